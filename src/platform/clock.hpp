@@ -1,0 +1,22 @@
+#pragma once
+// The local clock, behind an interface so that tests can set the time.
+#include <cstdint>
+
+namespace platform {
+
+struct LocalMoment {
+  std::uint16_t year, month, day, hour, minute, second, msec;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual LocalMoment Now() const = 0;
+};
+
+class SystemClock final : public Clock {
+ public:
+  LocalMoment Now() const override;
+};
+
+}  // namespace platform

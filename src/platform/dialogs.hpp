@@ -1,0 +1,46 @@
+#pragma once
+// Message boxes, the application's error report, and the event-dispatch error
+// boundary. Every box goes through one replaceable hook so that tests record
+// what would have been shown instead of opening modal boxes.
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
+// The text an error report shows for `message`: a "." is appended when the
+// message's last character has a code above that of ".".
+QString ErrorReportText(const QString& message);
+
+enum class ConfirmAnswer { Yes, No, None };  // None: box closed without an answer
+
+struct DialogHooks {
+  // Error report: caption = application title, error icon, one OK button.
+  std::function<void(const QString& caption, const QString& text)> error;
+  // Plain box: caption = application title, no icon, one OK button.
+  std::function<void(const QString& caption, const QString& text)> message;
+  // Confirmation box: caption "Confirm", question icon, "&Yes" (default) and "&No" (Esc).
+  std::function<ConfirmAnswer(const QString& caption, const QString& text)> confirm;
+};
+
+// Replaces the hooks (tests); a hook left empty uses the real modal box.
+void SetDialogHooks(DialogHooks hooks);
+void ResetDialogHooks();
+
+// Shows the error report for `message`. While a report of the same text is
+// open, a further report of it is dropped, so that a timer meeting the same
+// error every tick cannot stack boxes without bound.
+void ReportError(const QString& message);
+void ShowMessage(const QString& text);
+ConfirmAnswer ConfirmYesNo(const QString& text);
+
+// Runs one event handler as its own error boundary: an exception escaping
+// `handler` ends it and is reported; the caller goes on.
+void Dispatch(const std::function<void()>& handler);
+
+// Lets every pending event of the GUI thread run, then returns.
+void ProcessMessages();
+
+}  // namespace platform

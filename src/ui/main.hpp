@@ -1,0 +1,148 @@
+#pragma once
+// The main window of Kestrovalunde and its handlers.
+#include <QWidget>
+#include <cstdint>
+
+#include "platform/clock.hpp"
+#include "platform/locale_settings.hpp"
+#include "platform/save_dialog.hpp"
+#include "platform/up_down.hpp"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace platform {
+class EditBox;
+class ListBox;
+}  // namespace platform
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `locale` and `clock` must outlive the window.
+  TForm1(const platform::LocaleSettings& locale, const platform::Clock& clock,
+         QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // ---- Components, by their names in the form ----
+  platform::ListBox* ListBox1;
+  platform::EditBox* Edit_JD;
+  platform::EditBox* Edit_MJD;
+  platform::EditBox* Edit_KESTROVALUNDE;
+  QTimer* Timer1;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QPushButton* Button1;
+  QPushButton* Button_Clear;
+  platform::EditBox* Edit_days_generate;
+  QLabel* Label5;
+  QPushButton* Button_save;
+  platform::SaveDialog SaveDialog1;
+  QLabel* Label6;
+  QMenu* PopupMenu1;
+  QAction* Save1;
+  QGroupBox* GroupBox_Time_and_Date;
+  platform::EditBox* Edit_year;
+  platform::UpDown* UpDown_hour;
+  platform::UpDown* UpDown_year;
+  platform::EditBox* Edit_month;
+  platform::EditBox* Edit_min;
+  platform::UpDown* UpDown_min;
+  platform::UpDown* UpDown_month;
+  platform::EditBox* Edit_day;
+  platform::EditBox* Edit_sec;
+  platform::UpDown* UpDown_sec;
+  platform::UpDown* UpDown_day;
+  QPushButton* Button_Now;
+  QCheckBox* CheckBox_Real_Time;
+  platform::EditBox* Edit_timezone;
+  QLabel* Label4;
+  platform::EditBox* Edit_hour;
+  QAction* CopytoClipboard1;
+  QLabel* Label_UT;
+  QPushButton* Button_about;
+
+  // ---- The current moment (local civil time) and its results ----
+  std::int16_t CurYear = 0;
+  std::uint16_t CurMonth = 0;
+  std::uint16_t CurDay = 0;
+  std::uint16_t CurHour = 0;
+  std::uint16_t CurMin = 0;
+  std::uint16_t CurSec = 0;
+  std::uint16_t CurMSec = 0;
+  double CurZone = 0;
+  double CurJD = 0;
+  double CurMJD = 0;
+  double CurEoT = 0;
+
+  // How many times the results have been computed (Fill_time reaching its
+  // Julian Day step); lets tests check the nesting of recomputations.
+  std::uint64_t ComputeCount() const { return computeCount_; }
+
+  // True while a table run is in progress (possibly nested).
+  bool TableRunning() const { return tableRuns_ > 0; }
+
+ public slots:
+  // ---- Form ----
+  void FormCreate();
+  void FormResize();
+  void Fill_time(bool now);
+
+  // ---- Date, time and zone entry ----
+  void UpDown_yearClick(platform::UDBtnType Button);
+  void Edit_yearChange();
+  void Edit_yearKeyPress(QChar& Key);
+  void Edit_monthChange();
+  void Edit_dayChange();
+  void UpDown_monthClick(platform::UDBtnType Button);
+  void UpDown_dayClick(platform::UDBtnType Button);
+  void Edit_hourChange();
+  void Edit_minChange();
+  void Edit_secChange();
+  void UpDown_hourClick(platform::UDBtnType Button);
+  void UpDown_secClick(platform::UDBtnType Button);
+  void UpDown_minClick(platform::UDBtnType Button);
+  void Button_NowClick();
+  void Edit_timezoneChange();
+  void Edit_timezoneKeyPress(QChar& Key);
+  void CheckBox_Real_TimeClick();
+  void Timer1Timer();
+
+  // ---- Daily table, saving, copying, About ----
+  void Button1Click();
+  void Button_ClearClick();
+  void Edit_days_generateChange();
+  void Button_saveClick();
+  void CopytoClipboard1Click();
+  void Button_aboutClick();
+
+  // Esc (no Shift, Ctrl or Alt) toggles maximised / normal; the key is not consumed.
+  void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+
+  const platform::LocaleSettings& locale_;
+  const platform::Clock& clock_;
+  bool StopRequested = false;
+  std::uint64_t computeCount_ = 0;
+
+  // ---- Table run state ----
+  int tableRuns_ = 0;           // nesting depth of Button1Click runs
+  bool closePending_ = false;   // a close request waits for the run to end
+  QLabel* progress_ = nullptr;  // share of rows done, shown during long runs
+};

@@ -1,0 +1,1 @@
+# tests of the window, start-up and entry
