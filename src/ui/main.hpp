@@ -21,6 +21,10 @@ class EditBox;
 class ListBox;
 }  // namespace platform
 
+// Puts `text` on the clipboard as plain text; an empty text leaves the
+// clipboard untouched. True unless the clipboard could not be opened.
+bool CopyTextToClipboard(QWidget* owner, const QByteArray& text);
+
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -142,6 +146,8 @@ class TForm1 : public QWidget {
   std::uint64_t computeCount_ = 0;
 
   // ---- Table run state ----
+  void EndTableRun();
+  void ShowTableProgress(std::int64_t done, std::int64_t total);
   int tableRuns_ = 0;           // nesting depth of Button1Click runs
   bool closePending_ = false;   // a close request waits for the run to end
   QLabel* progress_ = nullptr;  // share of rows done, shown during long runs

@@ -1,0 +1,91 @@
+// Texts of the daily table: the equation-of-time field, the row layout, the
+// file bytes, and the About text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/date_time.hpp"
+#include "platform/locale_settings.hpp"
+#include "ui/about.hpp"
+#include "ui/table_rows.hpp"
+
+namespace {
+
+platform::LocaleSettings Dot24() {
+  platform::LocaleSettings l;
+  l.decimalSeparator = '.';
+  l.shortDateFormat = "yyyy/mm/dd";
+  l.dateSeparator = '-';
+  l.timeSeparator = ':';
+  l.clock24 = true;
+  l.hourLeadingZero = true;
+  return l;
+}
+
+platform::LocaleSettings Comma24() {
+  platform::LocaleSettings l = Dot24();
+  l.decimalSeparator = ',';
+  l.shortDateFormat = "dd/mm/yyyy";
+  l.dateSeparator = '.';
+  return l;
+}
+
+struct FieldCase {
+  double minutes;  // each exactly representable, so the expected digits are exact
+  const char* dot;
+  const char* comma;
+};
+
+// Truncation everywhere, no rounding; thousandths below 100 keep their zeros;
+// the sign stays on the minutes also between -1 and 0.
+const FieldCase kFieldCases[] = {
+    {7.0009765625, "07 00.058", "07 00,058"},
+    {2.0001220703125, "02 00.007", "02 00,007"},
+    {-2.515625, "-02 30.937", "-02 30,937"},
+    {-3.5, "-03 30.000", "-03 30,000"},
+    {-0.25, "-00 15.000", "-00 15,000"},
+    {16.5, "16 30.000", "16 30,000"},
+    {0.0, "00 00.000", "00 00,000"},
+    {0.99999237060546875, "00 59.999", "00 59,999"},
+    {-14.25, "-14 15.000", "-14 15,000"},
+    {123.5, "123 30.000", "123 30,000"},
+};
+
+TEST(EquationOfTimeField, DigitsAndSignUnderBothSeparators) {
+  for (const FieldCase& c : kFieldCases) {
+    EXPECT_EQ(EquationOfTimeField(c.minutes, Dot24()), c.dot) << c.minutes;
+    EXPECT_EQ(EquationOfTimeField(c.minutes, Comma24()), c.comma) << c.minutes;
+  }
+}
+
+TEST(TableRow, TimeDateAndFieldWithTheirSpacing) {
+  // 2024-03-15 10:00:00 is day 45366 of the date-and-time value.
+  const double moment = platform::EncodeDate(2024, 3, 15) + platform::EncodeTime(10, 0, 0, 0);
+  EXPECT_EQ(TableRow(moment, -0.25, Dot24()), "10:00:00    2024-03-15     -00 15.000");
+  EXPECT_EQ(TableRow(moment, 7.0009765625, Comma24()), "10:00:00    15.03.2024     07 00,058");
+
+  platform::LocaleSettings us;  // 12-hour clock, designator after the time
+  us.shortDateFormat = "m/d/yyyy";
+  us.amDesignator = "AM";
+  us.pmDesignator = "PM";
+  const double evening = platform::EncodeDate(2024, 3, 15) + platform::EncodeTime(21, 5, 9, 0);
+  EXPECT_EQ(TableRow(evening, 16.5, us), "9:05:09 PM    3/15/2024     16 30.000");
+}
+
+TEST(JoinLinesCrLf, EveryLineEndsInCrLfAndNothingElseIsAdded) {
+  EXPECT_EQ(JoinLinesCrLf({}), QByteArray());
+  EXPECT_EQ(JoinLinesCrLf({std::string(kTableHeader)}),
+            QByteArray("Local Time  Date           Kestrovalunde, Min Sec\r\n"));
+  // Bytes pass unchanged, including 8-bit ones.
+  EXPECT_EQ(JoinLinesCrLf({"a", "", "\xC3\xA4"}), QByteArray("a\r\n\r\n\xC3\xA4\r\n"));
+}
+
+TEST(AboutText, LayoutAndTheSameTextAtEveryCall) {
+  const QString expected = QString(17, ' ') + "Kestrovalunde\n\nVersion 1.00" + QString(10, ' ') +
+                           "12 February 2009\n\nLight marks the hour";
+  EXPECT_EQ(AboutText(), expected);
+  EXPECT_EQ(AboutText(), expected);
+}
+
+}  // namespace
