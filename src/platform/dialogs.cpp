@@ -1,0 +1,166 @@
+#include "platform/dialogs.hpp"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+namespace platform {
+namespace {
+
+// The application object's state: one title and one set of hooks per process,
+// like the single application object the window library is built around.
+struct DialogState {
+  QString title;
+  DialogHooks hooks;
+  QSet<QString> openReports;  // texts of the error reports shown right now
+};
+
+DialogState& State() {
+  static DialogState state;
+  return state;
+}
+
+// The window the boxes are modal to: the active one, if any.
+QWidget* BoxParent() { return QApplication::activeWindow(); }
+
+// Boxes need a QApplication; without one (a console test of the core) the
+// text goes to stderr so that nothing is lost.
+bool HaveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+void PrintInstead(const QString& caption, const QString& text) {
+  std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+}
+
+void ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+  if (!HaveWidgets()) {
+    PrintInstead(caption, text);
+    return;
+  }
+  QMessageBox box(icon, caption, text, QMessageBox::NoButton, BoxParent());
+  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.exec();
+}
+
+// A question box that tells "No" (the button, or Esc) apart from a box closed
+// through its frame: QMessageBox alone maps a close to its escape button.
+class ConfirmBox : public QMessageBox {
+ public:
+  ConfirmBox(const QString& caption, const QString& text, QWidget* parent)
+      : QMessageBox(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent) {
+    yes_ = addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    no_ = addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    setDefaultButton(yes_);
+    setEscapeButton(no_);  // Esc goes through keyPressEvent and clicks it
+  }
+
+  ConfirmAnswer Answer() const {
+    if (clickedButton() == yes_) return ConfirmAnswer::Yes;
+    if (clickedButton() == no_) return ConfirmAnswer::No;
+    return ConfirmAnswer::None;
+  }
+
+ protected:
+  // Closed by the window frame (or close()): reject without choosing a button.
+  void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+
+ private:
+  QPushButton* yes_;
+  QPushButton* no_;
+};
+
+ConfirmAnswer ShowConfirmBox(const QString& caption, const QString& text) {
+  if (!HaveWidgets()) {
+    PrintInstead(caption, text);
+    return ConfirmAnswer::None;
+  }
+  ConfirmBox box(caption, text, BoxParent());
+  box.exec();
+  return box.Answer();
+}
+
+// Drops the text from the open reports when the report closes, however it ends.
+class OpenReport {
+ public:
+  explicit OpenReport(QString text) : text_(std::move(text)) { State().openReports.insert(text_); }
+  ~OpenReport() { State().openReports.remove(text_); }
+  OpenReport(const OpenReport&) = delete;
+  OpenReport& operator=(const OpenReport&) = delete;
+
+ private:
+  QString text_;
+};
+
+}  // namespace
+
+void SetApplicationTitle(const QString& title) { State().title = title; }
+
+QString ApplicationTitle() {
+  const QString& title = State().title;
+  return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+QString ErrorReportText(const QString& message) {
+  if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+  return message;
+}
+
+void SetDialogHooks(DialogHooks hooks) { State().hooks = std::move(hooks); }
+
+void ResetDialogHooks() { State().hooks = DialogHooks{}; }
+
+void ReportError(const QString& message) {
+  const QString text = ErrorReportText(message);
+  // A report of this text is already on the screen: the user has not read it
+  // yet, a second copy would tell nothing new (and a timer would stack them).
+  if (State().openReports.contains(text)) return;
+  const OpenReport open(text);
+  // Copied: a hook may replace the hooks while it runs.
+  const auto hook = State().hooks.error;
+  if (hook)
+    hook(ApplicationTitle(), text);
+  else
+    ShowBox(QMessageBox::Critical, ApplicationTitle(), text);
+}
+
+void ShowMessage(const QString& text) {
+  const auto hook = State().hooks.message;
+  if (hook)
+    hook(ApplicationTitle(), text);
+  else
+    ShowBox(QMessageBox::NoIcon, ApplicationTitle(), text);
+}
+
+ConfirmAnswer ConfirmYesNo(const QString& text) {
+  const QString caption = QStringLiteral("Confirm");
+  const auto hook = State().hooks.confirm;
+  if (hook) return hook(caption, text);
+  return ShowConfirmBox(caption, text);
+}
+
+void Dispatch(const std::function<void()>& handler) {
+  if (!handler) return;
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ReportError(QString::fromUtf8(error.what()));
+  } catch (...) {
+    ReportError(QStringLiteral("Unknown error"));
+  }
+}
+
+void ProcessMessages() {
+  // One pass over everything that is waiting, user input included. A quit
+  // request served here (QCoreApplication::exit, or quit() once every window
+  // agreed to close) sets the exit flag of the running main loop; the flag is
+  // read when control is back in that loop, so the request is not lost.
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+}  // namespace platform

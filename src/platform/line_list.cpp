@@ -1,0 +1,134 @@
+#include "platform/line_list.hpp"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <climits>
+#include <new>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+// Bytes of memory counted for one line: the string with its heap block, the
+// vector's slot, the text the view builds while painting and the view's own
+// per-row layout data. A table row is about 40 characters; 1 KiB is generous.
+constexpr std::size_t kBytesPerLine = 1024;
+// Used when /proc/meminfo cannot be read.
+constexpr std::size_t kFallbackLimit = 1'000'000;
+// Bounds of the limit: enough for any table a user asks for on a small
+// machine, and far below the int row count the view can address.
+constexpr std::size_t kMinLimit = 100'000;
+constexpr std::size_t kMaxLimit = 100'000'000;
+
+// MemAvailable of /proc/meminfo, in bytes; 0 when unknown.
+std::size_t AvailableMemory() {
+  QFile meminfo(QStringLiteral("/proc/meminfo"));
+  if (!meminfo.open(QIODevice::ReadOnly)) return 0;
+  // /proc files report size 0; read line by line.
+  while (!meminfo.atEnd()) {
+    const QByteArray line = meminfo.readLine();
+    if (!line.startsWith("MemAvailable:")) continue;
+    const QList<QByteArray> fields = line.simplified().split(' ');  // name, value, "kB"
+    bool ok = false;
+    const qulonglong kib = fields.value(1).toULongLong(&ok);
+    if (!ok || kib > SIZE_MAX / 1024) return 0;
+    return static_cast<std::size_t>(kib) * 1024;
+  }
+  return 0;
+}
+
+std::size_t LimitFromMemory(std::size_t available) {
+  if (available == 0) return kFallbackLimit;
+  // Half of what is available, so that the rest of the program and the
+  // system keep room after the list is full.
+  return std::clamp(available / 2 / kBytesPerLine, kMinLimit, kMaxLimit);
+}
+
+std::size_t StartLimit() {
+  static const std::size_t limit = LimitFromMemory(AvailableMemory());
+  return limit;
+}
+
+// Rows of the list's item height (13 pixels) unless the font needs more.
+class LineDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(std::max(ListBox::kItemHeight, QFontMetrics(option.font).height()));
+    return size;
+  }
+};
+
+}  // namespace
+
+LineListModel::LineListModel(QObject* parent) : QAbstractListModel(parent), limit_(StartLimit()) {}
+
+std::size_t LineListModel::DefaultLimit() { return StartLimit(); }
+
+int LineListModel::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid()) return 0;
+  return static_cast<int>(lines_.size());
+}
+
+QVariant LineListModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid() || index.column() != 0 || index.row() < 0 ||
+      static_cast<std::size_t>(index.row()) >= lines_.size())
+    return {};
+  return QString::fromUtf8(lines_[static_cast<std::size_t>(index.row())]);
+}
+
+void LineListModel::Add(std::string line) {
+  if (lines_.size() >= std::min(limit_, kMaxLimit)) throw std::runtime_error("Unable to insert a line");
+  // Grow before telling the view, so that a failed allocation leaves the
+  // model and the view as they were.
+  if (lines_.size() == lines_.capacity()) {
+    try {
+      lines_.reserve(std::max<std::size_t>(64, lines_.capacity() * 2));
+    } catch (const std::bad_alloc&) {
+      throw std::runtime_error("Unable to insert a line");
+    } catch (const std::length_error&) {
+      throw std::runtime_error("Unable to insert a line");
+    }
+  }
+  const int row = static_cast<int>(lines_.size());
+  beginInsertRows(QModelIndex(), row, row);
+  lines_.push_back(std::move(line));  // no allocation: capacity is there
+  endInsertRows();
+}
+
+void LineListModel::Clear() {
+  beginResetModel();
+  std::vector<std::string>().swap(lines_);  // give the memory back
+  endResetModel();
+}
+
+ListBox::ListBox(QWidget* parent) : QListView(parent) {
+  setUniformItemSizes(true);  // row geometry from one item: O(1) per added line
+  setItemDelegate(new LineDelegate(this));
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setModel(&model_);
+}
+
+ListBox::~ListBox() {
+  // The model is a member and goes before the view's base: detach it first.
+  setModel(nullptr);
+}
+
+void ListBox::SetPopupMenu(QMenu* menu) { popup_ = menu; }
+
+void ListBox::contextMenuEvent(QContextMenuEvent* event) {
+  if (!popup_) {
+    QListView::contextMenuEvent(event);
+    return;
+  }
+  popup_->popup(event->globalPos());
+  event->accept();
+}
+
+}  // namespace platform

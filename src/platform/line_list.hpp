@@ -4,8 +4,17 @@
 // table stays fast. Adding a line fails with "Unable to insert a line" once
 // the list holds its limit, so the program fails cleanly long before memory
 // runs out.
+//
+// The default limit is read once, when the first list is made: half of the
+// MemAvailable of /proc/meminfo divided by 1 KiB per line (a line of a table
+// is about 40 characters; the KiB covers the string, its slot, and the view's
+// per-row data with room to spare), kept within 100,000 .. 100,000,000 lines;
+// 1,000,000 when /proc/meminfo cannot be read. An allocation that fails while
+// adding also gives "Unable to insert a line", with the list unchanged.
 #include <QAbstractListModel>
 #include <QListView>
+#include <QMenu>
+#include <QPointer>
 #include <string>
 #include <vector>
 
@@ -26,6 +35,7 @@ class LineListModel : public QAbstractListModel {
 
   // Most lines the list takes; chosen from the memory available at start.
   std::size_t Limit() const { return limit_; }
+  static std::size_t DefaultLimit();
   void SetLimit(std::size_t limit) { limit_ = limit; }  // tests
 
  private:
@@ -33,15 +43,28 @@ class LineListModel : public QAbstractListModel {
   std::size_t limit_;
 };
 
+// Shows the lines in rows of kItemHeight pixels (taller only when the font
+// needs it) and, given a menu, shows that menu on a right click or the menu key.
 class ListBox : public QListView {
   Q_OBJECT
  public:
+  static constexpr int kItemHeight = 13;
+
   explicit ListBox(QWidget* parent = nullptr);
+  ~ListBox() override;
   LineListModel& Items() { return model_; }
   const LineListModel& Items() const { return model_; }
 
+  // The list's pop-up menu; not owned. nullptr: no menu.
+  void SetPopupMenu(QMenu* menu);
+  QMenu* PopupMenu() const { return popup_; }
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
  private:
   LineListModel model_;
+  QPointer<QMenu> popup_;
 };
 
 }  // namespace platform

@@ -3,6 +3,9 @@
 // position in Min..Max (default -32768..32767, no wrap) and no buddy box.
 // A click moves the position by one and raises Clicked only when the position
 // really moved; setting the position raises nothing. Holding a button repeats.
+// Clicked is emitted inside Dispatch: an exception escaping a directly
+// connected slot ends that click and is reported, like any other handler.
+// Its natural size is 16 x 24, each arrow taking half of the height.
 #include <QWidget>
 
 class QToolButton;
@@ -28,10 +31,15 @@ class UpDown : public QWidget {
   QToolButton* UpButton() const { return up_; }
   QToolButton* DownButton() const { return down_; }
 
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  signals:
   void Clicked(platform::UDBtnType button);
 
  private:
+  void Step(int delta, UDBtnType button);
+
   int min_ = -32768;
   int max_ = 32767;
   int position_ = 0;
