@@ -1,5 +1,13 @@
 #pragma once
 // Text <-> number conversions of the runtime, locale passed in.
+//
+// None of them reads or changes the C or C++ global locale: numbers go through
+// std::from_chars / std::to_chars, which are locale-independent, and the
+// decimal separator comes from the LocaleSettings argument.
+//
+// Rounding: every decimal rounding here is half away from zero and is decided
+// on the exact decimal value of the double (so 1.0625 gives "1.063" with three
+// decimals, while 1.0005, stored as 1.000499999..., gives "1.000").
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,16 +23,35 @@ using ConversionError = astro::ConversionError;
 // Optional leading spaces, optional sign, decimal digits (or "$" and hex
 // digits), nothing after, within the 32-bit range. Else ConversionError
 // "'<text>' is not a valid integer value".
+// The range is that of the signed value for hex too: "$7FFFFFFF" and
+// "-$80000000" convert, "$80000000" and "$FFFFFFFF" fail rather than wrap.
 std::int32_t StrToInt(std::string_view text);
 
 // Optional leading spaces, optional sign, digits with at most one locale
 // separator, optional exponent, optional trailing spaces; finite results only.
 // Else ConversionError "'<text>' is not a valid floating point value".
+// A digit or the separator must follow the sign: "," (under ",") gives 0, "-"
+// and "" fail. The exponent is "E" or "e", an optional sign and at least one
+// digit. Only the space character counts as a space.
+// Range: a text beyond the largest double fails (never infinity), except that
+// a text up to 1.79769313486232E308 -- the general text of the largest double --
+// reads as the largest double, so that every general text reads back. A text
+// below the smallest subnormal reads as zero with its sign.
 double StrToFloat(std::string_view text, const LocaleSettings& locale);
 
-std::string IntToStr(std::int64_t value);                           // "%d"
-std::string FormatInt2(std::int64_t value);                         // "%.2d": -3 -> "-03"
-std::string FloatToStr(double value, const LocaleSettings& locale); // general, 15 digits
-std::string FormatFixed3(double value, const LocaleSettings& locale);  // "%.3f", half away from zero
+std::string IntToStr(std::int64_t value);    // "%d"
+std::string FormatInt2(std::int64_t value);  // "%.2d": -3 -> "-03", 0 -> "00", 123 -> "123"
+
+// General text: rounded to 15 significant digits, trailing zeros dropped;
+// fixed notation when the rounded value is 0 or 1E-4 <= |x| < 1E15, with the
+// separator only before remaining fraction digits ("2460384.91666667", "12");
+// otherwise scientific with the separator in the mantissa and a bare exponent:
+// "1.5E-5", "1E15", "-2.5E300". Zero of either sign is "0". Not-a-number and
+// the infinities, which no conversion here produces, give "NAN", "INF", "-INF".
+std::string FloatToStr(double value, const LocaleSettings& locale);
+
+// "%.3f": all integer digits, the separator, three decimals. A negative value
+// that rounds to zero prints "0.000" without a sign. NAN / INF / -INF as above.
+std::string FormatFixed3(double value, const LocaleSettings& locale);
 
 }  // namespace platform

@@ -1,0 +1,186 @@
+#include "platform/date_time.hpp"
+
+#include <cmath>
+
+#include "platform/conversions.hpp"
+
+namespace platform {
+namespace {
+
+constexpr std::int64_t kMsecPerDay = 86'400'000;
+// Day numbers of 0001-01-01 and 9999-12-31 (day 0 is 1899-12-30).
+constexpr std::int64_t kFirstDay = -693'593;
+constexpr std::int64_t kLastDay = 2'958'465;
+// Days in 400 Gregorian years, 100 years, 4 years, 1 year.
+constexpr std::int64_t kDays400 = 146'097;
+constexpr std::int64_t kDays100 = 36'524;
+constexpr std::int64_t kDays4 = 1'461;
+constexpr std::int64_t kDays1 = 365;
+
+bool IsLeapYear(unsigned year) {
+  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+unsigned DaysIn(unsigned year, unsigned month) {
+  static constexpr unsigned kLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : kLength[month - 1];
+}
+
+// value x 86400000 rounded to a whole number, ties away from zero, decided on
+// the exact product. The product is held exactly as p + err (err from a fused
+// multiply-add). Called only with |value| < 2^22, so |p| < 2^49: then
+// |p| - trunc|p| is exact, and both it and 0.5 are whole multiples of ulp(p),
+// which is at least 2 |err|. So err can only decide the case of a fraction of
+// exactly one half.
+std::int64_t RoundToMsec(double value) {
+  const double k = static_cast<double>(kMsecPerDay);
+  const double p = value * k;
+  const double err = std::fma(value, k, -p);
+  const double magnitude = std::fabs(p);
+  const double awayFromZero = p < 0 ? -err : err;
+  const double whole = std::trunc(magnitude);
+  const double frac = magnitude - whole;
+  std::int64_t result = static_cast<std::int64_t>(whole);
+  if (frac > 0.5 || (frac == 0.5 && awayFromZero >= 0)) ++result;
+  return p < 0 ? -result : result;
+}
+
+struct Date {
+  unsigned year, month, day;
+};
+
+// Proleptic Gregorian date of day number `day` (0 = 1899-12-30), which lies
+// within kFirstDay .. kLastDay.
+Date DateOfDay(std::int64_t day) {
+  std::int64_t t = day - kFirstDay;  // days since 0001-01-01
+  unsigned year = 1;
+  year += static_cast<unsigned>(t / kDays400) * 400;
+  t %= kDays400;
+  std::int64_t centuries = t / kDays100;
+  if (centuries == 4) centuries = 3;  // 31 December of a 400th year
+  t -= centuries * kDays100;
+  year += static_cast<unsigned>(centuries) * 100;
+  year += static_cast<unsigned>(t / kDays4) * 4;
+  t %= kDays4;
+  std::int64_t years = t / kDays1;
+  if (years == 4) years = 3;  // 31 December of a leap year
+  t -= years * kDays1;
+  year += static_cast<unsigned>(years);
+  unsigned month = 1;
+  while (t >= DaysIn(year, month)) {
+    t -= DaysIn(year, month);
+    ++month;
+  }
+  return {year, month, static_cast<unsigned>(t) + 1};
+}
+
+void AppendNumber(std::string& out, unsigned value, int minDigits) {
+  const std::string digits = IntToStr(value);
+  for (int k = static_cast<int>(digits.size()); k < minDigits; ++k) out.push_back('0');
+  out += digits;
+}
+
+}  // namespace
+
+DateTimeValue EncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysIn(year, month)) {
+    throw ConversionError("Invalid argument to date encode");
+  }
+  std::int64_t dayOfYear = day;
+  for (unsigned m = 1; m < month; ++m) dayOfYear += DaysIn(year, m);
+  const std::int64_t y = year - 1;
+  return static_cast<double>(y * 365 + y / 4 - y / 100 + y / 400 + dayOfYear - 693'594);
+}
+
+DateTimeValue EncodeTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
+                         std::uint16_t msec) {
+  if (hour >= 24 || minute >= 60 || second >= 60 || msec >= 1000) {
+    throw ConversionError("Invalid argument to time encode");
+  }
+  const std::int64_t ms = hour * 3'600'000LL + minute * 60'000LL + second * 1'000LL + msec;
+  return static_cast<double>(ms) / static_cast<double>(kMsecPerDay);
+}
+
+DateTimeParts DecodeDateTime(DateTimeValue value) {
+  // Outside this window no millisecond count can give a valid day; the test
+  // also keeps NaN and huge values away from the integer conversions.
+  if (!(value > static_cast<double>(kFirstDay - 1) && value < static_cast<double>(kLastDay + 1))) {
+    throw ConversionError("Invalid argument to date decode");
+  }
+  const std::int64_t msec = RoundToMsec(value);
+  const std::int64_t day = msec / kMsecPerDay;  // toward zero: the integral part
+  const std::int64_t msecOfDay = (msec < 0 ? -msec : msec) % kMsecPerDay;
+  if (day < kFirstDay || day > kLastDay) throw ConversionError("Invalid argument to date decode");
+  const Date date = DateOfDay(day);
+  DateTimeParts parts{};
+  parts.year = static_cast<std::uint16_t>(date.year);
+  parts.month = static_cast<std::uint16_t>(date.month);
+  parts.day = static_cast<std::uint16_t>(date.day);
+  parts.hour = static_cast<std::uint16_t>(msecOfDay / 3'600'000);
+  parts.minute = static_cast<std::uint16_t>(msecOfDay / 60'000 % 60);
+  parts.second = static_cast<std::uint16_t>(msecOfDay / 1'000 % 60);
+  parts.msec = static_cast<std::uint16_t>(msecOfDay % 1'000);
+  return parts;
+}
+
+std::string DateToStr(DateTimeValue value, const LocaleSettings& locale) {
+  const DateTimeParts p = DecodeDateTime(value);
+  const std::string& format = locale.shortDateFormat;
+  std::string out;
+  std::size_t i = 0;
+  while (i < format.size()) {
+    const char c = format[i];
+    if (c == 'd' || c == 'm' || c == 'y') {
+      std::size_t run = 1;
+      while (i + run < format.size() && format[i + run] == c) ++run;
+      i += run;
+      if (c == 'd') AppendNumber(out, p.day, run >= 2 ? 2 : 1);
+      if (c == 'm') AppendNumber(out, p.month, run >= 2 ? 2 : 1);
+      if (c == 'y') {
+        if (run <= 2) {
+          AppendNumber(out, p.year % 100u, 2);
+        } else {
+          AppendNumber(out, p.year, 4);
+        }
+      }
+    } else if (c == '\'' || c == '"') {
+      const std::size_t close = format.find(c, i + 1);
+      const std::size_t end = close == std::string::npos ? format.size() : close;
+      out.append(format, i + 1, end - i - 1);
+      i = close == std::string::npos ? end : end + 1;
+    } else {
+      out.push_back(c == '/' ? locale.dateSeparator : c);
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::string TimeToStr(DateTimeValue value, const LocaleSettings& locale) {
+  const DateTimeParts p = DecodeDateTime(value);
+  unsigned hour = p.hour;
+  const std::string* designator = nullptr;
+  if (!locale.clock24) {
+    designator = hour < 12 ? &locale.amDesignator : &locale.pmDesignator;
+    hour %= 12;
+    if (hour == 0) hour = 12;
+    if (designator->empty()) designator = nullptr;
+  }
+  std::string out;
+  if (designator != nullptr && locale.designatorBefore) {
+    out += *designator;
+    out.push_back(' ');
+  }
+  AppendNumber(out, hour, locale.hourLeadingZero ? 2 : 1);
+  out.push_back(locale.timeSeparator);
+  AppendNumber(out, p.minute, 2);
+  out.push_back(locale.timeSeparator);
+  AppendNumber(out, p.second, 2);
+  if (designator != nullptr && !locale.designatorBefore) {
+    out.push_back(' ');
+    out += *designator;
+  }
+  return out;
+}
+
+}  // namespace platform

@@ -21,10 +21,22 @@ DateTimeValue EncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t 
 // "Invalid argument to time encode".
 DateTimeValue EncodeTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
                          std::uint16_t msec);
-// Rounded to the whole millisecond, then split into the date and the time of day.
+// Rounded to the whole millisecond (value x 86400000 taken exactly, ties away
+// from zero), then split into whole days and the milliseconds of the day. For
+// a negative value the integral part is the day and the fractional part's
+// absolute value the time: -1.25 is 1899-12-29 06:00, -0.75 is 1899-12-30 18:00.
+// A value whose date falls outside 0001-01-01 .. 9999-12-31, or that is not a
+// number, raises ConversionError "Invalid argument to date decode".
 DateTimeParts DecodeDateTime(DateTimeValue value);
 
-std::string DateToStr(DateTimeValue value, const LocaleSettings& locale);  // short date form
-std::string TimeToStr(DateTimeValue value, const LocaleSettings& locale);  // long time form
+// The short date form of the locale (tokens in LocaleSettings::shortDateFormat).
+std::string DateToStr(DateTimeValue value, const LocaleSettings& locale);
+// The long time form: [designator + " "] hour ":" mm ":" ss [" " + designator],
+// ":" being the locale's time separator. The hour is "h" or "hh" after
+// hourLeadingZero; on a 12-hour clock it counts 12, 1, ..., 11 and the
+// designator (amDesignator before noon, pmDesignator from noon on) stands where
+// designatorBefore puts it; an empty designator is left out with its space.
+// The milliseconds are not shown (the seconds are not rounded).
+std::string TimeToStr(DateTimeValue value, const LocaleSettings& locale);
 
 }  // namespace platform
