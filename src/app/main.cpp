@@ -1,1 +1,29 @@
-int main() { return 0; }
+// Kestrovalunde: the equation of time, the Julian Day and the Universal Time of
+// a local moment, in one window.
+#include <QApplication>
+#include <QIcon>
+
+#include "astro/decimal_separator.hpp"
+#include "platform/clock.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/locale_settings.hpp"
+#include "ui/main.hpp"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  const QString title = QStringLiteral("Kestrovalunde");
+  // The title names the task-bar entry and captions every message box.
+  platform::SetApplicationTitle(title);
+  QApplication::setApplicationName(QStringLiteral("kestrovalunde"));
+  QApplication::setApplicationDisplayName(title);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrovalunde.png")));
+
+  // The user's locale, read once; the core's table loaders use its separator.
+  const platform::LocaleSettings locale = platform::LocaleSettings::FromSystem();
+  astro::SetDecimalSeparator(locale.decimalSeparator);
+
+  const platform::SystemClock clock;
+  TForm1 form(locale, clock);
+  form.show();
+  return QApplication::exec();
+}
