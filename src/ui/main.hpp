@@ -15,6 +15,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
+class QWindow;
 
 namespace platform {
 class EditBox;
@@ -24,6 +25,12 @@ class ListBox;
 // Puts `text` on the clipboard as plain text; an empty text leaves the
 // clipboard untouched. True unless the clipboard could not be opened.
 bool CopyTextToClipboard(QWidget* owner, const QByteArray& text);
+
+// The text filters of the entry boxes: each rewrites `edit` with the kept
+// characters of its text (see ui::DigitsOnly and ui::SignedNumberChars); the
+// write runs the box's change handler when the text changes.
+void KeepDigits(platform::EditBox* edit);
+void KeepSignedNumber(platform::EditBox* edit);
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -136,14 +143,20 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildControls();
+  void BuildGroupBox();
+  void BindHandlers();
+  void SetTabOrder();
+  void LimitDayToMonth();
 
   const platform::LocaleSettings& locale_;
   const platform::Clock& clock_;
   bool StopRequested = false;
   std::uint64_t computeCount_ = 0;
+  QWindow* previewWindow_ = nullptr;  // the native window whose keys the form previews
 
   // ---- Table run state ----
   void EndTableRun();
