@@ -1,0 +1,284 @@
+#include "astro/earth.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "astro/coordinates.hpp"
+#include "astro/decimal_separator.hpp"
+#include "astro/number_text.hpp"
+#include "astro/precision.hpp"
+
+namespace astro {
+
+namespace {
+
+// The abridged VSOP87 series of the Earth as constant texts: A (1e-8 rad or
+// 1e-8 AU), B (rad) and C (rad per Julian millennium) of each term, in term
+// order, separated by spaces, "." as the decimal point. L0..L5, B0, B1 and
+// R0..R4 are those of Meeus, Astronomical Algorithms, 2nd ed., Appendix III,
+// with the same digits; B2..B4 add the latitude terms in tau^2..tau^4 that the
+// published table leaves out.
+
+// L0: 64 terms.
+constexpr std::string_view kL0Text =
+    "  175347046 0 0  3341656 4.6692568 6283.0758500  34894 4.6261 12566.1517"
+    "  3497 2.7441 5753.3849  3418 2.8289 3.5231  3136 3.6277 77713.7715"
+    "  2676 4.4181 7860.4194  2343 6.1352 3930.2097  1324 0.7425 11506.7698"
+    "  1273 2.0371 529.691  1199 1.1096 1577.3435  990 5.233 5884.927  902 2.045 26.298"
+    "  857 3.508 398.149  780 1.179 5223.694  753 2.533 5507.553  505 4.583 18849.228"
+    "  492 4.205 775.523  357 2.92 0.067  317 5.849 11790.629  284 1.899 796.298"
+    "  271 0.315 10977.079  243 0.345 5486.778  206 4.806 2544.314  205 1.869 5573.143"
+    "  202 2.458 6069.777  156 0.833 213.299  132 3.411 2942.463  126 1.083 20.775"
+    "  115 0.645 0.98  103 0.636 4694.003  102 0.976 15720.839  102 4.267 7.114"
+    "  99 6.21 2146.17  98 0.68 155.42  86 5.98 161000.69  85 1.3 6275.96"
+    "  85 3.67 71430.7  80 1.81 17260.15  79 3.04 12036.46  75 1.76 5088.63"
+    "  74 3.5 3154.69  74 4.68 801.82  70 0.83 9437.76  62 3.98 8827.39  61 1.82 7084.9"
+    "  57 2.78 6286.6  56 4.39 14143.5  56 3.47 6279.55  52 0.19 12139.55"
+    "  52 1.33 1748.02  51 0.28 5856.48  49 0.49 1194.45  41 5.37 8429.24"
+    "  41 2.4 19651.05  39 6.17 10447.39  37 6.04 10213.29  37 2.57 1059.38"
+    "  36 1.71 2352.87  36 1.78 6812.77  33 0.59 17789.85  30 0.44 83996.85"
+    "  30 2.74 1349.87  25 3.16 4690.48 ";
+
+// L1: 34 terms.
+constexpr std::string_view kL1Text =
+    "  628331966747.0 0 0  206059 2.678235 6283.075850  4303 2.6351 12566.1517"
+    "  425 1.59 3.523  119 5.796 26.298  109 2.966 1577.344  93 2.59 18849.23"
+    "  72 1.14 529.69  68 1.87 398.15  67 4.41 5507.55  59 2.89 5223.69  56 2.17 155.42"
+    "  45 0.4 796.3  36 0.47 775.52  29 2.65 7.11  21 5.34 0.98  19 1.85 5486.78"
+    "  19 4.97 213.3  17 2.99 6275.96  16 0.03 2544.31  16 1.43 2146.17  15 1.21 10977.08"
+    "  12 2.83 1748.02  12 3.26 5088.63  12 5.27 1194.45  12 2.08 4694  11 0.77 553.57"
+    "  10 1.3 6286.6  10 4.24 1349.87  9 2.7 242.73  9 5.64 951.72  8 5.3 2352.87"
+    "  6 2.65 9437.76  6 4.67 4690.48 ";
+
+// L2: 20 terms.
+constexpr std::string_view kL2Text =
+    "  52919 0 0  8720 1.0721 6283.0758  309 0.867 12566.152  27 0.05 3.52  16 5.19 26.3"
+    "  16 3.68 155.42  10 0.76 18849.23  9 2.06 77713.77  7 0.83 775.52  5 4.66 1577.34"
+    "  4 1.03 7.11  4 3.44 5573.14  3 5.14 796.3  3 6.05 5507.55  3 1.19 242.73"
+    "  3 6.12 529.69  3 0.31 398.15  3 2.28 553.57  2 4.38 5223.69  2 3.75 0.98 ";
+
+// L3: 7 terms.
+constexpr std::string_view kL3Text =
+    "  289 5.844 6283.076  35 0 0  17 5.49 12566.15  3 5.20 155.42  1 4.72 3.52"
+    "  1 5.30 18849.23  1 5.97 242.73 ";
+
+// L4: 3 terms.
+constexpr std::string_view kL4Text =
+    "  114 3.142 0  8 4.13 6283.08  1 3.84 12566.15 ";
+
+// L5: 1 terms.
+constexpr std::string_view kL5Text =
+    "1 3.14 0 ";
+
+// B0: 5 terms.
+constexpr std::string_view kB0Text =
+    "  280 3.199 84334.662  102 5.422 5507.553  80 3.88 5223.69  44 3.70 2352.87"
+    "  32 4.00 1577.34 ";
+
+// B1: 2 terms.
+constexpr std::string_view kB1Text =
+    "  9 3.90 5507.55  6 1.73 5223.69 ";
+
+// B2: 4 terms.
+constexpr std::string_view kB2Text =
+    "  22378 3.38509 10213.28555  282 0 0  173 5.256 20426.571  27 3.87 30639.86 ";
+
+// B3: 4 terms.
+constexpr std::string_view kB3Text =
+    "  647 4.992 10213.286  20 3.14 0  6 0.77 20426.57  3 5.44 30639.86 ";
+
+// B4: 1 terms.
+constexpr std::string_view kB4Text =
+    "14 0.32 10213.29 ";
+
+// R0: 40 terms.
+constexpr std::string_view kR0Text =
+    "  100013989 0 0  1670700 3.0984635 6283.0758500  13956 3.05525 12566.1517"
+    "  3084 5.1985 77713.7715  1628 1.1739 5753.3849  1576 2.8469 7860.4194"
+    "  925 5.453 11506.77  542 4.564 3930.21  472 3.661 5884.927  346 0.964 5507.553"
+    "  329 5.9 5223.694  307 0.299 5573.143  243 4.273 11790.629  212 5.847 1577.344"
+    "  186 5.022 10977.079  175 3.012 18849.228  110 5.055 5486.778  98 0.89 6069.78"
+    "  86 5.69 15720.84  86 1.27 161000.69  65 0.27 17260.15  63 0.92 529.69"
+    "  57 2.01 83996.85  56 5.24 71430.7  49 3.25 2544.31  47 2.58 775.52"
+    "  45 5.54 9437.76  43 6.01 6275.96  39 5.36 4694  38 2.39 8827.39  37 0.83 19651.05"
+    "  37 4.9 12139.55  36 1.67 12036.46  35 1.84 2942.46  33 0.24 7084.9"
+    "  32 0.18 5088.63  32 1.78 398.15  28 1.21 6286.6  28 1.9 6279.55  26 4.59 10447.39 ";
+
+// R1: 10 terms.
+constexpr std::string_view kR1Text =
+    "  103019 1.107490 6283.075850  1721 1.0644 12566.1517  702 3.142 0  32 1.02 18849.23"
+    "  31 2.84 5507.55  25 1.32 5223.69  18 1.42 1577.34  10 5.91 10977.08"
+    "  9 1.42 6275.96  9 0.27 5486.78 ";
+
+// R2: 6 terms.
+constexpr std::string_view kR2Text =
+    "  4359 5.7846 6283.0758  124 5.579 12566.152  12 3.14 0  9 3.63 77713.77"
+    "  6 1.87 5573.14  3 5.47 18849.23 ";
+
+// R3: 2 terms.
+constexpr std::string_view kR3Text =
+    "  145 4.273 6283.076  7 3.92 12566.15 ";
+
+// R4: 1 terms.
+constexpr std::string_view kR4Text =
+    "4 2.56 6283.08 ";
+
+struct Series {
+  std::string_view name;
+  std::string_view text;
+  std::span<SeriesTerm> terms;
+};
+
+std::array<SeriesTerm, 64> g_L0{};
+std::array<SeriesTerm, 34> g_L1{};
+std::array<SeriesTerm, 20> g_L2{};
+std::array<SeriesTerm, 7> g_L3{};
+std::array<SeriesTerm, 3> g_L4{};
+std::array<SeriesTerm, 1> g_L5{};
+std::array<SeriesTerm, 5> g_B0{};
+std::array<SeriesTerm, 2> g_B1{};
+std::array<SeriesTerm, 4> g_B2{};
+std::array<SeriesTerm, 4> g_B3{};
+std::array<SeriesTerm, 1> g_B4{};
+std::array<SeriesTerm, 40> g_R0{};
+std::array<SeriesTerm, 10> g_R1{};
+std::array<SeriesTerm, 6> g_R2{};
+std::array<SeriesTerm, 2> g_R3{};
+std::array<SeriesTerm, 1> g_R4{};
+
+// In loading order.
+const std::array<Series, 16> g_series{{
+    {"L0", kL0Text, g_L0}, {"L1", kL1Text, g_L1}, {"L2", kL2Text, g_L2},
+    {"L3", kL3Text, g_L3}, {"L4", kL4Text, g_L4}, {"L5", kL5Text, g_L5},
+    {"B0", kB0Text, g_B0}, {"B1", kB1Text, g_B1}, {"B2", kB2Text, g_B2},
+    {"B3", kB3Text, g_B3}, {"B4", kB4Text, g_B4}, {"R0", kR0Text, g_R0},
+    {"R1", kR1Text, g_R1}, {"R2", kR2Text, g_R2}, {"R3", kR3Text, g_R3},
+    {"R4", kR4Text, g_R4},
+}};
+
+constexpr extended kPerMillennium = 1.0L / 365250.0L;
+constexpr extended kSeriesUnit = 1.0e-8L;
+
+// Julian millennia from J2000.0.
+double Millennia(double jd) {
+  return static_cast<double>((jd - 2451545.0L) * kPerMillennium);
+}
+
+// Sum of A cos(B + C tau) over every term, in table order; the running sum is
+// a double.
+double SumSeries(std::span<const SeriesTerm> series, double tau) {
+  double sum = 0.0;
+  for (const SeriesTerm& term : series) {
+    sum = static_cast<double>(sum + term.A * std::cos(term.B + term.C * extended{tau}));
+  }
+  return sum;
+}
+
+}  // namespace
+
+void ParseSeriesText(std::string_view text, std::span<SeriesTerm> series) {
+  // Parsed into a copy first, so that a malformed token leaves the series as it was.
+  std::vector<SeriesTerm> parsed(series.begin(), series.end());
+  const char separator = DecimalSeparator();
+  std::array<double, 3> fields{};
+  std::size_t field = 0;
+  std::size_t term = 0;
+  std::size_t position = 0;
+  while (position < text.size()) {
+    if (text[position] == ' ') {
+      ++position;
+      continue;
+    }
+    const std::size_t end = std::min(text.find(' ', position), text.size());
+    std::string token(text.substr(position, end - position));
+    for (char& c : token) {
+      if (c == '.') c = separator;
+    }
+    fields[field] = TextToDouble(token);
+    if (++field == fields.size()) {
+      // Only complete terms are stored, and never past the end of the series;
+      // surplus numbers are still converted, so that a malformed one is reported.
+      if (term < parsed.size()) {
+        parsed[term] = SeriesTerm{fields[0], fields[1], fields[2]};
+      }
+      ++term;
+      field = 0;
+    }
+    position = end + 1;
+  }
+  std::copy(parsed.begin(), parsed.end(), series.begin());
+}
+
+void LoadEarthSeries() {
+  for (const Series& s : g_series) {
+    ParseSeriesText(s.text, s.terms);
+  }
+}
+
+std::span<const SeriesTerm> EarthSeries(std::string_view name) {
+  for (const Series& s : g_series) {
+    if (s.name == name) {
+      return s.terms;
+    }
+  }
+  return {};
+}
+
+// Meeus, Astronomical Algorithms, 2nd ed., chapter 32.
+double EarthLongitude(double jd) {
+  const double tau = Millennia(jd);
+  const double tau2 = static_cast<double>(extended{tau} * tau);
+  const double tau3 = static_cast<double>(extended{tau2} * tau);
+  const double tau4 = static_cast<double>(extended{tau3} * tau);
+  const double tau5 = static_cast<double>(extended{tau4} * tau);
+  const double l0 = SumSeries(g_L0, tau);
+  const double l1 = SumSeries(g_L1, tau);
+  const double l2 = SumSeries(g_L2, tau);
+  const double l3 = SumSeries(g_L3, tau);
+  const double l4 = SumSeries(g_L4, tau);
+  const double l5 = SumSeries(g_L5, tau);
+  const double radians = static_cast<double>(
+      (extended{l1} * tau + l0 + extended{l2} * tau2 + extended{l3} * tau3 +
+       extended{l4} * tau4 + extended{l5} * tau5) *
+      kSeriesUnit);
+  return MapTo360(RadToDeg(radians));
+}
+
+double EarthLatitude(double jd) {
+  const double tau = Millennia(jd);
+  const double tau2 = static_cast<double>(extended{tau} * tau);
+  const double tau3 = static_cast<double>(extended{tau2} * tau);
+  const double tau4 = static_cast<double>(extended{tau3} * tau);
+  const double b0 = SumSeries(g_B0, tau);
+  const double b1 = SumSeries(g_B1, tau);
+  const double b2 = SumSeries(g_B2, tau);
+  const double b3 = SumSeries(g_B3, tau);
+  const double b4 = SumSeries(g_B4, tau);
+  const double radians = static_cast<double>(
+      (extended{b1} * tau + b0 + extended{b2} * tau2 + extended{b3} * tau3 +
+       extended{b4} * tau4) *
+      kSeriesUnit);
+  return RadToDeg(radians);
+}
+
+double EarthRadius(double jd) {
+  const double tau = Millennia(jd);
+  const double tau2 = static_cast<double>(extended{tau} * tau);
+  const double tau3 = static_cast<double>(extended{tau2} * tau);
+  const double tau4 = static_cast<double>(extended{tau3} * tau);
+  const double r0 = SumSeries(g_R0, tau);
+  const double r1 = SumSeries(g_R1, tau);
+  const double r2 = SumSeries(g_R2, tau);
+  const double r3 = SumSeries(g_R3, tau);
+  const double r4 = SumSeries(g_R4, tau);
+  return static_cast<double>(
+      (extended{r1} * tau + r0 + extended{r2} * tau2 + extended{r3} * tau3 +
+       extended{r4} * tau4) *
+      kSeriesUnit);
+}
+
+}  // namespace astro

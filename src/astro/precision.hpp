@@ -3,6 +3,7 @@
 // solar routines is carried in the x87 80-bit format (64-bit mantissa) and rounded
 // to double only where a value is stored. A platform without that format would
 // give other days and other last digits, so it must fail to build instead.
+#include <cstdint>
 #include <limits>
 
 namespace astro {
@@ -11,5 +12,15 @@ using extended = long double;
 
 static_assert(std::numeric_limits<extended>::digits == 64,
               "the astronomical core needs long double with a 64-bit mantissa (x87 extended)");
+
+// Conversion of a floating value to a 32-bit integer by truncation toward zero.
+// A NaN or a value outside the 32-bit range gives INT32_MIN, the "integer
+// indefinite" that the x87 FIST instruction stores, instead of undefined behaviour.
+constexpr std::int32_t TruncToInt32(extended x) noexcept {
+  if (!(x > -2147483649.0L && x < 2147483648.0L)) {
+    return std::numeric_limits<std::int32_t>::min();
+  }
+  return static_cast<std::int32_t>(x);
+}
 
 }  // namespace astro
