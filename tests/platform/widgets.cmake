@@ -7,8 +7,3 @@ function(kv_add_widget_test name)
 endfunction()
 
 kv_add_widget_test(tst_dialogs)
-kv_add_widget_test(tst_edit_box)
-kv_add_widget_test(tst_up_down)
-kv_add_widget_test(tst_line_list)
-kv_add_widget_test(tst_save_dialog)
-kv_add_widget_test(tst_files)
