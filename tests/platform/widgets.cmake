@@ -7,3 +7,4 @@ function(kv_add_widget_test name)
 endfunction()
 
 kv_add_widget_test(tst_dialogs)
+kv_add_widget_test(tst_edit_box)
