@@ -8,3 +8,4 @@ endfunction()
 
 kv_add_widget_test(tst_dialogs)
 kv_add_widget_test(tst_edit_box)
+kv_add_widget_test(tst_up_down)
