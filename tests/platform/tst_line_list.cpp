@@ -1,0 +1,151 @@
+// The list of table lines: adding, the limit, clearing, the view and its menu.
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QTest>
+#include <stdexcept>
+#include <string>
+
+#include "platform/dialogs.hpp"
+#include "platform/line_list.hpp"
+
+using platform::LineListModel;
+using platform::ListBox;
+
+namespace {
+
+std::string Row(int i) { return "12:00:00    2009-02-" + std::to_string(i) + "     -14 12.345"; }
+
+}  // namespace
+
+class LineListTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void linesKeepTheirBytes() {
+    LineListModel model;
+    const std::string header = "Time        Date           EoT";
+    const std::string accented = "Jahr \xc3\xa4";  // UTF-8
+    model.Add(header);
+    model.Add(accented);
+    model.Add("");
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.Lines(), (std::vector<std::string>{header, accented, ""}));
+    QCOMPARE(model.data(model.index(1), Qt::DisplayRole).toString(), QString::fromUtf8("Jahr ä"));
+    QVERIFY(!model.data(model.index(3), Qt::DisplayRole).isValid());
+    QCOMPARE(model.rowCount(model.index(0)), 0);  // a list has no children
+  }
+
+  void limit_data() {
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("adds");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("no room at all") << 0 << 1 << 0;
+    QTest::newRow("exactly full") << 3 << 3 << 3;
+    QTest::newRow("two beyond") << 3 << 5 << 3;
+  }
+  void limit() {
+    QFETCH(int, limit);
+    QFETCH(int, adds);
+    QFETCH(int, kept);
+    ListBox list;
+    LineListModel& model = list.Items();
+    model.SetLimit(static_cast<std::size_t>(limit));
+    QStringList errors;
+    for (int i = 0; i < adds; ++i) {
+      try {
+        model.Add(Row(i));
+      } catch (const std::runtime_error& error) {
+        errors << QString::fromUtf8(error.what());
+      }
+    }
+    QCOMPARE(errors, QStringList(adds - kept, QStringLiteral("Unable to insert a line")));
+    // The lines added before the failure stay, in order, in model and view.
+    QCOMPARE(model.rowCount(), kept);
+    QCOMPARE(list.model()->rowCount(), kept);
+    for (int i = 0; i < kept; ++i) QCOMPARE(model.Lines()[static_cast<std::size_t>(i)], Row(i));
+  }
+
+  void defaultLimitFromMemory() {
+    const LineListModel model;
+    QCOMPARE(model.Limit(), LineListModel::DefaultLimit());
+    QVERIFY(model.Limit() >= 100'000u);
+    QVERIFY(model.Limit() <= 100'000'000u);
+  }
+
+  void clearRemovesEverything() {
+    ListBox list;
+    for (int i = 0; i < 5; ++i) list.Items().Add(Row(i));
+    list.setCurrentIndex(list.model()->index(4, 0));
+    list.Items().Clear();
+    QCOMPARE(list.Items().rowCount(), 0);
+    QVERIFY(list.Items().Lines().empty());
+    QVERIFY(!list.currentIndex().isValid());
+    list.Items().Add(Row(7));
+    QCOMPARE(list.Items().Lines(), std::vector<std::string>{Row(7)});
+  }
+
+  // A long table as the window builds it: one line at a time, pumping every
+  // 1000 lines while the list is on screen.
+  void longTableOnScreen() {
+    ListBox list;
+    list.resize(632, 210);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const int lines = 100'000;
+    for (int i = 0; i < lines; ++i) {
+      list.Items().Add(Row(i));
+      if ((i + 1) % 1000 == 0) platform::ProcessMessages();
+    }
+    platform::ProcessMessages();
+    QCOMPARE(list.model()->rowCount(), lines);
+    const QModelIndex last = list.model()->index(lines - 1, 0);
+    list.scrollTo(last);
+    QCOMPARE(list.model()->data(last).toString(), QString::fromStdString(Row(lines - 1)));
+    QVERIFY(list.viewport()->rect().intersects(list.visualRect(last)));
+  }
+
+  void itemHeight() {
+    ListBox list;
+    list.Items().Add(Row(1));
+    list.Items().Add(Row(2));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const int expected = std::max(ListBox::kItemHeight, QFontMetrics(list.font()).height());
+    QCOMPARE(list.visualRect(list.model()->index(0, 0)).height(), expected);
+    QCOMPARE(list.visualRect(list.model()->index(1, 0)).top(),
+             list.visualRect(list.model()->index(0, 0)).top() + expected);
+  }
+
+  void popupMenu_data() {
+    QTest::addColumn<bool>("withMenu");
+    QTest::addColumn<bool>("menuDeleted");
+    QTest::newRow("menu given") << true << false;
+    QTest::newRow("no menu") << false << false;
+    QTest::newRow("menu deleted since") << true << true;
+  }
+  void popupMenu() {
+    QFETCH(bool, withMenu);
+    QFETCH(bool, menuDeleted);
+    ListBox list;
+    list.Items().Add(Row(1));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    auto* menu = new QMenu;
+    menu->addAction(QStringLiteral("Copy to Clipboard"));
+    if (withMenu) list.SetPopupMenu(menu);
+    if (menuDeleted) delete menu;
+    const QPoint at(10, 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &event);
+    if (!menuDeleted) {
+      QCOMPARE(menu->isVisible(), withMenu);
+      menu->hide();
+      delete menu;
+    }
+    QVERIFY(!list.PopupMenu());
+  }
+};
+
+QTEST_MAIN(LineListTest)
+#include "tst_line_list.moc"
