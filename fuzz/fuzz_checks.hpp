@@ -1,0 +1,169 @@
+#pragma once
+// The properties the fuzz targets check, shared with the unit test that replays
+// the inputs kept under fuzz/regressions/. Each Check* takes the raw input of
+// one fuzz target and returns a description of what went wrong, or "" when the
+// conversions behaved.
+//
+// Text -> integer: either the value a plain reading of the grammar gives, or
+//   ConversionError with the exact message; never anything else.
+// Text -> double: a finite value or the exact message; the value's general
+//   text reads back to itself.
+// Double -> text: the general text of any finite double reads back to a double
+//   with the same text (under "." and ","); "%.3f" is within half a thousandth
+//   of the value; the date texts of the value either come out or raise
+//   ConversionError.
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/conversions.hpp"
+#include "platform/date_time.hpp"
+#include "platform/locale_settings.hpp"
+
+namespace fuzz_checks {
+
+inline platform::LocaleSettings LocaleFor(std::uint8_t selector) {
+  platform::LocaleSettings l;
+  if (selector & 1) {
+    l.decimalSeparator = ',';
+    l.shortDateFormat = "dd/mm/yyyy";
+    l.dateSeparator = '.';
+    l.clock24 = true;
+    l.hourLeadingZero = true;
+  }
+  return l;
+}
+
+inline std::string Quoted(std::string_view text) {
+  std::string q = "\"";
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u >= 0x7F || c == '"' || c == '\\') {
+      static constexpr char kHex[] = "0123456789abcdef";
+      q += "\\x";
+      q += kHex[u >> 4];
+      q += kHex[u & 15];
+    } else {
+      q += c;
+    }
+  }
+  return q + "\"";
+}
+
+// The message as what() carries it (a NUL in the text ends it).
+inline std::string Expected(std::string_view text, const char* tail) {
+  return ("'" + std::string(text) + "' " + tail).c_str();
+}
+
+// A reading of the integer grammar independent of StrToInt: spaces, sign,
+// "$" for hex, digits; std::from_chars for the value; 32-bit range.
+inline std::optional<std::int32_t> ReferenceInt(std::string_view text) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return std::nullopt;
+  bool negative = false;
+  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+  int base = 10;
+  if (i < text.size() && text[i] == '$') {
+    base = 16;
+    ++i;
+  }
+  std::string_view digits = text.substr(i);
+  if (digits.empty()) return std::nullopt;
+  for (const char c : digits) {
+    const bool ok = base == 10 ? (c >= '0' && c <= '9')
+                               : ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') ||
+                                  (c >= 'A' && c <= 'F'));
+    if (!ok) return std::nullopt;
+  }
+  while (digits.size() > 1 && digits[0] == '0') digits.remove_prefix(1);
+  std::int64_t magnitude = 0;
+  const auto res = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, base);
+  if (res.ec != std::errc() || res.ptr != digits.data() + digits.size()) return std::nullopt;
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+inline std::string CheckStrToInt(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::optional<std::int32_t> expected = ReferenceInt(text);
+  try {
+    const std::int32_t value = platform::StrToInt(text);
+    if (!expected) return "StrToInt accepted " + Quoted(text);
+    if (value != *expected) return "StrToInt misread " + Quoted(text);
+    if (platform::StrToInt(platform::IntToStr(value)) != value) return "IntToStr does not read back";
+  } catch (const platform::ConversionError& e) {
+    if (expected) return "StrToInt rejected " + Quoted(text);
+    if (e.what() != Expected(text, "is not a valid integer value")) {
+      return "wrong integer message for " + Quoted(text);
+    }
+  }
+  return "";
+}
+
+// First byte: the locale; the rest: the text.
+inline std::string CheckStrToFloat(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return "";
+  const platform::LocaleSettings locale = LocaleFor(data[0]);
+  const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+  try {
+    const double value = platform::StrToFloat(text, locale);
+    if (!std::isfinite(value)) return "StrToFloat gave a non-finite value for " + Quoted(text);
+    const std::string general = platform::FloatToStr(value, locale);
+    if (platform::FloatToStr(platform::StrToFloat(general, locale), locale) != general) {
+      return "general text " + Quoted(general) + " does not read back";
+    }
+  } catch (const platform::ConversionError& e) {
+    if (e.what() != Expected(text, "is not a valid floating point value")) {
+      return "wrong float message for " + Quoted(text);
+    }
+  }
+  return "";
+}
+
+// First 8 bytes: the double; the next byte, if any: the locale.
+inline std::string CheckDoubleTexts(const std::uint8_t* data, std::size_t size) {
+  if (size < sizeof(double)) return "";
+  double value;
+  std::memcpy(&value, data, sizeof value);
+  const platform::LocaleSettings locale = LocaleFor(size > sizeof value ? data[sizeof value] : 0);
+  const std::string general = platform::FloatToStr(value, locale);
+  const std::string fixed = platform::FormatFixed3(value, locale);
+  if (std::isfinite(value)) {
+    double back;
+    try {
+      back = platform::StrToFloat(general, locale);
+    } catch (const platform::ConversionError&) {
+      return "general text " + Quoted(general) + " does not convert";
+    }
+    if (platform::FloatToStr(back, locale) != general) {
+      return "general text " + Quoted(general) + " reads back as " +
+             Quoted(platform::FloatToStr(back, locale));
+    }
+    if (std::fabs(value) < 1e15) {
+      const double f = platform::StrToFloat(fixed, locale);
+      if (!(std::fabs(f - value) <= 0.0005 + 1e-12 * std::fabs(value))) {
+        return "\"%.3f\" text " + Quoted(fixed) + " is off";
+      }
+    }
+  }
+  try {
+    const platform::DateTimeParts p = platform::DecodeDateTime(value);
+    if (p.year < 1 || p.year > 9999 || p.month < 1 || p.month > 12 || p.day < 1 || p.day > 31 ||
+        p.hour > 23 || p.minute > 59 || p.second > 59 || p.msec > 999) {
+      return "DecodeDateTime gave an impossible date or time";
+    }
+    platform::DateToStr(value, locale);
+    platform::TimeToStr(value, locale);
+  } catch (const platform::ConversionError& e) {
+    if (std::string(e.what()) != "Invalid argument to date decode") return "wrong date message";
+  }
+  return "";
+}
+
+}  // namespace fuzz_checks
