@@ -87,14 +87,32 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
   return widget;
 }
 
-// A label sizes itself to its bold text; only its position is stored.
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& caption) {
+// A label sizes itself to its bold text. The layout gives each label the
+// width its text takes in "MS Sans Serif"; a wider fallback font would run the
+// text into the box beside it, so there the text is narrowed (the font
+// stretched below 100 %) until it fits that width again.
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width,
+                  const QString& caption) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QString::fromLatin1(name));
-  label->setFont(BoldFont());
+  QFont font = BoldFont();
+  label->setFont(font);
   label->move(left, top);
   label->adjustSize();
+  for (int stretch = 100 * width / std::max(1, label->width());
+       label->width() > width && stretch >= 50; --stretch) {
+    font.setStretch(stretch);
+    label->setFont(font);
+    label->adjustSize();
+  }
   return label;
+}
+
+// An edit that is not being typed in shows the start of its text, as boxes
+// of the desktop do when their text is wider than they are.
+void ShowFromStart(platform::EditBox* edit, const QString& text) {
+  edit->SetText(text);
+  edit->setCursorPosition(0);
 }
 
 platform::EditBox* MakeEdit(QWidget* parent, const char* name, int left, int top, int width,
@@ -169,18 +187,18 @@ void TForm1::BuildControls() {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
 
-  Label1 = MakeLabel(this, "Label1", 56, 140, QStringLiteral("Julian Day ="));
-  Label2 = MakeLabel(this, "Label2", 8, 172, QStringLiteral("Modified Julian Day ="));
-  Label3 = MakeLabel(this, "Label3", 32, 204, QStringLiteral("Kestrovalunde ="));
+  Label1 = MakeLabel(this, "Label1", 56, 140, 71, QStringLiteral("Julian Day ="));
+  Label2 = MakeLabel(this, "Label2", 8, 172, 123, QStringLiteral("Modified Julian Day ="));
+  Label3 = MakeLabel(this, "Label3", 32, 204, 93, QStringLiteral("Kestrovalunde ="));
   Button1 = MakeButton(this, "Button1", 272, 200, 57, 25, QStringLiteral("Generate"));
   Button_Clear = MakeButton(this, "Button_Clear", 464, 200, 57, 25, QStringLiteral("Clear"));
   Edit_days_generate = Place(new platform::EditBox(this), "Edit_days_generate", 360, 202, 41, 21);
   Edit_days_generate->setText(QStringLiteral("30"));
-  Label5 = MakeLabel(this, "Label5", 408, 206, QStringLiteral("Days"));
+  Label5 = MakeLabel(this, "Label5", 408, 206, 29, QStringLiteral("Days"));
   Button_save = MakeButton(this, "Button_save", 544, 200, 49, 25, QStringLiteral("Save"));
   Button_save->setEnabled(false);
   SaveDialog1.SetFilter(QStringLiteral("Text File *.txt|*.txt|All Files *.*|*.*"));
-  Label6 = MakeLabel(this, "Label6", 336, 206, QStringLiteral("For"));
+  Label6 = MakeLabel(this, "Label6", 336, 206, 19, QStringLiteral("For"));
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -189,16 +207,14 @@ void TForm1::BuildControls() {
   Save1->setEnabled(false);
   CopytoClipboard1 = PopupMenu1->addAction(QStringLiteral("Copy to Clipboard"));
   CopytoClipboard1->setObjectName(QStringLiteral("CopytoClipboard1"));
-  ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(ListBox1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-    PopupMenu1->popup(ListBox1->viewport()->mapToGlobal(at));
-  });
+  ListBox1->SetPopupMenu(PopupMenu1);
 
   GroupBox_Time_and_Date = Place(new QGroupBox(QStringLiteral("Local Time and Date"), this),
                                  "GroupBox_Time_and_Date", 8, 8, 265, 113);
   BuildGroupBox();
 
-  Label_UT = MakeLabel(this, "Label_UT", 296, 48, QStringLiteral("UT = "));
+  // Open to the right: the UT label keeps its font whatever its text's width.
+  Label_UT = MakeLabel(this, "Label_UT", 296, 48, QWIDGETSIZE_MAX, QStringLiteral("UT = "));
   Label_UT->setToolTip(QStringLiteral("Universal Time (UT) = Hour:Minute:Second  Year.Month.Day"));
   Button_about = MakeButton(this, "Button_about", 576, 8, 49, 17, QStringLiteral("About"));
 }
@@ -221,7 +237,7 @@ void TForm1::BuildGroupBox() {
       Place(new QCheckBox(QStringLiteral("Real Time"), box), "CheckBox_Real_Time", 56, 88, 73, 17);
   Edit_timezone = MakeEdit(box, "Edit_timezone", 208, 86, 41, QStringLiteral("Time Zone"));
   Edit_timezone->setText(QStringLiteral("0"));
-  Label4 = MakeLabel(box, "Label4", 136, 92, QStringLiteral("Time Zone:"));
+  Label4 = MakeLabel(box, "Label4", 136, 92, 65, QStringLiteral("Time Zone:"));
   Edit_hour = MakeEdit(box, "Edit_hour", 8, 56, 49, QStringLiteral("Hour"));
 }
 
@@ -442,11 +458,12 @@ void TForm1::Fill_time(bool now) {
 
   ++computeCount_;
   CurJD = astro::DateTimeToJD(CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurZone);
-  Edit_JD->SetText(QString::fromStdString(platform::FloatToStr(CurJD, locale_)));
+  ShowFromStart(Edit_JD, QString::fromStdString(platform::FloatToStr(CurJD, locale_)));
   CurMJD = astro::DateTimeToMJD(CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurZone);
-  Edit_MJD->SetText(QString::fromStdString(platform::FloatToStr(CurMJD, locale_)));
+  ShowFromStart(Edit_MJD, QString::fromStdString(platform::FloatToStr(CurMJD, locale_)));
   CurEoT = astro::EquationOfTime(CurJD);
-  Edit_KESTROVALUNDE->SetText(QString::fromStdString(ui::EquationOfTimeText(CurEoT, locale_)));
+  ShowFromStart(Edit_KESTROVALUNDE,
+                QString::fromStdString(ui::EquationOfTimeText(CurEoT, locale_)));
 
   // Day and month 0 stand for 1; the write nests a full recomputation with it.
   if (CurDay == 0) {

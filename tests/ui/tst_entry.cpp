@@ -1,0 +1,587 @@
+// The current moment, its results and the date, time and zone entry, driven
+// through the real window: boxes found by name, typed key by key, pasted, and
+// stepped with the up-down arrows; the clock is the test's.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <algorithm>
+
+#include "astro/calendar.hpp"
+#include "astro/equation_of_time.hpp"
+#include "platform/conversions.hpp"
+#include "ui/result_texts.hpp"
+#include "window_test_support.hpp"
+
+using window_test::RecordedBoxes;
+using window_test::Window;
+
+namespace {
+
+// The variable that a box feeds.
+double Variable(const TForm1& form, const QString& box) {
+  if (box == "Edit_year") return form.CurYear;
+  if (box == "Edit_month") return form.CurMonth;
+  if (box == "Edit_day") return form.CurDay;
+  if (box == "Edit_hour") return form.CurHour;
+  if (box == "Edit_min") return form.CurMin;
+  if (box == "Edit_sec") return form.CurSec;
+  if (box == "Edit_timezone") return form.CurZone;
+  return -999999;
+}
+
+QString JDText(double jd, const platform::LocaleSettings& locale) {
+  return QString::fromStdString(platform::FloatToStr(jd, locale));
+}
+
+QString IntegerError(const QString& text) {
+  return QStringLiteral("'%1' is not a valid integer value.").arg(text);
+}
+QString FloatError(const QString& text) {
+  return QStringLiteral("'%1' is not a valid floating point value.").arg(text);
+}
+
+// The six date and time boxes with the texts they should show.
+void CheckBoxes(const Window& w, const QStringList& expected) {
+  const QStringList names{"Edit_year", "Edit_month", "Edit_day", "Edit_hour", "Edit_min", "Edit_sec"};
+  QStringList shown;
+  for (const QString& name : names) shown << w.Text(name);
+  QCOMPARE(shown, expected);
+}
+
+}  // namespace
+
+class EntryTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // ---- Start-up and results ----
+
+  void startUpShowsTheClocksMoment_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("jd");
+    QTest::addColumn<QString>("mjd");
+    QTest::newRow("'.'") << false << "2460384.91666667" << "60384.4166666667";
+    QTest::newRow("','") << true << "2460384,91666667" << "60384,4166666667";
+  }
+  void startUpShowsTheClocksMoment() {
+    QFETCH(bool, comma);
+    QFETCH(QString, jd);
+    QFETCH(QString, mjd);
+    RecordedBoxes boxes;
+    Window w(comma ? window_test::CommaLocale() : window_test::DotLocale());
+    TForm1& f = *w.form;
+
+    // Six empty boxes filled one after another: the innermost call computes
+    // first, then each of the six enclosing calls once more.
+    QCOMPARE(f.ComputeCount(), 7u);
+    CheckBoxes(w, {"2024", "3", "15", "10", "0", "0"});
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("0"));
+    QCOMPARE(f.CurMSec, 250);
+    QCOMPARE(w.Text("Edit_JD"), jd);
+    QCOMPARE(w.Text("Edit_MJD"), mjd);
+    QCOMPARE(w.Text("Edit_KESTROVALUNDE"),
+             QString::fromStdString(ui::EquationOfTimeText(astro::EquationOfTime(f.CurJD), w.locale)));
+    QVERIFY(w.Text("Edit_KESTROVALUNDE").contains(comma ? ',' : '.'));
+    // 10:00:00 comes back as 10:00:00, not 09:59:59.
+    QCOMPARE(f.Label_UT->text(), QStringLiteral("UT = 10:00:00  2024.03.15"));
+    QCOMPARE(f.UpDown_year->Position(), 2024);
+    QCOMPARE(f.UpDown_day->Position(), 15);
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  void utLabelUsesTheCalendarOfTheEntry_data() {
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QString>("minute");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("whole hour") << "2024" << "3" << "15" << "10" << "0" << "0"
+                                << "UT = 10:00:00  2024.03.15";
+    QTest::newRow("half-hour zone") << "2024" << "3" << "15" << "10" << "0" << "5.5"
+                                    << "UT = 04:30:00  2024.03.15";
+    QTest::newRow("negative zone") << "2000" << "1" << "1" << "0" << "0" << "-1"
+                                   << "UT = 01:00:00  2000.01.01";
+    QTest::newRow("back into the old year") << "2024" << "1" << "1" << "0" << "30" << "1"
+                                            << "UT = 23:30:00  2023.12.31";
+    QTest::newRow("last Julian day") << "1582" << "10" << "4" << "0" << "0" << "0"
+                                     << "UT = 00:00:00  1582.10.04";
+    QTest::newRow("first Gregorian day") << "1582" << "10" << "15" << "0" << "0" << "0"
+                                         << "UT = 00:00:00  1582.10.15";
+    QTest::newRow("an hour before the reform") << "1582" << "10" << "15" << "0" << "0" << "1"
+                                               << "UT = 23:00:00  1582.10.04";
+    QTest::newRow("Ides of March") << "-44" << "3" << "15" << "12" << "0" << "0"
+                                   << "UT = 12:00:00  -44.03.15";
+  }
+  void utLabelUsesTheCalendarOfTheEntry() {
+    QFETCH(QString, year);
+    QFETCH(QString, month);
+    QFETCH(QString, day);
+    QFETCH(QString, hour);
+    QFETCH(QString, minute);
+    QFETCH(QString, zone);
+    QFETCH(QString, label);
+    RecordedBoxes boxes;
+    Window w;
+    w.Enter(year, month, day, hour, minute, "0", zone);
+    QCOMPARE(w.form->Label_UT->text(), label);
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // ---- Date and time boxes ----
+
+  void dateAndTimeEntry_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("how");  // type, paste, or keys (clipboard and Ctrl+V)
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("error");
+    // Clamps: the whole converted number is clamped.
+    QTest::newRow("month 13") << "Edit_month" << "type" << "13" << "12" << 12.0 << "";
+    QTest::newRow("month 65536") << "Edit_month" << "paste" << "65536" << "12" << 12.0 << "";
+    QTest::newRow("month 0 stands for 1") << "Edit_month" << "type" << "0" << "1" << 1.0 << "";
+    QTest::newRow("day 0 stands for 1") << "Edit_day" << "type" << "0" << "1" << 1.0 << "";
+    QTest::newRow("day 45 in March") << "Edit_day" << "type" << "45" << "31" << 31.0 << "";
+    QTest::newRow("hour 24") << "Edit_hour" << "type" << "24" << "23" << 23.0 << "";
+    QTest::newRow("minute 60") << "Edit_min" << "type" << "60" << "59" << 59.0 << "";
+    QTest::newRow("second 75") << "Edit_sec" << "type" << "75" << "59" << 59.0 << "";
+    QTest::newRow("leading zeros go") << "Edit_hour" << "paste" << "007" << "7" << 7.0 << "";
+    // Filters: keys dropped as typed, characters dropped from pasted text.
+    QTest::newRow("letters typed") << "Edit_month" << "type" << "1a2" << "12" << 12.0 << "";
+    QTest::newRow("letters pasted") << "Edit_day" << "paste" << "1x2" << "12" << 12.0 << "";
+    QTest::newRow("Ctrl+V") << "Edit_min" << "keys" << "4 5" << "45" << 45.0 << "";
+    // Signed years.
+    QTest::newRow("year lone minus") << "Edit_year" << "type" << "-" << "-" << 2024.0 << "";
+    QTest::newRow("year lone plus") << "Edit_year" << "paste" << "+" << "+" << 2024.0 << "";
+    QTest::newRow("year minus 5") << "Edit_year" << "type" << "-5" << "-5" << -5.0 << "";
+    QTest::newRow("year 40000") << "Edit_year" << "type" << "40000" << "32767" << 32767.0 << "";
+    QTest::newRow("year minus 40000") << "Edit_year" << "type" << "-40000" << "-32768"
+                                      << -32768.0 << "";
+    QTest::newRow("year plus 12") << "Edit_year" << "paste" << "+12" << "12" << 12.0 << "";
+    QTest::newRow("year plus typed") << "Edit_year" << "type" << "+12" << "12" << 12.0 << "";
+    QTest::newRow("year 0012 typed") << "Edit_year" << "type" << "0012" << "12" << 12.0 << "";
+    QTest::newRow("year 0012 pasted") << "Edit_year" << "paste" << "0012" << "12" << 12.0 << "";
+    QTest::newRow("minus inside the year") << "Edit_year" << "type" << "19-84" << "1984" << 1984.0
+                                           << "";
+    QTest::newRow("second minus typed") << "Edit_year" << "type" << "-5-" << "-5" << -5.0 << "";
+    // Conversion errors: the variable keeps its value, the box the filtered text.
+    QTest::newRow("year 1.5") << "Edit_year" << "paste" << "1.5" << "1.5" << 2024.0
+                              << IntegerError("1.5");
+    QTest::newRow("year letters") << "Edit_year" << "paste" << "abc" << "" << 2024.0
+                                  << IntegerError("");
+    QTest::newRow("year two leading minus") << "Edit_year" << "paste" << "--5" << "--5" << 2024.0
+                                            << IntegerError("--5");
+    QTest::newRow("year letters then minus") << "Edit_year" << "paste" << "ab-" << "-" << 2024.0
+                                             << IntegerError("-");
+    QTest::newRow("minus into the month") << "Edit_month" << "type" << "-" << "" << 3.0
+                                          << IntegerError("");
+    QTest::newRow("eleven nines") << "Edit_hour" << "paste" << "99999999999" << "99999999999"
+                                  << 10.0 << IntegerError("99999999999");
+  }
+  void dateAndTimeEntry() {
+    QFETCH(QString, box);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    QFETCH(QString, error);
+    RecordedBoxes boxes;
+    Window w;
+    if (how == "type") {
+      w.Type(box, text);
+    } else if (how == "paste") {
+      w.Paste(box, text);
+    } else {
+      w.PasteWithKeys(box, text);
+    }
+    QCOMPARE(w.Text(box), shown);
+    QCOMPARE(Variable(*w.form, box), value);
+    QCOMPARE(boxes.errors, error.isEmpty() ? QStringList() : QStringList{error});
+  }
+
+  void noMinusWhileTheYearIsNegative_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("year") << "Edit_year" << "-5";
+    QTest::newRow("month") << "Edit_month" << "3";
+    QTest::newRow("days to generate") << "Edit_days_generate" << "30";
+  }
+  void noMinusWhileTheYearIsNegative() {
+    QFETCH(QString, box);
+    QFETCH(QString, shown);
+    RecordedBoxes boxes;
+    Window w;
+    w.Paste("Edit_year", "-5");
+    platform::EditBox* edit = w.Edit(box);
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_Minus);
+    QCOMPARE(w.Text(box), shown);
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  void upDownSteps_data() {
+    QTest::addColumn<QString>("upDown");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("start");  // pasted into the box first
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("recomputed");
+    QTest::newRow("month up") << "UpDown_month" << "Edit_month" << "3" << true << "4" << 1;
+    QTest::newRow("month up at 12") << "UpDown_month" << "Edit_month" << "12" << true << "12" << 0;
+    QTest::newRow("month down at 1") << "UpDown_month" << "Edit_month" << "1" << false << "1" << 0;
+    QTest::newRow("day down at 1") << "UpDown_day" << "Edit_day" << "1" << false << "1" << 0;
+    QTest::newRow("day up on the 31st") << "UpDown_day" << "Edit_day" << "31" << true << "31" << 0;
+    QTest::newRow("day down") << "UpDown_day" << "Edit_day" << "31" << false << "30" << 1;
+    QTest::newRow("hour down at 0") << "UpDown_hour" << "Edit_hour" << "0" << false << "0" << 0;
+    QTest::newRow("hour up at 23") << "UpDown_hour" << "Edit_hour" << "23" << true << "23" << 0;
+    QTest::newRow("minute down at 0") << "UpDown_min" << "Edit_min" << "0" << false << "0" << 0;
+    QTest::newRow("minute down") << "UpDown_min" << "Edit_min" << "59" << false << "58" << 1;
+    QTest::newRow("second down at 0") << "UpDown_sec" << "Edit_sec" << "0" << false << "0" << 0;
+    QTest::newRow("second up at 59") << "UpDown_sec" << "Edit_sec" << "59" << true << "59" << 0;
+    QTest::newRow("year up at 32767") << "UpDown_year" << "Edit_year" << "32767" << true << "32767"
+                                      << 0;
+    QTest::newRow("year down at -32768") << "UpDown_year" << "Edit_year" << "-32768" << false
+                                         << "-32768" << 0;
+    QTest::newRow("year down to 0") << "UpDown_year" << "Edit_year" << "1" << false << "0" << 1;
+    QTest::newRow("year up to 0") << "UpDown_year" << "Edit_year" << "-1" << true << "0" << 1;
+  }
+  void upDownSteps() {
+    QFETCH(QString, upDown);
+    QFETCH(QString, box);
+    QFETCH(QString, start);
+    QFETCH(bool, up);
+    QFETCH(QString, shown);
+    QFETCH(int, recomputed);
+    RecordedBoxes boxes;
+    Window w;
+    w.Paste(box, start);
+    QCOMPARE(w.Text(box), start);
+    const auto before = w.form->ComputeCount();
+    platform::UpDown* arrows = w.UpDown(upDown);
+    QTest::mouseClick(up ? arrows->UpButton() : arrows->DownButton(), Qt::LeftButton);
+    QCOMPARE(w.Text(box), shown);
+    QCOMPARE(Variable(*w.form, box), shown.toDouble());
+    QCOMPARE(w.form->ComputeCount() - before, static_cast<std::uint64_t>(recomputed));
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  void dayStepsStopAtTheMonthsEnd_data() {
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("day");
+    QTest::newRow("leap February") << "2024" << "2" << "29";
+    QTest::newRow("common February") << "2023" << "2" << "28";
+    QTest::newRow("April") << "2024" << "4" << "30";
+    QTest::newRow("1900 is no leap year") << "1900" << "2" << "28";
+  }
+  void dayStepsStopAtTheMonthsEnd() {
+    QFETCH(QString, year);
+    QFETCH(QString, month);
+    QFETCH(QString, day);
+    Window w;
+    w.Enter(year, month, day, "10", "0", "0", "0");
+    QTest::mouseClick(w.form->UpDown_day->UpButton(), Qt::LeftButton);
+    QCOMPARE(w.Text("Edit_day"), day);
+    QCOMPARE(static_cast<int>(w.form->CurDay), day.toInt());
+  }
+
+  // ---- The day limit ----
+
+  // A day beyond the month's length is limited before anything is computed:
+  // the box, CurDay, the Julian Day and the UT label all name the same day.
+  void dayLimitedBeforeTheResults_data() {
+    QTest::addColumn<QString>("first");   // box written first
+    QTest::addColumn<QString>("firstText");
+    QTest::addColumn<QString>("then");    // box written next
+    QTest::addColumn<QString>("thenText");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::newRow("31, then April") << "Edit_day" << "31" << "Edit_month" << "4" << 2024 << 4 << 30;
+    QTest::newRow("31, then February") << "Edit_day" << "31" << "Edit_month" << "2" << 2024 << 2
+                                       << 29;
+    QTest::newRow("29 February, then 2023") << "Edit_month" << "2" << "Edit_year" << "2023" << 2023
+                                            << 2 << 28;
+    QTest::newRow("45 typed in June") << "Edit_month" << "6" << "Edit_day" << "45" << 2024 << 6
+                                      << 30;
+    QTest::newRow("0 typed in April") << "Edit_month" << "4" << "Edit_day" << "0" << 2024 << 4 << 1;
+  }
+  void dayLimitedBeforeTheResults() {
+    QFETCH(QString, first);
+    QFETCH(QString, firstText);
+    QFETCH(QString, then);
+    QFETCH(QString, thenText);
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    RecordedBoxes boxes;
+    Window w;
+    w.Paste("Edit_day", "29");
+    w.Type(first, firstText);
+    w.Type(then, thenText);
+
+    const TForm1& f = *w.form;
+    QCOMPARE(w.Text("Edit_day"), QString::number(day));
+    QCOMPARE(static_cast<int>(f.CurDay), day);
+    QCOMPARE(f.UpDown_day->Position(), day);
+    const double jd = astro::DateTimeToJD(year, month, day, 10, 0, 0, 0);
+    QCOMPARE(f.CurJD, jd);
+    QCOMPARE(w.Text("Edit_JD"), JDText(jd, w.locale));
+    QCOMPARE(f.Label_UT->text(), QStringLiteral("UT = 10:00:00  %1.%2.%3")
+                                     .arg(year)
+                                     .arg(month, 2, 10, QChar('0'))
+                                     .arg(day, 2, 10, QChar('0')));
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // ---- Recomputations ----
+
+  void recomputationsOfAClockReading_data() {
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("recomputed");
+    QTest::newRow("nothing changed") << 10 << 0 << 0 << 1;
+    QTest::newRow("the second") << 10 << 0 << 1 << 2;
+    QTest::newRow("minute and second") << 10 << 1 << 1 << 3;
+    QTest::newRow("hour, minute and second") << 11 << 1 << 1 << 4;
+  }
+  void recomputationsOfAClockReading() {
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(int, second);
+    QFETCH(int, recomputed);
+    Window w;
+    const auto before = w.form->ComputeCount();
+    w.clock.moment.hour = static_cast<std::uint16_t>(hour);
+    w.clock.moment.minute = static_cast<std::uint16_t>(minute);
+    w.clock.moment.second = static_cast<std::uint16_t>(second);
+    w.Tick();
+    QCOMPARE(w.form->ComputeCount() - before, static_cast<std::uint64_t>(recomputed));
+    CheckBoxes(w, {"2024", "3", "15", QString::number(hour), QString::number(minute),
+                   QString::number(second)});
+  }
+
+  void recomputationsOfAnEntry_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("recomputed");
+    QTest::newRow("plain value") << "Edit_hour" << "7" << 1;
+    QTest::newRow("rewritten as 7") << "Edit_hour" << "007" << 2;
+    QTest::newRow("clamped month") << "Edit_month" << "13" << 2;
+    QTest::newRow("day 0 becomes 1") << "Edit_day" << "0" << 2;
+    QTest::newRow("zone") << "Edit_timezone" << "2" << 1;
+  }
+  void recomputationsOfAnEntry() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(int, recomputed);
+    Window w;
+    const auto before = w.form->ComputeCount();
+    w.Paste(box, text);
+    QCOMPARE(w.form->ComputeCount() - before, static_cast<std::uint64_t>(recomputed));
+  }
+
+  // ---- Zone ----
+
+  void zoneEntry_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("zone");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("',' typed under '.'") << false << "type" << "5,5" << "5.5" << 5.5 << "";
+    QTest::newRow("second separator typed") << false << "type" << "1.5." << "1.5" << 1.5 << "";
+    QTest::newRow("separators collapsed") << false << "paste" << "1..5" << "1.5" << 1.5 << "";
+    QTest::newRow("separator alone") << false << "type" << "." << "." << 0.0 << "";
+    QTest::newRow("letters typed") << false << "type" << "-2a" << "-2" << -2.0 << "";
+    QTest::newRow("plus sign kept") << false << "paste" << "+5.5" << "+5.5" << 5.5 << "";
+    QTest::newRow("late minus dropped") << false << "paste" << "5.5-" << "5.5" << 5.5 << "";
+    QTest::newRow("minus then plus") << false << "type" << "-+" << "-" << 0.0 << FloatError("-");
+    QTest::newRow("separators apart") << false << "paste" << "1.5.2" << "1.5.2" << 0.0
+                                      << FloatError("1.5.2");
+    QTest::newRow("letters pasted") << false << "paste" << "abc" << "" << 0.0 << FloatError("");
+    QTest::newRow("',' pasted under '.'") << false << "paste" << "5,5" << "5,5" << 0.0
+                                          << FloatError("5,5");
+    QTest::newRow("two leading minus") << false << "paste" << "--1" << "--1" << 0.0
+                                       << FloatError("--1");
+    QTest::newRow("'.' typed under ','") << true << "type" << "5.5" << "5,5" << 5.5 << "";
+    QTest::newRow("',' pasted under ','") << true << "paste" << "-5,5" << "-5,5" << -5.5 << "";
+    QTest::newRow("'.' pasted under ','") << true << "paste" << "5.5" << "5.5" << 0.0
+                                          << FloatError("5.5");
+  }
+  void zoneEntry() {
+    QFETCH(bool, comma);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(double, zone);
+    QFETCH(QString, error);
+    RecordedBoxes boxes;
+    Window w(comma ? window_test::CommaLocale() : window_test::DotLocale());
+    if (how == "type") {
+      w.Type("Edit_timezone", text);
+    } else {
+      w.Paste("Edit_timezone", text);
+    }
+    QCOMPARE(w.Text("Edit_timezone"), shown);
+    QCOMPARE(w.form->CurZone, zone);
+    QCOMPARE(boxes.errors, error.isEmpty() ? QStringList() : QStringList{error});
+    if (error.isEmpty()) {
+      const double jd = astro::DateTimeToJD(2024, 3, 15, 10, 0, 0, zone);
+      QCOMPARE(w.Text("Edit_JD"), JDText(jd, w.locale));
+    }
+  }
+
+  // A sign alone, or an empty box, left in the zone box converts nothing
+  // until the next recomputation writes "0" into it.
+  void loneSignOrEmptyZoneBecomesZero_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byTimer");
+    QTest::newRow("minus, Real Time tick") << "-" << true;
+    QTest::newRow("plus, Real Time tick") << "+" << true;
+    QTest::newRow("minus, Now") << "-" << false;
+    QTest::newRow("empty, Now") << "" << false;
+  }
+  void loneSignOrEmptyZoneBecomesZero() {
+    QFETCH(QString, typed);
+    QFETCH(bool, byTimer);
+    RecordedBoxes boxes;
+    Window w;
+    w.Paste("Edit_timezone", "3");
+    w.Type("Edit_timezone", typed);
+    QCOMPARE(w.Text("Edit_timezone"), typed);
+    QCOMPARE(w.form->CurZone, 3.0);  // a lone sign or an empty box converts nothing
+    if (byTimer) {
+      w.Tick();
+    } else {
+      QTest::mouseClick(w.form->Button_Now, Qt::LeftButton);
+    }
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("0"));
+    QCOMPARE(w.form->CurZone, 0.0);
+    QCOMPARE(w.Text("Edit_JD"), QStringLiteral("2460384.91666667"));
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  void hugeZones_data() {
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<bool>("converts");
+    QTest::newRow("1e300 hours") << "1" + QString(300, '0') << true;
+    QTest::newRow("-1e300 hours") << "-1" + QString(300, '0') << true;
+    QTest::newRow("beyond a double") << "1" + QString(309, '0') << false;
+  }
+  void hugeZones() {
+    QFETCH(QString, zone);
+    QFETCH(bool, converts);
+    RecordedBoxes boxes;
+    Window w;
+    const auto before = w.form->ComputeCount();
+    w.Paste("Edit_timezone", zone);
+    if (converts) {
+      QCOMPARE(boxes.errors, QStringList());
+      QCOMPARE(w.form->CurZone, zone.toDouble());
+      QCOMPARE(w.form->ComputeCount() - before, 1u);
+      QVERIFY(w.Text("Edit_JD").contains("E298"));
+    } else {
+      QCOMPARE(boxes.errors, QStringList{FloatError(zone)});
+      QCOMPARE(w.form->CurZone, 0.0);
+      QCOMPARE(w.form->ComputeCount(), before);
+    }
+  }
+
+  // ---- Errors in recomputations ----
+
+  // With a zone that does not convert, each level of nested recomputation
+  // meets it and reports it; the boxes are written, the results stay.
+  void zoneErrorInNestedRecomputations_data() {
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("reports");
+    QTest::newRow("tick without change") << 0 << 1;
+    QTest::newRow("tick changing the second") << 1 << 2;
+  }
+  void zoneErrorInNestedRecomputations() {
+    QFETCH(int, second);
+    QFETCH(int, reports);
+    RecordedBoxes boxes;
+    Window w;
+    w.Paste("Edit_timezone", "1.5.2");
+    boxes.errors.clear();
+    const QString jd = w.Text("Edit_JD");
+    const auto before = w.form->ComputeCount();
+    w.clock.moment.second = static_cast<std::uint16_t>(second);
+    w.Tick();
+    QCOMPARE(boxes.errors, QStringList(reports, FloatError("1.5.2")));
+    QCOMPARE(w.Text("Edit_sec"), QString::number(second));
+    QCOMPARE(w.Text("Edit_JD"), jd);
+    QCOMPARE(w.form->ComputeCount(), before);
+  }
+
+  // Ticks keep coming while an error report is open (its box runs the event
+  // loop); none of them may open another report of the same error.
+  void ticksOpenOneReportAtATime() {
+    RecordedBoxes boxes;
+    Window w;
+    w.Paste("Edit_timezone", "1.5.2");
+    boxes.errors.clear();
+    int open = 0;
+    int mostOpen = 0;
+    boxes.onError = [&](const QString&) {
+      ++open;
+      mostOpen = std::max(mostOpen, open);
+      // Only the first report lets ticks in, so that a failure shows as a
+      // second open report rather than as reports opening without end.
+      if (open == 1) {
+        for (int tick = 0; tick < 5; ++tick) {
+          w.clock.moment.second = static_cast<std::uint16_t>(w.clock.moment.second + 1);
+          w.Tick();
+        }
+      }
+      --open;
+    };
+    w.clock.moment.second = 30;
+    w.Tick();
+    QCOMPARE(mostOpen, 1);
+    QVERIFY(!boxes.errors.isEmpty());
+    QCOMPARE(boxes.errors, QStringList(boxes.errors.size(), FloatError("1.5.2")));
+    // The ticks inside still wrote the clock into the boxes.
+    QVERIFY(w.Text("Edit_sec") != QStringLiteral("30"));
+  }
+
+  // ---- Now and Real Time ----
+
+  void nowTakesTheClock() {
+    RecordedBoxes boxes;
+    Window w;
+    w.Paste("Edit_year", "1999");
+    w.clock.moment = {2025, 12, 31, 23, 59, 58, 999};
+    QTest::mouseClick(w.form->Button_Now, Qt::LeftButton);
+    CheckBoxes(w, {"2025", "12", "31", "23", "59", "58"});
+    QCOMPARE(w.form->CurMSec, 999);
+    QCOMPARE(w.form->Label_UT->text(), QStringLiteral("UT = 23:59:58  2025.12.31"));
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  void realTimeFollowsTheCheckBox() {
+    Window w;
+    TForm1& f = *w.form;
+    QVERIFY(!f.Timer1->isActive());
+    const auto before = f.ComputeCount();
+    f.CheckBox_Real_Time->click();
+    QVERIFY(f.Timer1->isActive());
+    QCOMPARE(f.Timer1->interval(), 1000);
+    QCOMPARE(f.ComputeCount(), before);  // nothing at the click itself
+    w.clock.moment.second = 7;
+    QTRY_COMPARE(w.Text("Edit_sec"), QStringLiteral("7"));
+    f.CheckBox_Real_Time->click();
+    QVERIFY(!f.Timer1->isActive());
+  }
+};
+
+QTEST_MAIN(EntryTest)
+#include "tst_entry.moc"

@@ -1,0 +1,138 @@
+#pragma once
+// Helpers shared by the window's Qt Test suites: a clock the test sets, the
+// locales the suites run under, recorded message boxes, and typing, pasting
+// and clicking into the real controls found by their object names.
+#include <QApplication>
+#include <QClipboard>
+#include <QStringList>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "astro/decimal_separator.hpp"
+#include "platform/clock.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/edit_box.hpp"
+#include "platform/locale_settings.hpp"
+#include "platform/up_down.hpp"
+#include "ui/main.hpp"
+
+namespace window_test {
+
+class FakeClock final : public platform::Clock {
+ public:
+  platform::LocalMoment moment{2024, 3, 15, 10, 0, 0, 250};
+  platform::LocalMoment Now() const override { return moment; }
+};
+
+// "." with a 24-hour clock, as in much of the English-speaking world.
+inline platform::LocaleSettings DotLocale() {
+  platform::LocaleSettings locale;
+  locale.decimalSeparator = '.';
+  locale.shortDateFormat = "yyyy/mm/dd";
+  locale.dateSeparator = '-';
+  locale.clock24 = true;
+  locale.hourLeadingZero = true;
+  return locale;
+}
+
+// "," as the decimal separator, as in German.
+inline platform::LocaleSettings CommaLocale() {
+  platform::LocaleSettings locale = DotLocale();
+  locale.decimalSeparator = ',';
+  locale.shortDateFormat = "dd/mm/yyyy";
+  locale.dateSeparator = '.';
+  return locale;
+}
+
+// Replaces the message boxes with recorders for its lifetime. `onError` runs
+// while the recorded error report counts as open.
+class RecordedBoxes {
+ public:
+  RecordedBoxes() {
+    platform::SetDialogHooks({
+        [this](const QString& caption, const QString& text) {
+          errorCaptions << caption;
+          errors << text;
+          if (onError) onError(text);
+        },
+        [this](const QString&, const QString& text) { messages << text; },
+        [](const QString&, const QString&) { return platform::ConfirmAnswer::None; },
+    });
+  }
+  ~RecordedBoxes() { platform::ResetDialogHooks(); }
+  RecordedBoxes(const RecordedBoxes&) = delete;
+  RecordedBoxes& operator=(const RecordedBoxes&) = delete;
+
+  QStringList errors;
+  QStringList errorCaptions;
+  QStringList messages;
+  std::function<void(const QString& text)> onError;
+};
+
+// A window under test, with its clock, its locale and recorded boxes. The
+// core's separator follows the locale, as the program sets it at start.
+struct Window {
+  explicit Window(platform::LocaleSettings settings = DotLocale()) : locale(std::move(settings)) {
+    astro::SetDecimalSeparator(locale.decimalSeparator);
+    form = std::make_unique<TForm1>(locale, clock);
+  }
+  ~Window() {
+    form.reset();
+    astro::SetDecimalSeparator('.');
+  }
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  platform::EditBox* Edit(const QString& name) const {
+    return form->findChild<platform::EditBox*>(name);
+  }
+  platform::UpDown* UpDown(const QString& name) const {
+    return form->findChild<platform::UpDown*>(name);
+  }
+  QString Text(const QString& name) const { return Edit(name)->Text(); }
+
+  // The user empties the box (select all, Backspace) and types `text` key by key.
+  void Type(const QString& name, const QString& text) const {
+    platform::EditBox* edit = Edit(name);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+  }
+  // The user selects the whole text and pastes `text` over it.
+  void Paste(const QString& name, const QString& text) const {
+    platform::EditBox* edit = Edit(name);
+    edit->selectAll();
+    edit->insert(text);
+  }
+  // The same through the clipboard and Ctrl+V.
+  void PasteWithKeys(const QString& name, const QString& text) const {
+    platform::EditBox* edit = Edit(name);
+    QGuiApplication::clipboard()->setText(text);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  }
+
+  // Sets the moment through the boxes, as a user pasting each field would.
+  // The day goes to 1 first so that no intermediate month limits it.
+  void Enter(const QString& year, const QString& month, const QString& day, const QString& hour,
+             const QString& minute, const QString& second, const QString& zone) const {
+    Paste("Edit_day", "1");
+    Paste("Edit_year", year);
+    Paste("Edit_month", month);
+    Paste("Edit_day", day);
+    Paste("Edit_hour", hour);
+    Paste("Edit_min", minute);
+    Paste("Edit_sec", second);
+    Paste("Edit_timezone", zone);
+  }
+
+  // One tick of the Real Time timer, through the timer's own connection.
+  void Tick() const { QMetaObject::invokeMethod(form->Timer1, "timeout", Qt::DirectConnection); }
+
+  FakeClock clock;
+  platform::LocaleSettings locale;
+  std::unique_ptr<TForm1> form;
+};
+
+}  // namespace window_test
