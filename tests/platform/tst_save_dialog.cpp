@@ -1,0 +1,128 @@
+// The save dialog: filter conversion, options, and the file name kept.
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/save_dialog.hpp"
+#include "widget_test_support.hpp"
+
+using platform::SaveDialog;
+using test_support::ModalWatch;
+
+class SaveDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void qtFilter_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("the window's filter")
+        << "Text File *.txt|*.txt|All Files *.*|*.*" << "Text File *.txt (*.txt);;All Files *.* (*)";
+    QTest::newRow("one pair") << "Text|*.txt" << "Text (*.txt)";
+    QTest::newRow("several patterns") << "Texts|*.txt;*.text" << "Texts (*.txt *.text)";
+    QTest::newRow("patterns with spaces around") << "Texts| *.txt ; *.asc " << "Texts (*.txt *.asc)";
+    QTest::newRow("description without patterns") << "Anything" << "Anything (*)";
+    QTest::newRow("empty patterns") << "Anything|" << "Anything (*)";
+    QTest::newRow("empty description") << "|*.csv" << "*.csv (*.csv)";
+    QTest::newRow("no filter") << "" << "";
+  }
+  void qtFilter() {
+    QFETCH(QString, filter);
+    QFETCH(QString, qt);
+    SaveDialog dialog;
+    dialog.SetFilter(filter);
+    QCOMPARE(dialog.QtFilter(), qt);
+  }
+
+  // Through the hook: the name is offered again next time, Cancel keeps it.
+  void keepsNameBetweenUses() {
+    SaveDialog dialog;
+    QStringList offered;
+    QStringList answers{"/tmp/table", "", "/tmp/other.txt"};
+    SaveDialog::SetHook([&](const QString& current) {
+      offered << current;
+      return answers.takeFirst();
+    });
+    QVERIFY(dialog.Execute(nullptr));
+    QCOMPARE(dialog.FileName(), QStringLiteral("/tmp/table"));
+    dialog.SetFileName(QStringLiteral("/tmp/table.txt"));  // the Save handler adds ".txt"
+    QVERIFY(!dialog.Execute(nullptr));                      // cancelled
+    QCOMPARE(dialog.FileName(), QStringLiteral("/tmp/table.txt"));
+    QVERIFY(dialog.Execute(nullptr));
+    SaveDialog::SetHook({});
+    QCOMPARE(offered, (QStringList{"", "/tmp/table.txt", "/tmp/table.txt"}));
+    QCOMPARE(dialog.FileName(), QStringLiteral("/tmp/other.txt"));
+  }
+
+  // The real dialog: its settings, the previous name offered, the name taken
+  // as typed (no extension added) and no question before overwriting.
+  void realDialog_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("new name without extension") << "table" << false;
+    QTest::newRow("name with a bare dot") << "table." << false;
+    QTest::newRow("existing file") << "table.txt" << true;
+  }
+  void realDialog() {
+    QFETCH(QString, typed);
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (exists) {
+      QFile file(dir.filePath(typed));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    SaveDialog dialog;
+    dialog.SetFilter(QStringLiteral("Text File *.txt|*.txt|All Files *.*|*.*"));
+    dialog.SetFileName(dir.filePath(QStringLiteral("last.txt")));
+
+    QStringList filters;
+    QString suffix = QStringLiteral("unset");
+    QString offeredDir, offeredName;
+    bool confirmOverwrite = true;
+    bool askedSomething = false;
+    std::unique_ptr<ModalWatch<QMessageBox>> question;
+    ModalWatch<QFileDialog> watch([&](QFileDialog* box) {
+      filters = box->nameFilters();
+      suffix = box->defaultSuffix();
+      confirmOverwrite = !box->testOption(QFileDialog::DontConfirmOverwrite);
+      offeredDir = box->directory().absolutePath();
+      if (auto* edit = box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        offeredName = edit->text();
+        edit->setText(typed);
+      }
+      // Any question box would be a failure; close it and the dialog so the
+      // suite goes on.
+      question = std::make_unique<ModalWatch<QMessageBox>>([&, box](QMessageBox* asked) {
+        askedSomething = true;
+        asked->done(0);
+        QTimer::singleShot(0, box, [box] { box->reject(); });
+      });
+      static_cast<QDialog*>(box)->accept();  // QFileDialog::accept, as the Save button does
+    });
+    const bool chosen = dialog.Execute(nullptr);
+    QVERIFY(!askedSomething);
+    QVERIFY(chosen);
+    QCOMPARE(filters, (QStringList{"Text File *.txt (*.txt)", "All Files *.* (*)"}));
+    QCOMPARE(suffix, QString());
+    QVERIFY(!confirmOverwrite);
+    QCOMPARE(offeredDir, QDir(dir.path()).absolutePath());
+    QCOMPARE(offeredName, QStringLiteral("last.txt"));
+    QCOMPARE(QFileInfo(dialog.FileName()).fileName(), typed);
+    QCOMPARE(QFileInfo(dialog.FileName()).absolutePath(), QDir(dir.path()).absolutePath());
+  }
+
+  void realDialogCancelled() {
+    SaveDialog dialog;
+    dialog.SetFileName(QStringLiteral("/tmp/kept.txt"));
+    ModalWatch<QFileDialog> watch([](QFileDialog* box) { box->reject(); });
+    QVERIFY(!dialog.Execute(nullptr));
+    QCOMPARE(dialog.FileName(), QStringLiteral("/tmp/kept.txt"));
+  }
+};
+
+QTEST_MAIN(SaveDialogTest)
+#include "tst_save_dialog.moc"
