@@ -9,3 +9,4 @@ function(kv_add_window_test name)
 endfunction()
 
 kv_add_window_test(tst_entry)
+kv_add_window_test(tst_result_texts)

@@ -1,0 +1,122 @@
+// The window's text builders and filters, on their own.
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+#include "ui/result_texts.hpp"
+#include "window_test_support.hpp"
+
+class ResultTextsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void equationOfTimeText_data() {
+    QTest::addColumn<double>("minutes");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole and tenths") << 14.2 << '.' << "14.200 = 14m 12.000s";
+    QTest::newRow("negative") << -3.5 << '.' << "-3.500 = -3m 30.000s";
+    // Between -1 and 0 the minutes carry the sign too.
+    QTest::newRow("negative below a minute") << -0.25 << '.' << "-0.250 = -0m 15.000s";
+    // Rounded first, then split: never 60 seconds.
+    QTest::newRow("rounds up to whole minutes") << 3.99999999 << '.' << "4.000 = 4m 0.000s";
+    QTest::newRow("negative rounds to whole") << -3.9999999 << '.' << "-4.000 = -4m 0.000s";
+    QTest::newRow("largest fraction") << 2.999 << '.' << "2.999 = 2m 59.940s";
+    QTest::newRow("thousandth") << 7.001 << '.' << "7.001 = 7m 0.060s";
+    // Half a thousandth, decided on the exact value of the double: 0.0625 is
+    // exact and goes away from zero, 1.0005 is stored just below and goes down.
+    QTest::newRow("exact half") << 0.0625 << '.' << "0.063 = 0m 3.780s";
+    QTest::newRow("negative exact half") << -0.0625 << '.' << "-0.063 = -0m 3.780s";
+    QTest::newRow("half just below") << 1.0005 << '.' << "1.000 = 1m 0.000s";
+    QTest::newRow("rounds to zero") << -0.0004 << '.' << "0.000 = 0m 0.000s";
+    QTest::newRow("zero") << 0.0 << '.' << "0.000 = 0m 0.000s";
+    QTest::newRow("comma") << -16.5 << ',' << "-16,500 = -16m 30,000s";
+    QTest::newRow("extreme") << 720.0 << ',' << "720,000 = 720m 0,000s";
+    QTest::newRow("not a number") << std::nan("") << '.' << "NAN";
+    QTest::newRow("infinite") << -std::numeric_limits<double>::infinity() << '.' << "-INF";
+  }
+  void equationOfTimeText() {
+    QFETCH(double, minutes);
+    QFETCH(char, separator);
+    QFETCH(QString, text);
+    platform::LocaleSettings locale = window_test::DotLocale();
+    locale.decimalSeparator = separator;
+    QCOMPARE(QString::fromStdString(ui::EquationOfTimeText(minutes, locale)), text);
+  }
+
+  void utLabelText_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("padded") << 2024 << 3 << 5 << 9 << 7 << 1 << "UT = 09:07:01  2024.03.05";
+    QTest::newRow("negative year") << -44 << 3 << 15 << 12 << 0 << 0 << "UT = 12:00:00  -44.03.15";
+    QTest::newRow("year 0") << 0 << 12 << 31 << 23 << 59 << 59 << "UT = 23:59:59  0.12.31";
+    QTest::newRow("short year") << 7 << 1 << 1 << 0 << 0 << 0 << "UT = 00:00:00  7.01.01";
+  }
+  void utLabelText() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(int, second);
+    QFETCH(QString, text);
+    const auto u16 = [](int v) { return static_cast<std::uint16_t>(v); };
+    QCOMPARE(QString::fromStdString(ui::UtLabelText(static_cast<std::int16_t>(year), u16(month),
+                                                    u16(day), u16(hour), u16(minute), u16(second))),
+             text);
+  }
+
+  void filters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<QString>("signedNumber");
+    QTest::newRow("plain") << "1984" << "1984" << "1984";
+    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("letters and spaces") << " 1 a2b " << "12" << "12";
+    QTest::newRow("leading minus kept") << "-12" << "12" << "-12";
+    QTest::newRow("leading plus kept") << "+12" << "12" << "+12";
+    QTest::newRow("inner minus dropped") << "19-84" << "1984" << "1984";
+    QTest::newRow("inner plus dropped") << "5+5" << "55" << "55";
+    QTest::newRow("each sign once") << "1-2-3" << "123" << "12-3";
+    QTest::newRow("two leading minus") << "--5" << "5" << "--5";
+    QTest::newRow("minus then plus") << "-+" << "" << "-";
+    QTest::newRow("letters before the sign") << "x-+1" << "1" << "-1";
+    QTest::newRow("separators kept") << "1.5,2" << "152" << "1.5,2";
+    QTest::newRow("slash dropped") << "1/2" << "12" << "12";
+    QTest::newRow("exponent dropped") << "1e5" << "15" << "15";
+    QTest::newRow("other digits dropped") << QString::fromUtf8("1\u0663\uff12") << "1" << "1";
+  }
+  void filters() {
+    QFETCH(QString, text);
+    QFETCH(QString, digits);
+    QFETCH(QString, signedNumber);
+    QCOMPARE(ui::DigitsOnly(text), digits);
+    QCOMPARE(ui::SignedNumberChars(text), signedNumber);
+  }
+
+  void collapseSeparators_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("collapsed");
+    QTest::newRow("pair") << "1..5" << QChar('.') << "1.5";
+    QTest::newRow("run") << "1....5" << QChar('.') << "1.5";
+    QTest::newRow("apart") << "1.5.2" << QChar('.') << "1.5.2";
+    QTest::newRow("two runs") << "..1..." << QChar('.') << ".1.";
+    QTest::newRow("other separator left") << "1,,5" << QChar('.') << "1,,5";
+    QTest::newRow("comma") << "1,,5" << QChar(',') << "1,5";
+  }
+  void collapseSeparators() {
+    QFETCH(QString, text);
+    QFETCH(QChar, separator);
+    QFETCH(QString, collapsed);
+    QCOMPARE(ui::CollapseSeparators(text, separator), collapsed);
+  }
+};
+
+QTEST_MAIN(ResultTextsTest)
+#include "tst_result_texts.moc"
