@@ -209,16 +209,19 @@ class TableTest : public QObject {
   void stopDuringTheFirstThousandRowsEndsAtOneThousand() {
     SetDays("2500");
     bool stopRead = false;
+    bool progressShown = false;
     AtFirstPump([&] {
       stopRead = form_->Button_Clear->text() == "Stop";
-      QVERIFY(form_->findChild<QLabel*>("Label_progress")->isVisible());
+      const auto* progress = form_->findChild<QLabel*>("Label_progress");
+      progressShown = progress != nullptr && !progress->isHidden();
       form_->Button_Clear->click();
     });
     Generate();
     QVERIFY(stopRead);
+    QVERIFY(progressShown);
     QCOMPARE(Lines().size(), std::size_t{1001});
     QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
-    QVERIFY(!form_->findChild<QLabel*>("Label_progress")->isVisible());
+    QVERIFY(form_->findChild<QLabel*>("Label_progress")->isHidden());
   }
 
   void runNotStoppedEndsWithAllRows() {
