@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/calendar.hpp"
 #include "runtime_locales.hpp"
 
 namespace {
@@ -254,6 +255,17 @@ TEST(FloatToStr, FifteenSignificantDigitsFixedOrScientific) {
     EXPECT_EQ(FloatToStr(c.value, Dot24()), c.dot) << c.dot;
     EXPECT_EQ(FloatToStr(c.value, Comma24()), WithComma(c.dot)) << c.dot;
   }
+}
+
+// The Julian Days the window shows for 2024-03-15 10:00:00 in zone 0, as the
+// core computes them.
+TEST(FloatToStr, ShowsTheWindowsJulianDays) {
+  const double jd = astro::DateTimeToJD(2024, 3, 15, 10, 0, 0, 0.0);
+  const double mjd = astro::DateTimeToMJD(2024, 3, 15, 10, 0, 0, 0.0);
+  EXPECT_EQ(FloatToStr(jd, Dot24()), "2460384.91666667");
+  EXPECT_EQ(FloatToStr(mjd, Dot24()), "60384.4166666667");
+  EXPECT_EQ(FloatToStr(jd, Comma24()), "2460384,91666667");
+  EXPECT_EQ(FloatToStr(mjd, Comma24()), "60384,4166666667");
 }
 
 // Every general text reads back to a double with the same text: powers of two
