@@ -10,3 +10,4 @@ endfunction()
 
 kv_add_window_test(tst_entry)
 kv_add_window_test(tst_result_texts)
+kv_add_window_test(tst_window)

@@ -1,0 +1,387 @@
+// The main window's layout and look, its start-up state, tab order, resize
+// rules and the Esc key, checked on the real widgets found by their names.
+#include <QAction>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include "platform/line_list.hpp"
+#include "window_test_support.hpp"
+
+using window_test::RecordedBoxes;
+using window_test::Window;
+
+namespace {
+
+QColor FromColorNumber(int number) {
+  return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
+}
+
+// The caption or text a control shows.
+QString Shown(const QWidget* widget) {
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+  if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
+  if (const auto* box = qobject_cast<const QGroupBox*>(widget)) return box->title();
+  return {};
+}
+
+// The window's outer size in the model of a classic frame: client + 8 x 27.
+QSize Outer(const QWidget& form) { return form.size() + QSize(8, 27); }
+
+// Counts Esc presses that reach a control.
+class EscapeCounter : public QObject {
+ public:
+  int presses = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+      ++presses;
+    return false;
+  }
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // ---- Layout ----
+
+  void controlsInPlace_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place");  // width and height 0: a label sizing itself
+    QTest::addColumn<QString>("shown");  // null: a result, not checked here
+    QTest::addColumn<QString>("hint");
+    const QString form = "Form1";
+    const QString group = "GroupBox_Time_and_Date";
+    auto row = [](const char* name, const QString& parent, QRect place, const QString& shown,
+                  const QString& hint = {}) {
+      QTest::newRow(name) << QString::fromLatin1(name) << parent << place << shown << hint;
+    };
+    row("Label_UT", form, {296, 48, 0, 0}, QString(),
+        "Universal Time (UT) = Hour:Minute:Second  Year.Month.Day");
+    row("Label1", form, {56, 140, 0, 0}, "Julian Day =");
+    row("Edit_JD", form, {136, 136, 121, 21}, QString(), "Julian Day");
+    row("Label2", form, {8, 172, 0, 0}, "Modified Julian Day =");
+    row("Edit_MJD", form, {136, 168, 121, 21}, QString(), "Modified Julian Day");
+    row("Label3", form, {32, 204, 0, 0}, "Kestrovalunde =");
+    row("Edit_KESTROVALUNDE", form, {136, 200, 121, 21}, QString(), "Kestrovalunde");
+    row("Button1", form, {272, 200, 57, 25}, "Generate");
+    row("Label6", form, {336, 206, 0, 0}, "For");
+    row("Edit_days_generate", form, {360, 202, 41, 21}, "30");
+    row("Label5", form, {408, 206, 0, 0}, "Days");
+    row("Button_Clear", form, {464, 200, 57, 25}, "Clear");
+    row("Button_save", form, {544, 200, 49, 25}, "Save");
+    row("Button_about", form, {576, 8, 49, 17}, "About");
+    row("GroupBox_Time_and_Date", form, {8, 8, 265, 113}, "Local Time and Date");
+    row("ListBox1", form, {0, 280, 632, 173}, "");
+    row("Edit_year", group, {8, 24, 49, 21}, "2024", "Year");
+    row("UpDown_year", group, {56, 23, 16, 24}, "");
+    row("Edit_month", group, {96, 24, 49, 21}, "3", "Month");
+    row("UpDown_month", group, {144, 23, 16, 24}, "");
+    row("Edit_day", group, {184, 24, 49, 21}, "15", "Day");
+    row("UpDown_day", group, {232, 23, 16, 24}, "");
+    row("Edit_hour", group, {8, 56, 49, 21}, "10", "Hour");
+    row("UpDown_hour", group, {56, 55, 16, 24}, "");
+    row("Edit_min", group, {96, 56, 49, 21}, "0", "Minute");
+    row("UpDown_min", group, {144, 55, 16, 24}, "");
+    row("Edit_sec", group, {184, 56, 49, 21}, "0", "Second");
+    row("UpDown_sec", group, {232, 55, 16, 24}, "");
+    row("Button_Now", group, {8, 88, 41, 17}, "Now");
+    row("CheckBox_Real_Time", group, {56, 88, 73, 17}, "Real Time");
+    row("Label4", group, {136, 92, 0, 0}, "Time Zone:");
+    row("Edit_timezone", group, {208, 86, 41, 21}, "0", "Time Zone");
+  }
+  void controlsInPlace() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    QFETCH(QString, shown);
+    QFETCH(QString, hint);
+    Window w;
+    // As created, before the first resize moves the list and the About button.
+    const auto* control = w.form->findChild<QWidget*>(name);
+    QVERIFY2(control != nullptr, qPrintable(name));
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->pos(), place.topLeft());
+    if (place.width() > 0) {
+      QCOMPARE(control->size(), place.size());
+    } else {
+      QCOMPARE(control->size(), control->sizeHint());
+    }
+    if (!shown.isNull()) QCOMPARE(Shown(control), shown);
+    QCOMPARE(control->toolTip(), hint);
+  }
+
+  // Labels are bold and size themselves to their text; a fallback font wider
+  // than the one the layout was drawn for is narrowed to the stored width, so
+  // no label runs into the box beside it.
+  void labelsFitTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::newRow("Label1") << "Label1" << 71;
+    QTest::newRow("Label2") << "Label2" << 123;
+    QTest::newRow("Label3") << "Label3" << 93;
+    QTest::newRow("Label4") << "Label4" << 65;
+    QTest::newRow("Label5") << "Label5" << 29;
+    QTest::newRow("Label6") << "Label6" << 19;
+  }
+  void labelsFitTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    Window w;
+    const auto* label = w.form->findChild<QLabel*>(name);
+    QVERIFY(label->font().bold());
+    QVERIFY2(label->width() <= width, qPrintable(QString::number(label->width())));
+    QVERIFY(label->width() >= width * 3 / 4);
+  }
+
+  void fonts() {
+    Window w;
+    const QString family = QFontDatabase::families().contains("MS Sans Serif")
+                               ? QStringLiteral("MS Sans Serif")
+                               : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    QCOMPARE(w.form->font().family(), family);
+    QCOMPARE(w.form->font().pixelSize(), 11);
+    QVERIFY(!w.form->font().bold());
+    for (const char* plain : {"Edit_year", "Button1", "CheckBox_Real_Time", "GroupBox_Time_and_Date"}) {
+      const auto* control = w.form->findChild<QWidget*>(plain);
+      QVERIFY2(!control->font().bold(), plain);
+      QCOMPARE(control->font().pixelSize(), 11);
+    }
+    QVERIFY(w.form->Label_UT->font().bold());
+  }
+
+  void startUpState() {
+    Window w;
+    TForm1& f = *w.form;
+    QCOMPARE(f.objectName(), QStringLiteral("Form1"));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Kestrovalunde"));
+    QVERIFY(!f.Button_save->isEnabled());
+    QVERIFY(!f.Save1->isEnabled());
+    QVERIFY(f.CopytoClipboard1->isEnabled());
+    QCOMPARE(f.PopupMenu1->actions(), (QList<QAction*>{f.Save1, f.CopytoClipboard1}));
+    QCOMPARE(f.Save1->text(), QStringLiteral("Save"));
+    QCOMPARE(f.CopytoClipboard1->text(), QStringLiteral("Copy to Clipboard"));
+    QCOMPARE(f.ListBox1->PopupMenu(), f.PopupMenu1);
+    QCOMPARE(f.ListBox1->Items().Lines().size(), 0u);
+    QVERIFY(!f.Timer1->isActive());
+    QCOMPARE(f.Timer1->interval(), 1000);
+    QVERIFY(!f.CheckBox_Real_Time->isChecked());
+    QCOMPARE(f.SaveDialog1.Filter(), QStringLiteral("Text File *.txt|*.txt|All Files *.*|*.*"));
+    for (platform::UpDown* upDown : {f.UpDown_year, f.UpDown_month, f.UpDown_day, f.UpDown_hour,
+                                     f.UpDown_min, f.UpDown_sec}) {
+      QCOMPARE(upDown->Min(), -32768);
+      QCOMPARE(upDown->Max(), 32767);
+    }
+    // Centred on the screen, taking the outer size as 640 x 480.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(f.pos(), QPoint(area.x() + (area.width() - 640) / 2, area.y() + (area.height() - 480) / 2));
+    QCOMPARE(Outer(f), QSize(640, 480));
+  }
+
+  // ---- Look ----
+
+  void staticColours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("colour");
+    QTest::newRow("group box") << "GroupBox_Time_and_Date" << 16048082;
+    QTest::newRow("Label_UT") << "Label_UT" << 16048082;
+    QTest::newRow("Label1") << "Label1" << 16379881;
+    QTest::newRow("Label2") << "Label2" << 16379881;
+    QTest::newRow("Label3") << "Label3" << 16379881;
+    QTest::newRow("Label4") << "Label4" << 16048082;
+    QTest::newRow("Label5") << "Label5" << 16379881;
+    QTest::newRow("Label6") << "Label6" << 16379881;
+  }
+  void staticColours() {
+    QFETCH(QString, name);
+    QFETCH(int, colour);
+    Window w;
+    auto* control = w.form->findChild<QWidget*>(name);
+    QVERIFY(control->autoFillBackground());
+    QCOMPARE(control->palette().color(QPalette::Window), FromColorNumber(colour));
+    // Opaque on the gradient: a third or more of the control's rectangle in the
+    // rendered window shows its own colour (the text covers the rest; the group
+    // box is looked at above its frame, where the style draws no panel).
+    const QImage image = w.form->grab().toImage();
+    QRect area(control->mapTo(w.form.get(), QPoint(0, 0)), control->size());
+    if (qobject_cast<QGroupBox*>(control) != nullptr) area.setHeight(12);
+    int painted = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (image.pixelColor(x, y) == FromColorNumber(colour)) ++painted;
+    QVERIFY2(painted * 3 > area.width() * area.height(), qPrintable(QString::number(painted)));
+  }
+
+  // Vertical gradient from the centre: the start colour at the top and bottom
+  // edges, the end colour along the middle, in at most 60 bands per half.
+  void backgroundGradient_data() {
+    QTest::addColumn<int>("height");
+    QTest::newRow("as stored") << 453;
+    QTest::newRow("smallest") << 293;
+    QTest::newRow("tall") << 900;
+    QTest::newRow("few rows") << 41;
+  }
+  void backgroundGradient() {
+    QFETCH(int, height);
+    Window w;
+    TForm1& f = *w.form;
+    f.resize(f.width(), height);
+    f.ListBox1->hide();
+    const QImage image = f.grab().toImage();
+    QCOMPARE(image.height(), f.height());
+    const int x = f.width() - 2;  // a column no control covers
+    const int last = image.height() - 1;
+    const QColor start = FromColorNumber(16048082);
+    const QColor end = FromColorNumber(16379881);
+    QCOMPARE(image.pixelColor(x, 0), start);
+    QCOMPARE(image.pixelColor(x, last), start);
+    QCOMPARE(image.pixelColor(x, last / 2), end);
+    QSet<QRgb> bands;
+    for (int y = 0; y <= last / 2; ++y) {
+      const QColor here = image.pixelColor(x, y);
+      QCOMPARE(image.pixelColor(x, last - y), here);  // mirrored about the middle
+      if (y > 0) {
+        const QColor above = image.pixelColor(x, y - 1);
+        QVERIFY(here.red() >= above.red() && here.green() >= above.green() &&
+                here.blue() >= above.blue());
+      }
+      bands.insert(here.rgb());
+    }
+    QVERIFY(bands.size() <= 60);
+    QVERIFY(bands.size() >= std::min(30, last / 2));
+  }
+
+  // ---- Tab order ----
+
+  void tabOrderChain() {
+    Window w;
+    const QStringList expected{
+        "ListBox1", "Edit_JD", "Edit_MJD", "Edit_KESTROVALUNDE", "Button1", "Button_Clear",
+        "Edit_days_generate", "Button_save",
+        // inside the group box, in its own order
+        "Edit_year", "UpDown_hour", "UpDown_year", "Edit_month", "Edit_min", "UpDown_min",
+        "UpDown_month", "Edit_day", "Edit_sec", "UpDown_sec", "UpDown_day", "Button_Now",
+        "CheckBox_Real_Time", "Edit_timezone", "Edit_hour",
+        // and back on the form
+        "Button_about"};
+    QStringList chain;
+    QWidget* start = w.form->ListBox1;
+    QWidget* widget = start;
+    do {
+      if (expected.contains(widget->objectName())) chain << widget->objectName();
+      widget = widget->nextInFocusChain();
+    } while (widget != start && chain.size() <= expected.size());
+    QCOMPARE(chain, expected);
+  }
+
+  void tabKeyVisitsTheControlsInOrder() {
+    Window w;
+    TForm1& f = *w.form;
+    f.show();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.ListBox1->setFocus();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int press = 0; press < 30; ++press) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      if (QApplication::focusWidget() == f.ListBox1) break;
+      visited << QApplication::focusWidget()->objectName();
+    }
+    // The up-downs take no focus and the disabled Save button is passed over.
+    QCOMPARE(visited, (QStringList{"ListBox1", "Edit_JD", "Edit_MJD", "Edit_KESTROVALUNDE",
+                                   "Button1", "Button_Clear", "Edit_days_generate", "Edit_year",
+                                   "Edit_month", "Edit_min", "Edit_day", "Edit_sec", "Button_Now",
+                                   "CheckBox_Real_Time", "Edit_timezone", "Edit_hour",
+                                   "Button_about"}));
+  }
+
+  // ---- Resizing ----
+
+  void resizeRules_data() {
+    QTest::addColumn<QSize>("requested");  // outer sizes
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<int>("listHeight");
+    QTest::addColumn<int>("aboutLeft");
+    QTest::newRow("as stored") << QSize(640, 480) << QSize(640, 480) << 210 << 575;
+    QTest::newRow("800 wide") << QSize(800, 600) << QSize(800, 600) << 330 << 735;
+    QTest::newRow("smallest") << QSize(604, 320) << QSize(604, 320) << 50 << 539;
+    QTest::newRow("too small") << QSize(300, 100) << QSize(604, 320) << 50 << 539;
+    QTest::newRow("too narrow") << QSize(500, 400) << QSize(604, 400) << 130 << 539;
+    QTest::newRow("too low") << QSize(700, 250) << QSize(700, 320) << 50 << 635;
+  }
+  void resizeRules() {
+    QFETCH(QSize, requested);
+    QFETCH(QSize, outer);
+    QFETCH(int, listHeight);
+    QFETCH(int, aboutLeft);
+    Window w;
+    TForm1& f = *w.form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.resize(requested - QSize(8, 27));
+    QTRY_COMPARE(Outer(f), outer);
+    // The list keeps to the bottom edge, as wide as the window.
+    QCOMPARE(f.ListBox1->geometry(), QRect(0, f.height() - listHeight, f.width(), listHeight));
+    QCOMPARE(f.Button_about->x(), aboutLeft);
+    QCOMPARE(f.Button_about->y(), 8);
+  }
+
+  // ---- Esc ----
+
+  void escapeTogglesMaximised_data() {
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("toggles");
+    QTest::newRow("Esc") << int(Qt::NoModifier) << true;
+    QTest::newRow("Esc on the keypad") << int(Qt::KeypadModifier) << true;
+    QTest::newRow("Shift+Esc") << int(Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl+Esc") << int(Qt::ControlModifier) << false;
+    QTest::newRow("Alt+Esc") << int(Qt::AltModifier) << false;
+  }
+  void escapeTogglesMaximised() {
+    QFETCH(int, modifiers);
+    QFETCH(bool, toggles);
+    RecordedBoxes boxes;
+    Window w;
+    TForm1& f = *w.form;
+    f.show();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    // The form sees the key while a box has the focus, and the box still gets it.
+    f.Edit_year->setFocus();
+    EscapeCounter counter;
+    f.Edit_year->installEventFilter(&counter);
+    const auto held = Qt::KeyboardModifiers(modifiers);
+
+    QTest::keyClick(f.windowHandle(), Qt::Key_Escape, held);
+    QTRY_COMPARE(f.isMaximized(), toggles);
+    QCOMPARE(counter.presses, 1);
+    if (toggles) {
+      // The list follows the new height.
+      QTRY_COMPARE(f.ListBox1->height(), Outer(f).height() - 270);
+      QTest::keyClick(f.windowHandle(), Qt::Key_Escape, held);
+      QTRY_VERIFY(!f.isMaximized());
+      QCOMPARE(counter.presses, 2);
+    }
+    // Other keys leave the window as it is.
+    QTest::keyClick(f.windowHandle(), Qt::Key_F11);
+    QVERIFY(!f.isMaximized());
+    QCOMPARE(boxes.errors, QStringList());
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"
