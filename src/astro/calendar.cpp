@@ -118,7 +118,8 @@ void JDToDateTime(double jd, bool gregorian, std::int16_t& year, std::uint16_t& 
 
   const std::int32_t monthValue = e < 14 ? TruncToInt32(e - 1.0L) : TruncToInt32(e - 13.0L);
   const std::int32_t yearValue = monthValue > 2 ? TruncToInt32(c - 4716.0L) : TruncToInt32(c - 4715.0L);
-  const std::int32_t seconds = TruncToInt32(secondsOfDay);
+  // A NaN or infinite JD has no time of day.
+  const std::int32_t seconds = std::isfinite(secondsOfDay) ? TruncToInt32(secondsOfDay) : 0;
 
   // Each result is the low 16 bits of its 32-bit value.
   year = static_cast<std::int16_t>(yearValue);

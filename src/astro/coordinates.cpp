@@ -55,18 +55,23 @@ EquatorialCoords EclipticToEquatorial(double longitude, double latitude, double 
   const extended beta = DegToRad(latitude);
   const extended epsilon = DegToRad(obliquity);
 
-  const extended y = std::sin(lambda) * std::cos(epsilon) - std::tan(beta) * std::sin(epsilon);
-  const extended x = std::cos(lambda);
-  double alpha = RadToHours(static_cast<double>(std::atan2(y, x)));
+  const extended y = Sin(lambda) * Cos(epsilon) - Tan(beta) * Sin(epsilon);
+  const extended x = Cos(lambda);
+  double alpha = RadToHours(static_cast<double>(ArcTan2(y, x)));
   if (alpha < 0.0) {
     alpha = static_cast<double>(alpha + 24.0L);
+    // A negative angle of less than half an ulp of 24 h rounds to 24 h; it is
+    // the start of the day, and the range stays 0 <= alpha < 24.
+    if (alpha >= 24.0) {
+      alpha = 0.0;
+    }
   }
 
   const extended s =
-      std::sin(beta) * std::cos(epsilon) + std::cos(beta) * std::sin(epsilon) * std::sin(lambda);
+      Sin(beta) * Cos(epsilon) + Cos(beta) * Sin(epsilon) * Sin(lambda);
   // Rounding can carry |s| a hair past 1 near the poles; the cosine is then 0.
   const extended cosDelta = std::sqrt(std::fmax(0.0L, 1.0L - s * s));
-  const double delta = RadToDeg(static_cast<double>(std::atan2(s, cosDelta)));
+  const double delta = RadToDeg(static_cast<double>(ArcTan2(s, cosDelta)));
 
   return EquatorialCoords{alpha, delta};
 }

@@ -173,7 +173,7 @@ double Millennia(double jd) {
 double SumSeries(std::span<const SeriesTerm> series, double tau) {
   double sum = 0.0;
   for (const SeriesTerm& term : series) {
-    sum = static_cast<double>(sum + term.A * std::cos(term.B + term.C * extended{tau}));
+    sum = static_cast<double>(sum + term.A * Cos(term.B + term.C * extended{tau}));
   }
   return sum;
 }
@@ -223,6 +223,15 @@ std::span<const SeriesTerm> EarthSeries(std::string_view name) {
   for (const Series& s : g_series) {
     if (s.name == name) {
       return s.terms;
+    }
+  }
+  return {};
+}
+
+std::string_view EarthSeriesText(std::string_view name) {
+  for (const Series& s : g_series) {
+    if (s.name == name) {
+      return s.text;
     }
   }
   return {};

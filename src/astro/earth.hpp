@@ -24,6 +24,9 @@ void LoadEarthSeries();
 // Read-only view of a loaded series by name ("L0" .. "R4"); empty for an unknown name.
 std::span<const SeriesTerm> EarthSeries(std::string_view name);
 
+// The built-in text of a series by name; empty for an unknown name.
+std::string_view EarthSeriesText(std::string_view name);
+
 double EarthLongitude(double jd);  // degrees, 0..360
 double EarthLatitude(double jd);   // degrees, not reduced
 double EarthRadius(double jd);     // astronomical units

@@ -28,6 +28,19 @@ double SunMeanLongitude(double rho) {
 
 }  // namespace
 
+// L0 and alpha wrap from 360 to 0 degrees at slightly different moments near
+// the March equinox; E then lies near +360 or -360 and stands for the small
+// value 360 degrees away.
+double ReduceEquationOfTime(double degrees) {
+  if (degrees > 180.0) {
+    return static_cast<double>(-(360.0L - degrees));
+  }
+  if (degrees < -180.0) {
+    return static_cast<double>(degrees + 360.0L);
+  }
+  return degrees;
+}
+
 // E = L0 - 0.0057183 - alpha + delta psi cos(epsilon) (Meeus eq. 28.1), turned
 // into minutes of time.
 double EquationOfTime(double jd) {
@@ -40,18 +53,10 @@ double EquationOfTime(double jd) {
   const double alpha = EclipticToEquatorial(lambda, beta, epsilon).RightAscension;
   const double nutation = NutationLongitude(jd);
 
-  double e = static_cast<double>(
-      extended{DmsToDeg(0.0, 0.0, nutation)} * std::cos(extended{DegToRad(epsilon)}) +
+  const double e = static_cast<double>(
+      extended{DmsToDeg(0.0, 0.0, nutation)} * Cos(extended{DegToRad(epsilon)}) +
       ((meanLongitude - 0.0057183L) - 15.0L * alpha));
-  // L0 and alpha wrap from 360 to 0 degrees at slightly different moments near
-  // the March equinox; E then lies near +360 or -360 and stands for the small
-  // value 360 degrees away.
-  if (e > 180.0) {
-    e = static_cast<double>(-(360.0L - e));
-  } else if (e < -180.0) {
-    e = static_cast<double>(e + 360.0L);
-  }
-  return static_cast<double>(4.0L * e);
+  return static_cast<double>(4.0L * ReduceEquationOfTime(e));
 }
 
 }  // namespace astro

@@ -25,14 +25,14 @@ double FK5LongitudeCorrection(double longitude, double latitude, double jd) {
   const extended lambda = ShiftedLongitude(longitude, jd);
   const double arcseconds = static_cast<double>(
       -0.09033L +
-      0.03916L * (std::cos(lambda) + std::sin(lambda)) * std::tan(extended{DegToRad(latitude)}));
+      0.03916L * (Cos(lambda) + Sin(lambda)) * Tan(extended{DegToRad(latitude)}));
   return DmsToDeg(0.0, 0.0, arcseconds);
 }
 
 double FK5LatitudeCorrection(double longitude, double jd) {
   const extended lambda = ShiftedLongitude(longitude, jd);
   const double arcseconds =
-      static_cast<double>(0.03916L * (std::cos(lambda) - std::sin(lambda)));
+      static_cast<double>(0.03916L * (Cos(lambda) - Sin(lambda)));
   return DmsToDeg(0.0, 0.0, arcseconds);
 }
 

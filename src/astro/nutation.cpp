@@ -94,14 +94,6 @@ constexpr extended kTenThousandth = 0.0001L;
 // Julian centuries from J2000.0.
 double Centuries(double jd) { return static_cast<double>((jd - 2451545.0L) * kPerCentury); }
 
-struct FundamentalArguments {
-  double D;       // mean elongation of the Moon from the Sun
-  double M;       // mean anomaly of the Sun
-  double Mprime;  // mean anomaly of the Moon
-  double F;       // Moon's argument of latitude
-  double Omega;   // longitude of the ascending node of the Moon's mean orbit
-};
-
 // Meeus, Astronomical Algorithms, 2nd ed., chapter 22, in degrees reduced to 0..360.
 FundamentalArguments Arguments(double t) {
   const double t2 = static_cast<double>(extended{t} * t);
@@ -178,9 +170,13 @@ void ParseNutationText(std::string_view text, NutationTableType& table) {
   table = parsed;
 }
 
+std::string_view NutationTableText() { return kNutationTableText; }
+
 void LoadNutationTable() { ParseNutationText(kNutationTableText, g_table); }
 
 const NutationTableType& NutationTable() { return g_table; }
+
+FundamentalArguments NutationArguments(double jd) { return Arguments(Centuries(jd)); }
 
 double NutationLongitude(double jd) {
   const double t = Centuries(jd);
@@ -188,7 +184,7 @@ double NutationLongitude(double jd) {
   double sum = 0.0;
   for (const NutationTerm& row : g_table) {
     const extended coefficient = row.SinCoeff + row.SinRate * extended{t};
-    sum = static_cast<double>(sum + std::sin(extended{RowArgument(row, a)}) * coefficient * kTenThousandth);
+    sum = static_cast<double>(sum + Sin(extended{RowArgument(row, a)}) * coefficient * kTenThousandth);
   }
   return sum;
 }
@@ -199,7 +195,7 @@ double NutationObliquity(double jd) {
   double sum = 0.0;
   for (const NutationTerm& row : g_table) {
     const extended coefficient = row.CosCoeff + row.CosRate * extended{t};
-    sum = static_cast<double>(sum + std::cos(extended{RowArgument(row, a)}) * coefficient * kTenThousandth);
+    sum = static_cast<double>(sum + Cos(extended{RowArgument(row, a)}) * coefficient * kTenThousandth);
   }
   return sum;
 }

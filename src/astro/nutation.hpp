@@ -25,9 +25,21 @@ using NutationTableType = std::array<NutationTerm, NutationTermCount>;
 
 // Parses `text` (nine numbers per row) into `table`, never past its last row.
 void ParseNutationText(std::string_view text, NutationTableType& table);
+// The built-in text: 63 rows of nine numbers, "." as the decimal point.
+std::string_view NutationTableText();
 // Parses the built-in text into the unit's table.
 void LoadNutationTable();
 const NutationTableType& NutationTable();
+
+// The five fundamental arguments of the series, in degrees reduced to 0..360.
+struct FundamentalArguments {
+  double D;       // mean elongation of the Moon from the Sun
+  double M;       // mean anomaly of the Sun
+  double Mprime;  // mean anomaly of the Moon
+  double F;       // Moon's argument of latitude
+  double Omega;   // longitude of the ascending node of the Moon's mean orbit
+};
+FundamentalArguments NutationArguments(double jd);
 
 double NutationLongitude(double jd);  // delta psi, arcseconds
 double NutationObliquity(double jd);  // delta epsilon, arcseconds

@@ -3,6 +3,7 @@
 // solar routines is carried in the x87 80-bit format (64-bit mantissa) and rounded
 // to double only where a value is stored. A platform without that format would
 // give other days and other last digits, so it must fail to build instead.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -21,6 +22,18 @@ constexpr std::int32_t TruncToInt32(extended x) noexcept {
     return std::numeric_limits<std::int32_t>::min();
   }
   return static_cast<std::int32_t>(x);
+}
+
+// The runtime's trigonometry on radians, correct to double precision: the
+// argument is rounded to a double and the result widened back, so that the
+// arithmetic around each call stays extended. (The extended library functions
+// give the same results to every digit the core promises, at some fifteen
+// times the cost, and one equation-of-time value takes about 540 of them.)
+inline extended Sin(extended radians) { return std::sin(static_cast<double>(radians)); }
+inline extended Cos(extended radians) { return std::cos(static_cast<double>(radians)); }
+inline extended Tan(extended radians) { return std::tan(static_cast<double>(radians)); }
+inline extended ArcTan2(extended y, extended x) {
+  return std::atan2(static_cast<double>(y), static_cast<double>(x));
 }
 
 }  // namespace astro

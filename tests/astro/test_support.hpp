@@ -1,0 +1,104 @@
+#pragma once
+// Shared fixtures of the core's tests: scoped decimal separator and C locale,
+// the loaded tables, and reference day counts of the two calendars.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdint>
+#include <string>
+
+#include "astro/decimal_separator.hpp"
+#include "astro/earth.hpp"
+#include "astro/nutation.hpp"
+
+namespace astro_test {
+
+// Sets the core's decimal separator for one scope.
+class SeparatorScope {
+ public:
+  explicit SeparatorScope(char separator) : saved_(astro::DecimalSeparator()) {
+    astro::SetDecimalSeparator(separator);
+  }
+  ~SeparatorScope() { astro::SetDecimalSeparator(saved_); }
+  SeparatorScope(const SeparatorScope&) = delete;
+  SeparatorScope& operator=(const SeparatorScope&) = delete;
+
+ private:
+  char saved_;
+};
+
+// Switches the process's C locale to one whose decimal point is "," for one
+// scope, if such a locale is installed; active() tells whether it did.
+class CommaCLocaleScope {
+ public:
+  CommaCLocaleScope() {
+    const char* current = std::setlocale(LC_ALL, nullptr);
+    saved_ = current != nullptr ? current : "C";
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8",
+                             "nl_NL.UTF-8", "ru_RU.UTF-8"}) {
+      if (std::setlocale(LC_ALL, name) != nullptr && *std::localeconv()->decimal_point == ',') {
+        active_ = true;
+        return;
+      }
+    }
+    std::setlocale(LC_ALL, saved_.c_str());
+  }
+  ~CommaCLocaleScope() { std::setlocale(LC_ALL, saved_.c_str()); }
+  CommaCLocaleScope(const CommaCLocaleScope&) = delete;
+  CommaCLocaleScope& operator=(const CommaCLocaleScope&) = delete;
+  bool active() const { return active_; }
+
+ private:
+  std::string saved_;
+  bool active_ = false;
+};
+
+// Tests of functions that read the nutation table or the Earth series.
+class LoadedTables : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    astro::LoadNutationTable();
+    astro::LoadEarthSeries();
+  }
+};
+
+// Reference day counts, independent of the code under test: Modified Julian
+// Day numbers of dates in the proleptic Gregorian and Julian calendars, from
+// eras of 400 and 4 years (H. Hinnant, "chrono-Compatible Low-Level Date
+// Algorithms", days_from_civil).
+constexpr std::int64_t DayOfMarchYear(unsigned month, unsigned day) {
+  return (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+}
+
+constexpr std::int64_t GregorianMJD(std::int64_t year, unsigned month, unsigned day) {
+  year -= month <= 2 ? 1 : 0;
+  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+  const std::int64_t yearOfEra = year - era * 400;
+  const std::int64_t dayOfEra =
+      yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + DayOfMarchYear(month, day);
+  return era * 146097 + dayOfEra - 719468 + 40587;  // 1970-01-01 is MJD 40587
+}
+
+constexpr std::int64_t JulianMJD(std::int64_t year, unsigned month, unsigned day) {
+  year -= month <= 2 ? 1 : 0;
+  const std::int64_t era = (year >= 0 ? year : year - 3) / 4;
+  const std::int64_t yearOfEra = year - era * 4;
+  const std::int64_t dayOfEra = yearOfEra * 365 + DayOfMarchYear(month, day);
+  return era * 1461 + dayOfEra - 678883;  // anchors 1582-10-04 (Julian) at MJD -100841
+}
+
+static_assert(GregorianMJD(1858, 11, 17) == 0);
+static_assert(GregorianMJD(1582, 10, 15) == -100840);
+static_assert(JulianMJD(1582, 10, 4) == -100841);
+static_assert(JulianMJD(-4712, 1, 1) == -2400001);  // JD 0 falls on its noon
+
+constexpr bool IsJulianLeap(std::int64_t year) { return year % 4 == 0; }
+constexpr bool IsGregorianLeap(std::int64_t year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+constexpr unsigned MonthDays(unsigned month, bool leap) {
+  constexpr unsigned kDays[12]{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+}  // namespace astro_test
