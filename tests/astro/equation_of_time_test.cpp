@@ -53,12 +53,20 @@ INSTANTIATE_TEST_SUITE_P(
                       EquationCase{"2000-11-03 12h", 2451852.0, kUnknown, 16.432473},
                       EquationCase{"2000-03-20 6h", 2451623.75, 23.9959304, -7.448946},
                       // Right ascension already past 0 h, mean longitude not yet past 360.
-                      EquationCase{"2000-03-20 12h", 2451624.0, 0.0111147, -7.374395}),
+                      EquationCase{"2000-03-20 12h", 2451624.0, 0.0111147, -7.374395},
+                      // Mean longitude already past 360, right ascension not yet
+                      // past 24 h: E near -360 degrees stands for +0.77 degrees.
+                      EquationCase{"8000-03-19 12h", 4643078.0, kUnknown, 3.068032}),
     [](const auto& info) { return std::to_string(info.index); });
 
 struct ReductionCase {
   double degrees, expected;  // bit-exact
 };
+
+std::ostream& operator<<(std::ostream& os, const ReductionCase& c) {
+  os.precision(17);
+  return os << c.degrees << " -> " << c.expected;
+}
 
 class EquationReduction : public ::testing::TestWithParam<ReductionCase> {};
 
