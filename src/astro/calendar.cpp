@@ -22,8 +22,9 @@ constexpr extended kSecondsPerDay = 86400.0L;
 constexpr extended kGregorianEpoch = 1867216.25L;  // 400 March 1, Gregorian (Meeus ch. 7)
 
 // The day-number arithmetic is 32-bit signed with wrap-around, as on the
-// original target; doing it in 64 bits and wrapping keeps it free of
-// undefined behaviour for any argument.
+// original target. It is done in 64 bits and wrapped before each division and
+// comparison (sums and products wrap alike at any point), which keeps it free
+// of undefined behaviour for any argument.
 constexpr std::int32_t Wrap(std::int64_t value) noexcept {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
@@ -41,27 +42,21 @@ double ModifiedJulianDay(std::int32_t year, std::int32_t month, std::int32_t day
                          double zone) {
   // The calendar key is formed before the January/February adjustment; the
   // ten days skipped by the reform (1582-10-05..14) thus count as Gregorian.
-  const std::int32_t key =
-      Wrap(static_cast<std::int64_t>(year) * 10000 + static_cast<std::int64_t>(month) * 100 + day);
+  const std::int32_t key = Wrap(std::int64_t{year} * 10000 + std::int64_t{month} * 100 + day);
   if (month <= 2) {
-    month = Wrap(static_cast<std::int64_t>(month) + 12);
-    year = Wrap(static_cast<std::int64_t>(year) - 1);
+    month = Wrap(std::int64_t{month} + 12);
+    year = Wrap(std::int64_t{year} - 1);
   }
-  std::int32_t leapDays = 0;
-  if (key > 15821004) {
-    leapDays = Wrap(static_cast<std::int64_t>(year / 400) - year / 100 + year / 4);
-  } else {
-    // Floor division: with truncation, years before -4716 would count three
-    // years in four one day late against the proleptic Julian calendar.
-    leapDays = Wrap(static_cast<std::int64_t>(FloorDiv(Wrap(static_cast<std::int64_t>(year) + 4716), 4)) - 1181);
-  }
+  // Floor division in the Julian term: truncation would count three years in
+  // four one day late against the proleptic Julian calendar before -4716.
+  const std::int64_t leapDays =
+      key > 15821004 ? std::int64_t{year / 400} - year / 100 + year / 4
+                     : std::int64_t{FloorDiv(Wrap(std::int64_t{year} + 4716), 4)} - 1181;
   // ((month + 1) * 306001) / 10000 is the integer part of 30.6001 * (month + 1)
-  // for the adjusted months 3..14, in integer arithmetic.
-  const std::int32_t monthDays =
-      Wrap(static_cast<std::int64_t>(Wrap(static_cast<std::int64_t>(month) + 1)) * 306001) / 10000;
+  // for the adjusted months 3..14.
+  const std::int64_t monthDays = Wrap((std::int64_t{month} + 1) * 306001) / 10000;
   const std::int32_t dayNumber =
-      Wrap(static_cast<std::int64_t>(Wrap(static_cast<std::int64_t>(year) * 365)) - 679004 +
-           leapDays + monthDays + day);
+      Wrap(365 * std::int64_t{year} - 679004 + leapDays + monthDays + day);
 
   extended mjd = dayNumber;
   mjd += hour * kInv24;

@@ -106,4 +106,17 @@ TEST_F(LoadedTables, EquationOfTimeIsContinuousAcrossTheMarchEquinox) {
   }
 }
 
+// Any double returns at once (angles far beyond a few turns are reduced in
+// constant time); NaN and the infinities give NaN.
+TEST_F(LoadedTables, EquationOfTimeReturnsForAnyDouble) {
+  for (const double jd : {std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity(),
+                          -std::numeric_limits<double>::infinity()}) {
+    EXPECT_TRUE(std::isnan(astro::EquationOfTime(jd))) << "JD " << jd;
+  }
+  for (const double jd : {1e300, -1e300, 1e17, -1e17}) {
+    EXPECT_FALSE(std::isinf(astro::EquationOfTime(jd))) << "JD " << jd;
+  }
+}
+
 }  // namespace
