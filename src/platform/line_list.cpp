@@ -108,7 +108,14 @@ void LineListModel::Clear() {
 }
 
 ListBox::ListBox(QWidget* parent) : QListView(parent) {
-  setUniformItemSizes(true);  // row geometry from one item: O(1) per added line
+  setUniformItemSizes(true);  // row geometry from one item's size hint
+  // Every insertion makes QListView restart its layout from the first row.
+  // Laid out in one pass, that is a pass over the whole list at each pump of
+  // a running table, quadratic in its length; in batches, each pump lays out
+  // at most one batch, and the rest follows batch by batch once the event
+  // loop is idle.
+  setLayoutMode(QListView::Batched);
+  setBatchSize(kLayoutBatch);
   setItemDelegate(new LineDelegate(this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);

@@ -100,6 +100,8 @@ class LineListTest : public QObject {
     platform::ProcessMessages();
     QCOMPARE(list.model()->rowCount(), lines);
     const QModelIndex last = list.model()->index(lines - 1, 0);
+    // The view finishes its layout batch by batch once the loop is idle.
+    QTRY_VERIFY_WITH_TIMEOUT(list.visualRect(last).isValid(), 60000);
     list.scrollTo(last);
     QCOMPARE(list.model()->data(last).toString(), QString::fromStdString(Row(lines - 1)));
     QVERIFY(list.viewport()->rect().intersects(list.visualRect(last)));
