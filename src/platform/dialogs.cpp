@@ -144,14 +144,28 @@ ConfirmAnswer ConfirmYesNo(const QString& text) {
   return ShowConfirmBox(caption, text);
 }
 
+namespace {
+
+// The boundary must hold even if showing the report fails (a hook that
+// throws, no memory for the box): the message then goes to stderr.
+void ReportFromBoundary(const QString& message) {
+  try {
+    ReportError(message);
+  } catch (...) {
+    PrintInstead(ApplicationTitle(), ErrorReportText(message));
+  }
+}
+
+}  // namespace
+
 void Dispatch(const std::function<void()>& handler) {
   if (!handler) return;
   try {
     handler();
   } catch (const std::exception& error) {
-    ReportError(QString::fromUtf8(error.what()));
+    ReportFromBoundary(QString::fromUtf8(error.what()));
   } catch (...) {
-    ReportError(QStringLiteral("Unknown error"));
+    ReportFromBoundary(QStringLiteral("Unknown error"));
   }
 }
 

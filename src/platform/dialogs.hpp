@@ -37,10 +37,14 @@ void ShowMessage(const QString& text);
 ConfirmAnswer ConfirmYesNo(const QString& text);
 
 // Runs one event handler as its own error boundary: an exception escaping
-// `handler` ends it and is reported; the caller goes on.
+// `handler` ends it and is reported (its what(), or "Unknown error" for an
+// exception of another type); the caller goes on. An empty handler does
+// nothing. Dispatch itself never throws.
 void Dispatch(const std::function<void()>& handler);
 
-// Lets every pending event of the GUI thread run, then returns.
+// Lets every pending event of the GUI thread run, then returns. A request to
+// quit the application that is served in here is kept: the main loop ends
+// once control is back in it.
 void ProcessMessages();
 
 }  // namespace platform
