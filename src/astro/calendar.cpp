@@ -37,9 +37,8 @@ constexpr std::int32_t FloorDiv(std::int32_t dividend, std::int32_t divisor) noe
 
 // Modified Julian Day with the time of day and zone, summed in extended
 // precision and rounded once.
-double ModifiedJulianDay(std::int32_t year, std::int32_t month, std::int32_t day,
-                         std::int32_t hour, std::int32_t minute, std::int32_t second,
-                         double zone) {
+double ModifiedJulianDay(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
+                         std::int32_t minute, std::int32_t second, double zone) {
   // The calendar key is formed before the January/February adjustment; the
   // ten days skipped by the reform (1582-10-05..14) thus count as Gregorian.
   const std::int32_t key = Wrap(std::int64_t{year} * 10000 + std::int64_t{month} * 100 + day);
@@ -112,7 +111,8 @@ void JDToDateTime(double jd, bool gregorian, std::int16_t& year, std::uint16_t& 
   const double g = static_cast<double>(b - d - std::floor(30.6001L * e));
 
   const std::int32_t monthValue = e < 14 ? TruncToInt32(e - 1.0L) : TruncToInt32(e - 13.0L);
-  const std::int32_t yearValue = monthValue > 2 ? TruncToInt32(c - 4716.0L) : TruncToInt32(c - 4715.0L);
+  const std::int32_t yearValue =
+      monthValue > 2 ? TruncToInt32(c - 4716.0L) : TruncToInt32(c - 4715.0L);
   // A NaN or infinite JD has no time of day.
   const std::int32_t seconds = std::isfinite(secondsOfDay) ? TruncToInt32(secondsOfDay) : 0;
 

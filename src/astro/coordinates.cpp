@@ -10,10 +10,10 @@ namespace astro {
 namespace {
 
 // Held to 20 significant digits, as extended constants.
-constexpr extended kDegToRad = 0.017453292519943295769L;  // pi/180
-constexpr extended kRadToDeg = 57.295779513082320873L;    // 180/pi
-constexpr extended kRadToHours = 3.8197186342054880578L;  // 12/pi
-constexpr extended kPerMinute = 0.016666666666666666667L;  // 1/60
+constexpr extended kDegToRad = 0.017453292519943295769L;     // pi/180
+constexpr extended kRadToDeg = 57.295779513082320873L;       // 180/pi
+constexpr extended kRadToHours = 3.8197186342054880578L;     // 12/pi
+constexpr extended kPerMinute = 0.016666666666666666667L;    // 1/60
 constexpr extended kPerSecond = 0.00027777777777777777778L;  // 1/3600
 
 }  // namespace
@@ -67,8 +67,7 @@ EquatorialCoords EclipticToEquatorial(double longitude, double latitude, double 
     }
   }
 
-  const extended s =
-      Sin(beta) * Cos(epsilon) + Cos(beta) * Sin(epsilon) * Sin(lambda);
+  const extended s = Sin(beta) * Cos(epsilon) + Cos(beta) * Sin(epsilon) * Sin(lambda);
   // Rounding can carry |s| a hair past 1 near the poles; the cosine is then 0.
   const extended cosDelta = std::sqrt(std::fmax(0.0L, 1.0L - s * s));
   const double delta = RadToDeg(static_cast<double>(ArcTan2(s, cosDelta)));

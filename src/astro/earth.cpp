@@ -67,12 +67,10 @@ constexpr std::string_view kL3Text =
     "  1 5.30 18849.23  1 5.97 242.73 ";
 
 // L4: 3 terms.
-constexpr std::string_view kL4Text =
-    "  114 3.142 0  8 4.13 6283.08  1 3.84 12566.15 ";
+constexpr std::string_view kL4Text = "  114 3.142 0  8 4.13 6283.08  1 3.84 12566.15 ";
 
 // L5: 1 terms.
-constexpr std::string_view kL5Text =
-    "1 3.14 0 ";
+constexpr std::string_view kL5Text = "1 3.14 0 ";
 
 // B0: 5 terms.
 constexpr std::string_view kB0Text =
@@ -80,8 +78,7 @@ constexpr std::string_view kB0Text =
     "  32 4.00 1577.34 ";
 
 // B1: 2 terms.
-constexpr std::string_view kB1Text =
-    "  9 3.90 5507.55  6 1.73 5223.69 ";
+constexpr std::string_view kB1Text = "  9 3.90 5507.55  6 1.73 5223.69 ";
 
 // B2: 4 terms.
 constexpr std::string_view kB2Text =
@@ -92,8 +89,7 @@ constexpr std::string_view kB3Text =
     "  647 4.992 10213.286  20 3.14 0  6 0.77 20426.57  3 5.44 30639.86 ";
 
 // B4: 1 terms.
-constexpr std::string_view kB4Text =
-    "14 0.32 10213.29 ";
+constexpr std::string_view kB4Text = "14 0.32 10213.29 ";
 
 // R0: 40 terms.
 constexpr std::string_view kR0Text =
@@ -120,12 +116,10 @@ constexpr std::string_view kR2Text =
     "  6 1.87 5573.14  3 5.47 18849.23 ";
 
 // R3: 2 terms.
-constexpr std::string_view kR3Text =
-    "  145 4.273 6283.076  7 3.92 12566.15 ";
+constexpr std::string_view kR3Text = "  145 4.273 6283.076  7 3.92 12566.15 ";
 
 // R4: 1 terms.
-constexpr std::string_view kR4Text =
-    "4 2.56 6283.08 ";
+constexpr std::string_view kR4Text = "4 2.56 6283.08 ";
 
 struct Series {
   std::string_view name;
@@ -152,11 +146,21 @@ std::array<SeriesTerm, 1> g_R4{};
 
 // In loading order.
 const std::array<Series, 16> g_series{{
-    {"L0", kL0Text, g_L0}, {"L1", kL1Text, g_L1}, {"L2", kL2Text, g_L2},
-    {"L3", kL3Text, g_L3}, {"L4", kL4Text, g_L4}, {"L5", kL5Text, g_L5},
-    {"B0", kB0Text, g_B0}, {"B1", kB1Text, g_B1}, {"B2", kB2Text, g_B2},
-    {"B3", kB3Text, g_B3}, {"B4", kB4Text, g_B4}, {"R0", kR0Text, g_R0},
-    {"R1", kR1Text, g_R1}, {"R2", kR2Text, g_R2}, {"R3", kR3Text, g_R3},
+    {"L0", kL0Text, g_L0},
+    {"L1", kL1Text, g_L1},
+    {"L2", kL2Text, g_L2},
+    {"L3", kL3Text, g_L3},
+    {"L4", kL4Text, g_L4},
+    {"L5", kL5Text, g_L5},
+    {"B0", kB0Text, g_B0},
+    {"B1", kB1Text, g_B1},
+    {"B2", kB2Text, g_B2},
+    {"B3", kB3Text, g_B3},
+    {"B4", kB4Text, g_B4},
+    {"R0", kR0Text, g_R0},
+    {"R1", kR1Text, g_R1},
+    {"R2", kR2Text, g_R2},
+    {"R3", kR3Text, g_R3},
     {"R4", kR4Text, g_R4},
 }};
 
@@ -164,9 +168,7 @@ constexpr extended kPerMillennium = 1.0L / 365250.0L;
 constexpr extended kSeriesUnit = 1.0e-8L;
 
 // Julian millennia from J2000.0.
-double Millennia(double jd) {
-  return static_cast<double>((jd - 2451545.0L) * kPerMillennium);
-}
+double Millennia(double jd) { return static_cast<double>((jd - 2451545.0L) * kPerMillennium); }
 
 // Sum of A cos(B + C tau) over every term, in table order; the running sum is
 // a double.
@@ -250,10 +252,10 @@ double EarthLongitude(double jd) {
   const double l3 = SumSeries(g_L3, tau);
   const double l4 = SumSeries(g_L4, tau);
   const double l5 = SumSeries(g_L5, tau);
-  const double radians = static_cast<double>(
-      (extended{l1} * tau + l0 + extended{l2} * tau2 + extended{l3} * tau3 +
-       extended{l4} * tau4 + extended{l5} * tau5) *
-      kSeriesUnit);
+  const double radians =
+      static_cast<double>((extended{l1} * tau + l0 + extended{l2} * tau2 + extended{l3} * tau3 +
+                           extended{l4} * tau4 + extended{l5} * tau5) *
+                          kSeriesUnit);
   return MapTo360(RadToDeg(radians));
 }
 
@@ -268,8 +270,7 @@ double EarthLatitude(double jd) {
   const double b3 = SumSeries(g_B3, tau);
   const double b4 = SumSeries(g_B4, tau);
   const double radians = static_cast<double>(
-      (extended{b1} * tau + b0 + extended{b2} * tau2 + extended{b3} * tau3 +
-       extended{b4} * tau4) *
+      (extended{b1} * tau + b0 + extended{b2} * tau2 + extended{b3} * tau3 + extended{b4} * tau4) *
       kSeriesUnit);
   return RadToDeg(radians);
 }
@@ -285,8 +286,7 @@ double EarthRadius(double jd) {
   const double r3 = SumSeries(g_R3, tau);
   const double r4 = SumSeries(g_R4, tau);
   return static_cast<double>(
-      (extended{r1} * tau + r0 + extended{r2} * tau2 + extended{r3} * tau3 +
-       extended{r4} * tau4) *
+      (extended{r1} * tau + r0 + extended{r2} * tau2 + extended{r3} * tau3 + extended{r4} * tau4) *
       kSeriesUnit);
 }
 

@@ -53,9 +53,9 @@ double EquationOfTime(double jd) {
   const double alpha = EclipticToEquatorial(lambda, beta, epsilon).RightAscension;
   const double nutation = NutationLongitude(jd);
 
-  const double e = static_cast<double>(
-      extended{DmsToDeg(0.0, 0.0, nutation)} * Cos(extended{DegToRad(epsilon)}) +
-      ((meanLongitude - 0.0057183L) - 15.0L * alpha));
+  const double e = static_cast<double>(extended{DmsToDeg(0.0, 0.0, nutation)} *
+                                           Cos(extended{DegToRad(epsilon)}) +
+                                       ((meanLongitude - 0.0057183L) - 15.0L * alpha));
   return static_cast<double>(4.0L * ReduceEquationOfTime(e));
 }
 

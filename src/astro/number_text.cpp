@@ -97,7 +97,10 @@ double TextToDouble(std::string_view token) {
       plain += token[i];
       ++mantissaDigits;
       if (!seenNonZero) {
-        if (token[i] != '0') seenNonZero = true; else --magnitude;
+        if (token[i] != '0')
+          seenNonZero = true;
+        else
+          --magnitude;
       }
     }
   }
@@ -132,7 +135,7 @@ double TextToDouble(std::string_view token) {
   const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
   if (error == std::errc::result_out_of_range) {
     if (magnitude + exponent > 0) FailFloat(token);  // too large for a double
-    return sign * 0.0;                                 // too small: underflows to zero
+    return sign * 0.0;                               // too small: underflows to zero
   }
   if (error != std::errc{} || end != plain.data() + plain.size() || !std::isfinite(value)) {
     FailFloat(token);

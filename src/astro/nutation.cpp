@@ -106,7 +106,8 @@ FundamentalArguments Arguments(double t) {
   return FundamentalArguments{
       MapTo360(static_cast<double>(297.85036L + 445267.11148L * t - 0.0019142L * t2 + t3 * kD3)),
       MapTo360(static_cast<double>(357.52772L + 35999.05034L * t - 0.0001603L * t2 - t3 * kM3)),
-      MapTo360(static_cast<double>(134.96298L + 477198.867398L * t + 0.0086972L * t2 + t3 * kMprime3)),
+      MapTo360(
+          static_cast<double>(134.96298L + 477198.867398L * t + 0.0086972L * t2 + t3 * kMprime3)),
       MapTo360(static_cast<double>(93.27191L + 483202.017538L * t - 0.0036825L * t2 + t3 * kF3)),
       MapTo360(static_cast<double>(125.04452L - 1934.136261L * t + 0.0020708L * t2 + t3 * kOmega3)),
   };
@@ -116,21 +117,40 @@ FundamentalArguments Arguments(double t) {
 double RowArgument(const NutationTerm& row, const FundamentalArguments& a) {
   const extended degrees = static_cast<extended>(row.D) * a.D + static_cast<extended>(row.M) * a.M +
                            static_cast<extended>(row.Mprime) * a.Mprime +
-                           static_cast<extended>(row.F) * a.F + static_cast<extended>(row.Omega) * a.Omega;
+                           static_cast<extended>(row.F) * a.F +
+                           static_cast<extended>(row.Omega) * a.Omega;
   return DegToRad(static_cast<double>(degrees));
 }
 
 void StoreColumn(NutationTerm& row, std::size_t column, const std::string& token) {
   switch (column) {
-    case 0: row.D = TextToInt32(token); break;
-    case 1: row.M = TextToInt32(token); break;
-    case 2: row.Mprime = TextToInt32(token); break;
-    case 3: row.F = TextToInt32(token); break;
-    case 4: row.Omega = TextToInt32(token); break;
-    case 5: row.SinCoeff = TextToInt32(token); break;
-    case 6: row.SinRate = TextToDouble(token); break;
-    case 7: row.CosCoeff = TextToInt32(token); break;
-    default: row.CosRate = TextToDouble(token); break;
+    case 0:
+      row.D = TextToInt32(token);
+      break;
+    case 1:
+      row.M = TextToInt32(token);
+      break;
+    case 2:
+      row.Mprime = TextToInt32(token);
+      break;
+    case 3:
+      row.F = TextToInt32(token);
+      break;
+    case 4:
+      row.Omega = TextToInt32(token);
+      break;
+    case 5:
+      row.SinCoeff = TextToInt32(token);
+      break;
+    case 6:
+      row.SinRate = TextToDouble(token);
+      break;
+    case 7:
+      row.CosCoeff = TextToInt32(token);
+      break;
+    default:
+      row.CosRate = TextToDouble(token);
+      break;
   }
 }
 
@@ -184,7 +204,7 @@ double NutationLongitude(double jd) {
   double sum = 0.0;
   for (const NutationTerm& row : g_table) {
     const extended coefficient = row.SinCoeff + row.SinRate * extended{t};
-    sum = static_cast<double>(sum + Sin(extended{RowArgument(row, a)}) * coefficient * kTenThousandth);
+    sum = static_cast<double>(sum + Sin(RowArgument(row, a)) * coefficient * kTenThousandth);
   }
   return sum;
 }
@@ -195,7 +215,7 @@ double NutationObliquity(double jd) {
   double sum = 0.0;
   for (const NutationTerm& row : g_table) {
     const extended coefficient = row.CosCoeff + row.CosRate * extended{t};
-    sum = static_cast<double>(sum + Cos(extended{RowArgument(row, a)}) * coefficient * kTenThousandth);
+    sum = static_cast<double>(sum + Cos(RowArgument(row, a)) * coefficient * kTenThousandth);
   }
   return sum;
 }

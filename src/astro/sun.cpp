@@ -23,8 +23,7 @@ double SunGeometricLatitude(double jd) { return -EarthLatitude(jd); }
 double SunFK5Longitude(double jd) {
   const double longitude = SunGeometricLongitude(jd);
   const double latitude = SunGeometricLatitude(jd);
-  return static_cast<double>(longitude +
-                             extended{FK5LongitudeCorrection(longitude, latitude, jd)});
+  return static_cast<double>(longitude + extended{FK5LongitudeCorrection(longitude, latitude, jd)});
 }
 
 double SunFK5Latitude(double jd) {

@@ -23,19 +23,23 @@ TEST(CalendarRoundTrip, EveryDayOfTheYearsOneToNineThousandNineHundredNinetyNine
       const bool gregorianYear = year > 1582 || (year == 1582 && month >= 10);
       const bool leap =
           gregorianYear ? astro_test::IsGregorianLeap(year) : astro_test::IsJulianLeap(year);
-      const auto monthDays = static_cast<std::int32_t>(
-          astro_test::MonthDays(static_cast<unsigned>(month), leap));
+      const auto monthDays =
+          static_cast<std::int32_t>(astro_test::MonthDays(static_cast<unsigned>(month), leap));
       for (std::int32_t day = 1; day <= monthDays; ++day) {
         if (year == 1582 && month == 10 && day > 4 && day < 15) continue;  // skipped by the reform
 
         // Consecutive calendar days are consecutive day numbers, across the reform too.
         const double midnight = astro::DateTimeToMJD(year, month, day, 0, 0, 0, 0.0);
-        ASSERT_EQ(midnight, static_cast<double>(previousMJD + 1)) << year << '-' << month << '-' << day;
+        ASSERT_EQ(midnight, static_cast<double>(previousMJD + 1))
+            << year << '-' << month << '-' << day;
         previousMJD += 1;
 
-        const std::array<std::int32_t, 6> secondsOfDay{
-            0, 43199, 43200, 86399, static_cast<std::int32_t>(random() % 86400),
-            static_cast<std::int32_t>(random() % 86400)};
+        const std::array<std::int32_t, 6> secondsOfDay{0,
+                                                       43199,
+                                                       43200,
+                                                       86399,
+                                                       static_cast<std::int32_t>(random() % 86400),
+                                                       static_cast<std::int32_t>(random() % 86400)};
         for (const std::int32_t s : secondsOfDay) {
           const std::int32_t hour = s / 3600;
           const std::int32_t minute = s / 60 % 60;

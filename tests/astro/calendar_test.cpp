@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         DayCountCase{"Julian leap year -4716", {-4716, 1, 1, 12, 0, 0, 0}, -2400000.5 - 1461},
         DayCountCase{"Julian common year -4713", {-4713, 1, 1, 12, 0, 0, 0}, -2400000.5 - 365},
         DayCountCase{"March of -4717", {-4717, 3, 1, 12, 0, 0, 0}, -2400000.5 - 1767},
-        DayCountCase{"leap day of -4720", {-4720, 2, 29, 0, 0, 0, 0},
+        DayCountCase{"leap day of -4720",
+                     {-4720, 2, 29, 0, 0, 0, 0},
                      static_cast<double>(JulianMJD(-4720, 2, 29))}),
     [](const auto& info) { return std::to_string(info.index); });
 
@@ -99,9 +100,9 @@ TEST(DateTimeToMJD, CountsDaysOfBothCalendarsInEveryYear) {
       }
       const std::int64_t expected =
           gregorian ? GregorianMJD(year, month, day) : JulianMJD(year, month, day);
-      const double mjd = astro::DateTimeToMJD(static_cast<std::int32_t>(year),
-                                              static_cast<std::int32_t>(month),
-                                              static_cast<std::int32_t>(day), 0, 0, 0, 0.0);
+      const double mjd =
+          astro::DateTimeToMJD(static_cast<std::int32_t>(year), static_cast<std::int32_t>(month),
+                               static_cast<std::int32_t>(day), 0, 0, 0, 0.0);
       ASSERT_EQ(mjd, static_cast<double>(expected)) << year << '-' << month << '-' << day;
     }
   }
@@ -130,8 +131,10 @@ TEST(DateTimeToJD, IsTheModifiedDayPlusTheOffsetForAnyArguments) {
                        pick(-200, 200), pick(-100000, 100000), pick(-1800, 1800) / 100.0});
   }
   for (const Moment& m : moments) {
-    const double mjd = astro::DateTimeToMJD(m.year, m.month, m.day, m.hour, m.minute, m.second, m.zone);
-    const double jd = astro::DateTimeToJD(m.year, m.month, m.day, m.hour, m.minute, m.second, m.zone);
+    const double mjd =
+        astro::DateTimeToMJD(m.year, m.month, m.day, m.hour, m.minute, m.second, m.zone);
+    const double jd =
+        astro::DateTimeToJD(m.year, m.month, m.day, m.hour, m.minute, m.second, m.zone);
     ASSERT_EQ(jd, mjd + 2400000.5) << m;
   }
 }
@@ -184,13 +187,19 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"noon", 2460385.0, true, {2024, 3, 15, 12, 0, 0}},
         DateCase{"0.4 s rounds down", 2460385.0 + 0.4 * kSecond, true, {2024, 3, 15, 12, 0, 0}},
         DateCase{"0.6 s rounds up", 2460385.0 + 0.6 * kSecond, true, {2024, 3, 15, 12, 0, 1}},
-        DateCase{"rounding carries into the day", 2460384.5 - 0.1 * kSecond, true,
+        DateCase{"rounding carries into the day",
+                 2460384.5 - 0.1 * kSecond,
+                 true,
                  {2024, 3, 15, 0, 0, 0}},
-        DateCase{"rounding carries into the year", 2460310.5 - 0.2 * kSecond, true,
+        DateCase{"rounding carries into the year",
+                 2460310.5 - 0.2 * kSecond,
+                 true,
                  {2024, 1, 1, 0, 0, 0}},
         DateCase{"last second of a year", 2460310.5 - kSecond, true, {2023, 12, 31, 23, 59, 59}},
         // Before year 1 and before JD 0.
-        DateCase{"Gregorian, where a quarter of a negative century matters", 77528.0, true,
+        DateCase{"Gregorian, where a quarter of a negative century matters",
+                 77528.0,
+                 true,
                  {-4500, 3, 1, 12, 0, 0}},
         DateCase{"JD 0", 0.0, false, {-4712, 1, 1, 12, 0, 0}},
         DateCase{"negative JD, Julian", -0.75, false, {-4713, 12, 31, 18, 0, 0}},
@@ -198,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"negative JD at midnight", -1.5, false, {-4713, 12, 31, 0, 0, 0}},
         DateCase{"negative JD, first of a month", -31.5, false, {-4713, 12, 1, 0, 0, 0}},
         DateCase{"negative JD, Gregorian", -1.0, true, {-4713, 11, 23, 12, 0, 0}},
-        DateCase{"year -32768", static_cast<double>(JulianMJD(-32768, 1, 1)) + 2400000.5, false,
+        DateCase{"year -32768",
+                 static_cast<double>(JulianMJD(-32768, 1, 1)) + 2400000.5,
+                 false,
                  {-32768, 1, 1, 0, 0, 0}}),
     [](const auto& info) { return std::to_string(info.index); });
 
@@ -214,9 +225,14 @@ TEST(JDToDateTime, GivesProlepticDatesInEveryYear) {
         const std::int64_t mjd =
             gregorian ? GregorianMJD(year, month, day) : JulianMJD(year, month, day);
         const double jd = static_cast<double>(mjd) + 2400000.5 + 0.25;
-        const CalendarDate expected{static_cast<std::int16_t>(year), static_cast<std::uint16_t>(month),
-                                    static_cast<std::uint16_t>(day), 6, 0, 0};
-        ASSERT_EQ(ToDate(jd, gregorian), expected) << "JD " << jd << (gregorian ? " Gregorian" : " Julian");
+        const CalendarDate expected{static_cast<std::int16_t>(year),
+                                    static_cast<std::uint16_t>(month),
+                                    static_cast<std::uint16_t>(day),
+                                    6,
+                                    0,
+                                    0};
+        ASSERT_EQ(ToDate(jd, gregorian), expected)
+            << "JD " << jd << (gregorian ? " Gregorian" : " Julian");
       }
     }
   }
@@ -224,10 +240,10 @@ TEST(JDToDateTime, GivesProlepticDatesInEveryYear) {
 
 // Values that no calendar holds still return, with some date and a valid time.
 TEST(JDToDateTime, ReturnsForAnyDouble) {
-  for (const double jd : {std::numeric_limits<double>::quiet_NaN(),
-                          std::numeric_limits<double>::infinity(),
-                          -std::numeric_limits<double>::infinity(), 1e300, -1e300, 1e15, -1e15,
-                          std::numeric_limits<double>::denorm_min()}) {
+  for (const double jd :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(), 1e300, -1e300, 1e15, -1e15,
+        std::numeric_limits<double>::denorm_min()}) {
     for (const bool gregorian : {false, true}) {
       const CalendarDate d = ToDate(jd, gregorian);
       EXPECT_LT(d.hour, 24u) << jd;

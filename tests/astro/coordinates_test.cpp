@@ -157,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
 // declination is then 90 degrees, not NaN.
 TEST(EclipticToEquatorial, ReachesTheCelestialPole) {
   for (const double obliquity : {23.44, 23.4392911, 22.5, 24.0}) {
-    const astro::EquatorialCoords c = astro::EclipticToEquatorial(90.0, 90.0 - obliquity, obliquity);
+    const astro::EquatorialCoords c =
+        astro::EclipticToEquatorial(90.0, 90.0 - obliquity, obliquity);
     EXPECT_NEAR(c.Declination, 90.0, 1e-6) << obliquity;
     const astro::EquatorialCoords south =
         astro::EclipticToEquatorial(270.0, obliquity - 90.0, obliquity);

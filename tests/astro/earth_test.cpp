@@ -104,8 +104,7 @@ struct ListedTerm {
   const char* term;
 };
 
-class EarthSeriesContent : public LoadedTables,
-                           public ::testing::WithParamInterface<ListedTerm> {};
+class EarthSeriesContent : public LoadedTables, public ::testing::WithParamInterface<ListedTerm> {};
 
 TEST_P(EarthSeriesContent, HoldsThePublishedTerm) {
   const ListedTerm& listed = GetParam();
@@ -118,26 +117,26 @@ TEST_P(EarthSeriesContent, HoldsThePublishedTerm) {
 }
 
 // First, second and last terms of the long series (Meeus, Appendix III).
-INSTANTIATE_TEST_SUITE_P(
-    Earth, EarthSeriesContent,
-    ::testing::Values(ListedTerm{"L0", 0, "175347046 0 0"},
-                      ListedTerm{"L0", 1, "3341656 4.6692568 6283.0758500"},
-                      ListedTerm{"L0", 63, "25 3.16 4690.48"},
-                      ListedTerm{"L1", 0, "628331966747.0 0 0"},
-                      ListedTerm{"L1", 1, "206059 2.678235 6283.075850"},
-                      ListedTerm{"L1", 33, "6 4.67 4690.48"}, ListedTerm{"L2", 0, "52919 0 0"},
-                      ListedTerm{"L2", 1, "8720 1.0721 6283.0758"},
-                      ListedTerm{"L2", 19, "2 3.75 0.98"}, ListedTerm{"R0", 0, "100013989 0 0"},
-                      ListedTerm{"R0", 1, "1670700 3.0984635 6283.0758500"},
-                      ListedTerm{"R0", 39, "26 4.59 10447.39"}));
+INSTANTIATE_TEST_SUITE_P(Earth, EarthSeriesContent,
+                         ::testing::Values(ListedTerm{"L0", 0, "175347046 0 0"},
+                                           ListedTerm{"L0", 1, "3341656 4.6692568 6283.0758500"},
+                                           ListedTerm{"L0", 63, "25 3.16 4690.48"},
+                                           ListedTerm{"L1", 0, "628331966747.0 0 0"},
+                                           ListedTerm{"L1", 1, "206059 2.678235 6283.075850"},
+                                           ListedTerm{"L1", 33, "6 4.67 4690.48"},
+                                           ListedTerm{"L2", 0, "52919 0 0"},
+                                           ListedTerm{"L2", 1, "8720 1.0721 6283.0758"},
+                                           ListedTerm{"L2", 19, "2 3.75 0.98"},
+                                           ListedTerm{"R0", 0, "100013989 0 0"},
+                                           ListedTerm{"R0", 1, "1670700 3.0984635 6283.0758500"},
+                                           ListedTerm{"R0", 39, "26 4.59 10447.39"}));
 
 struct ListedSeries {
   const char* series;
   const char* terms;
 };
 
-class ShortEarthSeries : public LoadedTables,
-                         public ::testing::WithParamInterface<ListedSeries> {};
+class ShortEarthSeries : public LoadedTables, public ::testing::WithParamInterface<ListedSeries> {};
 
 TEST_P(ShortEarthSeries, HoldsEveryTerm) {
   const ListedSeries& listed = GetParam();
@@ -154,22 +153,27 @@ TEST_P(ShortEarthSeries, HoldsEveryTerm) {
 INSTANTIATE_TEST_SUITE_P(
     Earth, ShortEarthSeries,
     ::testing::Values(
-        ListedSeries{"L3", "289 5.844 6283.076; 35 0 0; 17 5.49 12566.15; 3 5.20 155.42; "
-                           "1 4.72 3.52; 1 5.30 18849.23; 1 5.97 242.73"},
+        ListedSeries{"L3",
+                     "289 5.844 6283.076; 35 0 0; 17 5.49 12566.15; 3 5.20 155.42; "
+                     "1 4.72 3.52; 1 5.30 18849.23; 1 5.97 242.73"},
         ListedSeries{"L4", "114 3.142 0; 8 4.13 6283.08; 1 3.84 12566.15"},
         ListedSeries{"L5", "1 3.14 0"},
-        ListedSeries{"B0", "280 3.199 84334.662; 102 5.422 5507.553; 80 3.88 5223.69; "
-                           "44 3.70 2352.87; 32 4.00 1577.34"},
+        ListedSeries{"B0",
+                     "280 3.199 84334.662; 102 5.422 5507.553; 80 3.88 5223.69; "
+                     "44 3.70 2352.87; 32 4.00 1577.34"},
         ListedSeries{"B1", "9 3.90 5507.55; 6 1.73 5223.69"},
-        ListedSeries{"B2", "22378 3.38509 10213.28555; 282 0 0; 173 5.256 20426.571; "
-                           "27 3.87 30639.86"},
+        ListedSeries{"B2",
+                     "22378 3.38509 10213.28555; 282 0 0; 173 5.256 20426.571; "
+                     "27 3.87 30639.86"},
         ListedSeries{"B3", "647 4.992 10213.286; 20 3.14 0; 6 0.77 20426.57; 3 5.44 30639.86"},
         ListedSeries{"B4", "14 0.32 10213.29"},
-        ListedSeries{"R1", "103019 1.107490 6283.075850; 1721 1.0644 12566.1517; 702 3.142 0; "
-                           "32 1.02 18849.23; 31 2.84 5507.55; 25 1.32 5223.69; "
-                           "18 1.42 1577.34; 10 5.91 10977.08; 9 1.42 6275.96; 9 0.27 5486.78"},
-        ListedSeries{"R2", "4359 5.7846 6283.0758; 124 5.579 12566.152; 12 3.14 0; "
-                           "9 3.63 77713.77; 6 1.87 5573.14; 3 5.47 18849.23"},
+        ListedSeries{"R1",
+                     "103019 1.107490 6283.075850; 1721 1.0644 12566.1517; 702 3.142 0; "
+                     "32 1.02 18849.23; 31 2.84 5507.55; 25 1.32 5223.69; "
+                     "18 1.42 1577.34; 10 5.91 10977.08; 9 1.42 6275.96; 9 0.27 5486.78"},
+        ListedSeries{"R2",
+                     "4359 5.7846 6283.0758; 124 5.579 12566.152; 12 3.14 0; "
+                     "9 3.63 77713.77; 6 1.87 5573.14; 3 5.47 18849.23"},
         ListedSeries{"R3", "145 4.273 6283.076; 7 3.92 12566.15"},
         ListedSeries{"R4", "4 2.56 6283.08"}),
     [](const auto& info) { return std::string(info.param.series); });
@@ -196,8 +200,8 @@ TEST(LoadEarthSeries, GivesTheSameValuesUnderADecimalCommaProcessLocale) {
   }
   for (const char c : {'.', ','}) {
     const SeparatorScope separator(c);
-    ExpectSameSeries(LoadAndCopy(), reference, c == '.' ? "C locale ',', separator '.'"
-                                                        : "C locale ',', separator ','");
+    ExpectSameSeries(LoadAndCopy(), reference,
+                     c == '.' ? "C locale ',', separator '.'" : "C locale ',', separator ','");
   }
 }
 
@@ -232,12 +236,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"leading spaces, runs and a trailing space",
                   "   175347046 0 0    3341656  4.6692568 6283.0758500 ",
                   {{{175347046, 0, 0}, {3341656, 4.6692568, 6283.07585}}}},
-        ParseCase{"no leading or trailing space", "1 3.14 0 2 2.5 6283.08",
+        ParseCase{"no leading or trailing space",
+                  "1 3.14 0 2 2.5 6283.08",
                   {{{1, 3.14, 0}, {2, 2.5, 6283.08}}}},
-        ParseCase{"fewer terms than the series", " 4 2.56 6283.08 ",
-                  {{{4, 2.56, 6283.08}, kMarker}}},
-        ParseCase{"surplus numbers are ignored", "1 2 3 4 5 6 7 8 9 10",
-                  {{{1, 2, 3}, {4, 5, 6}}}},
+        ParseCase{
+            "fewer terms than the series", " 4 2.56 6283.08 ", {{{4, 2.56, 6283.08}, kMarker}}},
+        ParseCase{"surplus numbers are ignored", "1 2 3 4 5 6 7 8 9 10", {{{1, 2, 3}, {4, 5, 6}}}},
         ParseCase{"a partial last term is not stored", "1 2 3 4 5 ", {{{1, 2, 3}, kMarker}}},
         ParseCase{"only spaces", "      ", {{kMarker, kMarker}}},
         ParseCase{"empty", "", {{kMarker, kMarker}}}),

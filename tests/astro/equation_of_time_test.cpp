@@ -37,10 +37,10 @@ TEST_P(EquationOfTimeValue, IsMeanLongitudeMinusRightAscension) {
   const EquationCase& c = GetParam();
   EXPECT_NEAR(astro::EquationOfTime(c.jd), c.minutes, 5e-7) << c.moment;
   if (!std::isnan(c.rightAscension)) {
-    const double alpha = astro::EclipticToEquatorial(astro::SunApparentLongitude(c.jd),
-                                                     astro::SunApparentLatitude(c.jd),
-                                                     astro::TrueObliquity(c.jd))
-                             .RightAscension;
+    const double alpha =
+        astro::EclipticToEquatorial(astro::SunApparentLongitude(c.jd),
+                                    astro::SunApparentLatitude(c.jd), astro::TrueObliquity(c.jd))
+            .RightAscension;
     EXPECT_NEAR(alpha, c.rightAscension, 5e-8) << c.moment;
   }
 }
@@ -75,15 +75,16 @@ TEST_P(EquationReduction, BringsNearlyFullTurnsBack) {
   EXPECT_EQ(astro::ReduceEquationOfTime(degrees), expected) << degrees;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EquationOfTime, EquationReduction,
-    ::testing::Values(ReductionCase{180.0, 180.0},  // 720 minutes
-                      ReductionCase{std::nextafter(180.0, 360.0), std::nextafter(180.0, 360.0) - 360.0},
-                      ReductionCase{358.1564012, 358.1564012 - 360.0},
-                      ReductionCase{-1.8622366, -1.8622366}, ReductionCase{0.0, 0.0},
-                      ReductionCase{-180.0, -180.0},
-                      ReductionCase{-359.25, 0.75},
-                      ReductionCase{std::nextafter(-180.0, -360.0), std::nextafter(-180.0, -360.0) + 360.0}));
+INSTANTIATE_TEST_SUITE_P(EquationOfTime, EquationReduction,
+                         ::testing::Values(ReductionCase{180.0, 180.0},  // 720 minutes
+                                           ReductionCase{std::nextafter(180.0, 360.0),
+                                                         std::nextafter(180.0, 360.0) - 360.0},
+                                           ReductionCase{358.1564012, 358.1564012 - 360.0},
+                                           ReductionCase{-1.8622366, -1.8622366},
+                                           ReductionCase{0.0, 0.0}, ReductionCase{-180.0, -180.0},
+                                           ReductionCase{-359.25, 0.75},
+                                           ReductionCase{std::nextafter(-180.0, -360.0),
+                                                         std::nextafter(-180.0, -360.0) + 360.0}));
 
 // Day by day from February to May, where the March equinox falls in either
 // calendar, in years from -4000 to 9999: no step between days exceeds a
@@ -109,9 +110,9 @@ TEST_F(LoadedTables, EquationOfTimeIsContinuousAcrossTheMarchEquinox) {
 // Any double returns at once (angles far beyond a few turns are reduced in
 // constant time); NaN and the infinities give NaN.
 TEST_F(LoadedTables, EquationOfTimeReturnsForAnyDouble) {
-  for (const double jd : {std::numeric_limits<double>::quiet_NaN(),
-                          std::numeric_limits<double>::infinity(),
-                          -std::numeric_limits<double>::infinity()}) {
+  for (const double jd :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity()}) {
     EXPECT_TRUE(std::isnan(astro::EquationOfTime(jd))) << "JD " << jd;
   }
   for (const double jd : {1e300, -1e300, 1e17, -1e17}) {

@@ -63,7 +63,8 @@ std::vector<std::string> Tokens(std::string_view text) {
 TEST(NutationTableText, HasTheShapeOfTheStoredTable) {
   const std::string_view text = astro::NutationTableText();
   EXPECT_EQ(text.size(), 3272u);
-  EXPECT_TRUE(text.starts_with("0  0  0  0  1 -171996  -174.2  92025     8.9 ")) << text.substr(0, 46);
+  EXPECT_TRUE(text.starts_with("0  0  0  0  1 -171996  -174.2  92025     8.9 "))
+      << text.substr(0, 46);
   EXPECT_NE(text.find("-2  0  0  2  2  -13187    -1.6   5736    -3.1"), std::string_view::npos);
   EXPECT_EQ(text.find_first_not_of("0123456789-. "), std::string_view::npos);
   EXPECT_TRUE(text.ends_with("    ") && !text.ends_with("     "));
@@ -153,7 +154,8 @@ TEST_P(NutationParsing, StoresWholeRowsWithinTheTable) {
   const NutationTerm second{-2, 0, 0, 2, 2, -13187, -1.6, 5736, -3.1};
   for (std::size_t r = 0; r < table.size(); ++r) {
     const NutationTerm& expected = r >= c.rowsStored ? kMarker : (r % 2 == 0 ? first : second);
-    EXPECT_TRUE(SameRow(table[r], expected)) << c.what << ": row " << r + 1 << " is " << Describe(table[r]);
+    EXPECT_TRUE(SameRow(table[r], expected))
+        << c.what << ": row " << r + 1 << " is " << Describe(table[r]);
   }
 }
 
@@ -165,13 +167,13 @@ std::string Rows(std::size_t count, const std::string& separator) {
 
 INSTANTIATE_TEST_SUITE_P(
     Nutation, NutationParsing,
-    ::testing::Values(
-        ParseCase{"two rows and four trailing spaces", Rows(2, "    "), 2},
-        ParseCase{"rows without a separator at the end", kRow1 + " " + kRow2, 2},
-        ParseCase{"a partial row is not stored", Rows(2, "       ") + "1 2 3 4", 2},
-        ParseCase{"rows past the 63rd are ignored", Rows(70, "       "), 63},
-        ParseCase{"numbers past the 63rd row are ignored", Rows(63, " ") + "5 5 5 5", 63},
-        ParseCase{"empty", "", 0}),
+    ::testing::Values(ParseCase{"two rows and four trailing spaces", Rows(2, "    "), 2},
+                      ParseCase{"rows without a separator at the end", kRow1 + " " + kRow2, 2},
+                      ParseCase{"a partial row is not stored", Rows(2, "       ") + "1 2 3 4", 2},
+                      ParseCase{"rows past the 63rd are ignored", Rows(70, "       "), 63},
+                      ParseCase{"numbers past the 63rd row are ignored", Rows(63, " ") + "5 5 5 5",
+                                63},
+                      ParseCase{"empty", "", 0}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // A malformed number raises the conversion error of its column, even past the

@@ -41,15 +41,14 @@ TEST_P(SunPosition, FollowsTheEarthThroughTheCorrections) {
   EXPECT_EQ(astro::SunGeometricLatitude(c.jd), -astro::EarthLatitude(c.jd));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sun, SunPosition,
-    ::testing::Values(
-        // Meeus example 25.b.
-        SunCase{2448908.5, 199.9073720, 199.9073469, 199.9060604, 0.0001723},
-        SunCase{2451545.0, 280.3777767, kUnknown, 280.3680959, 0.0002020},
-        // Just after the March equinox the FK5 and apparent longitudes are
-        // slightly negative and stay so.
-        SunCase{2451623.8125, 0.0054002, kUnknown, -0.0044283, kUnknown}));
+INSTANTIATE_TEST_SUITE_P(Sun, SunPosition,
+                         ::testing::Values(
+                             // Meeus example 25.b.
+                             SunCase{2448908.5, 199.9073720, 199.9073469, 199.9060604, 0.0001723},
+                             SunCase{2451545.0, 280.3777767, kUnknown, 280.3680959, 0.0002020},
+                             // Just after the March equinox the FK5 and apparent longitudes are
+                             // slightly negative and stay so.
+                             SunCase{2451623.8125, 0.0054002, kUnknown, -0.0044283, kUnknown}));
 
 TEST_F(LoadedTables, SunCorrectionsOfMeeusExample25b) {
   const double jd = 2448908.5;
