@@ -69,7 +69,7 @@ constexpr std::string_view kL3Text =
 // L4: 3 terms.
 constexpr std::string_view kL4Text = "  114 3.142 0  8 4.13 6283.08  1 3.84 12566.15 ";
 
-// L5: 1 terms.
+// L5: 1 term.
 constexpr std::string_view kL5Text = "1 3.14 0 ";
 
 // B0: 5 terms.
@@ -88,7 +88,7 @@ constexpr std::string_view kB2Text =
 constexpr std::string_view kB3Text =
     "  647 4.992 10213.286  20 3.14 0  6 0.77 20426.57  3 5.44 30639.86 ";
 
-// B4: 1 terms.
+// B4: 1 term.
 constexpr std::string_view kB4Text = "14 0.32 10213.29 ";
 
 // R0: 40 terms.
@@ -118,7 +118,7 @@ constexpr std::string_view kR2Text =
 // R3: 2 terms.
 constexpr std::string_view kR3Text = "  145 4.273 6283.076  7 3.92 12566.15 ";
 
-// R4: 1 terms.
+// R4: 1 term.
 constexpr std::string_view kR4Text = "4 2.56 6283.08 ";
 
 struct Series {
