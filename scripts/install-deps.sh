@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config locales
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
@@ -16,6 +16,22 @@ if [[ "${KV_WITH_SCREENSHOT_TOOLS:-0}" == 1 ]]; then
   packages+=(imagemagick)
 fi
 
+# A German and a US locale, so that the tests under a process locale with a
+# decimal comma or a 12-hour clock run instead of being skipped.
+ensure_locales() {
+  local have
+  have=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z')
+  for loc in de_DE en_US; do
+    if ! grep -qx "$(echo "$loc" | tr 'A-Z' 'a-z').utf8" <<<"$have"; then
+      "${sudo_cmd[@]}" localedef -i "$loc" -f UTF-8 "$loc.UTF-8" >/dev/null 2>&1 || \
+        echo "note: could not generate the $loc.UTF-8 locale; tests that need it will be skipped"
+    fi
+  done
+}
+
+sudo_cmd=()
+if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -23,12 +39,12 @@ for p in "${packages[@]}"; do
   fi
 done
 if ((${#missing[@]} == 0)); then
+  ensure_locales
   exit 0
 fi
 
-sudo_cmd=()
-if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+ensure_locales
