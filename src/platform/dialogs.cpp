@@ -35,7 +35,8 @@ QWidget* BoxParent() { return QApplication::activeWindow(); }
 bool HaveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 void PrintInstead(const QString& caption, const QString& text) {
-  std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+  std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(),
+               text.toLocal8Bit().constData());
 }
 
 void ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {

@@ -68,7 +68,8 @@ QString EditBox::FilterTyped(const QString& typed) {
   for (qsizetype i = 0; i < typed.size(); ++i) {
     // A character outside the 16-bit range (a surrogate pair) reaches the
     // handler as U+FFFD; left alone, it is typed as it was.
-    const bool pair = typed[i].isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate();
+    const bool pair =
+        typed[i].isHighSurrogate() && i + 1 < typed.size() && typed[i + 1].isLowSurrogate();
     const QString original = typed.mid(i, pair ? 2 : 1);
     if (pair) ++i;
     QChar key = pair ? QChar(QChar::ReplacementCharacter) : original[0];

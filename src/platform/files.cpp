@@ -22,7 +22,8 @@ constexpr QLatin1String kPlainText("text/plain");
 // even when running as root, for whom permission bits stop nothing: renaming
 // over it would otherwise replace a file the user has protected.
 bool IsProtected(const QFileInfo& target) {
-  constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  constexpr auto kAnyWrite =
+      QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
   return !target.isWritable() || (target.permissions() & kAnyWrite) == 0;
 }
 

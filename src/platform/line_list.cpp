@@ -83,7 +83,8 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
 }
 
 void LineListModel::Add(std::string line) {
-  if (lines_.size() >= std::min(limit_, kMaxLimit)) throw std::runtime_error("Unable to insert a line");
+  if (lines_.size() >= std::min(limit_, kMaxLimit))
+    throw std::runtime_error("Unable to insert a line");
   // Grow before telling the view, so that a failed allocation leaves the
   // model and the view as they were.
   if (lines_.size() == lines_.capacity()) {

@@ -52,7 +52,7 @@ bool SaveDialog::Execute(QWidget* parent) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the caller asks, if at all
-    dialog.setDefaultSuffix(QString());                     // the name is used as typed
+    dialog.setDefaultSuffix(QString());                   // the name is used as typed
     const QString filter = QtFilter();
     if (!filter.isEmpty()) dialog.setNameFilter(filter);
     if (!fileName_.isEmpty()) {

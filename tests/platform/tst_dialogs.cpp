@@ -42,8 +42,9 @@ class DialogsTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
     // The dot is added after a last character above '.' (code 46) only.
-    QTest::newRow("letter") << "Invalid argument to date encode" << "Invalid argument to date encode.";
-    QTest::newRow("closing quote (39)") << "'1.5' is not a valid integer value'" << "'1.5' is not a valid integer value'";
+    QTest::newRow("letter") << "Invalid argument to date encode"
+                            << "Invalid argument to date encode.";
+    QTest::newRow("quote (39)") << "ends in '" << "ends in '";
     QTest::newRow("dot itself") << "Stream write error." << "Stream write error.";
     QTest::newRow("minus (45)") << "ends in -" << "ends in -";
     QTest::newRow("comma (44)") << "ends in ," << "ends in ,";
@@ -65,8 +66,10 @@ class DialogsTest : public QObject {
     QTest::addColumn<QStringList>("whileOpen");
     QTest::addColumn<QStringList>("shown");
     const QString zone = QStringLiteral("'-' is not a valid floating point value");
-    QTest::newRow("same text dropped") << zone << QStringList{zone, zone} << QStringList{zone + "."};
-    QTest::newRow("same shown text dropped") << zone << QStringList{zone + "."} << QStringList{zone + "."};
+    QTest::newRow("same text dropped")
+        << zone << QStringList{zone, zone} << QStringList{zone + "."};
+    QTest::newRow("same shown text dropped")
+        << zone << QStringList{zone + "."} << QStringList{zone + "."};
     QTest::newRow("different text shown")
         << zone << QStringList{QStringLiteral("Unable to insert a line")}
         << QStringList{zone + ".", QStringLiteral("Unable to insert a line.")};
@@ -207,7 +210,8 @@ class DialogsTest : public QObject {
     QTest::newRow("invalid argument")
         << 2 << QStringList{QStringLiteral("'' is not a valid integer value.")};
     QTest::newRow("not a std::exception") << 3 << QStringList{QStringLiteral("Unknown error.")};
-    QTest::newRow("UTF-8 message") << 4 << QStringList{QString::fromUtf8("Cannot create file /tmp/ä.txt.")};
+    QTest::newRow("UTF-8 message")
+        << 4 << QStringList{QString::fromUtf8("Cannot create file /tmp/ä.txt.")};
   }
   void dispatch() {
     QFETCH(int, kind);
@@ -271,8 +275,11 @@ class DialogsTest : public QObject {
     bool quitSeenInPump = false;
     QObject receiver;
     QTimer::singleShot(0, &receiver, [&] {
-      QMetaObject::invokeMethod(
-          &receiver, [&] { quitSeenInPump = true; QCoreApplication::quit(); }, Qt::QueuedConnection);
+      const auto quit = [&] {
+        quitSeenInPump = true;
+        QCoreApplication::quit();
+      };
+      QMetaObject::invokeMethod(&receiver, quit, Qt::QueuedConnection);
       platform::ProcessMessages();
       handlerFinished = true;  // the handler goes on after the pump
     });

@@ -154,7 +154,8 @@ class EditBoxTest : public QObject {
     QFETCH(int, depth);
     RecordedBoxes boxes;
     EditBox year, zone;
-    zone.SetOnChange([&] { throw std::runtime_error("'1.5.2' is not a valid floating point value"); });
+    zone.SetOnChange(
+        [&] { throw std::runtime_error("'1.5.2' is not a valid floating point value"); });
     bool outerHandlerWentOn = false;
     year.SetOnChange([&] {
       zone.SetText(QStringLiteral("1.5.2"));
@@ -184,7 +185,8 @@ class EditBoxTest : public QObject {
     QTest::newRow("backspace dropped") << KeyRule::DropBackspace << "12\b" << "12\b" << "12" << 2;
     QTest::newRow("character turned into a backspace")
         << KeyRule::XIsBackspace << "12x" << "12x" << "1" << 3;
-    QTest::newRow("failing handler drops its key") << KeyRule::Throws << "1e2" << "1e2" << "12" << 2;
+    QTest::newRow("failing handler drops its key")
+        << KeyRule::Throws << "1e2" << "1e2" << "12" << 2;
   }
   void keyPressHandler() {
     QFETCH(KeyRule, rule);
@@ -217,14 +219,15 @@ class EditBoxTest : public QObject {
     const int ctrl = Qt::ControlModifier;
     QTest::newRow("Left") << QList<int>{Qt::Key_Left} << "123" << false;
     QTest::newRow("Home, Delete") << QList<int>{Qt::Key_Home, Qt::Key_Delete} << "23" << true;
-    QTest::newRow("Left, Left, Delete") << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Delete} << "13"
-                                       << true;
-    QTest::newRow("End after Home") << QList<int>{Qt::Key_Home, Qt::Key_End, Qt::Key_Delete} << "123"
-                                   << false;
+    QTest::newRow("Left, Left, Delete")
+        << QList<int>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Delete} << "13" << true;
+    QTest::newRow("End after Home")
+        << QList<int>{Qt::Key_Home, Qt::Key_End, Qt::Key_Delete} << "123" << false;
     QTest::newRow("Ctrl+A, Ctrl+X") << QList<int>{ctrl | Qt::Key_A, ctrl | Qt::Key_X} << "" << true;
-    QTest::newRow("Ctrl+A, Ctrl+C") << QList<int>{ctrl | Qt::Key_A, ctrl | Qt::Key_C} << "123" << false;
-    QTest::newRow("Ctrl+A, Delete, Ctrl+Z") << QList<int>{ctrl | Qt::Key_A, Qt::Key_Delete, ctrl | Qt::Key_Z}
-                                           << "123" << true;
+    QTest::newRow("Ctrl+A, Ctrl+C")
+        << QList<int>{ctrl | Qt::Key_A, ctrl | Qt::Key_C} << "123" << false;
+    QTest::newRow("Ctrl+A, Delete, Ctrl+Z")
+        << QList<int>{ctrl | Qt::Key_A, Qt::Key_Delete, ctrl | Qt::Key_Z} << "123" << true;
     QTest::newRow("Escape") << QList<int>{Qt::Key_Escape} << "123" << false;
   }
   void commandKeysBypassHandler() {

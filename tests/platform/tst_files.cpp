@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <memory>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -60,7 +61,30 @@ class FileSizeLimit {
   bool ok_ = false;
 };
 
-enum class Fault { MissingFolder, FolderIsAFile, TargetIsAFolder, ReadOnlyFile, ReadOnlyFolder, WriteFails };
+enum class Fault {
+  MissingFolder,
+  FolderIsAFile,
+  TargetIsAFolder,
+  ReadOnlyFile,
+  ReadOnlyFolder,
+  WriteFails,
+};
+
+constexpr auto kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+
+// Gives a locked folder its write permission back, so it can be removed.
+class FolderUnlock {
+ public:
+  explicit FolderUnlock(QString folder) : folder_(std::move(folder)) {}
+  ~FolderUnlock() {
+    QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  FolderUnlock(const FolderUnlock&) = delete;
+  FolderUnlock& operator=(const FolderUnlock&) = delete;
+
+ private:
+  QString folder_;
+};
 
 }  // namespace
 
@@ -112,6 +136,7 @@ class FilesTest : public QObject {
     QString folder = dir.path();
     QString path = dir.filePath(QStringLiteral("table.txt"));
     bool existing = true;
+    std::unique_ptr<FolderUnlock> unlock;  // declared after `dir`: runs before its removal
 
     switch (fault) {
       case Fault::MissingFolder:
@@ -129,7 +154,7 @@ class FilesTest : public QObject {
         break;
       case Fault::ReadOnlyFile:
         QVERIFY(WriteAll(path, old));
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(path, kReadOnly));
         break;
       case Fault::ReadOnlyFolder:
         if (geteuid() == 0) QSKIP("running as root: a folder's permission bits do not stop root");
@@ -138,6 +163,7 @@ class FilesTest : public QObject {
         path = folder + QStringLiteral("/table.txt");
         QVERIFY(WriteAll(path, old));
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        unlock.reset(new FolderUnlock(folder));
         break;
       case Fault::WriteFails:
         QVERIFY(WriteAll(path, old));
@@ -152,14 +178,14 @@ class FilesTest : public QObject {
     } else {
       got = Failure(path, text);
     }
-    if (fault == Fault::ReadOnlyFolder) QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QCOMPARE(got, message.arg(path));
     if (existing) QCOMPARE(ReadAll(path), old);  // exactly as it was
     if (fault == Fault::TargetIsAFolder) QVERIFY(QFileInfo(path).isDir());
     // No temporary file left behind in the folder.
-    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& name : left) QVERIFY2(!name.startsWith(QStringLiteral("table.txt.")), qPrintable(name));
+    const auto all = QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot;
+    for (const QString& name : QDir(folder).entryList(all))
+      QVERIFY2(!name.startsWith(QStringLiteral("table.txt.")), qPrintable(name));
   }
 
   void clipboard_data() {

@@ -20,10 +20,12 @@ class SaveDialogTest : public QObject {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("qt");
     QTest::newRow("the window's filter")
-        << "Text File *.txt|*.txt|All Files *.*|*.*" << "Text File *.txt (*.txt);;All Files *.* (*)";
+        << "Text File *.txt|*.txt|All Files *.*|*.*"
+        << "Text File *.txt (*.txt);;All Files *.* (*)";
     QTest::newRow("one pair") << "Text|*.txt" << "Text (*.txt)";
     QTest::newRow("several patterns") << "Texts|*.txt;*.text" << "Texts (*.txt *.text)";
-    QTest::newRow("patterns with spaces around") << "Texts| *.txt ; *.asc " << "Texts (*.txt *.asc)";
+    QTest::newRow("patterns with spaces around")
+        << "Texts| *.txt ; *.asc " << "Texts (*.txt *.asc)";
     QTest::newRow("description without patterns") << "Anything" << "Anything (*)";
     QTest::newRow("empty patterns") << "Anything|" << "Anything (*)";
     QTest::newRow("empty description") << "|*.csv" << "*.csv (*.csv)";

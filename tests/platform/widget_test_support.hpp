@@ -48,7 +48,8 @@ class RecordedBoxes {
 template <typename T>
 class ModalWatch {
  public:
-  explicit ModalWatch(std::function<void(T*)> act, int tries = 500) : act_(std::move(act)), left_(tries) {
+  explicit ModalWatch(std::function<void(T*)> act, int tries = 500)
+      : act_(std::move(act)), left_(tries) {
     timer_.setInterval(10);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
     timer_.start();
