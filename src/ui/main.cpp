@@ -122,8 +122,8 @@ platform::EditBox* MakeEdit(QWidget* parent, const char* name, int left, int top
   return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width,
-                        int height, const QString& caption) {
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+                        const QString& caption) {
   return Place(new QPushButton(caption, parent), name, left, top, width, height);
 }
 
@@ -168,7 +168,8 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   // Opens centred on the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
-    move(area.x() + (area.width() - kOuterWidth) / 2, area.y() + (area.height() - kOuterHeight) / 2);
+    move(area.x() + (area.width() - kOuterWidth) / 2,
+         area.y() + (area.height() - kOuterHeight) / 2);
   }
 
   platform::Dispatch([this] { FormCreate(); });
@@ -244,13 +245,14 @@ void TForm1::BuildGroupBox() {
 void TForm1::SetTabOrder() {
   // Form level: ListBox1, the three result boxes, Generate, Clear, the day
   // count, Save, the group box, About. Inside the group box its own order.
-  const std::vector<QWidget*> chain{
-      ListBox1,           Edit_JD,    Edit_MJD,    Edit_KESTROVALUNDE, Button1,
-      Button_Clear,       Edit_days_generate,      Button_save,
-      Edit_year,          UpDown_hour, UpDown_year, Edit_month,        Edit_min,
-      UpDown_min,         UpDown_month, Edit_day,  Edit_sec,           UpDown_sec,
-      UpDown_day,         Button_Now, CheckBox_Real_Time, Edit_timezone, Edit_hour,
-      Button_about};
+  const std::vector<QWidget*> chain{ListBox1,           Edit_JD,     Edit_MJD,
+                                    Edit_KESTROVALUNDE, Button1,     Button_Clear,
+                                    Edit_days_generate, Button_save, Edit_year,
+                                    UpDown_hour,        UpDown_year, Edit_month,
+                                    Edit_min,           UpDown_min,  UpDown_month,
+                                    Edit_day,           Edit_sec,    UpDown_sec,
+                                    UpDown_day,         Button_Now,  CheckBox_Real_Time,
+                                    Edit_timezone,      Edit_hour,   Button_about};
   for (std::size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
 }
 
@@ -296,8 +298,7 @@ void TForm1::BindHandlers() {
   connect(Button_Clear, &QPushButton::clicked, this, dispatched(&TForm1::Button_ClearClick));
   connect(Button_save, &QPushButton::clicked, this, dispatched(&TForm1::Button_saveClick));
   connect(Save1, &QAction::triggered, this, dispatched(&TForm1::Button_saveClick));
-  connect(CopytoClipboard1, &QAction::triggered, this,
-          dispatched(&TForm1::CopytoClipboard1Click));
+  connect(CopytoClipboard1, &QAction::triggered, this, dispatched(&TForm1::CopytoClipboard1Click));
   connect(Button_about, &QPushButton::clicked, this, dispatched(&TForm1::Button_aboutClick));
 }
 
@@ -366,7 +367,6 @@ void TForm1::showEvent(QShowEvent* event) {
   // is handed to the focused control, so the form sees keys typed into any of
   // its boxes exactly once.
   if (QWindow* window = windowHandle(); window != nullptr && window != previewWindow_) {
-    if (previewWindow_ != nullptr) previewWindow_->removeEventFilter(this);
     window->installEventFilter(this);
     previewWindow_ = window;
   }
@@ -405,8 +405,8 @@ void TForm1::paintEvent(QPaintEvent* /*event*/) {
                (kBackgroundEnd.blue() - kBackgroundStart.blue()) * share));
     const int from = band * half / bands;
     const int to = (band + 1) * half / bands;
-    painter.fillRect(0, from, width(), to - from, colour);                    // upper half
-    painter.fillRect(0, height() - to, width(), to - from, colour);           // lower half
+    painter.fillRect(0, from, width(), to - from, colour);           // upper half
+    painter.fillRect(0, height() - to, width(), to - from, colour);  // lower half
   }
 }
 
@@ -481,7 +481,8 @@ void TForm1::Fill_time(bool now) {
   std::int16_t year = 0;
   std::uint16_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
   astro::JDToDateTime(CurJD, CurJD >= kGregorianReformJD, year, month, day, hour, minute, second);
-  Label_UT->setText(QString::fromStdString(ui::UtLabelText(year, month, day, hour, minute, second)));
+  Label_UT->setText(
+      QString::fromStdString(ui::UtLabelText(year, month, day, hour, minute, second)));
   Label_UT->adjustSize();
 }
 

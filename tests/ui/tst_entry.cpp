@@ -45,7 +45,8 @@ QString FloatError(const QString& text) {
 
 // The six date and time boxes with the texts they should show.
 void CheckBoxes(const Window& w, const QStringList& expected) {
-  const QStringList names{"Edit_year", "Edit_month", "Edit_day", "Edit_hour", "Edit_min", "Edit_sec"};
+  const QStringList names{"Edit_year", "Edit_month", "Edit_day",
+                          "Edit_hour", "Edit_min",   "Edit_sec"};
   QStringList shown;
   for (const QString& name : names) shown << w.Text(name);
   QCOMPARE(shown, expected);
@@ -82,8 +83,9 @@ class EntryTest : public QObject {
     QCOMPARE(f.CurMSec, 250);
     QCOMPARE(w.Text("Edit_JD"), jd);
     QCOMPARE(w.Text("Edit_MJD"), mjd);
+    const double eot = astro::EquationOfTime(f.CurJD);
     QCOMPARE(w.Text("Edit_KESTROVALUNDE"),
-             QString::fromStdString(ui::EquationOfTimeText(astro::EquationOfTime(f.CurJD), w.locale)));
+             QString::fromStdString(ui::EquationOfTimeText(eot, w.locale)));
     QVERIFY(w.Text("Edit_KESTROVALUNDE").contains(comma ? ',' : '.'));
     // 10:00:00 comes back as 10:00:00, not 09:59:59.
     QCOMPARE(f.Label_UT->text(), QStringLiteral("UT = 10:00:00  2024.03.15"));

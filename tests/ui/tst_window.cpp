@@ -44,8 +44,10 @@ class EscapeCounter : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
       ++presses;
+    }
     return false;
   }
 };
@@ -156,7 +158,8 @@ class WindowTest : public QObject {
     QCOMPARE(w.form->font().family(), family);
     QCOMPARE(w.form->font().pixelSize(), 11);
     QVERIFY(!w.form->font().bold());
-    for (const char* plain : {"Edit_year", "Button1", "CheckBox_Real_Time", "GroupBox_Time_and_Date"}) {
+    for (const char* plain :
+         {"Edit_year", "Button1", "CheckBox_Real_Time", "GroupBox_Time_and_Date"}) {
       const auto* control = w.form->findChild<QWidget*>(plain);
       QVERIFY2(!control->font().bold(), plain);
       QCOMPARE(control->font().pixelSize(), 11);
@@ -188,7 +191,8 @@ class WindowTest : public QObject {
     }
     // Centred on the screen, taking the outer size as 640 x 480.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(f.pos(), QPoint(area.x() + (area.width() - 640) / 2, area.y() + (area.height() - 480) / 2));
+    QCOMPARE(f.pos(),
+             QPoint(area.x() + (area.width() - 640) / 2, area.y() + (area.height() - 480) / 2));
     QCOMPARE(Outer(f), QSize(640, 480));
   }
 
