@@ -99,11 +99,13 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
   label->setFont(font);
   label->move(left, top);
   label->adjustSize();
-  for (int stretch = 100 * width / std::max(1, label->width());
-       label->width() > width && stretch >= 50; --stretch) {
-    font.setStretch(stretch);
-    label->setFont(font);
-    label->adjustSize();
+  if (label->width() > width) {
+    for (int stretch = 100 * width / label->width(); label->width() > width && stretch >= 50;
+         --stretch) {
+      font.setStretch(stretch);
+      label->setFont(font);
+      label->adjustSize();
+    }
   }
   return label;
 }
@@ -158,9 +160,9 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   setObjectName(QStringLiteral("Form1"));
   setFont(WindowFont());
   resize(kOuterWidth - kFrameWidth, kOuterHeight - kFrameHeight);
-  // The resize rules below never let the window shrink under 604 x 320; the
-  // same limit given to the window manager keeps a drag from fighting them.
   BuildControls();
+  // FormResize never lets the window shrink under 604 x 320; the same limit
+  // given to the window manager keeps a drag from fighting it.
   setMinimumSize(Button_save->x() + 60 - kFrameWidth, Button_save->y() + 120 - kFrameHeight);
   SetTabOrder();
   BindHandlers();
