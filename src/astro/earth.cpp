@@ -9,8 +9,8 @@
 
 #include "astro/coordinates.hpp"
 #include "astro/decimal_separator.hpp"
-#include "astro/number_text.hpp"
 #include "astro/precision.hpp"
+#include "platform/text_to_number.hpp"
 
 namespace astro {
 
@@ -200,7 +200,7 @@ void ParseSeriesText(std::string_view text, std::span<SeriesTerm> series) {
     for (char& c : token) {
       if (c == '.') c = separator;
     }
-    fields[field] = TextToDouble(token);
+    fields[field] = platform::StrToFloat(token, separator);
     if (++field == fields.size()) {
       // Only complete terms are stored, and never past the end of the series;
       // surplus numbers are still converted, so that a malformed one is reported.

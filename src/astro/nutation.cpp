@@ -8,8 +8,8 @@
 
 #include "astro/coordinates.hpp"
 #include "astro/decimal_separator.hpp"
-#include "astro/number_text.hpp"
 #include "astro/precision.hpp"
+#include "platform/text_to_number.hpp"
 
 namespace astro {
 
@@ -122,34 +122,35 @@ double RowArgument(const NutationTerm& row, const FundamentalArguments& a) {
   return DegToRad(static_cast<double>(degrees));
 }
 
-void StoreColumn(NutationTerm& row, std::size_t column, const std::string& token) {
+// The token has "." already replaced by the separator, which is passed in.
+void StoreColumn(NutationTerm& row, std::size_t column, const std::string& token, char separator) {
   switch (column) {
     case 0:
-      row.D = TextToInt32(token);
+      row.D = platform::StrToInt(token);
       break;
     case 1:
-      row.M = TextToInt32(token);
+      row.M = platform::StrToInt(token);
       break;
     case 2:
-      row.Mprime = TextToInt32(token);
+      row.Mprime = platform::StrToInt(token);
       break;
     case 3:
-      row.F = TextToInt32(token);
+      row.F = platform::StrToInt(token);
       break;
     case 4:
-      row.Omega = TextToInt32(token);
+      row.Omega = platform::StrToInt(token);
       break;
     case 5:
-      row.SinCoeff = TextToInt32(token);
+      row.SinCoeff = platform::StrToInt(token);
       break;
     case 6:
-      row.SinRate = TextToDouble(token);
+      row.SinRate = platform::StrToFloat(token, separator);
       break;
     case 7:
-      row.CosCoeff = TextToInt32(token);
+      row.CosCoeff = platform::StrToInt(token);
       break;
     default:
-      row.CosRate = TextToDouble(token);
+      row.CosRate = platform::StrToFloat(token, separator);
       break;
   }
 }
@@ -175,7 +176,7 @@ void ParseNutationText(std::string_view text, NutationTableType& table) {
     for (char& c : token) {
       if (c == '.') c = separator;
     }
-    StoreColumn(row, column, token);
+    StoreColumn(row, column, token, separator);
     if (++column == kColumns) {
       // Only complete rows are stored, and never past the 63rd; surplus numbers
       // are still converted, so that a malformed one is reported.

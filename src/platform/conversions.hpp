@@ -12,32 +12,16 @@
 #include <string>
 #include <string_view>
 
-#include "astro/number_text.hpp"
 #include "platform/locale_settings.hpp"
+#include "platform/text_to_number.hpp"
 
 namespace platform {
 
-// The runtime's conversion error; its message is shown to the user as it stands.
-using ConversionError = astro::ConversionError;
-
-// Optional leading spaces, optional sign, decimal digits (or "$" and hex
-// digits), nothing after, within the 32-bit range. Else ConversionError
-// "'<text>' is not a valid integer value".
-// The range is that of the signed value for hex too: "$7FFFFFFF" and
-// "-$80000000" convert, "$80000000" and "$FFFFFFFF" fail rather than wrap.
-std::int32_t StrToInt(std::string_view text);
-
-// Optional leading spaces, optional sign, digits with at most one locale
-// separator, optional exponent, optional trailing spaces; finite results only.
-// Else ConversionError "'<text>' is not a valid floating point value".
-// A digit or the separator must follow the sign: "," (under ",") gives 0, "-"
-// and "" fail. The exponent is "E" or "e", an optional sign and at least one
-// digit. Only the space character counts as a space.
-// Range: a text beyond the largest double fails (never infinity), except that
-// a text up to 1.79769313486232E308 -- the general text of the largest double --
-// reads as the largest double, so that every general text reads back. A text
-// below the smallest subnormal reads as zero with its sign.
-double StrToFloat(std::string_view text, const LocaleSettings& locale);
+// StrToInt and StrToFloat with an explicit separator come from
+// text_to_number.hpp; here the separator is the locale's.
+inline double StrToFloat(std::string_view text, const LocaleSettings& locale) {
+  return StrToFloat(text, locale.decimalSeparator);
+}
 
 std::string IntToStr(std::int64_t value);    // "%d"
 std::string FormatInt2(std::int64_t value);  // "%.2d": -3 -> "-03", 0 -> "00", 123 -> "123"

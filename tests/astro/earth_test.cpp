@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "astro/coordinates.hpp"
-#include "astro/number_text.hpp"
+#include "platform/text_to_number.hpp"
 #include "test_support.hpp"
 
 namespace {
@@ -93,7 +93,8 @@ std::vector<SeriesTerm> Terms(const std::string& listed) {
     std::istringstream fields(term);
     std::string a, b, c;
     fields >> a >> b >> c;
-    terms.push_back({astro::TextToDouble(a), astro::TextToDouble(b), astro::TextToDouble(c)});
+    terms.push_back({platform::StrToFloat(a, '.'), platform::StrToFloat(b, '.'),
+                     platform::StrToFloat(c, '.')});
   }
   return terms;
 }
@@ -256,7 +257,7 @@ TEST(ParseSeriesText, RaisesOnAMalformedNumberAndKeepsTheSeries) {
     try {
       astro::ParseSeriesText(text, series);
       ADD_FAILURE() << '"' << text << "\" parsed";
-    } catch (const astro::ConversionError& e) {
+    } catch (const platform::ConversionError& e) {
       EXPECT_NE(std::string(e.what()).find("is not a valid floating point value"),
                 std::string::npos)
           << e.what();

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "astro/coordinates.hpp"
-#include "astro/number_text.hpp"
+#include "platform/text_to_number.hpp"
 #include "test_support.hpp"
 
 namespace {
@@ -197,7 +197,7 @@ TEST(ParseNutationText, RaisesOnAMalformedNumberAndKeepsTheTable) {
     try {
       astro::ParseNutationText(c.text, table);
       ADD_FAILURE() << c.message << ": parsed";
-    } catch (const astro::ConversionError& e) {
+    } catch (const platform::ConversionError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
     ExpectSameTable(table, MarkedTable(), c.message);

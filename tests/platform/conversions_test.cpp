@@ -57,6 +57,8 @@ TEST(StrToInt, ConvertsDecimalAndHexWithinThe32BitRange) {
       {"$ff", 255},
       {"-$10", -16},
       {"+$7FFFFFFF", 2147483647},
+      {"$7fffffff", 2147483647},
+      {"$aBcDe", 0xABCDE},
       {"-$80000000", std::numeric_limits<std::int32_t>::min()},
       {"$0000000000001", 1},
   };
@@ -83,7 +85,7 @@ TEST(StrToInt, RejectsEverythingElseWithTheIntegerMessage) {
 struct FloatCase {
   LocaleSettings locale;
   std::string text;
-  double value;
+  double value;  // bit for bit: a zero's sign counts
 };
 
 TEST(StrToFloat, ConvertsUnderTheLocaleSeparator) {
@@ -99,7 +101,7 @@ TEST(StrToFloat, ConvertsUnderTheLocaleSeparator) {
       {Comma24(), ",25", 0.25},
       {Dot24(), ".", 0.0},   // a lone separator is zero
       {Comma24(), ",", 0.0},
-      {Dot24(), "-.", 0.0},
+      {Dot24(), "-.", -0.0},
       {Dot24(), "1e3", 1000.0},
       {Dot24(), "1E3", 1000.0},
       {Dot24(), "1.5e+2", 150.0},
@@ -109,6 +111,9 @@ TEST(StrToFloat, ConvertsUnderTheLocaleSeparator) {
       {Dot24(), "000000000000000000000000000000000012.5", 12.5},
       {Dot24(), "0.000000000000000000000000000000000125e35", 12.5},
       {Dot24(), "0.1", 0.1},
+      {Dot24(), "6283.0758500", 6283.07585},  // trailing zeros of the fraction
+      {Comma24(), "1,5e-3", 0.0015},
+      {Dot24(), "-0", -0.0},
       // Correct rounding of long digit strings: 2^53 + 1 lies halfway
       // between two doubles and goes to the even one; any further digit
       // tips it over.
@@ -117,7 +122,9 @@ TEST(StrToFloat, ConvertsUnderTheLocaleSeparator) {
       {Dot24(), "2.2250738585072011e-308", 0x0.fffffffffffffp-1022},
       {Dot24(), "4.9406564584124654e-324", 0x1p-1074},
       {Dot24(), "1e-400", 0.0},      // below the smallest subnormal
-      {Dot24(), "-1e-99999999999999999999", 0.0},
+      {Dot24(), "-1e-400", -0.0},
+      {Dot24(), "-0.00001e-400", -0.0},
+      {Dot24(), "-1e-99999999999999999999", -0.0},
       {Dot24(), "0e99999999999999999999", 0.0},
       {Dot24(), "1.7976931348623157e308", DBL_MAX},
       // The general text of the largest double reads back as it.
@@ -126,10 +133,10 @@ TEST(StrToFloat, ConvertsUnderTheLocaleSeparator) {
       {Comma24(), "179769313486232e294", DBL_MAX},
   };
   for (const FloatCase& c : cases) {
-    EXPECT_EQ(StrToFloat(c.text, c.locale), c.value) << c.text;
+    const double value = StrToFloat(c.text, c.locale);
+    EXPECT_EQ(value, c.value) << c.text;
+    EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.text;
   }
-  EXPECT_TRUE(std::signbit(StrToFloat("-0", Dot24())));
-  EXPECT_TRUE(std::signbit(StrToFloat("-1e-400", Dot24())));
 }
 
 TEST(StrToFloat, RejectsEverythingElseWithTheFloatMessage) {
@@ -157,6 +164,7 @@ TEST(StrToFloat, RejectsEverythingElseWithTheFloatMessage) {
       {Dot24(), "1d5"},
       {Dot24(), "1e999"},   // beyond the range of a double: never infinity
       {Dot24(), "-1e999"},
+      {Dot24(), "123456789e305"},  // the exponent fits; the digits before it do not
       {Dot24(), "1.79769313486233E308"},
       {Dot24(), "1.797693134862320001E308"},
       {Dot24(), "1e99999999999999999999"},
@@ -165,6 +173,19 @@ TEST(StrToFloat, RejectsEverythingElseWithTheFloatMessage) {
   for (const auto& [locale, text] : cases) {
     EXPECT_EQ(ErrorOf([&] { StrToFloat(text, locale); }), FloatError(text)) << text;
   }
+}
+
+// Under a process C locale whose decimal point is ",", a text still reads with
+// the separator passed in, as the core's table loaders pass theirs.
+TEST(StrToFloat, IgnoresTheProcessLocale) {
+  const runtime_test::CommaProcessLocale processLocale;
+  if (!processLocale.active()) {
+    GTEST_SKIP() << "no C locale with a decimal comma is installed";
+  }
+  EXPECT_EQ(StrToFloat("4.6692568", '.'), 4.6692568);
+  EXPECT_EQ(ErrorOf([] { StrToFloat("4,6692568", '.'); }), FloatError("4,6692568"));
+  EXPECT_EQ(StrToFloat("4,6692568", ','), 4.6692568);
+  EXPECT_EQ(StrToFloat("4.6692568", Dot24()), 4.6692568);
 }
 
 // --- integer texts ----------------------------------------------------------

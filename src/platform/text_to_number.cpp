@@ -1,0 +1,153 @@
+#include "platform/text_to_number.hpp"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+[[noreturn]] void ThrowNotInteger(std::string_view text) {
+  throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+[[noreturn]] void ThrowNotFloat(std::string_view text) {
+  throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The general text of the largest double: texts up to it read as DBL_MAX.
+constexpr std::string_view kMaxGeneralDigits = "179769313486232";
+constexpr std::int64_t kMaxGeneralExponent = 309;  // 0.179769313486232 x 10^309
+
+}  // namespace
+
+std::int32_t StrToInt(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  int base = 10;
+  if (i < n && text[i] == '$') {
+    base = 16;
+    ++i;
+  }
+  if (i == n) ThrowNotInteger(text);
+  // The magnitude stays below 2^31 + 1 before each step, so it never
+  // overflows 64 bits however many (leading zero) digits there are.
+  const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
+  std::uint64_t magnitude = 0;
+  for (; i < n; ++i) {
+    const int digit = base == 16 ? HexDigitValue(text[i]) : (IsDigit(text[i]) ? text[i] - '0' : -1);
+    if (digit < 0) ThrowNotInteger(text);
+    magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+    if (magnitude > limit) ThrowNotInteger(text);
+  }
+  const std::int64_t value =
+      negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+  return static_cast<std::int32_t>(value);
+}
+
+double StrToFloat(std::string_view text, char separator) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+
+  // Mantissa: significant digits without leading zeros, and how many of them
+  // stand before the separator (negative when zeros follow the separator).
+  std::string digits;
+  std::int64_t pointPosition = 0;
+  bool anyMantissa = false;
+  bool seenSeparator = false;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (c == separator && !seenSeparator) {
+      seenSeparator = true;
+      anyMantissa = true;
+    } else if (IsDigit(c)) {
+      anyMantissa = true;
+      if (digits.empty() && c == '0') {
+        if (seenSeparator) --pointPosition;
+      } else {
+        digits.push_back(c);
+        if (!seenSeparator) ++pointPosition;
+      }
+    } else {
+      break;
+    }
+  }
+  if (!anyMantissa) ThrowNotFloat(text);
+
+  // Exponent, saturated far beyond any double (and any text's length) so that
+  // neither it nor decimalExponent below can overflow.
+  std::int64_t exponent = 0;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+      negativeExponent = text[i] == '-';
+      ++i;
+    }
+    if (i == n || !IsDigit(text[i])) ThrowNotFloat(text);
+    for (; i < n && IsDigit(text[i]); ++i) {
+      if (exponent < 1'000'000'000'000'000) exponent = exponent * 10 + (text[i] - '0');
+    }
+    if (negativeExponent) exponent = -exponent;
+  }
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) ThrowNotFloat(text);
+
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  const double zero = negative ? -0.0 : 0.0;
+  if (digits.empty()) return zero;
+
+  // value = 0.digits x 10^decimalExponent; the smallest subnormal is about
+  // 4.9E-324 and the largest double about 1.8E308.
+  const std::int64_t decimalExponent = pointPosition + exponent;
+  if (decimalExponent < -325) return zero;
+  if (decimalExponent > kMaxGeneralExponent) ThrowNotFloat(text);
+
+  std::string normalized;
+  normalized.reserve(digits.size() + 16);
+  normalized.push_back(digits[0]);
+  normalized.push_back('.');
+  normalized.append(digits, 1);
+  normalized.push_back('e');
+  normalized.append(std::to_string(decimalExponent - 1));
+  double magnitude = 0.0;
+  const auto res = std::from_chars(normalized.data(), normalized.data() + normalized.size(),
+                                   magnitude, std::chars_format::scientific);
+  if (res.ec == std::errc::result_out_of_range) {
+    if (decimalExponent < 0) return zero;
+    if (decimalExponent == kMaxGeneralExponent &&
+        std::string_view(digits).compare(kMaxGeneralDigits) <= 0) {
+      magnitude = DBL_MAX;
+    } else {
+      ThrowNotFloat(text);
+    }
+  } else if (res.ec != std::errc() || !std::isfinite(magnitude)) {
+    ThrowNotFloat(text);
+  }
+  return negative ? -magnitude : magnitude;
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// The runtime's text-to-number conversions. No Qt and no locale object: the
+// decimal separator is passed in, and neither the C nor the C++ global locale is
+// read or changed (the digits go through std::from_chars). The core's table
+// loaders convert with these too, so a number reads the same everywhere.
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+
+namespace platform {
+
+// The runtime's conversion error; its message is shown to the user as it stands.
+class ConversionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Optional leading spaces, optional sign, decimal digits (or "$" and hex
+// digits), nothing after, within the 32-bit range. Else ConversionError
+// "'<text>' is not a valid integer value".
+// The range is that of the signed value for hex too: "$7FFFFFFF" and
+// "-$80000000" convert, "$80000000" and "$FFFFFFFF" fail rather than wrap.
+std::int32_t StrToInt(std::string_view text);
+
+// Optional leading spaces, optional sign, digits with at most one
+// decimalSeparator, optional exponent, optional trailing spaces; finite results
+// only. Else ConversionError "'<text>' is not a valid floating point value".
+// A digit or the separator must follow the sign: "," (under ",") gives 0, "-"
+// and "" fail. The exponent is "E" or "e", an optional sign and at least one
+// digit. Only the space character counts as a space.
+// Range: a text beyond the largest double fails (never infinity), except that
+// a text up to 1.79769313486232E308 -- the general text of the largest double --
+// reads as the largest double, so that every general text reads back. A text
+// below the smallest subnormal reads as zero with its sign.
+double StrToFloat(std::string_view text, char decimalSeparator);
+
+}  // namespace platform
