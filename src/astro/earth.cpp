@@ -10,6 +10,7 @@
 #include "astro/coordinates.hpp"
 #include "astro/decimal_separator.hpp"
 #include "astro/precision.hpp"
+#include "astro/table_text.hpp"
 #include "platform/text_to_number.hpp"
 
 namespace astro {
@@ -180,6 +181,22 @@ double SumSeries(std::span<const SeriesTerm> series, double tau) {
   return sum;
 }
 
+// X0 + X1 tau + X2 tau^2 + ... (Meeus eq. 32.2) for the series X0, X1, ... of
+// one coordinate, in radians or AU. Each series sum and each power of tau is a
+// double; the polynomial is summed in extended precision in the order X1 tau,
+// X0, X2 tau^2, X3 tau^3, ..., and rounded once (the last bits depend on it).
+template <std::size_t N>
+double SeriesPolynomial(const std::span<const SeriesTerm> (&series)[N], double tau) {
+  static_assert(N >= 2);
+  extended total = extended{SumSeries(series[1], tau)} * tau + SumSeries(series[0], tau);
+  double power = tau;
+  for (std::size_t k = 2; k < N; ++k) {
+    power = static_cast<double>(extended{power} * tau);
+    total = total + extended{SumSeries(series[k], tau)} * power;
+  }
+  return static_cast<double>(total * kSeriesUnit);
+}
+
 }  // namespace
 
 void ParseSeriesText(std::string_view text, std::span<SeriesTerm> series) {
@@ -189,17 +206,7 @@ void ParseSeriesText(std::string_view text, std::span<SeriesTerm> series) {
   std::array<double, 3> fields{};
   std::size_t field = 0;
   std::size_t term = 0;
-  std::size_t position = 0;
-  while (position < text.size()) {
-    if (text[position] == ' ') {
-      ++position;
-      continue;
-    }
-    const std::size_t end = std::min(text.find(' ', position), text.size());
-    std::string token(text.substr(position, end - position));
-    for (char& c : token) {
-      if (c == '.') c = separator;
-    }
+  ForEachTableToken(text, separator, [&](const std::string& token) {
     fields[field] = platform::StrToFloat(token, separator);
     if (++field == fields.size()) {
       // Only complete terms are stored, and never past the end of the series;
@@ -210,8 +217,7 @@ void ParseSeriesText(std::string_view text, std::span<SeriesTerm> series) {
       ++term;
       field = 0;
     }
-    position = end + 1;
-  }
+  });
   std::copy(parsed.begin(), parsed.end(), series.begin());
 }
 
@@ -241,53 +247,16 @@ std::string_view EarthSeriesText(std::string_view name) {
 
 // Meeus, Astronomical Algorithms, 2nd ed., chapter 32.
 double EarthLongitude(double jd) {
-  const double tau = Millennia(jd);
-  const double tau2 = static_cast<double>(extended{tau} * tau);
-  const double tau3 = static_cast<double>(extended{tau2} * tau);
-  const double tau4 = static_cast<double>(extended{tau3} * tau);
-  const double tau5 = static_cast<double>(extended{tau4} * tau);
-  const double l0 = SumSeries(g_L0, tau);
-  const double l1 = SumSeries(g_L1, tau);
-  const double l2 = SumSeries(g_L2, tau);
-  const double l3 = SumSeries(g_L3, tau);
-  const double l4 = SumSeries(g_L4, tau);
-  const double l5 = SumSeries(g_L5, tau);
-  const double radians =
-      static_cast<double>((extended{l1} * tau + l0 + extended{l2} * tau2 + extended{l3} * tau3 +
-                           extended{l4} * tau4 + extended{l5} * tau5) *
-                          kSeriesUnit);
+  const double radians = SeriesPolynomial({g_L0, g_L1, g_L2, g_L3, g_L4, g_L5}, Millennia(jd));
   return MapTo360(RadToDeg(radians));
 }
 
 double EarthLatitude(double jd) {
-  const double tau = Millennia(jd);
-  const double tau2 = static_cast<double>(extended{tau} * tau);
-  const double tau3 = static_cast<double>(extended{tau2} * tau);
-  const double tau4 = static_cast<double>(extended{tau3} * tau);
-  const double b0 = SumSeries(g_B0, tau);
-  const double b1 = SumSeries(g_B1, tau);
-  const double b2 = SumSeries(g_B2, tau);
-  const double b3 = SumSeries(g_B3, tau);
-  const double b4 = SumSeries(g_B4, tau);
-  const double radians = static_cast<double>(
-      (extended{b1} * tau + b0 + extended{b2} * tau2 + extended{b3} * tau3 + extended{b4} * tau4) *
-      kSeriesUnit);
-  return RadToDeg(radians);
+  return RadToDeg(SeriesPolynomial({g_B0, g_B1, g_B2, g_B3, g_B4}, Millennia(jd)));
 }
 
 double EarthRadius(double jd) {
-  const double tau = Millennia(jd);
-  const double tau2 = static_cast<double>(extended{tau} * tau);
-  const double tau3 = static_cast<double>(extended{tau2} * tau);
-  const double tau4 = static_cast<double>(extended{tau3} * tau);
-  const double r0 = SumSeries(g_R0, tau);
-  const double r1 = SumSeries(g_R1, tau);
-  const double r2 = SumSeries(g_R2, tau);
-  const double r3 = SumSeries(g_R3, tau);
-  const double r4 = SumSeries(g_R4, tau);
-  return static_cast<double>(
-      (extended{r1} * tau + r0 + extended{r2} * tau2 + extended{r3} * tau3 + extended{r4} * tau4) *
-      kSeriesUnit);
+  return SeriesPolynomial({g_R0, g_R1, g_R2, g_R3, g_R4}, Millennia(jd));
 }
 
 }  // namespace astro

@@ -9,6 +9,7 @@
 #include "astro/coordinates.hpp"
 #include "astro/decimal_separator.hpp"
 #include "astro/precision.hpp"
+#include "astro/table_text.hpp"
 #include "platform/text_to_number.hpp"
 
 namespace astro {
@@ -165,17 +166,7 @@ void ParseNutationText(std::string_view text, NutationTableType& table) {
   NutationTerm row{};
   std::size_t column = 0;
   std::size_t rowIndex = 0;
-  std::size_t position = 0;
-  while (position < text.size()) {
-    if (text[position] == ' ') {
-      ++position;
-      continue;
-    }
-    const std::size_t end = std::min(text.find(' ', position), text.size());
-    std::string token(text.substr(position, end - position));
-    for (char& c : token) {
-      if (c == '.') c = separator;
-    }
+  ForEachTableToken(text, separator, [&](const std::string& token) {
     StoreColumn(row, column, token, separator);
     if (++column == kColumns) {
       // Only complete rows are stored, and never past the 63rd; surplus numbers
@@ -186,8 +177,7 @@ void ParseNutationText(std::string_view text, NutationTableType& table) {
       ++rowIndex;
       column = 0;
     }
-    position = end + 1;
-  }
+  });
   table = parsed;
 }
 

@@ -26,13 +26,14 @@ int HexDigitValue(char c) {
   return -1;
 }
 
-// The general text of the largest double: texts up to it read as DBL_MAX.
-constexpr std::string_view kMaxGeneralDigits = "179769313486232";
-constexpr std::int64_t kMaxGeneralExponent = 309;  // 0.179769313486232 x 10^309
+// The start that the integer and the floating point grammar share: leading
+// spaces, then an optional sign.
+struct Lead {
+  std::size_t next;  // index of the first character after them
+  bool negative;     // the sign was "-"
+};
 
-}  // namespace
-
-std::int32_t StrToInt(std::string_view text) {
+Lead SpacesAndSign(std::string_view text) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && text[i] == ' ') ++i;
@@ -41,6 +42,18 @@ std::int32_t StrToInt(std::string_view text) {
     negative = text[i] == '-';
     ++i;
   }
+  return {i, negative};
+}
+
+// The general text of the largest double: texts up to it read as DBL_MAX.
+constexpr std::string_view kMaxGeneralDigits = "179769313486232";
+constexpr std::int64_t kMaxGeneralExponent = 309;  // 0.179769313486232 x 10^309
+
+}  // namespace
+
+std::int32_t StrToInt(std::string_view text) {
+  auto [i, negative] = SpacesAndSign(text);
+  const std::size_t n = text.size();
   int base = 10;
   if (i < n && text[i] == '$') {
     base = 16;
@@ -63,14 +76,8 @@ std::int32_t StrToInt(std::string_view text) {
 }
 
 double StrToFloat(std::string_view text, char separator) {
-  std::size_t i = 0;
+  auto [i, negative] = SpacesAndSign(text);
   const std::size_t n = text.size();
-  while (i < n && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
 
   // Mantissa: significant digits without leading zeros, and how many of them
   // stand before the separator (negative when zeros follow the separator).
