@@ -14,14 +14,15 @@
 
 #include "astro/coordinates.hpp"
 #include "platform/text_to_number.hpp"
+#include "support/process_locale.hpp"
 #include "test_support.hpp"
 
 namespace {
 
 using astro::SeriesTerm;
-using astro_test::CommaCLocaleScope;
 using astro_test::LoadedTables;
 using astro_test::SeparatorScope;
+using test_support::CommaProcessLocale;
 
 constexpr std::array<std::string_view, 16> kSeriesNames{
     "L0", "L1", "L2", "L3", "L4", "L5", "B0", "B1", "B2", "B3", "B4", "R0", "R1", "R2", "R3", "R4"};
@@ -195,7 +196,7 @@ TEST(LoadEarthSeries, GivesTheSameValuesUnderADecimalCommaProcessLocale) {
     const SeparatorScope separator('.');
     reference = LoadAndCopy();
   }
-  const CommaCLocaleScope locale;
+  const CommaProcessLocale locale;
   if (!locale.active()) {
     GTEST_SKIP() << "no C locale with a decimal comma is installed";
   }

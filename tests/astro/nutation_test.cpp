@@ -14,15 +14,16 @@
 
 #include "astro/coordinates.hpp"
 #include "platform/text_to_number.hpp"
+#include "support/process_locale.hpp"
 #include "test_support.hpp"
 
 namespace {
 
 using astro::NutationTableType;
 using astro::NutationTerm;
-using astro_test::CommaCLocaleScope;
 using astro_test::LoadedTables;
 using astro_test::SeparatorScope;
+using test_support::CommaProcessLocale;
 
 bool SameRow(const NutationTerm& a, const NutationTerm& b) {
   return a.D == b.D && a.M == b.M && a.Mprime == b.Mprime && a.F == b.F && a.Omega == b.Omega &&
@@ -114,7 +115,7 @@ TEST(LoadNutationTable, GivesTheSameTableUnderADecimalCommaProcessLocale) {
     const SeparatorScope separator('.');
     reference = LoadAndCopy();
   }
-  const CommaCLocaleScope locale;
+  const CommaProcessLocale locale;
   if (!locale.active()) {
     GTEST_SKIP() << "no C locale with a decimal comma is installed";
   }

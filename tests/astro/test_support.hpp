@@ -1,11 +1,9 @@
 #pragma once
-// Shared fixtures of the core's tests: scoped decimal separator and C locale,
-// the loaded tables, and reference day counts of the two calendars.
+// Shared fixtures of the core's tests: a scoped decimal separator, the loaded
+// tables, and reference day counts of the two calendars.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdint>
-#include <string>
 
 #include "astro/decimal_separator.hpp"
 #include "astro/earth.hpp"
@@ -25,32 +23,6 @@ class SeparatorScope {
 
  private:
   char saved_;
-};
-
-// Switches the process's C locale to one whose decimal point is "," for one
-// scope, if such a locale is installed; active() tells whether it did.
-class CommaCLocaleScope {
- public:
-  CommaCLocaleScope() {
-    const char* current = std::setlocale(LC_ALL, nullptr);
-    saved_ = current != nullptr ? current : "C";
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8",
-                             "nl_NL.UTF-8", "ru_RU.UTF-8"}) {
-      if (std::setlocale(LC_ALL, name) != nullptr && *std::localeconv()->decimal_point == ',') {
-        active_ = true;
-        return;
-      }
-    }
-    std::setlocale(LC_ALL, saved_.c_str());
-  }
-  ~CommaCLocaleScope() { std::setlocale(LC_ALL, saved_.c_str()); }
-  CommaCLocaleScope(const CommaCLocaleScope&) = delete;
-  CommaCLocaleScope& operator=(const CommaCLocaleScope&) = delete;
-  bool active() const { return active_; }
-
- private:
-  std::string saved_;
-  bool active_ = false;
 };
 
 // Tests of functions that read the nutation table or the Earth series.

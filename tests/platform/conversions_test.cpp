@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "astro/calendar.hpp"
-#include "runtime_locales.hpp"
+#include "runtime_test_support.hpp"
+#include "support/locales.hpp"
+#include "support/process_locale.hpp"
 
 namespace {
 
@@ -23,9 +25,10 @@ using platform::IntToStr;
 using platform::LocaleSettings;
 using platform::StrToFloat;
 using platform::StrToInt;
-using runtime_test::Comma24;
-using runtime_test::Dot24;
 using runtime_test::ErrorOf;
+using test_support::Comma24;
+using test_support::CommaProcessLocale;
+using test_support::Dot24;
 
 // The messages as what() carries them: a NUL in the text ends the C string.
 std::string IntError(const std::string& text) {
@@ -178,7 +181,7 @@ TEST(StrToFloat, RejectsEverythingElseWithTheFloatMessage) {
 // Under a process C locale whose decimal point is ",", a text still reads with
 // the separator passed in, as the core's table loaders pass theirs.
 TEST(StrToFloat, IgnoresTheProcessLocale) {
-  const runtime_test::CommaProcessLocale processLocale;
+  const CommaProcessLocale processLocale;
   if (!processLocale.active()) {
     GTEST_SKIP() << "no C locale with a decimal comma is installed";
   }

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime_locales.hpp"
+#include "runtime_test_support.hpp"
+#include "support/locales.hpp"
 
 namespace {
 
@@ -18,11 +19,11 @@ using platform::DecodeDateTime;
 using platform::EncodeDate;
 using platform::EncodeTime;
 using platform::LocaleSettings;
-using runtime_test::Comma24;
-using runtime_test::DesignatorBefore;
-using runtime_test::Dot24;
 using runtime_test::ErrorOf;
-using runtime_test::UsAfter;
+using test_support::Comma24;
+using test_support::DesignatorBefore;
+using test_support::Dot24;
+using test_support::UsAfter;
 
 std::string Text(const DateTimeParts& p) {
   char buf[64];

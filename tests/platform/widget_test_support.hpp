@@ -1,45 +1,14 @@
 #pragma once
-// Helpers shared by the widget test suites: recording what the boxes would
-// show, and acting on a modal box from inside its own event loop.
+// Helpers shared by the widget test suites: acting on a modal box from inside
+// its own event loop; the recorders of what the boxes would show come with it.
 #include <QApplication>
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 
-#include "platform/dialogs.hpp"
+#include "support/recorded_boxes.hpp"
 
 namespace test_support {
-
-// Replaces the boxes with recorders for its lifetime.
-class RecordedBoxes {
- public:
-  RecordedBoxes() {
-    platform::SetDialogHooks({
-        [this](const QString& caption, const QString& text) {
-          errorCaptions << caption;
-          errors << text;
-          if (onError) onError(text);
-        },
-        [this](const QString&, const QString& text) { messages << text; },
-        [this](const QString&, const QString& text) {
-          questions << text;
-          return answer;
-        },
-    });
-  }
-  ~RecordedBoxes() { platform::ResetDialogHooks(); }
-  RecordedBoxes(const RecordedBoxes&) = delete;
-  RecordedBoxes& operator=(const RecordedBoxes&) = delete;
-
-  QStringList errors;
-  QStringList errorCaptions;
-  QStringList messages;
-  QStringList questions;
-  platform::ConfirmAnswer answer = platform::ConfirmAnswer::None;
-  // Runs while the recorded error report is "open".
-  std::function<void(const QString& text)> onError;
-};
 
 // Calls `act` once with the modal widget of type T when one is shown,
 // polling from the event loop (the modal box's own loop, typically). Stops

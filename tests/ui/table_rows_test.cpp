@@ -7,29 +7,14 @@
 
 #include "platform/date_time.hpp"
 #include "platform/locale_settings.hpp"
+#include "support/locales.hpp"
 #include "ui/about.hpp"
 #include "ui/table_rows.hpp"
 
 namespace {
 
-platform::LocaleSettings Dot24() {
-  platform::LocaleSettings l;
-  l.decimalSeparator = '.';
-  l.shortDateFormat = "yyyy/mm/dd";
-  l.dateSeparator = '-';
-  l.timeSeparator = ':';
-  l.clock24 = true;
-  l.hourLeadingZero = true;
-  return l;
-}
-
-platform::LocaleSettings Comma24() {
-  platform::LocaleSettings l = Dot24();
-  l.decimalSeparator = ',';
-  l.shortDateFormat = "dd/mm/yyyy";
-  l.dateSeparator = '.';
-  return l;
-}
+using test_support::Comma24;
+using test_support::Dot24;
 
 struct FieldCase {
   double minutes;  // each exactly representable, so the expected digits are exact

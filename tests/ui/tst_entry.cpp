@@ -15,7 +15,7 @@
 #include "ui/result_texts.hpp"
 #include "window_test_support.hpp"
 
-using window_test::RecordedBoxes;
+using test_support::RecordedBoxes;
 using window_test::Window;
 
 namespace {
@@ -72,7 +72,7 @@ class EntryTest : public QObject {
     QFETCH(QString, jd);
     QFETCH(QString, mjd);
     RecordedBoxes boxes;
-    Window w(comma ? window_test::CommaLocale() : window_test::DotLocale());
+    Window w(comma ? test_support::Comma24() : test_support::Dot24());
     TForm1& f = *w.form;
 
     // Six empty boxes filled one after another: the innermost call computes
@@ -426,7 +426,7 @@ class EntryTest : public QObject {
     QFETCH(double, zone);
     QFETCH(QString, error);
     RecordedBoxes boxes;
-    Window w(comma ? window_test::CommaLocale() : window_test::DotLocale());
+    Window w(comma ? test_support::Comma24() : test_support::Dot24());
     if (how == "type") {
       w.Type("Edit_timezone", text);
     } else {

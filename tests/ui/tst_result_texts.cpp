@@ -39,7 +39,7 @@ class ResultTextsTest : public QObject {
     QFETCH(double, minutes);
     QFETCH(char, separator);
     QFETCH(QString, text);
-    platform::LocaleSettings locale = window_test::DotLocale();
+    platform::LocaleSettings locale = test_support::Dot24();
     locale.decimalSeparator = separator;
     QCOMPARE(QString::fromStdString(ui::EquationOfTimeText(minutes, locale)), text);
   }

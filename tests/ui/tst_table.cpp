@@ -13,33 +13,18 @@
 
 #include "astro/calendar.hpp"
 #include "astro/equation_of_time.hpp"
-#include "platform/clock.hpp"
 #include "platform/date_time.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/files.hpp"
 #include "platform/line_list.hpp"
 #include "platform/save_dialog.hpp"
+#include "support/fake_clock.hpp"
+#include "support/locales.hpp"
 #include "ui/main.hpp"
 #include "ui/table_rows.hpp"
 
 namespace {
-
-class FixedClock final : public platform::Clock {
- public:
-  platform::LocalMoment moment{2024, 3, 15, 10, 0, 0, 250};
-  platform::LocalMoment Now() const override { return moment; }
-};
-
-platform::LocaleSettings TestLocale() {
-  platform::LocaleSettings l;
-  l.decimalSeparator = '.';
-  l.shortDateFormat = "yyyy/mm/dd";
-  l.dateSeparator = '-';
-  l.clock24 = true;
-  l.hourLeadingZero = true;
-  return l;
-}
 
 QByteArray ReadAll(const QString& path) {
   QFile f(path);
@@ -58,8 +43,8 @@ class TableTest : public QObject {
   Q_OBJECT
 
  private:
-  platform::LocaleSettings locale_ = TestLocale();
-  FixedClock clock_;
+  platform::LocaleSettings locale_ = test_support::Dot24();
+  test_support::FakeClock clock_;
   std::unique_ptr<TForm1> form_;
   QStringList errors_;
   QStringList messages_;

@@ -16,7 +16,7 @@
 #include "platform/line_list.hpp"
 #include "window_test_support.hpp"
 
-using window_test::RecordedBoxes;
+using test_support::RecordedBoxes;
 using window_test::Window;
 
 namespace {

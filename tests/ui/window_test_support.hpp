@@ -1,79 +1,29 @@
 #pragma once
-// Helpers shared by the window's Qt Test suites: a clock the test sets, the
-// locales the suites run under, recorded message boxes, and typing, pasting
-// and clicking into the real controls found by their object names.
+// Helpers shared by the window's Qt Test suites: the window under test with a
+// clock the test sets and its locale, and typing, pasting and clicking into the
+// real controls found by their object names. The recorded message boxes and the
+// locale presets come with it.
 #include <QApplication>
 #include <QClipboard>
-#include <QStringList>
 #include <QtTest>
-#include <functional>
 #include <memory>
 
 #include "astro/decimal_separator.hpp"
-#include "platform/clock.hpp"
-#include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/locale_settings.hpp"
 #include "platform/up_down.hpp"
+#include "support/fake_clock.hpp"
+#include "support/locales.hpp"
+#include "support/recorded_boxes.hpp"
 #include "ui/main.hpp"
 
 namespace window_test {
 
-class FakeClock final : public platform::Clock {
- public:
-  platform::LocalMoment moment{2024, 3, 15, 10, 0, 0, 250};
-  platform::LocalMoment Now() const override { return moment; }
-};
-
-// "." with a 24-hour clock, as in much of the English-speaking world.
-inline platform::LocaleSettings DotLocale() {
-  platform::LocaleSettings locale;
-  locale.decimalSeparator = '.';
-  locale.shortDateFormat = "yyyy/mm/dd";
-  locale.dateSeparator = '-';
-  locale.clock24 = true;
-  locale.hourLeadingZero = true;
-  return locale;
-}
-
-// "," as the decimal separator, as in German.
-inline platform::LocaleSettings CommaLocale() {
-  platform::LocaleSettings locale = DotLocale();
-  locale.decimalSeparator = ',';
-  locale.shortDateFormat = "dd/mm/yyyy";
-  locale.dateSeparator = '.';
-  return locale;
-}
-
-// Replaces the message boxes with recorders for its lifetime. `onError` runs
-// while the recorded error report counts as open.
-class RecordedBoxes {
- public:
-  RecordedBoxes() {
-    platform::SetDialogHooks({
-        [this](const QString& caption, const QString& text) {
-          errorCaptions << caption;
-          errors << text;
-          if (onError) onError(text);
-        },
-        [this](const QString&, const QString& text) { messages << text; },
-        [](const QString&, const QString&) { return platform::ConfirmAnswer::None; },
-    });
-  }
-  ~RecordedBoxes() { platform::ResetDialogHooks(); }
-  RecordedBoxes(const RecordedBoxes&) = delete;
-  RecordedBoxes& operator=(const RecordedBoxes&) = delete;
-
-  QStringList errors;
-  QStringList errorCaptions;
-  QStringList messages;
-  std::function<void(const QString& text)> onError;
-};
-
 // A window under test, with its clock, its locale and recorded boxes. The
 // core's separator follows the locale, as the program sets it at start.
 struct Window {
-  explicit Window(platform::LocaleSettings settings = DotLocale()) : locale(std::move(settings)) {
+  explicit Window(platform::LocaleSettings settings = test_support::Dot24())
+      : locale(std::move(settings)) {
     astro::SetDecimalSeparator(locale.decimalSeparator);
     form = std::make_unique<TForm1>(locale, clock);
   }
@@ -130,7 +80,7 @@ struct Window {
   // One tick of the Real Time timer, through the timer's own connection.
   void Tick() const { QMetaObject::invokeMethod(form->Timer1, "timeout", Qt::DirectConnection); }
 
-  FakeClock clock;
+  test_support::FakeClock clock;
   platform::LocaleSettings locale;
   std::unique_ptr<TForm1> form;
 };

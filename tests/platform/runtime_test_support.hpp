@@ -1,0 +1,21 @@
+#pragma once
+// A helper of the runtime tests: the message of the conversion error an
+// expression raises.
+#include <string>
+
+#include "platform/conversions.hpp"
+
+namespace runtime_test {
+
+// The message of the ConversionError that `f` raises, or "<no error>".
+template <class F>
+std::string ErrorOf(F&& f) {
+  try {
+    f();
+  } catch (const platform::ConversionError& e) {
+    return e.what();
+  }
+  return "<no error>";
+}
+
+}  // namespace runtime_test
