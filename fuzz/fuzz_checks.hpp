@@ -24,19 +24,13 @@
 #include "platform/conversions.hpp"
 #include "platform/date_time.hpp"
 #include "platform/locale_settings.hpp"
+#include "support/locales.hpp"
 
 namespace fuzz_checks {
 
+// An odd selector: "," with a 24-hour clock; an even one: the defaults.
 inline platform::LocaleSettings LocaleFor(std::uint8_t selector) {
-  platform::LocaleSettings l;
-  if (selector & 1) {
-    l.decimalSeparator = ',';
-    l.shortDateFormat = "dd/mm/yyyy";
-    l.dateSeparator = '.';
-    l.clock24 = true;
-    l.hourLeadingZero = true;
-  }
-  return l;
+  return (selector & 1) != 0 ? test_support::Comma24() : platform::LocaleSettings{};
 }
 
 inline std::string Quoted(std::string_view text) {
