@@ -547,60 +547,50 @@ void TForm1::Edit_yearKeyPress(QChar& Key) {
   if (Edit_year->Text().contains(u'-') && Key == u'-') Key = QChar(0);
 }
 
-// The up-down steps run in the variables' own 16-bit widths; the clamps then
-// bound them (an unsigned month of 0 stepped down wraps and becomes 12).
+// The up-down steps run in the variables' own 16-bit widths: the up arrow
+// adds one, the down arrow subtracts one unless the value stands at `lowest`,
+// and then anything above `highest` becomes `highest` (so an unsigned month of
+// 0 stepped down wraps and becomes 12).
+namespace {
+std::uint16_t Stepped(std::uint16_t value, platform::UDBtnType button, std::uint16_t lowest,
+                      std::uint16_t highest) {
+  if (button == platform::UDBtnType::btNext) {
+    ++value;
+  } else if (value != lowest) {
+    --value;
+  }
+  return std::min(value, highest);
+}
+}  // namespace
+
 void TForm1::UpDown_yearClick(platform::UDBtnType Button) {
   CurYear = static_cast<std::int16_t>(CurYear + (Button == platform::UDBtnType::btNext ? 1 : -1));
   Edit_year->SetText(DecimalText(CurYear));
 }
 
 void TForm1::UpDown_monthClick(platform::UDBtnType Button) {
-  if (Button == platform::UDBtnType::btNext) {
-    ++CurMonth;
-  } else if (CurMonth != 1) {
-    --CurMonth;
-  }
-  if (CurMonth > 12) CurMonth = 12;
+  CurMonth = Stepped(CurMonth, Button, 1, 12);
   Edit_month->SetText(DecimalText(CurMonth));
 }
 
 void TForm1::UpDown_dayClick(platform::UDBtnType Button) {
-  if (Button == platform::UDBtnType::btNext) {
-    ++CurDay;
-  } else if (CurDay != 1) {
-    --CurDay;
-  }
+  CurDay = Stepped(CurDay, Button, 1, UINT16_MAX);
   LimitDayToMonth();
   Edit_day->SetText(DecimalText(CurDay));
 }
 
 void TForm1::UpDown_hourClick(platform::UDBtnType Button) {
-  if (Button == platform::UDBtnType::btNext) {
-    ++CurHour;
-  } else if (CurHour != 0) {
-    --CurHour;
-  }
-  if (CurHour > 23) CurHour = 23;
+  CurHour = Stepped(CurHour, Button, 0, 23);
   Edit_hour->SetText(DecimalText(CurHour));
 }
 
 void TForm1::UpDown_minClick(platform::UDBtnType Button) {
-  if (Button == platform::UDBtnType::btNext) {
-    ++CurMin;
-  } else if (CurMin != 0) {
-    --CurMin;
-  }
-  if (CurMin > 59) CurMin = 59;
+  CurMin = Stepped(CurMin, Button, 0, 59);
   Edit_min->SetText(DecimalText(CurMin));
 }
 
 void TForm1::UpDown_secClick(platform::UDBtnType Button) {
-  if (Button == platform::UDBtnType::btNext) {
-    ++CurSec;
-  } else if (CurSec != 0) {
-    --CurSec;
-  }
-  if (CurSec > 59) CurSec = 59;
+  CurSec = Stepped(CurSec, Button, 0, 59);
   Edit_sec->SetText(DecimalText(CurSec));
 }
 
