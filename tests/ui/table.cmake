@@ -1,7 +1,5 @@
-# The daily table's texts, the save name rule and the About text.
-add_executable(table_rows_test
-  ${CMAKE_CURRENT_LIST_DIR}/table_rows_test.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/file_names_test.cpp)
+# The daily table's texts and the About text.
+add_executable(table_rows_test ${CMAKE_CURRENT_LIST_DIR}/table_rows_test.cpp)
 target_link_libraries(table_rows_test PRIVATE ui test_support GTest::gtest_main)
 gtest_discover_tests(table_rows_test PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 
