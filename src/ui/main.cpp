@@ -504,40 +504,23 @@ void TForm1::Edit_yearChange() {
   Fill_time(false);
 }
 
-void TForm1::Edit_monthChange() {
-  if (Edit_month->Text().isEmpty()) return;
-  KeepDigits(Edit_month);
-  CurMonth = AtMost(platform::StrToInt(Edit_month->Text().toStdString()), 12);
+// The five digit boxes share one scheme: keep the digits, convert, clamp the
+// whole value from above (month and day 0 are stored as they are; Fill_time
+// turns them into 1), store, recompute. The box itself is rewritten by
+// Fill_time, so a clamped value shows there.
+void TForm1::StoreDigitBox(platform::EditBox* box, std::uint16_t& variable,
+                           std::uint16_t highest) {
+  if (box->Text().isEmpty()) return;
+  KeepDigits(box);
+  variable = AtMost(platform::StrToInt(box->Text().toStdString()), highest);
   Fill_time(false);
 }
 
-void TForm1::Edit_dayChange() {
-  if (Edit_day->Text().isEmpty()) return;
-  KeepDigits(Edit_day);
-  CurDay = AtMost(platform::StrToInt(Edit_day->Text().toStdString()), 31);
-  Fill_time(false);
-}
-
-void TForm1::Edit_hourChange() {
-  if (Edit_hour->Text().isEmpty()) return;
-  KeepDigits(Edit_hour);
-  CurHour = AtMost(platform::StrToInt(Edit_hour->Text().toStdString()), 23);
-  Fill_time(false);
-}
-
-void TForm1::Edit_minChange() {
-  if (Edit_min->Text().isEmpty()) return;
-  KeepDigits(Edit_min);
-  CurMin = AtMost(platform::StrToInt(Edit_min->Text().toStdString()), 59);
-  Fill_time(false);
-}
-
-void TForm1::Edit_secChange() {
-  if (Edit_sec->Text().isEmpty()) return;
-  KeepDigits(Edit_sec);
-  CurSec = AtMost(platform::StrToInt(Edit_sec->Text().toStdString()), 59);
-  Fill_time(false);
-}
+void TForm1::Edit_monthChange() { StoreDigitBox(Edit_month, CurMonth, 12); }
+void TForm1::Edit_dayChange() { StoreDigitBox(Edit_day, CurDay, 31); }
+void TForm1::Edit_hourChange() { StoreDigitBox(Edit_hour, CurHour, 23); }
+void TForm1::Edit_minChange() { StoreDigitBox(Edit_min, CurMin, 59); }
+void TForm1::Edit_secChange() { StoreDigitBox(Edit_sec, CurSec, 59); }
 
 void TForm1::Edit_yearKeyPress(QChar& Key) {
   // Backspace, "-" and digits pass; every other key is dropped.

@@ -151,6 +151,7 @@ class TForm1 : public QWidget {
   void BindHandlers();
   void SetTabOrder();
   void LimitDayToMonth();
+  void StoreDigitBox(platform::EditBox* box, std::uint16_t& variable, std::uint16_t highest);
 
   const platform::LocaleSettings& locale_;
   const platform::Clock& clock_;
