@@ -1,155 +1,28 @@
-// The main window: its controls, start-up, the current moment and its
-// recomputation, and the date, time and zone entry.
+// The main window's lifetime and wiring: construction, the controls, tab
+// order, handler binding, start-up and the form's key preview.
 #include "ui/main.hpp"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
 #include <vector>
 
-#include "astro/calendar.hpp"
 #include "astro/earth.hpp"
-#include "astro/equation_of_time.hpp"
 #include "astro/nutation.hpp"
-#include "platform/conversions.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
-#include "ui/result_texts.hpp"
+#include "ui/main_look.hpp"
 
-namespace {
-
-// Sizes are modelled on the classic Windows frame the layout was drawn for:
-// a 4-pixel border all round and a 19-pixel caption bar, so the outer size is
-// the client size plus 8 x 27 (outer 640 x 480 = client 632 x 453). The resize
-// rules are stated for the outer size; computing it with this fixed frame
-// keeps them the same whatever frame the window manager draws.
-constexpr int kFrameWidth = 8;
-constexpr int kFrameHeight = 27;
-constexpr int kOuterWidth = 640;
-constexpr int kOuterHeight = 480;
-
-// The gradient of the client area: at most this many bands per half.
-constexpr int kGradientBands = 60;
-
-// Colour numbers of the form library: the low three bytes are red, green, blue.
-QColor FromColorNumber(int number) {
-  return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
-}
-const QColor kBackgroundStart = FromColorNumber(16048082);  // 210, 223, 244
-const QColor kBackgroundEnd = FromColorNumber(16379881);    // 233, 239, 249
-
-// The first Julian Day of the Gregorian calendar: 1582-10-15 00:00 UT.
-constexpr double kGregorianReformJD = 2299160.5;
-
-// "MS Sans Serif" where it is installed, else the desktop's sans-serif; 11
-// pixels high, which is 8 points at 96 pixels per inch. The height is given in
-// pixels because the controls are placed in pixels: the texts then fit their
-// boxes at any screen resolution.
-QFont WindowFont() {
-  QFont font = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))
-                   ? QFont(QStringLiteral("MS Sans Serif"))
-                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  font.setPixelSize(11);
-  font.setWeight(QFont::Normal);
-  font.setItalic(false);
-  return font;
-}
-
-QFont BoldFont() {
-  QFont font = WindowFont();
-  font.setWeight(QFont::Bold);
-  return font;
-}
-
-void Paint(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
-}
-
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-  widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(left, top, width, height);
-  return widget;
-}
-
-// A label sizes itself to its bold text. The layout gives each label the
-// width its text takes in "MS Sans Serif"; a wider fallback font would run the
-// text into the box beside it, so there the text is narrowed (the font
-// stretched below 100 %) until it fits that width again.
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width,
-                  const QString& caption) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  QFont font = BoldFont();
-  label->setFont(font);
-  label->move(left, top);
-  label->adjustSize();
-  if (label->width() > width) {
-    for (int stretch = 100 * width / label->width(); label->width() > width && stretch >= 50;
-         --stretch) {
-      font.setStretch(stretch);
-      label->setFont(font);
-      label->adjustSize();
-    }
-  }
-  return label;
-}
-
-// An edit that is not being typed in shows the start of its text, as boxes
-// of the desktop do when their text is wider than they are.
-void ShowFromStart(platform::EditBox* edit, const QString& text) {
-  edit->SetText(text);
-  edit->setCursorPosition(0);
-}
-
-platform::EditBox* MakeEdit(QWidget* parent, const char* name, int left, int top, int width,
-                            const QString& hint) {
-  auto* edit = Place(new platform::EditBox(parent), name, left, top, width, 21);
-  edit->setToolTip(hint);
-  return edit;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
-                        const QString& caption) {
-  return Place(new QPushButton(caption, parent), name, left, top, width, height);
-}
-
-platform::UpDown* MakeUpDown(QWidget* parent, const char* name, int left, int top) {
-  return Place(new platform::UpDown(parent), name, left, top, 16, 24);
-}
-
-QString DecimalText(int value) { return QString::number(value); }
-
-// Clamps of the entry boxes, in the widths of the variables they feed.
-std::uint16_t AtMost(std::int32_t value, std::uint16_t largest) {
-  return static_cast<std::uint16_t>(std::clamp<std::int32_t>(value, 0, largest));
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------------------
-// Text filters
-
-void KeepDigits(platform::EditBox* edit) { edit->SetText(ui::DigitsOnly(edit->Text())); }
-
-void KeepSignedNumber(platform::EditBox* edit) {
-  edit->SetText(ui::SignedNumberChars(edit->Text()));
-}
+using namespace ui::look;
 
 // ---------------------------------------------------------------------------
 // Construction
@@ -309,12 +182,12 @@ void TForm1::BindHandlers() {
 
 void TForm1::FormCreate() {
   // The static parts take their colours from the background gradient.
-  Paint(GroupBox_Time_and_Date, kBackgroundStart);
+  Paint(GroupBox_Time_and_Date, BackgroundStart());
   Paint(Label_UT, GroupBox_Time_and_Date->palette().color(QPalette::Window));
-  Paint(Label1, kBackgroundEnd);
+  Paint(Label1, BackgroundEnd());
   Paint(Label2, Label1->palette().color(QPalette::Window));
   Paint(Label3, Label1->palette().color(QPalette::Window));
-  Paint(Label4, kBackgroundStart);
+  Paint(Label4, BackgroundStart());
   Paint(Label5, Label1->palette().color(QPalette::Window));
   Paint(Label6, Label1->palette().color(QPalette::Window));
 
@@ -326,25 +199,6 @@ void TForm1::FormCreate() {
   astro::LoadEarthSeries();
 
   Fill_time(true);
-}
-
-void TForm1::FormResize() {
-  const int outerWidth = width() + kFrameWidth;
-  const int outerHeight = height() + kFrameHeight;
-
-  // The list keeps to the bottom edge and grows and shrinks upward.
-  const int listHeight = std::max(0, outerHeight - 270);
-  ListBox1->setGeometry(0, height() - listHeight, width(), listHeight);
-
-  const int leastWidth = Button_save->x() + 60;
-  const int leastHeight = Button_save->y() + 120;
-  if (outerWidth < leastWidth || outerHeight < leastHeight) {
-    // Runs this handler again with the new size.
-    resize(std::max(outerWidth, leastWidth) - kFrameWidth,
-           std::max(outerHeight, leastHeight) - kFrameHeight);
-  }
-
-  Button_about->move(width() + kFrameWidth - 65, Button_about->y());
 }
 
 void TForm1::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
@@ -385,232 +239,3 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
-  // The form has seen the key already, through the preview above.
-  QWidget::keyPressEvent(event);
-}
-
-void TForm1::paintEvent(QPaintEvent* /*event*/) {
-  // Vertical gradient from the centre: the start colour at the top and bottom
-  // edges, the end colour along the middle line, in bands of solid colour
-  // whose red, green and blue change linearly from band to band.
-  QPainter painter(this);
-  const int half = (height() + 1) / 2;
-  const int bands = std::clamp(half, 1, kGradientBands);
-  for (int band = 0; band < bands; ++band) {
-    const double share = bands == 1 ? 1.0 : static_cast<double>(band) / (bands - 1);
-    const QColor colour(
-        qRound(kBackgroundStart.red() + (kBackgroundEnd.red() - kBackgroundStart.red()) * share),
-        qRound(kBackgroundStart.green() +
-               (kBackgroundEnd.green() - kBackgroundStart.green()) * share),
-        qRound(kBackgroundStart.blue() +
-               (kBackgroundEnd.blue() - kBackgroundStart.blue()) * share));
-    const int from = band * half / bands;
-    const int to = (band + 1) * half / bands;
-    painter.fillRect(0, from, width(), to - from, colour);           // upper half
-    painter.fillRect(0, height() - to, width(), to - from, colour);  // lower half
-  }
-}
-
-// ---------------------------------------------------------------------------
-// The current moment and its results
-
-void TForm1::LimitDayToMonth() {
-  if (CurMonth < 1 || CurMonth > 12) return;
-  const std::int32_t length = astro::DaysInMonth(CurYear, CurMonth);
-  if (CurDay > length) CurDay = static_cast<std::uint16_t>(length);
-}
-
-void TForm1::Fill_time(bool now) {
-  if (now) {
-    const platform::LocalMoment moment = clock_.Now();
-    CurYear = static_cast<std::int16_t>(moment.year);
-    CurMonth = moment.month;
-    CurDay = moment.day;
-    CurHour = moment.hour;
-    CurMin = moment.minute;
-    CurSec = moment.second;
-    CurMSec = moment.msec;
-  }
-
-  // A day beyond the month's length is limited before anything is written or
-  // computed, so that the day box, CurDay, the results and the UT label all
-  // speak of the same day (31 April becomes 30 April everywhere).
-  LimitDayToMonth();
-
-  const QString zone = Edit_timezone->Text();
-  if (zone == u"-" || zone == u"+") Edit_timezone->SetText(QStringLiteral("0"));
-
-  // Each write of a changed text runs that box's change handler, nested.
-  Edit_year->SetText(DecimalText(CurYear));
-  UpDown_year->SetPosition(CurYear);
-  Edit_month->SetText(DecimalText(CurMonth));
-  UpDown_month->SetPosition(CurMonth);
-  Edit_day->SetText(DecimalText(CurDay));
-  UpDown_day->SetPosition(CurDay);
-  Edit_hour->SetText(DecimalText(CurHour));
-  UpDown_hour->SetPosition(CurHour);
-  Edit_min->SetText(DecimalText(CurMin));
-  UpDown_min->SetPosition(CurMin);
-  Edit_sec->SetText(DecimalText(CurSec));
-  UpDown_sec->SetPosition(CurSec);
-
-  if (Edit_timezone->Text().isEmpty()) Edit_timezone->SetText(QStringLiteral("0"));
-  CurZone = platform::StrToFloat(Edit_timezone->Text().toStdString(), locale_);
-
-  ++computeCount_;
-  CurJD = astro::DateTimeToJD(CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurZone);
-  ShowFromStart(Edit_JD, QString::fromStdString(platform::FloatToStr(CurJD, locale_)));
-  CurMJD = astro::DateTimeToMJD(CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurZone);
-  ShowFromStart(Edit_MJD, QString::fromStdString(platform::FloatToStr(CurMJD, locale_)));
-  CurEoT = astro::EquationOfTime(CurJD);
-  ShowFromStart(Edit_KESTROVALUNDE,
-                QString::fromStdString(ui::EquationOfTimeText(CurEoT, locale_)));
-
-  // Day and month 0 stand for 1; the write nests a full recomputation with it.
-  if (CurDay == 0) {
-    CurDay = 1;
-    Edit_day->SetText(QStringLiteral("1"));
-  }
-  if (CurMonth == 0) {
-    CurMonth = 1;
-    Edit_month->SetText(QStringLiteral("1"));
-  }
-
-  // The UT date in the calendar the entry is read in: Julian before the
-  // reform, Gregorian from 1582-10-15 on (Meeus, Astronomical Algorithms,
-  // chapter 7).
-  std::int16_t year = 0;
-  std::uint16_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  astro::JDToDateTime(CurJD, CurJD >= kGregorianReformJD, year, month, day, hour, minute, second);
-  Label_UT->setText(
-      QString::fromStdString(ui::UtLabelText(year, month, day, hour, minute, second)));
-  Label_UT->adjustSize();
-}
-
-// ---------------------------------------------------------------------------
-// Date and time entry
-
-void TForm1::Edit_yearChange() {
-  const QString text = Edit_year->Text();
-  if (text.isEmpty()) return;
-  // A lone sign lets the user start typing a signed year.
-  if (text == u"-" || text == u"+") return;
-  KeepSignedNumber(Edit_year);
-  const std::int32_t value = platform::StrToInt(Edit_year->Text().toStdString());
-  CurYear = static_cast<std::int16_t>(std::clamp<std::int32_t>(value, -32768, 32767));
-  // Shows the clamped value, without a plus or leading zeros.
-  Edit_year->SetText(DecimalText(CurYear));
-  Fill_time(false);
-}
-
-// The five digit boxes share one scheme: keep the digits, convert, clamp the
-// whole value from above (month and day 0 are stored as they are; Fill_time
-// turns them into 1), store, recompute. The box itself is rewritten by
-// Fill_time, so a clamped value shows there.
-void TForm1::StoreDigitBox(platform::EditBox* box, std::uint16_t& variable,
-                           std::uint16_t highest) {
-  if (box->Text().isEmpty()) return;
-  KeepDigits(box);
-  variable = AtMost(platform::StrToInt(box->Text().toStdString()), highest);
-  Fill_time(false);
-}
-
-void TForm1::Edit_monthChange() { StoreDigitBox(Edit_month, CurMonth, 12); }
-void TForm1::Edit_dayChange() { StoreDigitBox(Edit_day, CurDay, 31); }
-void TForm1::Edit_hourChange() { StoreDigitBox(Edit_hour, CurHour, 23); }
-void TForm1::Edit_minChange() { StoreDigitBox(Edit_min, CurMin, 59); }
-void TForm1::Edit_secChange() { StoreDigitBox(Edit_sec, CurSec, 59); }
-
-void TForm1::Edit_yearKeyPress(QChar& Key) {
-  // Backspace, "-" and digits pass; every other key is dropped.
-  const char16_t c = Key.unicode();
-  if (!(c == 8 || c == u'-' || (c >= u'0' && c <= u'9'))) Key = QChar(0);
-  // One minus only, and none at all in any box while the year is negative.
-  if (Edit_year->Text().contains(u'-') && Key == u'-') Key = QChar(0);
-}
-
-// The up-down steps run in the variables' own 16-bit widths: the up arrow
-// adds one, the down arrow subtracts one unless the value stands at `lowest`,
-// and then anything above `highest` becomes `highest` (so an unsigned month of
-// 0 stepped down wraps and becomes 12).
-namespace {
-std::uint16_t Stepped(std::uint16_t value, platform::UDBtnType button, std::uint16_t lowest,
-                      std::uint16_t highest) {
-  if (button == platform::UDBtnType::btNext) {
-    ++value;
-  } else if (value != lowest) {
-    --value;
-  }
-  return std::min(value, highest);
-}
-}  // namespace
-
-void TForm1::UpDown_yearClick(platform::UDBtnType Button) {
-  CurYear = static_cast<std::int16_t>(CurYear + (Button == platform::UDBtnType::btNext ? 1 : -1));
-  Edit_year->SetText(DecimalText(CurYear));
-}
-
-void TForm1::UpDown_monthClick(platform::UDBtnType Button) {
-  CurMonth = Stepped(CurMonth, Button, 1, 12);
-  Edit_month->SetText(DecimalText(CurMonth));
-}
-
-void TForm1::UpDown_dayClick(platform::UDBtnType Button) {
-  CurDay = Stepped(CurDay, Button, 1, UINT16_MAX);
-  LimitDayToMonth();
-  Edit_day->SetText(DecimalText(CurDay));
-}
-
-void TForm1::UpDown_hourClick(platform::UDBtnType Button) {
-  CurHour = Stepped(CurHour, Button, 0, 23);
-  Edit_hour->SetText(DecimalText(CurHour));
-}
-
-void TForm1::UpDown_minClick(platform::UDBtnType Button) {
-  CurMin = Stepped(CurMin, Button, 0, 59);
-  Edit_min->SetText(DecimalText(CurMin));
-}
-
-void TForm1::UpDown_secClick(platform::UDBtnType Button) {
-  CurSec = Stepped(CurSec, Button, 0, 59);
-  Edit_sec->SetText(DecimalText(CurSec));
-}
-
-// ---------------------------------------------------------------------------
-// Zone entry, Now and Real Time
-
-void TForm1::Edit_timezoneChange() {
-  const QString text = Edit_timezone->Text();
-  if (text.isEmpty()) return;
-  if (text == u"-" || text == u"+") return;
-  Edit_timezone->SetText(ui::CollapseSeparators(text, QChar::fromLatin1(locale_.decimalSeparator)));
-  KeepSignedNumber(Edit_timezone);
-  CurZone = platform::StrToFloat(Edit_timezone->Text().toStdString(), locale_);
-  Fill_time(false);
-}
-
-void TForm1::Edit_timezoneKeyPress(QChar& Key) {
-  const QString text = Edit_timezone->Text();
-  const QChar separator = QChar::fromLatin1(locale_.decimalSeparator);
-  if (text.contains(u'-') && Key == u'-') Key = QChar(0);
-  if (text.contains(u'+') && Key == u'+') Key = QChar(0);
-  if (Key == u'.' || Key == u',') Key = separator;
-  if (text.contains(separator) && Key == separator) Key = QChar(0);
-  // Backspace, "+", ",", "-", "." and digits pass.
-  const char16_t c = Key.unicode();
-  if (!(c == 8 || (c >= u'+' && c <= u'.') || (c >= u'0' && c <= u'9'))) Key = QChar(0);
-}
-
-void TForm1::Button_NowClick() { Fill_time(true); }
-
-void TForm1::CheckBox_Real_TimeClick() {
-  // The first tick comes one interval after the box is ticked.
-  if (!CheckBox_Real_Time->isChecked()) {
-    Timer1->stop();
-  } else if (!Timer1->isActive()) {
-    Timer1->start();
-  }
-}
-
-void TForm1::Timer1Timer() { Fill_time(true); }

@@ -1,0 +1,242 @@
+// The current moment and its recomputation, and the date, time and zone entry.
+#include <QCheckBox>
+#include <QLabel>
+#include <QTimer>
+#include <algorithm>
+
+#include "astro/calendar.hpp"
+#include "astro/equation_of_time.hpp"
+#include "platform/conversions.hpp"
+#include "platform/edit_box.hpp"
+#include "ui/main.hpp"
+#include "ui/main_look.hpp"
+#include "ui/result_texts.hpp"
+
+namespace {
+
+// The first Julian Day of the Gregorian calendar: 1582-10-15 00:00 UT.
+constexpr double kGregorianReformJD = 2299160.5;
+
+QString DecimalText(int value) { return QString::number(value); }
+
+// Clamps of the entry boxes, in the widths of the variables they feed.
+std::uint16_t AtMost(std::int32_t value, std::uint16_t largest) {
+  return static_cast<std::uint16_t>(std::clamp<std::int32_t>(value, 0, largest));
+}
+
+}  // namespace
+
+using ui::look::ShowFromStart;
+
+// ---------------------------------------------------------------------------
+// Text filters
+
+void KeepDigits(platform::EditBox* edit) { edit->SetText(ui::DigitsOnly(edit->Text())); }
+
+void KeepSignedNumber(platform::EditBox* edit) {
+  edit->SetText(ui::SignedNumberChars(edit->Text()));
+}
+
+// ---------------------------------------------------------------------------
+// The current moment and its results
+
+void TForm1::LimitDayToMonth() {
+  if (CurMonth < 1 || CurMonth > 12) return;
+  const std::int32_t length = astro::DaysInMonth(CurYear, CurMonth);
+  if (CurDay > length) CurDay = static_cast<std::uint16_t>(length);
+}
+
+void TForm1::Fill_time(bool now) {
+  if (now) {
+    const platform::LocalMoment moment = clock_.Now();
+    CurYear = static_cast<std::int16_t>(moment.year);
+    CurMonth = moment.month;
+    CurDay = moment.day;
+    CurHour = moment.hour;
+    CurMin = moment.minute;
+    CurSec = moment.second;
+    CurMSec = moment.msec;
+  }
+
+  // A day beyond the month's length is limited before anything is written or
+  // computed, so that the day box, CurDay, the results and the UT label all
+  // speak of the same day (31 April becomes 30 April everywhere).
+  LimitDayToMonth();
+
+  const QString zone = Edit_timezone->Text();
+  if (zone == u"-" || zone == u"+") Edit_timezone->SetText(QStringLiteral("0"));
+
+  // Each write of a changed text runs that box's change handler, nested.
+  Edit_year->SetText(DecimalText(CurYear));
+  UpDown_year->SetPosition(CurYear);
+  Edit_month->SetText(DecimalText(CurMonth));
+  UpDown_month->SetPosition(CurMonth);
+  Edit_day->SetText(DecimalText(CurDay));
+  UpDown_day->SetPosition(CurDay);
+  Edit_hour->SetText(DecimalText(CurHour));
+  UpDown_hour->SetPosition(CurHour);
+  Edit_min->SetText(DecimalText(CurMin));
+  UpDown_min->SetPosition(CurMin);
+  Edit_sec->SetText(DecimalText(CurSec));
+  UpDown_sec->SetPosition(CurSec);
+
+  if (Edit_timezone->Text().isEmpty()) Edit_timezone->SetText(QStringLiteral("0"));
+  CurZone = platform::StrToFloat(Edit_timezone->Text().toStdString(), locale_);
+
+  ++computeCount_;
+  CurJD = astro::DateTimeToJD(CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurZone);
+  ShowFromStart(Edit_JD, QString::fromStdString(platform::FloatToStr(CurJD, locale_)));
+  CurMJD = astro::DateTimeToMJD(CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurZone);
+  ShowFromStart(Edit_MJD, QString::fromStdString(platform::FloatToStr(CurMJD, locale_)));
+  CurEoT = astro::EquationOfTime(CurJD);
+  ShowFromStart(Edit_KESTROVALUNDE,
+                QString::fromStdString(ui::EquationOfTimeText(CurEoT, locale_)));
+
+  // Day and month 0 stand for 1; the write nests a full recomputation with it.
+  if (CurDay == 0) {
+    CurDay = 1;
+    Edit_day->SetText(QStringLiteral("1"));
+  }
+  if (CurMonth == 0) {
+    CurMonth = 1;
+    Edit_month->SetText(QStringLiteral("1"));
+  }
+
+  // The UT date in the calendar the entry is read in: Julian before the
+  // reform, Gregorian from 1582-10-15 on (Meeus, Astronomical Algorithms,
+  // chapter 7).
+  std::int16_t year = 0;
+  std::uint16_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  astro::JDToDateTime(CurJD, CurJD >= kGregorianReformJD, year, month, day, hour, minute, second);
+  Label_UT->setText(
+      QString::fromStdString(ui::UtLabelText(year, month, day, hour, minute, second)));
+  Label_UT->adjustSize();
+}
+
+// ---------------------------------------------------------------------------
+// Date and time entry
+
+void TForm1::Edit_yearChange() {
+  const QString text = Edit_year->Text();
+  if (text.isEmpty()) return;
+  // A lone sign lets the user start typing a signed year.
+  if (text == u"-" || text == u"+") return;
+  KeepSignedNumber(Edit_year);
+  const std::int32_t value = platform::StrToInt(Edit_year->Text().toStdString());
+  CurYear = static_cast<std::int16_t>(std::clamp<std::int32_t>(value, -32768, 32767));
+  // Shows the clamped value, without a plus or leading zeros.
+  Edit_year->SetText(DecimalText(CurYear));
+  Fill_time(false);
+}
+
+// The five digit boxes share one scheme: keep the digits, convert, clamp the
+// whole value from above (month and day 0 are stored as they are; Fill_time
+// turns them into 1), store, recompute. The box itself is rewritten by
+// Fill_time, so a clamped value shows there.
+void TForm1::StoreDigitBox(platform::EditBox* box, std::uint16_t& variable,
+                           std::uint16_t highest) {
+  if (box->Text().isEmpty()) return;
+  KeepDigits(box);
+  variable = AtMost(platform::StrToInt(box->Text().toStdString()), highest);
+  Fill_time(false);
+}
+
+void TForm1::Edit_monthChange() { StoreDigitBox(Edit_month, CurMonth, 12); }
+void TForm1::Edit_dayChange() { StoreDigitBox(Edit_day, CurDay, 31); }
+void TForm1::Edit_hourChange() { StoreDigitBox(Edit_hour, CurHour, 23); }
+void TForm1::Edit_minChange() { StoreDigitBox(Edit_min, CurMin, 59); }
+void TForm1::Edit_secChange() { StoreDigitBox(Edit_sec, CurSec, 59); }
+
+void TForm1::Edit_yearKeyPress(QChar& Key) {
+  // Backspace, "-" and digits pass; every other key is dropped.
+  const char16_t c = Key.unicode();
+  if (!(c == 8 || c == u'-' || (c >= u'0' && c <= u'9'))) Key = QChar(0);
+  // One minus only, and none at all in any box while the year is negative.
+  if (Edit_year->Text().contains(u'-') && Key == u'-') Key = QChar(0);
+}
+
+// The up-down steps run in the variables' own 16-bit widths: the up arrow
+// adds one, the down arrow subtracts one unless the value stands at `lowest`,
+// and then anything above `highest` becomes `highest` (so an unsigned month of
+// 0 stepped down wraps and becomes 12).
+namespace {
+std::uint16_t Stepped(std::uint16_t value, platform::UDBtnType button, std::uint16_t lowest,
+                      std::uint16_t highest) {
+  if (button == platform::UDBtnType::btNext) {
+    ++value;
+  } else if (value != lowest) {
+    --value;
+  }
+  return std::min(value, highest);
+}
+}  // namespace
+
+void TForm1::UpDown_yearClick(platform::UDBtnType Button) {
+  CurYear = static_cast<std::int16_t>(CurYear + (Button == platform::UDBtnType::btNext ? 1 : -1));
+  Edit_year->SetText(DecimalText(CurYear));
+}
+
+void TForm1::UpDown_monthClick(platform::UDBtnType Button) {
+  CurMonth = Stepped(CurMonth, Button, 1, 12);
+  Edit_month->SetText(DecimalText(CurMonth));
+}
+
+void TForm1::UpDown_dayClick(platform::UDBtnType Button) {
+  CurDay = Stepped(CurDay, Button, 1, UINT16_MAX);
+  LimitDayToMonth();
+  Edit_day->SetText(DecimalText(CurDay));
+}
+
+void TForm1::UpDown_hourClick(platform::UDBtnType Button) {
+  CurHour = Stepped(CurHour, Button, 0, 23);
+  Edit_hour->SetText(DecimalText(CurHour));
+}
+
+void TForm1::UpDown_minClick(platform::UDBtnType Button) {
+  CurMin = Stepped(CurMin, Button, 0, 59);
+  Edit_min->SetText(DecimalText(CurMin));
+}
+
+void TForm1::UpDown_secClick(platform::UDBtnType Button) {
+  CurSec = Stepped(CurSec, Button, 0, 59);
+  Edit_sec->SetText(DecimalText(CurSec));
+}
+
+// ---------------------------------------------------------------------------
+// Zone entry, Now and Real Time
+
+void TForm1::Edit_timezoneChange() {
+  const QString text = Edit_timezone->Text();
+  if (text.isEmpty()) return;
+  if (text == u"-" || text == u"+") return;
+  Edit_timezone->SetText(ui::CollapseSeparators(text, QChar::fromLatin1(locale_.decimalSeparator)));
+  KeepSignedNumber(Edit_timezone);
+  CurZone = platform::StrToFloat(Edit_timezone->Text().toStdString(), locale_);
+  Fill_time(false);
+}
+
+void TForm1::Edit_timezoneKeyPress(QChar& Key) {
+  const QString text = Edit_timezone->Text();
+  const QChar separator = QChar::fromLatin1(locale_.decimalSeparator);
+  if (text.contains(u'-') && Key == u'-') Key = QChar(0);
+  if (text.contains(u'+') && Key == u'+') Key = QChar(0);
+  if (Key == u'.' || Key == u',') Key = separator;
+  if (text.contains(separator) && Key == separator) Key = QChar(0);
+  // Backspace, "+", ",", "-", "." and digits pass.
+  const char16_t c = Key.unicode();
+  if (!(c == 8 || (c >= u'+' && c <= u'.') || (c >= u'0' && c <= u'9'))) Key = QChar(0);
+}
+
+void TForm1::Button_NowClick() { Fill_time(true); }
+
+void TForm1::CheckBox_Real_TimeClick() {
+  // The first tick comes one interval after the box is ticked.
+  if (!CheckBox_Real_Time->isChecked()) {
+    Timer1->stop();
+  } else if (!Timer1->isActive()) {
+    Timer1->start();
+  }
+}
+
+void TForm1::Timer1Timer() { Fill_time(true); }
+

@@ -1,0 +1,149 @@
+// The look of the main window: font, colours, the gradient, the placing of
+// controls and the resize rules.
+#include "ui/main_look.hpp"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+
+#include "platform/edit_box.hpp"
+#include "platform/line_list.hpp"
+#include "platform/up_down.hpp"
+#include "ui/main.hpp"
+
+namespace ui::look {
+namespace {
+
+// The gradient of the client area: at most this many bands per half.
+constexpr int kGradientBands = 60;
+
+// Colour numbers of the form library: the low three bytes are red, green, blue.
+QColor FromColorNumber(int number) {
+  return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
+}
+
+}  // namespace
+
+QColor BackgroundStart() { return FromColorNumber(16048082); }
+QColor BackgroundEnd() { return FromColorNumber(16379881); }
+
+// "MS Sans Serif" where it is installed, else the desktop's sans-serif; 11
+// pixels high, which is 8 points at 96 pixels per inch. The height is given in
+// pixels because the controls are placed in pixels: the texts then fit their
+// boxes at any screen resolution.
+QFont WindowFont() {
+  QFont font = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))
+                   ? QFont(QStringLiteral("MS Sans Serif"))
+                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setPixelSize(11);
+  font.setWeight(QFont::Normal);
+  font.setItalic(false);
+  return font;
+}
+
+QFont BoldFont() {
+  QFont font = WindowFont();
+  font.setWeight(QFont::Bold);
+  return font;
+}
+
+void Paint(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+// A label sizes itself to its bold text. The layout gives each label the
+// width its text takes in "MS Sans Serif"; a wider fallback font would run the
+// text into the box beside it, so there the text is narrowed (the font
+// stretched below 100 %) until it fits that width again.
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width,
+                  const QString& caption) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  QFont font = BoldFont();
+  label->setFont(font);
+  label->move(left, top);
+  label->adjustSize();
+  if (label->width() > width) {
+    for (int stretch = 100 * width / label->width(); label->width() > width && stretch >= 50;
+         --stretch) {
+      font.setStretch(stretch);
+      label->setFont(font);
+      label->adjustSize();
+    }
+  }
+  return label;
+}
+
+void ShowFromStart(platform::EditBox* edit, const QString& text) {
+  edit->SetText(text);
+  edit->setCursorPosition(0);
+}
+
+platform::EditBox* MakeEdit(QWidget* parent, const char* name, int left, int top, int width,
+                            const QString& hint) {
+  auto* edit = Place(new platform::EditBox(parent), name, left, top, width, 21);
+  edit->setToolTip(hint);
+  return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+                        const QString& caption) {
+  return Place(new QPushButton(caption, parent), name, left, top, width, height);
+}
+
+platform::UpDown* MakeUpDown(QWidget* parent, const char* name, int left, int top) {
+  return Place(new platform::UpDown(parent), name, left, top, 16, 24);
+}
+
+}  // namespace ui::look
+
+using namespace ui::look;
+
+// ---------------------------------------------------------------------------
+// Resize and paint
+
+void TForm1::FormResize() {
+  const int outerWidth = width() + kFrameWidth;
+  const int outerHeight = height() + kFrameHeight;
+
+  // The list keeps to the bottom edge and grows and shrinks upward.
+  const int listHeight = std::max(0, outerHeight - 270);
+  ListBox1->setGeometry(0, height() - listHeight, width(), listHeight);
+
+  const int leastWidth = Button_save->x() + 60;
+  const int leastHeight = Button_save->y() + 120;
+  if (outerWidth < leastWidth || outerHeight < leastHeight) {
+    // Runs this handler again with the new size.
+    resize(std::max(outerWidth, leastWidth) - kFrameWidth,
+           std::max(outerHeight, leastHeight) - kFrameHeight);
+  }
+
+  Button_about->move(width() + kFrameWidth - 65, Button_about->y());
+}
+
+void TForm1::paintEvent(QPaintEvent* /*event*/) {
+  // Vertical gradient from the centre: the start colour at the top and bottom
+  // edges, the end colour along the middle line, in bands of solid colour
+  // whose red, green and blue change linearly from band to band.
+  QPainter painter(this);
+  const int half = (height() + 1) / 2;
+  const int bands = std::clamp(half, 1, kGradientBands);
+  for (int band = 0; band < bands; ++band) {
+    const double share = bands == 1 ? 1.0 : static_cast<double>(band) / (bands - 1);
+    const QColor colour(
+        qRound(BackgroundStart().red() + (BackgroundEnd().red() - BackgroundStart().red()) * share),
+        qRound(BackgroundStart().green() +
+               (BackgroundEnd().green() - BackgroundStart().green()) * share),
+        qRound(BackgroundStart().blue() +
+               (BackgroundEnd().blue() - BackgroundStart().blue()) * share));
+    const int from = band * half / bands;
+    const int to = (band + 1) * half / bands;
+    painter.fillRect(0, from, width(), to - from, colour);           // upper half
+    painter.fillRect(0, height() - to, width(), to - from, colour);  // lower half
+  }
+}

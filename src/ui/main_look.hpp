@@ -1,0 +1,59 @@
+#pragma once
+// The look of the main window: its frame model, font, colours and the
+// helpers that place its controls.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace platform {
+class EditBox;
+class UpDown;
+}  // namespace platform
+
+namespace ui::look {
+
+// Sizes are modelled on the classic Windows frame the layout was drawn for:
+// a 4-pixel border all round and a 19-pixel caption bar, so the outer size is
+// the client size plus 8 x 27 (outer 640 x 480 = client 632 x 453). The resize
+// rules are stated for the outer size; computing it with this fixed frame
+// keeps them the same whatever frame the window manager draws.
+inline constexpr int kFrameWidth = 8;
+inline constexpr int kFrameHeight = 27;
+inline constexpr int kOuterWidth = 640;
+inline constexpr int kOuterHeight = 480;
+
+// The two colours of the client area's gradient (210, 223, 244 and 233, 239, 249).
+QColor BackgroundStart();
+QColor BackgroundEnd();
+
+QFont WindowFont();
+QFont BoldFont();
+
+// Fills `widget`'s background with `colour`.
+void Paint(QWidget* widget, const QColor& colour);
+
+// Names `widget` and gives it its place in its parent; returns it.
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(left, top, width, height);
+  return widget;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width,
+                  const QString& caption);
+platform::EditBox* MakeEdit(QWidget* parent, const char* name, int left, int top, int width,
+                            const QString& hint);
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+                        const QString& caption);
+platform::UpDown* MakeUpDown(QWidget* parent, const char* name, int left, int top);
+
+// Writes `text` into `edit` and shows its start, as boxes of the desktop do
+// when their text is wider than they are.
+void ShowFromStart(platform::EditBox* edit, const QString& text);
+
+}  // namespace ui::look
