@@ -20,6 +20,27 @@ std::string Thousandths(std::int64_t count, char separator) {
   return std::to_string(count / 1000) + separator + fraction;
 }
 
+__extension__ typedef unsigned __int128 Wide;  // GCC and Clang on x86-64
+
+// |minutes| x 60000 (thousandths of a second) rounded to a whole number,
+// halves away from zero, decided on the exact product. The double is an
+// integer m < 2^53 times a power of two, and m x 60000 < 2^69 is exact in
+// 128-bit integer arithmetic, where the rounding is a shift and a compare.
+
+std::int64_t ThousandthsOfASecond(double minutes) {
+  int exponent = 0;
+  const double fraction = std::frexp(std::fabs(minutes), &exponent);  // in [0.5, 1)
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const Wide product = static_cast<Wide>(mantissa) * 60000U;
+  // |minutes| x 60000 = product / 2^shift, and shift >= 13 since |minutes| < 1e12 < 2^40.
+  const int shift = 53 - exponent;
+  if (shift > 70) return 0;  // below a quarter of a thousandth
+  const Wide whole = product >> shift;
+  const Wide rest = product - (whole << shift);
+  const Wide half = static_cast<Wide>(1) << (shift - 1);
+  return static_cast<std::int64_t>(whole + (rest >= half ? 1 : 0));
+}
+
 }  // namespace
 
 std::string EquationOfTimeText(double minutes, const platform::LocaleSettings& locale) {
@@ -31,16 +52,16 @@ std::string EquationOfTimeText(double minutes, const platform::LocaleSettings& l
   // away from zero) rounds the exact value, as "%.3f" does.
   const astro::extended scaled = static_cast<astro::extended>(minutes) * 1000.0L;
   const auto rounded = static_cast<std::int64_t>(std::roundl(scaled));
-  const std::int64_t magnitude = std::llabs(rounded);
   const std::string sign = rounded < 0 ? "-" : "";  // a value that rounds to 0 has none
 
-  const std::int64_t wholeMinutes = magnitude / 1000;
-  // A thousandth of a minute is 60 thousandths of a second.
-  const std::int64_t secondThousandths = (magnitude % 1000) * 60;
+  // Rounded once, to the thousandth of a second, before the split.
+  const std::int64_t count = ThousandthsOfASecond(minutes);
+  const std::string splitSign = minutes < 0 && count != 0 ? "-" : "";
+  constexpr std::int64_t kPerMinute = 60'000;
 
-  return sign + Thousandths(magnitude, locale.decimalSeparator) + " = " + sign +
-         std::to_string(wholeMinutes) + "m " +
-         Thousandths(secondThousandths, locale.decimalSeparator) + "s";
+  return sign + Thousandths(std::llabs(rounded), locale.decimalSeparator) + " = " + splitSign +
+         std::to_string(count / kPerMinute) + "m " +
+         Thousandths(count % kPerMinute, locale.decimalSeparator) + "s";
 }
 
 std::string UtLabelText(std::int16_t year, std::uint16_t month, std::uint16_t day,

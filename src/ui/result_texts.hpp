@@ -13,13 +13,14 @@
 namespace ui {
 
 // The equation of time as "<minutes>.<thousandths> = <m>m <s>.<thousandths>s",
-// e.g. 14.2 -> "14.200 = 14m 12.000s". The value is rounded once, to the
-// nearest thousandth of a minute (half away from zero, decided on the exact
-// value of the double), and both halves are split from that one rounded value,
-// so they always agree: 3.99999999 gives "4.000 = 4m 0.000s", never
-// "3m 60.000s". A negative value keeps its sign in the minutes as well:
-// -0.25 gives "-0.250 = -0m 15.000s"; a value that rounds to zero shows no
-// sign, as "%.3f" does. The seconds are 0.000 to 59.940.
+// e.g. 14.2 -> "14.200 = 14m 12.000s". The first half is the value rounded to
+// thousandths of a minute. The second half is |minutes| x 60 rounded once to
+// whole thousandths of a second, then split into whole minutes and seconds,
+// so the seconds keep millisecond resolution and never read 60:
+// 3.99999999 gives "4.000 = 4m 0.000s", 7.001 gives "7.001 = 7m 0.060s".
+// Both roundings go half away from zero on the exact value of the double.
+// A negative value keeps its sign in the minutes of both halves: -0.25 gives
+// "-0.250 = -0m 15.000s"; a half that rounds to zero shows no sign.
 // Non-finite and absurdly large values (no real equation of time exceeds
 // a day) are shown in the general number form instead.
 std::string EquationOfTimeText(double minutes, const platform::LocaleSettings& locale);

@@ -2,6 +2,7 @@
 // through the real window: boxes found by name, typed key by key, pasted, and
 // stepped with the up-down arrows; the clock is the test's.
 #include <QCheckBox>
+#include <QDate>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -9,10 +10,6 @@
 #include <QtTest>
 #include <algorithm>
 
-#include "astro/calendar.hpp"
-#include "astro/equation_of_time.hpp"
-#include "platform/conversions.hpp"
-#include "ui/result_texts.hpp"
 #include "window_test_support.hpp"
 
 using test_support::RecordedBoxes;
@@ -32,8 +29,12 @@ double Variable(const TForm1& form, const QString& box) {
   return -999999;
 }
 
-QString JDText(double jd, const platform::LocaleSettings& locale) {
-  return QString::fromStdString(platform::FloatToStr(jd, locale));
+// The Julian Day text of a local date and clock time at a zone, worked out
+// apart from the program: Qt's day number of the date (at noon) less half a
+// day, plus the UT hours; 15 significant digits, with the locale's separator.
+QString JDText(QDate date, double localHours, double zone, const platform::LocaleSettings& locale) {
+  const double jd = static_cast<double>(date.toJulianDay()) - 0.5 + (localHours - zone) / 24.0;
+  return QString::number(jd, 'g', 15).replace(u'.', QChar::fromLatin1(locale.decimalSeparator));
 }
 
 QString IntegerError(const QString& text) {
@@ -64,13 +65,17 @@ class EntryTest : public QObject {
     QTest::addColumn<bool>("comma");
     QTest::addColumn<QString>("jd");
     QTest::addColumn<QString>("mjd");
-    QTest::newRow("'.'") << false << "2460384.91666667" << "60384.4166666667";
-    QTest::newRow("','") << true << "2460384,91666667" << "60384,4166666667";
+    QTest::addColumn<QString>("eot");
+    QTest::newRow("'.'") << false << "2460384.91666667" << "60384.4166666667"
+                         << "-8.781 = -8m 46.889s";
+    QTest::newRow("','") << true << "2460384,91666667" << "60384,4166666667"
+                         << "-8,781 = -8m 46,889s";
   }
   void startUpShowsTheClocksMoment() {
     QFETCH(bool, comma);
     QFETCH(QString, jd);
     QFETCH(QString, mjd);
+    QFETCH(QString, eot);
     RecordedBoxes boxes;
     Window w(comma ? test_support::Comma24() : test_support::Dot24());
     TForm1& f = *w.form;
@@ -83,10 +88,7 @@ class EntryTest : public QObject {
     QCOMPARE(f.CurMSec, 250);
     QCOMPARE(w.Text("Edit_JD"), jd);
     QCOMPARE(w.Text("Edit_MJD"), mjd);
-    const double eot = astro::EquationOfTime(f.CurJD);
-    QCOMPARE(w.Text("Edit_KESTROVALUNDE"),
-             QString::fromStdString(ui::EquationOfTimeText(eot, w.locale)));
-    QVERIFY(w.Text("Edit_KESTROVALUNDE").contains(comma ? ',' : '.'));
+    QCOMPARE(w.Text("Edit_KESTROVALUNDE"), eot);
     // 10:00:00 comes back as 10:00:00, not 09:59:59.
     QCOMPARE(f.Label_UT->text(), QStringLiteral("UT = 10:00:00  2024.03.15"));
     QCOMPARE(f.UpDown_year->Position(), 2024);
@@ -131,6 +133,40 @@ class EntryTest : public QObject {
     Window w;
     w.Enter(year, month, day, hour, minute, "0", zone);
     QCOMPARE(w.form->Label_UT->text(), label);
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // The equation of time to the millisecond. The values in minutes are those
+  // published for these moments (UT = local time at zone 0, or the zone's
+  // shift); the seconds are |E| x 60 rounded to the millisecond by hand.
+  void equationOfTimeBox_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QStringList>("moment");  // year, month, day, hour, minute, zone
+    QTest::addColumn<QString>("shown");
+    // -14.224746 min = -853.48476 s
+    QTest::newRow("2000-02-10 12h") << false << QStringList{"2000", "2", "10", "12", "0", "0"}
+                                    << "-14.225 = -14m 13.485s";
+    // 13.709405 min = 822.5643 s
+    QTest::newRow("1992-10-13 0h") << false << QStringList{"1992", "10", "13", "0", "0", "0"}
+                                   << "13.709 = 13m 42.564s";
+    // 16.432473 min = 985.94838 s
+    QTest::newRow("2000-11-03 12h") << true << QStringList{"2000", "11", "3", "12", "0", "0"}
+                                    << "16,432 = 16m 25,948s";
+    // -3.281229 min = -196.87374 s; local 15:30 at zone 3.5 is 12:00 UT.
+    QTest::newRow("2000-01-01 12h UT") << false << QStringList{"2000", "1", "1", "15", "30", "3.5"}
+                                       << "-3.281 = -3m 16.874s";
+    // -7.448946 min = -446.93676 s; local 01:00 at zone -5 is 06:00 UT.
+    QTest::newRow("2000-03-20 6h UT") << true << QStringList{"2000", "3", "20", "1", "0", "-5"}
+                                      << "-7,449 = -7m 26,937s";
+  }
+  void equationOfTimeBox() {
+    QFETCH(bool, comma);
+    QFETCH(QStringList, moment);
+    QFETCH(QString, shown);
+    RecordedBoxes boxes;
+    Window w(comma ? test_support::Comma24() : test_support::Dot24());
+    w.Enter(moment[0], moment[1], moment[2], moment[3], moment[4], "0", moment[5]);
+    QCOMPARE(w.Text("Edit_KESTROVALUNDE"), shown);
     QCOMPARE(boxes.errors, QStringList());
   }
 
@@ -331,9 +367,7 @@ class EntryTest : public QObject {
     QCOMPARE(w.Text("Edit_day"), QString::number(day));
     QCOMPARE(static_cast<int>(f.CurDay), day);
     QCOMPARE(f.UpDown_day->Position(), day);
-    const double jd = astro::DateTimeToJD(year, month, day, 10, 0, 0, 0);
-    QCOMPARE(f.CurJD, jd);
-    QCOMPARE(w.Text("Edit_JD"), JDText(jd, w.locale));
+    QCOMPARE(w.Text("Edit_JD"), JDText(QDate(year, month, day), 10, 0, w.locale));
     QCOMPARE(f.Label_UT->text(), QStringLiteral("UT = 10:00:00  %1.%2.%3")
                                      .arg(year)
                                      .arg(month, 2, 10, QChar('0'))
@@ -415,6 +449,7 @@ class EntryTest : public QObject {
                                        << FloatError("--1");
     QTest::newRow("'.' typed under ','") << true << "type" << "5.5" << "5,5" << 5.5 << "";
     QTest::newRow("',' pasted under ','") << true << "paste" << "-5,5" << "-5,5" << -5.5 << "";
+    QTest::newRow("',' collapsed under ','") << true << "paste" << "1,,5" << "1,5" << 1.5 << "";
     QTest::newRow("'.' pasted under ','") << true << "paste" << "5.5" << "5.5" << 0.0
                                           << FloatError("5.5");
   }
@@ -436,8 +471,7 @@ class EntryTest : public QObject {
     QCOMPARE(w.form->CurZone, zone);
     QCOMPARE(boxes.errors, error.isEmpty() ? QStringList() : QStringList{error});
     if (error.isEmpty()) {
-      const double jd = astro::DateTimeToJD(2024, 3, 15, 10, 0, 0, zone);
-      QCOMPARE(w.Text("Edit_JD"), JDText(jd, w.locale));
+      QCOMPARE(w.Text("Edit_JD"), JDText(QDate(2024, 3, 15), 10, zone, w.locale));
     }
   }
 

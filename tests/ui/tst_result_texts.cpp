@@ -18,20 +18,38 @@ class ResultTextsTest : public QObject {
     QTest::newRow("negative") << -3.5 << '.' << "-3.500 = -3m 30.000s";
     // Between -1 and 0 the minutes carry the sign too.
     QTest::newRow("negative below a minute") << -0.25 << '.' << "-0.250 = -0m 15.000s";
-    // Rounded first, then split: never 60 seconds.
+    // The seconds to the millisecond: 13.709405 x 60 = 822.5643 s; -14.224746
+    // x 60 = -853.48476 s; 3.281229 x 60 = 196.87374 s (values of 1992-10-13,
+    // 2000-02-10 and 2000-01-01 in the literature).
+    QTest::newRow("1992-10-13") << 13.709405 << '.' << "13.709 = 13m 42.564s";
+    QTest::newRow("2000-02-10") << -14.224746 << '.' << "-14.225 = -14m 13.485s";
+    QTest::newRow("2000-01-01") << -3.281229 << '.' << "-3.281 = -3m 16.874s";
+    // Rounded once, then split: never 60 seconds.
     QTest::newRow("rounds up to whole minutes") << 3.99999999 << '.' << "4.000 = 4m 0.000s";
     QTest::newRow("negative rounds to whole") << -3.9999999 << '.' << "-4.000 = -4m 0.000s";
+    QTest::newRow("just below a whole minute") << 2.99999 << '.' << "3.000 = 2m 59.999s";
     QTest::newRow("largest fraction") << 2.999 << '.' << "2.999 = 2m 59.940s";
     QTest::newRow("thousandth") << 7.001 << '.' << "7.001 = 7m 0.060s";
-    // Half a thousandth, decided on the exact value of the double: 0.0625 is
-    // exact and goes away from zero, 1.0005 is stored just below and goes down.
-    QTest::newRow("exact half") << 0.0625 << '.' << "0.063 = 0m 3.780s";
-    QTest::newRow("negative exact half") << -0.0625 << '.' << "-0.063 = -0m 3.780s";
-    QTest::newRow("half just below") << 1.0005 << '.' << "1.000 = 1m 0.000s";
-    QTest::newRow("rounds to zero") << -0.0004 << '.' << "0.000 = 0m 0.000s";
+    // Halves, decided on the exact value of the double: 1/64 minute is exactly
+    // 937.5 ms and goes away from zero, the double just below it goes down;
+    // 0.0625 is an exact half of a thousandth of a minute; 1.0005 is stored
+    // just below 1.0005 (and 60.03 s just below 60.030 s, which rounds up).
+    QTest::newRow("exact half a millisecond") << 0.015625 << '.' << "0.016 = 0m 0.938s";
+    QTest::newRow("negative exact half a millisecond")
+        << -0.015625 << '.' << "-0.016 = -0m 0.938s";
+    QTest::newRow("just below half a millisecond")
+        << std::nextafter(0.015625, 0.0) << '.' << "0.016 = 0m 0.937s";
+    QTest::newRow("exact half a thousandth of a minute") << 0.0625 << '.' << "0.063 = 0m 3.750s";
+    QTest::newRow("negative exact half") << -0.0625 << '.' << "-0.063 = -0m 3.750s";
+    QTest::newRow("half just below") << 1.0005 << '.' << "1.000 = 1m 0.030s";
+    // Each half takes its sign from its own rounded value.
+    QTest::newRow("minutes round to zero") << -0.0004 << '.' << "0.000 = -0m 0.024s";
+    QTest::newRow("both round to zero") << -0.000004 << '.' << "0.000 = 0m 0.000s";
     QTest::newRow("zero") << 0.0 << '.' << "0.000 = 0m 0.000s";
+    QTest::newRow("smallest double") << 5e-324 << '.' << "0.000 = 0m 0.000s";
     QTest::newRow("comma") << -16.5 << ',' << "-16,500 = -16m 30,000s";
     QTest::newRow("extreme") << 720.0 << ',' << "720,000 = 720m 0,000s";
+    QTest::newRow("large") << 1e11 + 0.5 << '.' << "100000000000.500 = 100000000000m 30.000s";
     QTest::newRow("not a number") << std::nan("") << '.' << "NAN";
     QTest::newRow("infinite") << -std::numeric_limits<double>::infinity() << '.' << "-INF";
   }
