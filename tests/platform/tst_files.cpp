@@ -5,13 +5,16 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
 #include <memory>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/files.hpp"
+#include "support/small_file_system.hpp"
 
 namespace {
 
@@ -35,31 +38,41 @@ QString Failure(const QString& path, const QByteArray& bytes) {
   return {};
 }
 
-// Limits the size of files this process may write, so that a write fails
-// part-way even for root. SIGXFSZ is ignored meanwhile so that the write
-// reports EFBIG instead of ending the process.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    ok_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+// Runs the write in a child process whose files may grow to `limit` bytes
+// at most (RLIMIT_FSIZE), so that the write fails part-way even for root and
+// the test process itself keeps writing freely. SIGXFSZ is ignored there, so
+// that a write past the limit fails with EFBIG instead of ending the child.
+// Returns what the write threw, "" when it did not throw.
+QString FailureUnderSizeLimit(const QString& path, const QByteArray& bytes, rlim_t limit) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return QStringLiteral("<no pipe>");
+  const pid_t child = fork();
+  if (child < 0) return QStringLiteral("<no child>");
+  if (child == 0) {
+    close(pipeEnds[0]);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit fileSize{limit, limit};
+    if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) _exit(2);
+    const QByteArray message = Failure(path, bytes).toUtf8();
+    const bool sent = write(pipeEnds[1], message.constData(),
+                            static_cast<std::size_t>(message.size())) == message.size();
+    _exit(sent ? 0 : 3);  // no exit handlers: they belong to the test process
   }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
+  close(pipeEnds[1]);
+  QByteArray message;
+  char chunk[256];
+  for (ssize_t got; (got = read(pipeEnds[0], chunk, sizeof chunk)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    message.append(chunk, got);
   }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  bool ok() const { return ok_; }
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = SIG_DFL;
-  bool ok_ = false;
-};
+  close(pipeEnds[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return QStringLiteral("<child failed>");
+  return QString::fromUtf8(message);
+}
 
 enum class Fault {
   MissingFolder,
@@ -67,7 +80,6 @@ enum class Fault {
   TargetIsAFolder,
   ReadOnlyFile,
   ReadOnlyFolder,
-  WriteFails,
 };
 
 constexpr auto kReadOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
@@ -116,6 +128,31 @@ class FilesTest : public QObject {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.txt"});
   }
 
+  // Replacing a file keeps its permissions, and saving through a symbolic
+  // link replaces the file it points to and keeps the link.
+  void replacingKeepsPermissionsAndLinks_data() {
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("permissions") << false;
+    QTest::newRow("symbolic link") << true;
+  }
+  void replacingKeepsPermissionsAndLinks() {
+    QFETCH(bool, throughLink);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("table.txt"));
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    QVERIFY(WriteAll(file, QByteArray("old\r\n")));
+    const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(file, mode));
+    if (throughLink) QVERIFY(QFile::link(file, link));
+    platform::WriteFileAtomically(throughLink ? link : file, QByteArray("new\r\n"));
+    QCOMPARE(ReadAll(file), QByteArray("new\r\n"));
+    // The "User" flags say what this process may do, not what the file allows.
+    QCOMPARE(QFile::permissions(file) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             mode);
+    if (throughLink) QCOMPARE(QFileInfo(link).symLinkTarget(), file);
+  }
+
   void failures_data() {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("message");  // %1: the target's path
@@ -124,7 +161,6 @@ class FilesTest : public QObject {
     QTest::newRow("target is a folder") << Fault::TargetIsAFolder << "Cannot create file %1";
     QTest::newRow("read-only file") << Fault::ReadOnlyFile << "Cannot create file %1";
     QTest::newRow("read-only folder") << Fault::ReadOnlyFolder << "Cannot create file %1";
-    QTest::newRow("write fails part-way") << Fault::WriteFails << "Stream write error";
   }
   void failures() {
     QFETCH(Fault, fault);
@@ -165,27 +201,56 @@ class FilesTest : public QObject {
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         unlock.reset(new FolderUnlock(folder));
         break;
-      case Fault::WriteFails:
-        QVERIFY(WriteAll(path, old));
-        break;
     }
 
-    QString got;
-    if (fault == Fault::WriteFails) {
-      const FileSizeLimit limit(1024);  // below the text's size, above the old file's
-      QVERIFY(limit.ok());
-      got = Failure(path, text);
-    } else {
-      got = Failure(path, text);
-    }
-
-    QCOMPARE(got, message.arg(path));
+    QCOMPARE(Failure(path, text), message.arg(path));
     if (existing) QCOMPARE(ReadAll(path), old);  // exactly as it was
     if (fault == Fault::TargetIsAFolder) QVERIFY(QFileInfo(path).isDir());
     // No temporary file left behind in the folder.
     const auto all = QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot;
     for (const QString& name : QDir(folder).entryList(all))
       QVERIFY2(!name.startsWith(QStringLiteral("table.txt.")), qPrintable(name));
+  }
+
+  // A write that runs out of room part-way, below and above the size that a
+  // buffered writer keeps before its final flush (16 KiB in Qt), must fail
+  // and leave the old file byte for byte; a write that fits replaces it.
+  void writeRunningOutOfRoom_data() {
+    QTest::addColumn<bool>("tmpfs");  // false: a file-size limit in a child process
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("fits");
+    // The limit is 8 KiB; the tmpfs is 12 KiB, of which the old file takes 4.
+    QTest::newRow("limit: 9,000 bytes") << false << 9000 << false;
+    QTest::newRow("limit: 64 KiB") << false << 64 * 1024 << false;
+    QTest::newRow("limit: 8,000 bytes fit") << false << 8000 << true;
+    QTest::newRow("tmpfs: 9,000 bytes") << true << 9000 << false;
+    QTest::newRow("tmpfs: 64 KiB") << true << 64 * 1024 << false;
+    QTest::newRow("tmpfs: 4,000 bytes fit") << true << 4000 << true;
+  }
+  void writeRunningOutOfRoom() {
+    QFETCH(bool, tmpfs);
+    QFETCH(int, size);
+    QFETCH(bool, fits);
+    if (tmpfs && geteuid() != 0) QSKIP("mounting a tmpfs needs root");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    std::unique_ptr<test_support::SmallFileSystem> small;
+    if (tmpfs) {
+      small = std::make_unique<test_support::SmallFileSystem>(dir.path(), "12k");
+      if (!small->mounted()) QSKIP("no tmpfs could be mounted here");
+    }
+    const QString path = dir.filePath(QStringLiteral("table.txt"));
+    const QByteArray old("the table saved before\r\n");
+    QVERIFY(WriteAll(path, old));
+    QByteArray text(size, 'r');
+    text.replace(0, 7, "header\n");
+
+    const QString got =
+        tmpfs ? Failure(path, text) : FailureUnderSizeLimit(path, text, rlim_t{8192});
+
+    QCOMPARE(got, fits ? QString() : QStringLiteral("Stream write error"));
+    QCOMPARE(ReadAll(path), fits ? text : old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.txt"});
   }
 
   void clipboard_data() {
