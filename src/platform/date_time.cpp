@@ -156,6 +156,29 @@ std::string DateToStr(DateTimeValue value, const LocaleSettings& locale) {
   return out;
 }
 
+std::string WithFourDigitYear(const std::string& shortDateFormat) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < shortDateFormat.size()) {
+    const char c = shortDateFormat[i];
+    if (c == '\'' || c == '"') {  // quoted text, read as DateToStr reads it
+      const std::size_t close = shortDateFormat.find(c, i + 1);
+      const std::size_t end = close == std::string::npos ? shortDateFormat.size() : close + 1;
+      out.append(shortDateFormat, i, end - i);
+      i = end;
+    } else if (c == 'y') {
+      std::size_t run = 1;
+      while (i + run < shortDateFormat.size() && shortDateFormat[i + run] == 'y') ++run;
+      out.append(run <= 2 ? std::string("yyyy") : shortDateFormat.substr(i, run));
+      i += run;
+    } else {
+      out.push_back(c);
+      ++i;
+    }
+  }
+  return out;
+}
+
 std::string TimeToStr(DateTimeValue value, const LocaleSettings& locale) {
   const DateTimeParts p = DecodeDateTime(value);
   unsigned hour = p.hour;

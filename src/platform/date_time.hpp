@@ -31,6 +31,11 @@ DateTimeParts DecodeDateTime(DateTimeValue value);
 
 // The short date form of the locale (tokens in LocaleSettings::shortDateFormat).
 std::string DateToStr(DateTimeValue value, const LocaleSettings& locale);
+// `shortDateFormat` with every two-digit year ("y" or "yy") made a four-digit
+// one ("yyyy"); quoted text and the other tokens stay as they are.
+// "m/d/yy" gives "m/d/yyyy".
+std::string WithFourDigitYear(const std::string& shortDateFormat);
+
 // The long time form: [designator + " "] hour ":" mm ":" ss [" " + designator],
 // ":" being the locale's time separator. The hour is "h" or "hh" after
 // hourLeadingZero; on a 12-hour clock it counts 12, 1, ..., 11 and the

@@ -41,7 +41,9 @@ std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
                      const platform::LocaleSettings& locale) {
   std::string row = platform::TimeToStr(moment, locale);
   row += "    ";
-  row += platform::DateToStr(moment, locale);
+  platform::LocaleSettings dates = locale;
+  dates.shortDateFormat = platform::WithFourDigitYear(locale.shortDateFormat);
+  row += platform::DateToStr(moment, dates);
   row += "     ";
   row += EquationOfTimeField(equationOfTime, locale);
   return row;

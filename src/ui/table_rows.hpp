@@ -20,7 +20,9 @@ inline constexpr std::string_view kTableHeader = "Local Time  Date           Kes
 std::string EquationOfTimeField(double minutes, const platform::LocaleSettings& locale);
 
 // One row: the moment's long time text, 4 spaces, its short date text,
-// 5 spaces, the equation-of-time field.
+// 5 spaces, the equation-of-time field. The date always shows the year with
+// four digits ("yy" in the locale's form counts as "yyyy"): a table can span
+// centuries, and "1/1/24" would not say which.
 std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
                      const platform::LocaleSettings& locale);
 

@@ -194,6 +194,28 @@ TEST(DateToStr, FollowsTheShortDateForm) {
             "Invalid argument to date decode");
 }
 
+TEST(WithFourDigitYear, WidensOnlyTwoDigitYearTokens) {
+  struct Case {
+    std::string format, widened;
+  };
+  const std::vector<Case> cases = {
+      {"m/d/yy", "m/d/yyyy"},
+      {"dd/mm/yy", "dd/mm/yyyy"},
+      {"yy/ m/ d/", "yyyy/ m/ d/"},
+      {"y/d/m", "yyyy/d/m"},
+      {"yyyy/mm/dd", "yyyy/mm/dd"},
+      {"ddd/mmm/yyyyy", "ddd/mmm/yyyyy"},  // longer runs already show four digits
+      {"yyy", "yyy"},
+      {"d 'yy' m/yy", "d 'yy' m/yyyy"},    // quoted letters are text
+      {"d \"y\"/y", "d \"y\"/yyyy"},
+      {"yy 'unclosed y", "yyyy 'unclosed y"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::WithFourDigitYear(c.format), c.widened) << c.format;
+  }
+}
+
 TEST(TimeToStr, FollowsTheLongTimeForm) {
   LocaleSettings zeroAfter = UsAfter();
   zeroAfter.hourLeadingZero = true;

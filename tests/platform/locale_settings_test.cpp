@@ -71,6 +71,26 @@ TEST(LocaleSettingsFromNames, MapsQtLocaleData) {
   }
 }
 
+// The hour's leading zero as the locale writes it, seen on a morning hour.
+TEST(LocaleSettingsFromNames, HourPaddingOfTheLocale) {
+  struct Case {
+    std::string name;
+    std::string text;  // 09:05:07
+  };
+  const std::vector<Case> cases = {
+      {"de_DE.UTF-8", "09:05:07"},
+      {"sv_SE.UTF-8", "09:05:07"},
+      {"en_US.UTF-8", "9:05:07 AM"},
+      {"fi_FI.UTF-8", "9.05.07"},
+      {"C", "9:05:07 am"},
+  };
+  const double morning = platform::EncodeTime(9, 5, 7, 0);
+  for (const Case& c : cases) {
+    const LocaleSettings l = LocaleSettings::FromLocaleNames(c.name, c.name);
+    EXPECT_EQ(platform::TimeToStr(morning, l), c.text) << c.name;
+  }
+}
+
 // The C locale, POSIX, no name and names Qt does not know give the defaults:
 // "." and "m/d/yy", 12-hour clock without leading zero, "am"/"pm" after.
 TEST(LocaleSettingsFromNames, DefaultsWhereTheLocaleGivesNothing) {

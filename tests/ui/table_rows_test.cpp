@@ -50,12 +50,28 @@ TEST(TableRow, TimeDateAndFieldWithTheirSpacing) {
   EXPECT_EQ(TableRow(moment, -0.25, Dot24()), "10:00:00    2024-03-15     -00 15.000");
   EXPECT_EQ(TableRow(moment, 7.0009765625, Comma24()), "10:00:00    15.03.2024     07 00,058");
 
-  platform::LocaleSettings us;  // 12-hour clock, designator after the time
-  us.shortDateFormat = "m/d/yyyy";
+  // A table spans centuries: a two-digit year of the locale's form shows all
+  // four digits, whatever the century.
+  platform::LocaleSettings us;  // "m/d/yy", 12-hour clock, designator after the time
   us.amDesignator = "AM";
   us.pmDesignator = "PM";
-  const double evening = platform::EncodeDate(2024, 3, 15) + platform::EncodeTime(21, 5, 9, 0);
-  EXPECT_EQ(TableRow(evening, 16.5, us), "9:05:09 PM    3/15/2024     16 30.000");
+  platform::LocaleSettings german = Comma24();
+  german.shortDateFormat = "dd/mm/yy";
+  struct Case {
+    std::uint16_t year;
+    const platform::LocaleSettings& locale;
+    const char* row;
+  };
+  const Case cases[] = {
+      {2024, us, "9:05:09 PM    3/15/2024     16 30.000"},
+      {1924, us, "9:05:09 PM    3/15/1924     16 30.000"},
+      {2124, us, "9:05:09 PM    3/15/2124     16 30.000"},
+      {1924, german, "21:05:09    15.03.1924     16 30,000"},
+  };
+  for (const Case& c : cases) {
+    const double evening = platform::EncodeDate(c.year, 3, 15) + platform::EncodeTime(21, 5, 9, 0);
+    EXPECT_EQ(TableRow(evening, 16.5, c.locale), c.row);
+  }
 }
 
 TEST(JoinLinesCrLf, EveryLineEndsInCrLfAndNothingElseIsAdded) {

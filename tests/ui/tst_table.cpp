@@ -1,6 +1,7 @@
 // The daily table, Save, Copy to Clipboard and About, driven through the real
 // window with a fixed clock and recorded message boxes.
 #include <QAction>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -11,9 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "astro/calendar.hpp"
-#include "astro/equation_of_time.hpp"
-#include "platform/date_time.hpp"
+#include "astro/decimal_separator.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/files.hpp"
@@ -21,6 +20,7 @@
 #include "platform/save_dialog.hpp"
 #include "support/fake_clock.hpp"
 #include "support/locales.hpp"
+#include "support/small_file_system.hpp"
 #include "ui/main.hpp"
 #include "ui/table_rows.hpp"
 
@@ -65,11 +65,14 @@ class TableTest : public QObject {
   // Runs `action` at the first pump of a table run started afterwards.
   void AtFirstPump(std::function<void()> action) { QTimer::singleShot(0, this, action); }
 
-  std::string ExpectedRow(double moment, double zone) const {
-    const platform::DateTimeParts p = platform::DecodeDateTime(moment);
-    const double jd = astro::DateTimeToJD(p.year, p.month, p.day, p.hour, p.minute, p.second, zone);
-    return TableRow(moment, astro::EquationOfTime(jd), locale_);
+  // A new window under the named locale, as the program makes it at start.
+  void UseLocale(const char* name) {
+    locale_ = platform::LocaleSettings::FromLocaleNames(name, name);
+    astro::SetDecimalSeparator(locale_.decimalSeparator);
+    form_ = std::make_unique<TForm1>(locale_, clock_);
   }
+
+  std::string Row(std::size_t k) const { return Lines().at(k); }
 
  private slots:
   void init() {
@@ -88,26 +91,40 @@ class TableTest : public QObject {
     });
     platform::SaveDialog::SetHook([this](const QString&) { return chosenFile_.value_or(QString()); });
     clock_.moment = {2024, 3, 15, 10, 0, 0, 250};
+    locale_ = test_support::Dot24();
     form_ = std::make_unique<TForm1>(locale_, clock_);
     errors_.clear();
   }
 
   void cleanup() {
     form_.reset();
+    astro::SetDecimalSeparator('.');
     platform::ResetDialogHooks();
     platform::SaveDialog::SetHook({});
   }
 
+  // One row per day at the same clock time. The time and date of every row
+  // are worked out with QDate; the equation of time is pinned on the days with
+  // published values (2000-01-01 -3.281229, 02-10 -14.224746, 03-20 -7.374395,
+  // 11-03 16.432473 minutes, all at 12h UT), cut to the thousandth of a second
+  // by hand.
   void rowsFollowTheMomentDayByDay() {
-    SetMoment(2024, 2, 28, 10, 0, 0);
-    SetDays("3");
+    SetMoment(2000, 1, 1, 12, 0, 0);
+    SetDays("308");
     Generate();
     QVERIFY(errors_.isEmpty());
-    QCOMPARE(Lines().size(), std::size_t{4});
-    QCOMPARE(Lines()[0], std::string(kTableHeader));
-    const double first = platform::EncodeDate(2024, 2, 28) + platform::EncodeTime(10, 0, 0, 0);
-    for (int k = 0; k < 3; ++k) QCOMPARE(Lines()[k + 1], ExpectedRow(first + k, 0.0));
-    QCOMPARE(Lines()[2].substr(0, 22), std::string("10:00:00    2024-02-29"));
+    QCOMPARE(Lines().size(), std::size_t{309});
+    QCOMPARE(Row(0), std::string(kTableHeader));
+    const QDate first(2000, 1, 1);
+    for (int k = 0; k < 308; ++k) {
+      const QString day = first.addDays(k).toString(QStringLiteral("yyyy-MM-dd"));
+      const QString row = QString::fromStdString(Row(static_cast<std::size_t>(k) + 1));
+      QVERIFY2(row.startsWith("12:00:00    " + day + "     "), qPrintable(row));
+    }
+    QCOMPARE(Row(1), std::string("12:00:00    2000-01-01     -03 16.873"));
+    QCOMPARE(Row(41), std::string("12:00:00    2000-02-10     -14 13.484"));
+    QCOMPARE(Row(80), std::string("12:00:00    2000-03-20     -07 22.463"));
+    QCOMPARE(Row(308), std::string("12:00:00    2000-11-03     16 25.948"));
     QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
     QVERIFY(form_->Button_save->isEnabled());
     QVERIFY(form_->Save1->isEnabled());
@@ -195,15 +212,18 @@ class TableTest : public QObject {
     SetDays("2500");
     bool stopRead = false;
     bool progressShown = false;
+    QString progressText;
     AtFirstPump([&] {
       stopRead = form_->Button_Clear->text() == "Stop";
       const auto* progress = form_->findChild<QLabel*>("Label_progress");
       progressShown = progress != nullptr && !progress->isHidden();
+      if (progress != nullptr) progressText = progress->text();
       form_->Button_Clear->click();
     });
     Generate();
     QVERIFY(stopRead);
     QVERIFY(progressShown);
+    QCOMPARE(progressText, QStringLiteral("1000 of 2500 days (40%)"));
     QCOMPARE(Lines().size(), std::size_t{1001});
     QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
     QVERIFY(form_->findChild<QLabel*>("Label_progress")->isHidden());
@@ -218,7 +238,6 @@ class TableTest : public QObject {
 
   void generatePressedDuringARunStartsANestedRun() {
     SetDays("2500");
-    const double start = platform::EncodeDate(2024, 3, 15) + platform::EncodeTime(10, 0, 0, 250);
     AtFirstPump([&] {
       // The nested run starts from a moment one day later.
       clock_.moment = {2024, 3, 16, 10, 0, 0, 250};
@@ -231,22 +250,24 @@ class TableTest : public QObject {
     // run then appended its remaining 1500 rows below.
     QCOMPARE(Lines().size(), std::size_t{1 + 2500 + 1500});
     QCOMPARE(Lines()[0], std::string(kTableHeader));
-    QCOMPARE(Lines()[1], ExpectedRow(start + 1, 0.0));
-    QCOMPARE(Lines()[2501], ExpectedRow(start + 1000, 0.0));
-    QCOMPARE(Lines()[4000], ExpectedRow(start + 2499, 0.0));
+    // Days counted by hand from 2024-03-15: +1, +1000, +2499.
+    QCOMPARE(Row(1).substr(0, 26), std::string("10:00:00    2024-03-16    "));
+    QCOMPARE(Row(2501).substr(0, 26), std::string("10:00:00    2026-12-10    "));
+    QCOMPARE(Row(4000).substr(0, 26), std::string("10:00:00    2031-01-17    "));
     QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
   }
 
+  // Row 1000 is 2000-03-20 06:00 at zone 0, that is 06h UT (-7.448946 min);
+  // row 1001 is 2000-03-21 06:00 at zone 18, that is 2000-03-20 12h UT
+  // (-7.374395 min). The time and date texts stay those of the local moment.
   void zoneChangeTakesEffectAfterThePump() {
+    SetMoment(1997, 6, 25, 6, 0, 0);  // 999 days before 2000-03-20
     SetDays("1500");
-    AtFirstPump([&] { form_->Edit_timezone->SetText("5"); });
+    AtFirstPump([&] { form_->Edit_timezone->SetText("18"); });
     Generate();
-    const double start = platform::EncodeDate(2024, 3, 15) + platform::EncodeTime(10, 0, 0, 250);
-    QCOMPARE(Lines()[1000], ExpectedRow(start + 999, 0.0));
-    QCOMPARE(Lines()[1001], ExpectedRow(start + 1000, 5.0));
-    QVERIFY(Lines()[1001] != ExpectedRow(start + 1000, 0.0));
-    // The time and date texts stay those of the local moment.
-    QCOMPARE(Lines()[1001].substr(0, 22), ExpectedRow(start + 1000, 0.0).substr(0, 22));
+    QVERIFY(errors_.isEmpty());
+    QCOMPARE(Row(1000), std::string("06:00:00    2000-03-20     -07 26.936"));
+    QCOMPARE(Row(1001), std::string("06:00:00    2000-03-21     -07 22.463"));
   }
 
   void fullListEndsTheRunWithItsRowsIntact() {
@@ -322,6 +343,59 @@ class TableTest : public QObject {
              QByteArray("Local Time  Date           Kestrovalunde, Min Sec\r\n"));
   }
 
+  // The date column shows four-digit years under every locale, also where the
+  // locale's short date form has two ("M/d/yy" in en_US, "dd.MM.yy" in de_DE).
+  void dateColumnShowsFourDigitYears_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("en_US 1924") << "en_US.UTF-8" << 1924 << "1/1/1924";
+    QTest::newRow("en_US 2024") << "en_US.UTF-8" << 2024 << "1/1/2024";
+    QTest::newRow("en_US 2124") << "en_US.UTF-8" << 2124 << "1/1/2124";
+    QTest::newRow("en_US 9999") << "en_US.UTF-8" << 9999 << "1/1/9999";
+    QTest::newRow("de_DE 1924") << "de_DE.UTF-8" << 1924 << "01.01.1924";
+    QTest::newRow("C 2124") << "C" << 2124 << "1/1/2124";
+    QTest::newRow("sv_SE 1924") << "sv_SE.UTF-8" << 1924 << "1924-01-01";
+  }
+  void dateColumnShowsFourDigitYears() {
+    QFETCH(QString, locale);
+    QFETCH(int, year);
+    QFETCH(QString, date);
+    UseLocale(qPrintable(locale));
+    SetMoment(static_cast<std::uint16_t>(year), 1, 1, 12, 0, 0);
+    SetDays("1");
+    Generate();
+    QVERIFY(errors_.isEmpty());
+    QCOMPARE(Lines().size(), std::size_t{2});
+    const QString row = QString::fromStdString(Row(1));
+    QVERIFY2(row.contains("    " + date + "     "), qPrintable(row));
+  }
+
+  // The whole file, byte for byte, under the locales the program is used in:
+  // 2000-01-01 12:00 at zone 0 has the published -3.281229 minutes.
+  void savedFileUnderTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray header("Local Time  Date           Kestrovalunde, Min Sec\r\n");
+    QTest::newRow("en_US") << "en_US.UTF-8"
+                           << header + "12:00:00 PM    1/1/2000     -03 16.873\r\n";
+    QTest::newRow("de_DE") << "de_DE.UTF-8"
+                           << header + "12:00:00    01.01.2000     -03 16,873\r\n";
+  }
+  void savedFileUnderTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    UseLocale(qPrintable(locale));
+    SetMoment(2000, 1, 1, 12, 0, 0);
+    SetDays("1");
+    Generate();
+    chosenFile_ = dir.filePath("table");
+    form_->Button_save->click();
+    QVERIFY(errors_.isEmpty());
+    QCOMPARE(ReadAll(dir.filePath("table.txt")), bytes);
+  }
+
   void overwriteOnlyOnAnExplicitYes_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("replaced");
@@ -355,17 +429,39 @@ class TableTest : public QObject {
     QVERIFY(errors_.isEmpty());
   }
 
+  void failedSaveIsReportedAndLosesNothing_data() {
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("missing folder") << false;
+    QTest::newRow("full disk") << true;
+  }
   void failedSaveIsReportedAndLosesNothing() {
+    QFETCH(bool, fullDisk);
     QTemporaryDir dir;
-    SetDays("1");
+    std::unique_ptr<test_support::SmallFileSystem> small;  // after `dir`: unmounted first
+    QString path = dir.filePath("no/such/folder/table.txt");
+    QString error = "Cannot create file " + path + ".";
+    const QByteArray old("the table saved before\r\n");
+    if (fullDisk) {
+      // 12 KiB, of which the old file takes 4; 300 rows are about 12,000 bytes.
+      small = std::make_unique<test_support::SmallFileSystem>(dir.path(), "12k");
+      if (!small->mounted()) QSKIP("mounting a tmpfs needs root");
+      path = dir.filePath("table.txt");
+      QVERIFY(WriteAll(path, old));
+      error = QStringLiteral("Stream write error.");
+    }
+    SetDays(fullDisk ? "300" : "1");
     Generate();
     const auto lines = Lines();
-    const QString missing = dir.filePath("no/such/folder/table.txt");
-    chosenFile_ = missing;
+    chosenFile_ = path;
     form_->Button_save->click();
-    QCOMPARE(errors_, QStringList{"Cannot create file " + missing + "."});
+    QCOMPARE(errors_, QStringList{error});
     QCOMPARE(Lines(), lines);
-    QVERIFY(!QFileInfo::exists(missing));
+    if (fullDisk) {
+      QCOMPARE(ReadAll(path), old);
+      QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.txt"});
+    } else {
+      QVERIFY(!QFileInfo::exists(path));
+    }
   }
 
   void clipboardHoldsTheSavedBytes() {
