@@ -217,8 +217,9 @@ class DialogsTest : public QObject {
     QFETCH(int, kind);
     QFETCH(QStringList, reported);
     RecordedBoxes boxes;
-    bool callerWentOn = false;
+    QStringList steps;
     platform::Dispatch([&] {
+      steps << "handler";
       switch (kind) {
         case 1: throw std::runtime_error("Unable to insert a line");
         case 2: throw std::invalid_argument("'' is not a valid integer value");
@@ -226,9 +227,14 @@ class DialogsTest : public QObject {
         case 4: throw std::runtime_error("Cannot create file /tmp/\xc3\xa4.txt");
         default: break;
       }
+      steps << "handler's end";
     });
-    callerWentOn = true;
-    QVERIFY(callerWentOn);
+    // The caller's next statement runs, after the error has been reported.
+    steps << QStringLiteral("caller after %1 report(s)").arg(boxes.errors.size());
+    const QString last = QStringLiteral("caller after %1 report(s)").arg(reported.size());
+    const QStringList expected = kind == 0 ? QStringList{"handler", "handler's end", last}
+                                           : QStringList{"handler", last};
+    QCOMPARE(steps, expected);
     QCOMPARE(boxes.errors, reported);
   }
 

@@ -2,6 +2,7 @@
 // handler, and paste bypassing it.
 #include <QAction>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QTest>
 #include <memory>
@@ -156,17 +157,23 @@ class EditBoxTest : public QObject {
     EditBox year, zone;
     zone.SetOnChange(
         [&] { throw std::runtime_error("'1.5.2' is not a valid floating point value"); });
-    bool outerHandlerWentOn = false;
+    // Each step notes how many reports were out when it ran.
+    QStringList steps;
+    const auto note = [&](const char* step) {
+      steps << QStringLiteral("%1 after %2 report(s)").arg(step).arg(boxes.errors.size());
+    };
     year.SetOnChange([&] {
       zone.SetText(QStringLiteral("1.5.2"));
-      outerHandlerWentOn = true;
+      note("outer handler");
     });
     (depth == 1 ? zone : year).SetText(QStringLiteral("1.5.2"));
-    const bool writerWentOn = true;
-    QVERIFY(writerWentOn);
+    note("writer");
+    const QStringList expected =
+        depth == 1 ? QStringList{"writer after 1 report(s)"}
+                   : QStringList{"outer handler after 1 report(s)", "writer after 1 report(s)"};
+    QCOMPARE(steps, expected);
     QCOMPARE(boxes.errors, QStringList{"'1.5.2' is not a valid floating point value."});
     QCOMPARE(zone.Text(), QStringLiteral("1.5.2"));
-    QCOMPARE(outerHandlerWentOn, depth == 2);
   }
 
   void keyPressHandler_data() {
@@ -208,6 +215,38 @@ class EditBoxTest : public QObject {
     QCOMPARE(box.Text(), final);
     QCOMPARE(changeRuns, changes);
     QCOMPARE(boxes.errors, rule == KeyRule::Throws ? QStringList{"key refused."} : QStringList{});
+  }
+
+  // Text an input method commits is typed text: each character passes the
+  // key-press handler, as keys do.
+  void inputMethodCommitPassesKeyHandler_data() {
+    QTest::addColumn<KeyRule>("rule");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("final");
+    QTest::newRow("letter dropped") << KeyRule::DigitsAndBackspace << "" << "1a2" << "12";
+    QTest::newRow("after typed text") << KeyRule::DigitsAndBackspace << "9" << "x3" << "93";
+    QTest::newRow("nothing left") << KeyRule::DigitsAndBackspace << "" << "abc" << "";
+    QTest::newRow("digits unchanged") << KeyRule::DigitsAndBackspace << "" << "2024" << "2024";
+    QTest::newRow("character replaced") << KeyRule::CommaToDot << "" << "1,5" << "1.5";
+  }
+  void inputMethodCommitPassesKeyHandler() {
+    QFETCH(KeyRule, rule);
+    QFETCH(QString, before);
+    QFETCH(QString, committed);
+    QFETCH(QString, final);
+    EditBox box;
+    box.setText(before);
+    QString received;
+    box.SetOnKeyPress([&](QChar& key) {
+      received += key;
+      ApplyRule(rule, key);
+    });
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QCoreApplication::sendEvent(&box, &commit);
+    QCOMPARE(received, committed);
+    QCOMPARE(box.Text(), final);
   }
 
   // Command keys act as usual and never reach the key-press handler, even

@@ -262,6 +262,34 @@ class EntryTest : public QObject {
     QCOMPARE(boxes.errors, QStringList());
   }
 
+  // Backspace passes the key filters and deletes the digit before the cursor.
+  void backspaceDeletesADigit_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("start");  // pasted first; the cursor then goes to the end
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");   // the variable fed; -1: none (the day count)
+    QTest::newRow("year") << "Edit_year" << "1984" << "198" << 198.0;
+    QTest::newRow("negative year") << "Edit_year" << "-12" << "-1" << -1.0;
+    QTest::newRow("day") << "Edit_day" << "28" << "2" << 2.0;
+    QTest::newRow("days to generate") << "Edit_days_generate" << "365" << "36" << -1.0;
+    QTest::newRow("zone") << "Edit_timezone" << "5.5" << "5." << 5.0;
+  }
+  void backspaceDeletesADigit() {
+    QFETCH(QString, box);
+    QFETCH(QString, start);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    RecordedBoxes boxes;
+    Window w;
+    w.Paste(box, start);
+    platform::EditBox* edit = w.Edit(box);
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(w.Text(box), shown);
+    if (value != -1.0) QCOMPARE(Variable(*w.form, box), value);
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
   void upDownSteps_data() {
     QTest::addColumn<QString>("upDown");
     QTest::addColumn<QString>("box");
