@@ -24,8 +24,8 @@ constexpr std::size_t kFallbackLimit = 1'000'000;
 constexpr std::size_t kMinLimit = 100'000;
 constexpr std::size_t kMaxLimit = 100'000'000;
 
-// MemAvailable of /proc/meminfo, in bytes; 0 when unknown.
-std::size_t AvailableMemory() {
+// MemAvailable of /proc/meminfo, in KiB; 0 when unknown.
+std::size_t AvailableKib() {
   QFile meminfo(QStringLiteral("/proc/meminfo"));
   if (!meminfo.open(QIODevice::ReadOnly)) return 0;
   // /proc files report size 0; read line by line.
@@ -35,21 +35,14 @@ std::size_t AvailableMemory() {
     const QList<QByteArray> fields = line.simplified().split(' ');  // name, value, "kB"
     bool ok = false;
     const qulonglong kib = fields.value(1).toULongLong(&ok);
-    if (!ok || kib > SIZE_MAX / 1024) return 0;
-    return static_cast<std::size_t>(kib) * 1024;
+    if (!ok || kib > SIZE_MAX) return 0;
+    return static_cast<std::size_t>(kib);
   }
   return 0;
 }
 
-std::size_t LimitFromMemory(std::size_t available) {
-  if (available == 0) return kFallbackLimit;
-  // Half of what is available, so that the rest of the program and the
-  // system keep room after the list is full.
-  return std::clamp(available / 2 / kBytesPerLine, kMinLimit, kMaxLimit);
-}
-
 std::size_t StartLimit() {
-  static const std::size_t limit = LimitFromMemory(AvailableMemory());
+  static const std::size_t limit = LineListModel::LimitForMemory(AvailableKib());
   return limit;
 }
 
@@ -69,6 +62,15 @@ class LineDelegate : public QStyledItemDelegate {
 LineListModel::LineListModel(QObject* parent) : QAbstractListModel(parent), limit_(StartLimit()) {}
 
 std::size_t LineListModel::DefaultLimit() { return StartLimit(); }
+
+std::size_t LineListModel::LimitForMemory(std::size_t availableKib) {
+  if (availableKib == 0) return kFallbackLimit;
+  // Half of what is available, so that the rest of the program and the
+  // system keep room after the list is full. Counted in KiB, so that no
+  // figure /proc/meminfo can give overflows.
+  static_assert(kBytesPerLine % 1024 == 0);
+  return std::clamp(availableKib / 2 / (kBytesPerLine / 1024), kMinLimit, kMaxLimit);
+}
 
 int LineListModel::rowCount(const QModelIndex& parent) const {
   if (parent.isValid()) return 0;

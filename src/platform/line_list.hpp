@@ -36,6 +36,10 @@ class LineListModel : public QAbstractListModel {
   // Most lines the list takes; chosen from the memory available at start.
   std::size_t Limit() const { return limit_; }
   static std::size_t DefaultLimit();
+  // The limit for `availableKib` KiB of available memory: half of it at 1 KiB
+  // a line, within 100,000 .. 100,000,000 lines; 1,000,000 when the figure
+  // is 0 (unknown).
+  static std::size_t LimitForMemory(std::size_t availableKib);
   void SetLimit(std::size_t limit) { limit_ = limit; }  // tests
 
  private:

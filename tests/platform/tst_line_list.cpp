@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QTest>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -66,7 +67,27 @@ class LineListTest : public QObject {
     for (int i = 0; i < kept; ++i) QCOMPARE(model.Lines()[static_cast<std::size_t>(i)], Row(i));
   }
 
-  void defaultLimitFromMemory() {
+  // Half the available memory at 1 KiB a line, within its bounds.
+  void limitForMemory_data() {
+    QTest::addColumn<qulonglong>("kib");
+    QTest::addColumn<qulonglong>("limit");
+    QTest::newRow("unknown") << 0ULL << 1'000'000ULL;
+    QTest::newRow("1 KiB: the floor") << 1ULL << 100'000ULL;
+    QTest::newRow("200,000 KiB: just the floor") << 200'000ULL << 100'000ULL;
+    QTest::newRow("200,002 KiB: one above") << 200'002ULL << 100'001ULL;
+    QTest::newRow("odd figure halves down") << 300'001ULL << 150'000ULL;
+    QTest::newRow("8 GiB") << 8'388'608ULL << 4'194'304ULL;
+    QTest::newRow("200,000,000 KiB: just the ceiling") << 200'000'000ULL << 100'000'000ULL;
+    QTest::newRow("1 TiB: the ceiling") << 1'073'741'824ULL << 100'000'000ULL;
+    QTest::newRow("largest figure") << qulonglong{SIZE_MAX} << 100'000'000ULL;
+  }
+  void limitForMemory() {
+    QFETCH(qulonglong, kib);
+    QFETCH(qulonglong, limit);
+    QCOMPARE(qulonglong{LineListModel::LimitForMemory(kib)}, limit);
+  }
+
+  void newListTakesTheDefaultLimit() {
     const LineListModel model;
     QCOMPARE(model.Limit(), LineListModel::DefaultLimit());
     QVERIFY(model.Limit() >= 100'000u);
