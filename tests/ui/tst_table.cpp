@@ -32,6 +32,13 @@ QByteArray ReadAll(const QString& path) {
   return f.readAll();
 }
 
+// The lines as a saved file holds them, each followed by CR LF.
+QByteArray WithCrLf(const std::vector<std::string>& lines) {
+  QByteArray bytes;
+  for (const std::string& line : lines) bytes += QByteArray::fromStdString(line) + "\r\n";
+  return bytes;
+}
+
 bool WriteAll(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
@@ -325,7 +332,7 @@ class TableTest : public QObject {
     QVERIFY(errors_.isEmpty());
     QVERIFY(questions_.isEmpty());
     const QByteArray bytes = ReadAll(dir.filePath(written));
-    QCOMPARE(bytes, JoinLinesCrLf(Lines()));
+    QCOMPARE(bytes, WithCrLf(Lines()));
     QVERIFY(bytes.endsWith("\r\n"));
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     // The dialog keeps the name, with the extension that was added.
@@ -416,7 +423,7 @@ class TableTest : public QObject {
     chosenFile_ = dir.filePath("old");  // ".txt" is added before the existence test
     form_->Button_save->click();
     QCOMPARE(questions_, QStringList{"Confirm|File exist\r\nOverwrite?"});
-    QCOMPARE(ReadAll(path), replaced ? JoinLinesCrLf(Lines()) : old);
+    QCOMPARE(ReadAll(path), replaced ? WithCrLf(Lines()) : old);
   }
 
   void cancelledDialogWritesNothing() {
