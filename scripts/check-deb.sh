@@ -43,7 +43,8 @@ for f in /usr/bin/kestrovalunde /usr/bin/kestrovalunde-cli /usr/share/applicatio
   [[ -e $f ]] || fail "$f is not installed"
 done
 for size in 16 22 24 32 48 64 128 256; do
-  [[ -e /usr/share/icons/hicolor/${size}x${size}/apps/kestrovalunde.png ]] || fail "no ${size}px icon"
+  png=/usr/share/icons/hicolor/${size}x${size}/apps/kestrovalunde.png
+  [[ -e $png ]] || fail "no ${size}px icon"
 done
 desktop-file-validate /usr/share/applications/$id.desktop
 appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml

@@ -103,8 +103,9 @@ Date ReadDate(const std::string& text) {
   const std::size_t first = text.find('-', text.empty() || text[0] != '-' ? 0 : 1);
   const std::size_t second = first == std::string::npos ? first : text.find('-', first + 1);
   if (second == std::string::npos) throw bad;
-  const std::string year = text.substr(0, first), month = text.substr(first + 1, second - first - 1),
-                    day = text.substr(second + 1);
+  const std::string year = text.substr(0, first);
+  const std::string month = text.substr(first + 1, second - first - 1);
+  const std::string day = text.substr(second + 1);
   const bool negative = !year.empty() && year[0] == '-';
   if (!AllDigits(negative ? year.substr(1) : year) || year.size() > 6 || !AllDigits(month) ||
       month.size() > 2 || !AllDigits(day) || day.size() > 2) {

@@ -44,7 +44,8 @@ ResultTexts TextsOf(const Evaluation& evaluation, const platform::LocaleSettings
 // The daily table
 
 // First line of every table; its heads sit over the fields of the rows.
-inline constexpr std::string_view kTableHeader = "Local Time  Date           Kestrovalunde, Min Sec";
+inline constexpr std::string_view kTableHeader =
+    "Local Time  Date           Kestrovalunde, Min Sec";
 
 // Shown, and the table left alone, when the start lies before 1899-12-30 00:00.
 inline constexpr std::string_view kTableTooEarly = "The date must be higher then  30/12/1899";

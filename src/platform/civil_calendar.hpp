@@ -58,7 +58,7 @@ constexpr Date CivilFromDays(std::int64_t days) {
   const std::int64_t yearOfEra =
       (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
   const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const std::int64_t mp = (5 * dayOfYear + 2) / 153;                             // 0..11, from March
+  const std::int64_t mp = (5 * dayOfYear + 2) / 153;  // 0..11, from March
   const int day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
   const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
   return Date{yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day};

@@ -86,8 +86,8 @@ std::string IntToStr(std::int64_t value) {
 }
 
 std::string ZeroPadded(std::int64_t value, int digits) {
-  const std::uint64_t magnitude =
-      value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  const auto bits = static_cast<std::uint64_t>(value);
+  const std::uint64_t magnitude = value < 0 ? std::uint64_t{0} - bits : bits;
   std::array<char, 24> buf;
   const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude);
   std::string text;

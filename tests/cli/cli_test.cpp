@@ -146,7 +146,8 @@ TEST_F(Cli, TableRunsDayByDayInTheLocalesForms) {
 }
 
 TEST_F(Cli, NoDaysGiveTheHeaderOnly) {
-  EXPECT_EQ(Run({"table", "2024-03-15", "10:00:00", "--days", "0"}).out, std::string(kHeader) + "\n");
+  EXPECT_EQ(Run({"table", "2024-03-15", "10:00:00", "--days", "0"}).out,
+            std::string(kHeader) + "\n");
   EXPECT_EQ(Run({"table", "9999-12-30", "00:00:00", "--days", "2"}).status, 0);
 }
 

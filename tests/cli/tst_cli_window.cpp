@@ -49,7 +49,8 @@ class CliWindowTest : public QObject {
         << false << QStringList{"2024", "1", "1", "0", "30", "0", "1"};
     QTest::newRow("half-hour zone, comma")
         << true << QStringList{"2024", "3", "15", "10", "0", "0", "5,5"};
-    QTest::newRow("before the reform") << false << QStringList{"1582", "10", "15", "0", "0", "0", "1"};
+    QTest::newRow("before the reform")
+        << false << QStringList{"1582", "10", "15", "0", "0", "0", "1"};
     QTest::newRow("Ides of March") << false << QStringList{"-44", "3", "15", "12", "0", "0", "0"};
   }
   // The JD, MJD and UT lines. (The equation-of-time line joins them once the
