@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/precision.hpp"
+#include "platform/civil_calendar.hpp"
 
 namespace astro {
 
@@ -130,14 +131,19 @@ std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) {
     return 0;
   }
   std::int32_t days = MonthLengths[static_cast<std::size_t>(month - 1)];
-  if (month == 2) {
-    // The Gregorian rule for every year, on the low 16 bits read as unsigned.
-    const auto y = static_cast<std::uint16_t>(year);
-    if ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0) {
-      ++days;
-    }
+  // The Gregorian rule for every year, on the low 16 bits read as unsigned.
+  if (month == 2 && platform::civil::IsLeapYear(platform::civil::Calendar::Gregorian,
+                                                static_cast<std::uint16_t>(year))) {
+    ++days;
   }
   return days;
 }
+
+bool IsGregorianDate(std::int32_t year, std::int32_t month, std::int32_t day) {
+  const std::int64_t key = std::int64_t{year} * 10000 + std::int64_t{month} * 100 + day;
+  return key > kLastJulianDateKey;
+}
+
+bool IsGregorianJD(double jd) { return jd >= kGregorianReformJD; }
 
 }  // namespace astro

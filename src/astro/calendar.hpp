@@ -31,4 +31,19 @@ inline constexpr std::array<std::int32_t, 12> MonthLengths{31, 28, 31, 30, 31, 3
 // Months outside 1..12 have no length: 0.
 std::int32_t DaysInMonth(std::int32_t year, std::int32_t month);
 
+// The calendar reform of 1582: 1582-10-04 (Julian) was followed by
+// 1582-10-15 (Gregorian). JD 2299160.5 is 1582-10-15 00:00 UT.
+inline constexpr double kGregorianReformJD = 2299160.5;
+inline constexpr std::int64_t kLastJulianDateKey = 15821004;
+
+// True when DateTimeToJD reads the local date in the Gregorian calendar:
+// year * 10000 + month * 100 + day above 15821004 (the ten skipped days
+// 1582-10-05..14 count as Gregorian). Formed in 64 bits, so no argument wraps.
+bool IsGregorianDate(std::int32_t year, std::int32_t month, std::int32_t day);
+
+// True when the moment of `jd` (UT) lies on or after 1582-10-15 00:00 UT, from
+// which on dates are given in the Gregorian calendar; before it, in the Julian
+// one. Meeus, Astronomical Algorithms, chapter 7.
+bool IsGregorianJD(double jd);
+
 }  // namespace astro

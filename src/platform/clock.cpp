@@ -14,4 +14,6 @@ LocalMoment SystemClock::Now() const {
                      static_cast<std::uint16_t>(time.msec())};
 }
 
+double CurrentUtcOffsetHours() { return QDateTime::currentDateTime().offsetFromUtc() / 3600.0; }
+
 }  // namespace platform

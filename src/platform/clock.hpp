@@ -19,4 +19,9 @@ class SystemClock final : public Clock {
   LocalMoment Now() const override;
 };
 
+// The system's current offset of local time from UTC, in hours east of
+// Greenwich (local = UT + offset): 5.5 under Asia/Kolkata, 1 or 2 in Berlin
+// by season. Follows the TZ environment variable like the clock.
+double CurrentUtcOffsetHours();
+
 }  // namespace platform

@@ -85,17 +85,19 @@ std::string IntToStr(std::int64_t value) {
   return std::string(buf.data(), res.ptr);
 }
 
-std::string FormatInt2(std::int64_t value) {
-  const std::uint64_t magnitude =
-      value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+std::string ZeroPadded(std::int64_t value, int digits) {
+  const auto bits = static_cast<std::uint64_t>(value);
+  const std::uint64_t magnitude = value < 0 ? std::uint64_t{0} - bits : bits;
   std::array<char, 24> buf;
   const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude);
   std::string text;
   if (value < 0) text.push_back('-');
-  if (res.ptr - buf.data() < 2) text.push_back('0');
+  for (auto k = res.ptr - buf.data(); k < digits; ++k) text.push_back('0');
   text.append(buf.data(), res.ptr);
   return text;
 }
+
+std::string FormatInt2(std::int64_t value) { return ZeroPadded(value, 2); }
 
 std::string FloatToStr(double value, const LocaleSettings& locale) {
   if (!std::isfinite(value)) return NonFiniteText(value);

@@ -24,7 +24,10 @@ inline double StrToFloat(std::string_view text, const LocaleSettings& locale) {
 }
 
 std::string IntToStr(std::int64_t value);    // "%d"
-std::string FormatInt2(std::int64_t value);  // "%.2d": -3 -> "-03", 0 -> "00", 123 -> "123"
+// "%.<digits>d": the magnitude zero-padded to at least `digits` digits, "-"
+// before the padding: (-3, 2) -> "-03", (7, 3) -> "007", (123, 2) -> "123".
+std::string ZeroPadded(std::int64_t value, int digits);
+std::string FormatInt2(std::int64_t value);  // ZeroPadded(value, 2)
 
 // General text: rounded to 15 significant digits, trailing zeros dropped;
 // fixed notation when the rounded value is 0 or 1E-4 <= |x| < 1E15, with the

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/civil_calendar.hpp"
 #include "platform/conversions.hpp"
 
 namespace platform {
@@ -11,19 +12,13 @@ constexpr std::int64_t kMsecPerDay = 86'400'000;
 // Day numbers of 0001-01-01 and 9999-12-31 (day 0 is 1899-12-30).
 constexpr std::int64_t kFirstDay = -693'593;
 constexpr std::int64_t kLastDay = 2'958'465;
-// Days in 400 Gregorian years, 100 years, 4 years, 1 year.
-constexpr std::int64_t kDays400 = 146'097;
-constexpr std::int64_t kDays100 = 36'524;
-constexpr std::int64_t kDays4 = 1'461;
-constexpr std::int64_t kDays1 = 365;
 
-bool IsLeapYear(unsigned year) {
-  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+// Day 0 of the date-and-time value, 1899-12-30, counted from 1970-01-01.
+constexpr std::int64_t kEpochDays = civil::DaysFromCivil(1899, 12, 30);
 
 unsigned DaysIn(unsigned year, unsigned month) {
-  static constexpr unsigned kLength[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : kLength[month - 1];
+  return static_cast<unsigned>(civil::DaysInMonth(civil::Calendar::Gregorian, year,
+                                                  static_cast<int>(month)));
 }
 
 // value x 86400000 rounded to a whole number, ties away from zero, decided on
@@ -45,51 +40,13 @@ std::int64_t RoundToMsec(double value) {
   return p < 0 ? -result : result;
 }
 
-struct Date {
-  unsigned year, month, day;
-};
-
-// Proleptic Gregorian date of day number `day` (0 = 1899-12-30), which lies
-// within kFirstDay .. kLastDay.
-Date DateOfDay(std::int64_t day) {
-  std::int64_t t = day - kFirstDay;  // days since 0001-01-01
-  unsigned year = 1;
-  year += static_cast<unsigned>(t / kDays400) * 400;
-  t %= kDays400;
-  std::int64_t centuries = t / kDays100;
-  if (centuries == 4) centuries = 3;  // 31 December of a 400th year
-  t -= centuries * kDays100;
-  year += static_cast<unsigned>(centuries) * 100;
-  year += static_cast<unsigned>(t / kDays4) * 4;
-  t %= kDays4;
-  std::int64_t years = t / kDays1;
-  if (years == 4) years = 3;  // 31 December of a leap year
-  t -= years * kDays1;
-  year += static_cast<unsigned>(years);
-  unsigned month = 1;
-  while (t >= DaysIn(year, month)) {
-    t -= DaysIn(year, month);
-    ++month;
-  }
-  return {year, month, static_cast<unsigned>(t) + 1};
-}
-
-void AppendNumber(std::string& out, unsigned value, int minDigits) {
-  const std::string digits = IntToStr(value);
-  for (int k = static_cast<int>(digits.size()); k < minDigits; ++k) out.push_back('0');
-  out += digits;
-}
-
 }  // namespace
 
 DateTimeValue EncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysIn(year, month)) {
     throw ConversionError("Invalid argument to date encode");
   }
-  std::int64_t dayOfYear = day;
-  for (unsigned m = 1; m < month; ++m) dayOfYear += DaysIn(year, m);
-  const std::int64_t y = year - 1;
-  return static_cast<double>(y * 365 + y / 4 - y / 100 + y / 400 + dayOfYear - 693'594);
+  return static_cast<double>(civil::DaysFromCivil(year, month, day) - kEpochDays);
 }
 
 DateTimeValue EncodeTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
@@ -111,7 +68,7 @@ DateTimeParts DecodeDateTime(DateTimeValue value) {
   const std::int64_t day = msec / kMsecPerDay;  // toward zero: the integral part
   const std::int64_t msecOfDay = (msec < 0 ? -msec : msec) % kMsecPerDay;
   if (day < kFirstDay || day > kLastDay) throw ConversionError("Invalid argument to date decode");
-  const Date date = DateOfDay(day);
+  const civil::Date date = civil::CivilFromDays(day + kEpochDays);
   DateTimeParts parts{};
   parts.year = static_cast<std::uint16_t>(date.year);
   parts.month = static_cast<std::uint16_t>(date.month);
@@ -134,13 +91,13 @@ std::string DateToStr(DateTimeValue value, const LocaleSettings& locale) {
       std::size_t run = 1;
       while (i + run < format.size() && format[i + run] == c) ++run;
       i += run;
-      if (c == 'd') AppendNumber(out, p.day, run >= 2 ? 2 : 1);
-      if (c == 'm') AppendNumber(out, p.month, run >= 2 ? 2 : 1);
+      if (c == 'd') out += ZeroPadded(p.day, run >= 2 ? 2 : 1);
+      if (c == 'm') out += ZeroPadded(p.month, run >= 2 ? 2 : 1);
       if (c == 'y') {
         if (run <= 2) {
-          AppendNumber(out, p.year % 100u, 2);
+          out += ZeroPadded(p.year % 100u, 2);
         } else {
-          AppendNumber(out, p.year, 4);
+          out += ZeroPadded(p.year, 4);
         }
       }
     } else if (c == '\'' || c == '"') {
@@ -194,11 +151,11 @@ std::string TimeToStr(DateTimeValue value, const LocaleSettings& locale) {
     out += *designator;
     out.push_back(' ');
   }
-  AppendNumber(out, hour, locale.hourLeadingZero ? 2 : 1);
+  out += ZeroPadded(hour, locale.hourLeadingZero ? 2 : 1);
   out.push_back(locale.timeSeparator);
-  AppendNumber(out, p.minute, 2);
+  out += ZeroPadded(p.minute, 2);
   out.push_back(locale.timeSeparator);
-  AppendNumber(out, p.second, 2);
+  out += ZeroPadded(p.second, 2);
   if (designator != nullptr && !locale.designatorBefore) {
     out.push_back(' ');
     out += *designator;

@@ -1,7 +1,9 @@
 #pragma once
 // The user's locale settings that the program's texts depend on. They are read
 // once at start-up (FromSystem) and then passed explicitly to every conversion;
-// nothing here changes the process's C or Qt locale.
+// nothing here changes the process's C or Qt locale. The struct is plain data
+// (the Qt-free libraries pass it around); the two readers below are defined in
+// the `platform` library, which reads Qt's locale data.
 #include <string>
 #include <string_view>
 

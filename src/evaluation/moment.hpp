@@ -1,0 +1,53 @@
+#pragma once
+// A local moment and its evaluation: the Julian Day, the Modified Julian Day,
+// the equation of time and the Universal Time. Pure functions, no Qt, no state:
+// the window, its daily table and the command-line program all compute here.
+#include <cstdint>
+
+#include "platform/civil_calendar.hpp"
+
+namespace evaluation {
+
+// A local civil date and time of day read in a zone. The date is read in the
+// Julian calendar up to 1582-10-04 and in the Gregorian one after it, as the
+// core's DateTimeToJD reads it; the fields need not lie in their usual ranges
+// (they enter linearly: day 0 is the last day of the month before).
+struct Moment {
+  std::int32_t year = 2000;  // astronomical numbering: 0 is 1 BC
+  std::int32_t month = 1;
+  std::int32_t day = 1;
+  std::int32_t hour = 0;
+  std::int32_t minute = 0;
+  std::int32_t second = 0;
+  double zone = 0.0;  // hours east of Greenwich: local = UT + zone
+};
+
+// A date and time of day in the calendar named beside it.
+struct CalendarMoment {
+  std::int16_t year = 0;
+  std::uint16_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  platform::civil::Calendar calendar = platform::civil::Calendar::Gregorian;
+};
+
+struct Evaluation {
+  double jd = 0.0;              // Julian Day (UT), days
+  double mjd = 0.0;             // Modified Julian Day: JD - 2400000.5
+  double equationOfTime = 0.0;  // apparent minus mean solar time, minutes of time
+  CalendarMoment ut;            // the Universal Time of `jd`, see UniversalTime
+};
+
+// JD and MJD by the core's DateTimeToJD / DateTimeToMJD, the equation of time
+// of that JD, and its Universal Time.
+Evaluation Evaluate(const Moment& moment);
+
+// The UT date and time of day of `jd` in the calendar of that moment: Julian
+// before JD 2299160.5 (1582-10-15 00:00 UT), Gregorian from then on (the
+// core's IsGregorianJD), through the core's JDToDateTime.
+CalendarMoment UniversalTime(double jd);
+
+// The length of `month` (1..12) of `year` in the calendar a local date of that
+// month is read in (Julian up to October 1582, Gregorian after it): the day
+// limit of the entry. 0 for a month outside 1..12.
+int DaysInEntryMonth(std::int32_t year, std::int32_t month);
+
+}  // namespace evaluation

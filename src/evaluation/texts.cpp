@@ -1,0 +1,163 @@
+#include "evaluation/texts.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "astro/calendar.hpp"
+#include "astro/equation_of_time.hpp"
+#include "astro/precision.hpp"
+#include "platform/conversions.hpp"
+
+namespace evaluation {
+namespace {
+
+// Beyond this many minutes the value is no equation of time (those stay
+// within a day); below it |E| x 60000 fits a 64-bit count with room to spare.
+constexpr double kLargestShownMinutes = 1e9;
+
+// "<whole><sep><ddd>" of a non-negative count of thousandths.
+std::string Thousandths(std::int64_t count, char separator) {
+  return platform::IntToStr(count / 1000) + separator + platform::ZeroPadded(count % 1000, 3);
+}
+
+// The shortest text that reads back to the same double, with ".".
+std::string RoundTripText(double value) {
+  std::array<char, 32> buf;
+  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+  return std::string(buf.data(), res.ptr);
+}
+
+// A short date form with each run of one or two "y" outside quotes widened
+// to "yyyy"; quoted text (in ' or ") is copied as it stands.
+std::string FourDigitYears(const std::string& form) {
+  std::string out;
+  for (std::size_t i = 0; i < form.size();) {
+    const char c = form[i];
+    if (c == '\'' || c == '"') {
+      const std::size_t close = form.find(c, i + 1);
+      const std::size_t end = close == std::string::npos ? form.size() : close + 1;
+      out.append(form, i, end - i);
+      i = end;
+    } else if (c == 'y') {
+      std::size_t run = 1;
+      while (i + run < form.size() && form[i + run] == 'y') ++run;
+      out.append(run <= 2 ? 4 : run, 'y');
+      i += run;
+    } else {
+      out.push_back(c);
+      ++i;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string DayNumberText(double days, const platform::LocaleSettings& locale) {
+  return platform::FloatToStr(days, locale);
+}
+
+std::string EquationOfTimeText(double minutes, const platform::LocaleSettings& locale) {
+  if (!(std::fabs(minutes) < kLargestShownMinutes)) return platform::FloatToStr(minutes, locale);
+  // 60000 = 2^5 x 1875 and 1875 needs 11 bits, so |E| x 60000 needs at most
+  // 53 + 11 significant bits: the product is exact in the 64-bit mantissa of
+  // the extended format, and roundl (half away from zero) rounds the exact value.
+  const astro::extended scaled = std::fabs(static_cast<astro::extended>(minutes)) * 60000.0L;
+  const auto count = static_cast<std::int64_t>(std::roundl(scaled));  // thousandths of a second
+  const std::string sign = minutes < 0 && count != 0 ? "-" : "";
+  return platform::FormatFixed3(minutes, locale) + " = " + sign +
+         platform::IntToStr(count / 60000) + "m " +
+         Thousandths(count % 60000, locale.decimalSeparator) + "s";
+}
+
+std::string UtLabelText(const CalendarMoment& ut) {
+  using platform::FormatInt2;
+  return "UT = " + FormatInt2(ut.hour) + ":" + FormatInt2(ut.minute) + ":" +
+         FormatInt2(ut.second) + "  " + platform::IntToStr(ut.year) + "." + FormatInt2(ut.month) +
+         "." + FormatInt2(ut.day);
+}
+
+ResultTexts TextsOf(const Evaluation& evaluation, const platform::LocaleSettings& locale) {
+  return ResultTexts{DayNumberText(evaluation.jd, locale), DayNumberText(evaluation.mjd, locale),
+                     EquationOfTimeText(evaluation.equationOfTime, locale),
+                     UtLabelText(evaluation.ut)};
+}
+
+platform::DateTimeValue TableStart(std::int32_t year, std::uint16_t month, std::uint16_t day,
+                                   std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
+                                   std::uint16_t msec) {
+  // EncodeDate takes the year as an unsigned 16-bit value; anything outside
+  // 1..9999 (negative years included) is refused there.
+  const auto year16 = year < 1 || year > 9999 ? std::uint16_t{0} : static_cast<std::uint16_t>(year);
+  platform::DateTimeValue moment = platform::EncodeDate(year16, month, day);
+  moment += platform::EncodeTime(hour, minute, second, msec);
+  return moment;
+}
+
+std::string EquationOfTimeField(double minutes, const platform::LocaleSettings& locale) {
+  // The fraction of a minute and its parts are carried in extended precision;
+  // only the equation of time itself is a double.
+  const astro::extended magnitude = std::fabs(static_cast<astro::extended>(minutes));
+  const astro::extended wholeMinutes = std::trunc(magnitude);
+  const astro::extended inSeconds = (magnitude - wholeMinutes) * 60.0L;
+  const auto seconds = static_cast<std::int64_t>(inSeconds);
+  const auto thousandths = static_cast<std::int64_t>((inSeconds - seconds) * 1000.0L);
+
+  std::string field = minutes < 0 ? "-" : "";
+  field += platform::ZeroPadded(static_cast<std::int64_t>(wholeMinutes), 2);
+  field += ' ';
+  field += platform::ZeroPadded(seconds, 2);
+  field += locale.decimalSeparator;
+  field += platform::ZeroPadded(thousandths, 3);
+  return field;
+}
+
+std::string TableDateText(platform::DateTimeValue moment, const platform::LocaleSettings& locale) {
+  platform::LocaleSettings wide = locale;
+  wide.shortDateFormat = FourDigitYears(locale.shortDateFormat);
+  return platform::DateToStr(moment, wide);
+}
+
+std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
+                     const platform::LocaleSettings& locale) {
+  return platform::TimeToStr(moment, locale) + "    " + TableDateText(moment, locale) + "     " +
+         EquationOfTimeField(equationOfTime, locale);
+}
+
+TableDay EvaluateTableDay(platform::DateTimeValue moment, double zone) {
+  TableDay day{platform::DecodeDateTime(moment), 0.0, 0.0};
+  const platform::DateTimeParts& l = day.local;
+  day.jd = astro::DateTimeToJD(l.year, l.month, l.day, l.hour, l.minute, l.second, zone);
+  day.equationOfTime = astro::EquationOfTime(day.jd);
+  return day;
+}
+
+std::string TableRowAt(platform::DateTimeValue moment, double zone,
+                       const platform::LocaleSettings& locale) {
+  return TableRow(moment, EvaluateTableDay(moment, zone).equationOfTime, locale);
+}
+
+std::string JoinLines(const std::vector<std::string>& lines, std::string_view end) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + end.size();
+  std::string bytes;
+  bytes.reserve(size);
+  for (const std::string& line : lines) {
+    bytes += line;
+    bytes += end;
+  }
+  return bytes;
+}
+
+std::string CsvRow(const TableDay& day) {
+  const platform::DateTimeParts& l = day.local;
+  using platform::FormatInt2;
+  return platform::ZeroPadded(l.year, 4) + "-" + FormatInt2(l.month) + "-" + FormatInt2(l.day) +
+         "T" + FormatInt2(l.hour) + ":" + FormatInt2(l.minute) + ":" + FormatInt2(l.second) + "," +
+         RoundTripText(day.jd) + "," + RoundTripText(day.equationOfTime) + "," +
+         RoundTripText(day.equationOfTime * 60.0);
+}
+
+}  // namespace evaluation

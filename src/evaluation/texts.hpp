@@ -1,0 +1,103 @@
+#pragma once
+// The texts built from an evaluation: the window's result boxes and UT label,
+// the daily table's header and rows, the saved file's bytes, and the
+// comma-separated form of the command-line program. The locale is passed in;
+// nothing here reads or changes a global locale.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "evaluation/moment.hpp"
+#include "platform/date_time.hpp"
+#include "platform/locale_settings.hpp"
+
+namespace evaluation {
+
+// ---------------------------------------------------------------------------
+// Results of one moment
+
+// The Julian Day or the Modified Julian Day in the runtime's general number
+// text: 15 significant digits, the locale's separator ("2460384.91666667").
+std::string DayNumberText(double days, const platform::LocaleSettings& locale);
+
+// The equation of time as "<minutes> = <m>m <s>s": the minutes with "%.3f",
+// then the whole minutes and seconds of |E| x 60 rounded once to whole
+// thousandths of a second (half away from zero), so the seconds read to the
+// millisecond and never show 60: -8.7814.. gives "-8.781 = -8m 46.889s",
+// 3.99999999 gives "4.000 = 4m 0.000s". The sign stands before the whole
+// minutes when the value is negative and does not round to zero: -0.25 gives
+// "-0.250 = -0m 15.000s". Non-finite and absurd values (beyond 1e9 minutes)
+// are shown in the general number text.
+std::string EquationOfTimeText(double minutes, const platform::LocaleSettings& locale);
+
+// "UT = hh:mm:ss  y.mm.dd": two blanks between time and date, every field but
+// the year zero-padded to two digits, the year signed ("-44.03.13").
+std::string UtLabelText(const CalendarMoment& ut);
+
+struct ResultTexts {
+  std::string jd, mjd, equationOfTime, utLabel;
+};
+ResultTexts TextsOf(const Evaluation& evaluation, const platform::LocaleSettings& locale);
+
+// ---------------------------------------------------------------------------
+// The daily table
+
+// First line of every table; its heads sit over the fields of the rows.
+inline constexpr std::string_view kTableHeader =
+    "Local Time  Date           Kestrovalunde, Min Sec";
+
+// Shown, and the table left alone, when the start lies before 1899-12-30 00:00.
+inline constexpr std::string_view kTableTooEarly = "The date must be higher then  30/12/1899";
+
+// The run's first moment as a date-and-time value: the date (years 1..9999,
+// real months and days, else ConversionError "Invalid argument to date
+// encode"), plus the time of day (else "Invalid argument to time encode").
+platform::DateTimeValue TableStart(std::int32_t year, std::uint16_t month, std::uint16_t day,
+                                   std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
+                                   std::uint16_t msec);
+
+// The equation of time as "mm ss<sep>ttt": whole minutes with at least two
+// digits, seconds with two, thousandths with three, each truncated toward zero
+// from the fraction carried in extended precision (nothing is rounded). The
+// sign stands before the minutes whenever the value is negative, also between
+// -1 and 0 ("-00 15.000").
+std::string EquationOfTimeField(double minutes, const platform::LocaleSettings& locale);
+
+// The table's date text: the locale's short date form with every two-digit
+// year ("yy") widened to four ("yyyy"), since a table may span millennia.
+std::string TableDateText(platform::DateTimeValue moment, const platform::LocaleSettings& locale);
+
+// One row: the moment's long time text, 4 spaces, its date text (four-digit
+// years), 5 spaces, the equation-of-time field.
+std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
+                     const platform::LocaleSettings& locale);
+
+// The JD and the equation of time of the local moment `moment` (its date and
+// time to the whole second; the milliseconds are not used) read in `zone`.
+struct TableDay {
+  platform::DateTimeParts local;
+  double jd;
+  double equationOfTime;
+};
+TableDay EvaluateTableDay(platform::DateTimeValue moment, double zone);
+
+// The row of one day of the table: EvaluateTableDay, then TableRow.
+std::string TableRowAt(platform::DateTimeValue moment, double zone,
+                       const platform::LocaleSettings& locale);
+
+// The lines of a file: every line, the last one too, followed by `end`
+// ("\r\n" in saved files and on the clipboard); nothing else is added.
+std::string JoinLines(const std::vector<std::string>& lines, std::string_view end);
+
+// ---------------------------------------------------------------------------
+// Comma-separated values for spreadsheets: a header row, then per day the
+// local ISO 8601 date-time, the JD, and the equation of time in minutes and in
+// seconds, each number in the shortest text that reads back to the same
+// double, always with "." (the locale's separator would clash with the comma).
+
+inline constexpr std::string_view kCsvHeader =
+    "local_time,jd,equation_of_time_min,equation_of_time_s";
+std::string CsvRow(const TableDay& day);
+
+}  // namespace evaluation

@@ -1,0 +1,230 @@
+// kestrovalunde-cli run in-process: its output is the window's texts and the
+// saved file's bytes for the same inputs and locale, and every kind of bad
+// input gets its message and exit status, with nothing on standard output.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "astro/earth.hpp"
+#include "astro/nutation.hpp"
+#include "cli/cli.hpp"
+#include "support/fake_clock.hpp"
+#include "support/locales.hpp"
+
+namespace {
+
+using test_support::Comma24;
+using test_support::Dot24;
+
+struct Result {
+  int status;
+  std::string out, err;
+};
+
+class Cli : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    astro::LoadNutationTable();
+    astro::LoadEarthSeries();
+  }
+
+  Result Run(const std::vector<std::string>& args,
+             const platform::LocaleSettings& locale = Dot24()) {
+    std::ostringstream out, err;
+    const cli::Environment environment{locale, &clock_, systemZone_};
+    const int status = cli::Run(args, environment, out, err);
+    return {status, out.str(), err.str()};
+  }
+
+  test_support::FakeClock clock_;  // 2024-03-15 10:00:00.250
+  double systemZone_ = 0.0;
+};
+
+// The window at 2024-03-15 10:00:00, zone 0 (its result boxes and UT label).
+const char* const kMarchDot =
+    "JD   2460384.91666667\n"
+    "MJD  60384.4166666667\n"
+    "EoT  -8.781 = -8m 46.889s\n"
+    "UT = 10:00:00  2024.03.15\n";
+
+TEST_F(Cli, AtShowsTheWindowsTexts) {
+  EXPECT_EQ(Run({"at", "2024-03-15", "10:00:00", "--zone", "0"}).out, kMarchDot);
+  EXPECT_EQ(Run({"at", "2024-03-15", "10:00:00", "--zone", "0"}, Comma24()).out,
+            "JD   2460384,91666667\n"
+            "MJD  60384,4166666667\n"
+            "EoT  -8,781 = -8m 46,889s\n"
+            "UT = 10:00:00  2024.03.15\n");
+  // Meeus's 1992-10-13 0h; the time of day defaults to midnight.
+  EXPECT_EQ(Run({"at", "1992-10-13", "--zone=0"}).out,
+            "JD   2448908.5\n"
+            "MJD  48908\n"
+            "EoT  13.709 = 13m 42.564s\n"
+            "UT = 00:00:00  1992.10.13\n");
+}
+
+struct ZoneCase {
+  std::vector<std::string> args;
+  bool comma;
+  const char* utLabel;
+};
+
+// The zone in the locale's form (or with "."), negative zones, the Julian
+// calendar before the reform and negative years.
+const ZoneCase kZoneCases[] = {
+    {{"at", "2024-03-15", "10:00:00", "--zone", "5.5"}, false, "UT = 04:30:00  2024.03.15"},
+    {{"at", "2024-03-15", "10:00:00", "--zone", "5,5"}, true, "UT = 04:30:00  2024.03.15"},
+    {{"at", "2024-03-15", "10:00:00", "--zone", "5.5"}, true, "UT = 04:30:00  2024.03.15"},
+    {{"at", "2000-01-01", "--zone", "-1"}, false, "UT = 01:00:00  2000.01.01"},
+    {{"at", "--zone", "1", "1582-10-15"}, false, "UT = 23:00:00  1582.10.04"},
+    {{"at", "1500-03-01", "00:30:00", "--zone", "1"}, false, "UT = 23:30:00  1500.02.29"},
+    {{"at", "1500-02-29", "--zone", "0"}, false, "UT = 00:00:00  1500.02.29"},
+    {{"at", "-44-03-15", "12:00:00", "--zone", "0"}, false, "UT = 12:00:00  -44.03.15"},
+    {{"at", "2024-03-15", "10:00:00", "--zone", "24"}, false, "UT = 10:00:00  2024.03.14"},
+};
+
+TEST_F(Cli, ZonesAndCalendars) {
+  for (const ZoneCase& c : kZoneCases) {
+    const Result r = Run(c.args, c.comma ? Comma24() : Dot24());
+    EXPECT_EQ(r.status, 0) << c.args[1] << " " << r.err;
+    const std::size_t ut = r.out.find("UT = ");
+    ASSERT_NE(ut, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.substr(ut), std::string(c.utLabel) + "\n") << c.args[1];
+  }
+}
+
+TEST_F(Cli, NowReadsTheClockInTheSystemsZoneUnlessGivenOne) {
+  EXPECT_EQ(Run({"now"}).out, kMarchDot);
+  systemZone_ = 5.5;
+  EXPECT_NE(Run({"now"}).out.find("UT = 04:30:00  2024.03.15\n"), std::string::npos);
+  EXPECT_EQ(Run({"now", "--zone", "0"}).out, kMarchDot);
+  EXPECT_NE(Run({"at", "2024-03-15", "10:00:00"}).out.find("UT = 04:30:00"), std::string::npos);
+}
+
+const char* const kHeader = "Local Time  Date           Kestrovalunde, Min Sec";
+
+struct RowCase {
+  const char* date;
+  const char* time;
+  const char* row;  // under Dot24, zone 0
+};
+
+// Rows whose equation of time is known independently (Meeus's example and
+// values worked by hand from his method), each a one-day table.
+const RowCase kRowCases[] = {
+    {"1992-10-13", "00:00:00", "00:00:00    1992-10-13     13 42.564"},
+    {"2000-01-01", "12:00:00", "12:00:00    2000-01-01     -03 16.873"},
+    {"2000-02-10", "12:00:00", "12:00:00    2000-02-10     -14 13.484"},
+    {"2000-11-03", "12:00:00", "12:00:00    2000-11-03     16 25.948"},
+    {"2000-03-20", "06:00:00", "06:00:00    2000-03-20     -07 26.936"},
+};
+
+TEST_F(Cli, TableRowsAreTheWindowsRows) {
+  for (const RowCase& c : kRowCases) {
+    const Result r = Run({"table", c.date, c.time, "--days", "1", "--zone", "0"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, std::string(kHeader) + "\n" + c.row + "\n");
+  }
+}
+
+TEST_F(Cli, TableRunsDayByDayInTheLocalesForms) {
+  // --crlf: the bytes that Save writes.
+  const Result saved =
+      Run({"table", "2000-01-01", "12:00:00", "--days", "3", "--zone", "0", "--crlf"});
+  const std::string first = std::string(kHeader) + "\r\n12:00:00    2000-01-01     -03 16.873\r\n";
+  ASSERT_EQ(saved.out.substr(0, first.size()), first);
+  const std::string rest = saved.out.substr(first.size());
+  EXPECT_EQ(rest.substr(0, 24), "12:00:00    2000-01-02  ");
+  EXPECT_EQ(rest.find("\r\n12:00:00    2000-01-03     "), 37u) << rest;
+  EXPECT_EQ(rest.size(), 2 * 39u) << rest;
+
+  // The US form: 12-hour clock after the time, four-digit years.
+  platform::LocaleSettings us;
+  EXPECT_EQ(Run({"table", "2000-01-01", "12:00:00", "--days", "1", "--zone", "0"}, us).out,
+            std::string(kHeader) + "\n12:00:00 pm    1/1/2000     -03 16.873\n");
+}
+
+TEST_F(Cli, NoDaysGiveTheHeaderOnly) {
+  EXPECT_EQ(Run({"table", "2024-03-15", "10:00:00", "--days", "0"}).out,
+            std::string(kHeader) + "\n");
+  EXPECT_EQ(Run({"table", "9999-12-30", "00:00:00", "--days", "2"}).status, 0);
+}
+
+TEST_F(Cli, CommaSeparatedTable) {
+  const Result r =
+      Run({"table", "2000-01-01", "13:00:00", "--days", "2", "--zone", "1", "--format", "csv"},
+          Comma24());
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+            "local_time,jd,equation_of_time_min,equation_of_time_s");
+  EXPECT_EQ(r.out.find("\n2000-01-01T13:00:00,2451545,-3.28122"), r.out.find('\n')) << r.out;
+  EXPECT_NE(r.out.find("\n2000-01-02T13:00:00,2451546,"), std::string::npos) << r.out;
+}
+
+TEST_F(Cli, HelpAndVersion) {
+  const Result help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage:\n  kestrovalunde-cli now [--zone H]\n", 0), 0u);
+  EXPECT_EQ(Run({"--version"}).out, "kestrovalunde-cli 1.0.0\n");
+}
+
+struct BadCase {
+  std::vector<std::string> args;
+  int status;
+  const char* message;
+};
+
+const BadCase kBadCases[] = {
+    {{}, 2, "Missing command: now, at or table."},
+    {{"yesterday"}, 2, "Unknown command 'yesterday': use now, at or table."},
+    {{"at"}, 2, "Missing date (YYYY-MM-DD)."},
+    {{"at", "2024-03-15", "10:00:00", "extra"}, 2, "Unexpected argument 'extra'."},
+    {{"now", "2024-03-15"}, 2, "Unexpected argument '2024-03-15'."},
+    {{"at", "2024-03-15", "--zone"}, 2, "The option --zone needs a value."},
+    {{"at", "2024-03-15", "--days", "3"}, 2, "Unknown option '--days' for at."},
+    {{"now", "--crlf"}, 2, "Unknown option '--crlf' for now."},
+    {{"table", "2024-03-15"}, 2, "Missing time of day (HH:MM:SS)."},
+    {{"table", "2024-03-15", "10:00:00"}, 2, "Missing --days N."},
+    {{"table", "2024-03-15", "10:00:00", "--days", "1", "--format", "xml"}, 2,
+     "Unknown format 'xml': use text or csv."},
+    {{"at", "2024-02-30"}, 1, "'2024-02-30' is not a valid date: use YYYY-MM-DD."},
+    {{"at", "1700-02-29"}, 1, "'1700-02-29' is not a valid date: use YYYY-MM-DD."},
+    {{"at", "2024-13-01"}, 1, "'2024-13-01' is not a valid date: use YYYY-MM-DD."},
+    {{"at", "2024-03-15x"}, 1, "'2024-03-15x' is not a valid date: use YYYY-MM-DD."},
+    {{"at", "32768-01-01"}, 1, "'32768-01-01' is not a valid date: use YYYY-MM-DD."},
+    {{"at", "2024-03-15", "24:00:00"}, 1, "'24:00:00' is not a valid time of day: use HH:MM:SS."},
+    {{"at", "2024-03-15", "10:00"}, 1, "'10:00' is not a valid time of day: use HH:MM:SS."},
+    {{"at", "2024-03-15", "--zone", "x"}, 1, "'x' is not a valid floating point value"},
+    {{"at", "2024-03-15", "--zone", ""}, 1, "'' is not a valid floating point value"},
+    {{"at", "2024-03-15", "--zone", "24.5"}, 1,
+     "'24.5' is not a valid zone: use hours from -24 to +24."},
+    {{"table", "2024-03-15", "10:00:00", "--days", "x"}, 1, "'x' is not a valid integer value"},
+    {{"table", "2024-03-15", "10:00:00", "--days", "99999999999"}, 1,
+     "'99999999999' is not a valid integer value"},
+    {{"table", "2024-03-15", "10:00:00", "--days", "-1"}, 1,
+     "'-1' is not a valid number of days: use 0 or more."},
+    {{"table", "0000-01-01", "10:00:00", "--days", "1"}, 1, "Invalid argument to date encode."},
+    {{"table", "-44-03-15", "10:00:00", "--days", "1"}, 1, "Invalid argument to date encode."},
+    {{"table", "1899-12-29", "23:59:59", "--days", "1"}, 1,
+     "The date must be higher then  30/12/1899"},
+    {{"table", "9999-12-30", "00:00:00", "--days", "3"}, 1,
+     "3 days from 9999-12-30 run past 9999-12-31, the last day a table can show."},
+};
+
+TEST_F(Cli, BadInputGetsItsMessageAndStatus) {
+  for (const BadCase& c : kBadCases) {
+    const Result r = Run(c.args);
+    const std::string name = c.args.empty() ? "(none)" : c.args.back();
+    EXPECT_EQ(r.status, c.status) << name;
+    EXPECT_EQ(r.out, "") << name;
+    std::string expected = std::string("kestrovalunde-cli: ") + c.message + "\n";
+    if (c.status == 2) expected.insert(expected.size() - 1, "\nTry 'kestrovalunde-cli --help'.");
+    EXPECT_EQ(r.err, expected) << name;
+  }
+  // Under a decimal comma the window's message quotes the text as typed.
+  EXPECT_EQ(Run({"at", "2024-03-15", "--zone", "5;5"}, Comma24()).err,
+            "kestrovalunde-cli: '5;5' is not a valid floating point value\n");
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// kestrovalunde-cli against the real window: for the same moment and locale it
+// prints the texts of the window's result boxes and UT label, and its table
+// with --crlf is byte for byte what the window's Save writes.
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../ui/window_test_support.hpp"
+#include "cli/cli.hpp"
+#include "platform/line_list.hpp"
+#include "ui/table_rows.hpp"
+
+namespace {
+
+struct CliResult {
+  int status;
+  std::string out;
+};
+
+CliResult RunCli(const std::vector<std::string>& args, const platform::LocaleSettings& locale) {
+  test_support::FakeClock clock;
+  std::ostringstream out, err;
+  const int status = cli::Run(args, cli::Environment{locale, &clock, 0.0}, out, err);
+  return {status, out.str()};
+}
+
+// The lines of the CLI's output, without their ends.
+QStringList Lines(const std::string& text) {
+  QStringList lines = QString::fromStdString(text).split(u'\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+}  // namespace
+
+class CliWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void resultsAreTheWindowsTexts_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QStringList>("moment");  // year, month, day, hour, minute, second, zone
+    QTest::newRow("March") << false << QStringList{"2024", "3", "15", "10", "0", "0", "0"};
+    QTest::newRow("March, comma") << true << QStringList{"2024", "3", "15", "10", "0", "0", "0"};
+    QTest::newRow("back into the old year")
+        << false << QStringList{"2024", "1", "1", "0", "30", "0", "1"};
+    QTest::newRow("half-hour zone, comma")
+        << true << QStringList{"2024", "3", "15", "10", "0", "0", "5,5"};
+    QTest::newRow("before the reform")
+        << false << QStringList{"1582", "10", "15", "0", "0", "0", "1"};
+    QTest::newRow("Ides of March") << false << QStringList{"-44", "3", "15", "12", "0", "0", "0"};
+  }
+  // The JD, MJD and UT lines. (The equation-of-time line joins them once the
+  // window's box shows the evaluation's text.)
+  void resultsAreTheWindowsTexts() {
+    QFETCH(bool, comma);
+    QFETCH(QStringList, moment);
+    window_test::Window w(comma ? test_support::Comma24() : test_support::Dot24());
+    w.Enter(moment[0], moment[1], moment[2], moment[3], moment[4], moment[5], moment[6]);
+
+    const auto two = [](const QString& n) { return n.rightJustified(2, u'0').toStdString(); };
+    const std::string date = moment[0].toStdString() + "-" + two(moment[1]) + "-" + two(moment[2]);
+    const std::string time = two(moment[3]) + ":" + two(moment[4]) + ":" + two(moment[5]);
+    const CliResult cli = RunCli({"at", date, time, "--zone", moment[6].toStdString()}, w.locale);
+    QCOMPARE(cli.status, 0);
+    const QStringList lines = Lines(cli.out);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], "JD   " + w.Text("Edit_JD"));
+    QCOMPARE(lines[1], "MJD  " + w.Text("Edit_MJD"));
+    QCOMPARE(lines[3], w.form->findChild<QLabel*>(QStringLiteral("Label_UT"))->text());
+  }
+
+  void tableIsTheSavedFile_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("zone");
+    QTest::newRow("dot, zone 0") << false << "0";
+    QTest::newRow("comma, zone -3,5") << true << "-3,5";
+  }
+  void tableIsTheSavedFile() {
+    QFETCH(bool, comma);
+    QFETCH(QString, zone);
+    window_test::Window w(comma ? test_support::Comma24() : test_support::Dot24());
+    w.Enter("2024", "2", "27", "10", "0", "0", zone);
+    w.Edit("Edit_days_generate")->SetText(QStringLiteral("5"));
+    w.form->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    const auto* list = w.form->findChild<platform::ListBox*>(QStringLiteral("ListBox1"));
+    const QByteArray saved = JoinLinesCrLf(list->Items().Lines());
+
+    const CliResult cli = RunCli(
+        {"table", "2024-02-27", "10:00:00", "--days", "5", "--zone", zone.toStdString(), "--crlf"},
+        w.locale);
+    QCOMPARE(cli.status, 0);
+    QCOMPARE(QByteArray::fromStdString(cli.out), saved);
+  }
+};
+
+QTEST_MAIN(CliWindowTest)
+#include "tst_cli_window.moc"

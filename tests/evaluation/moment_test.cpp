@@ -1,0 +1,102 @@
+// The evaluation of a moment: Julian Days, equation of time, the Universal Time
+// in the calendar of its day, and the day limit of the entry.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "astro/earth.hpp"
+#include "astro/nutation.hpp"
+#include "evaluation/moment.hpp"
+#include "evaluation/texts.hpp"
+
+namespace {
+
+using evaluation::Moment;
+using platform::civil::Calendar;
+
+class Evaluation : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    astro::LoadNutationTable();
+    astro::LoadEarthSeries();
+  }
+};
+
+TEST_F(Evaluation, JulianDaysAndEquationOfTime) {
+  // J2000.0: JD 2451545.0 exactly; the equation of time of that instant is
+  // -3.281229 minutes (Meeus's method, worked independently).
+  const auto noon = evaluation::Evaluate(Moment{2000, 1, 1, 12, 0, 0, 0.0});
+  EXPECT_EQ(noon.jd, 2451545.0);
+  EXPECT_EQ(noon.mjd, 51544.5);
+  EXPECT_NEAR(noon.equationOfTime, -3.281229, 1e-6);
+
+  // The same instant read two hours east: the same numbers.
+  const auto east = evaluation::Evaluate(Moment{2000, 1, 1, 14, 0, 0, 2.0});
+  EXPECT_EQ(east.jd, 2451545.0);
+  EXPECT_EQ(east.equationOfTime, noon.equationOfTime);
+
+  // 10:00 is a hair below the exact value in a double; MJD 60384.18767361111
+  // for 04:30:15 at zone 0 and 06:30:15 at zone 2 alike.
+  EXPECT_EQ(evaluation::Evaluate(Moment{2024, 3, 15, 10, 0, 0, 0.0}).jd, 2460384.9166666665);
+  EXPECT_EQ(evaluation::Evaluate(Moment{2024, 3, 15, 6, 30, 15, 2.0}).mjd, 60384.18767361111);
+  EXPECT_EQ(evaluation::Evaluate(Moment{2024, 3, 15, 4, 30, 15, 0.0}).mjd, 60384.18767361111);
+
+  // Meeus, example 28.b: 1992-10-13 0h, E = 13.70940 minutes.
+  EXPECT_NEAR(evaluation::Evaluate(Moment{1992, 10, 13, 0, 0, 0, 0.0}).equationOfTime, 13.709405,
+              1e-6);
+}
+
+struct UtCase {
+  const char* name;
+  Moment moment;
+  const char* label;
+  Calendar calendar;
+};
+
+// The window's UT label for the same entries: the Julian calendar before
+// 1582-10-15 00:00 UT, the Gregorian from then on.
+const UtCase kUtCases[] = {
+    {"whole hour", {2024, 3, 15, 10, 0, 0, 0.0}, "UT = 10:00:00  2024.03.15", Calendar::Gregorian},
+    {"half-hour zone", {2024, 3, 15, 10, 0, 0, 5.5}, "UT = 04:30:00  2024.03.15",
+     Calendar::Gregorian},
+    {"negative zone", {2000, 1, 1, 0, 0, 0, -1.0}, "UT = 01:00:00  2000.01.01",
+     Calendar::Gregorian},
+    {"back into the old year", {2024, 1, 1, 0, 30, 0, 1.0}, "UT = 23:30:00  2023.12.31",
+     Calendar::Gregorian},
+    {"last Julian day", {1582, 10, 4, 0, 0, 0, 0.0}, "UT = 00:00:00  1582.10.04", Calendar::Julian},
+    {"first Gregorian day", {1582, 10, 15, 0, 0, 0, 0.0}, "UT = 00:00:00  1582.10.15",
+     Calendar::Gregorian},
+    {"an hour before the reform", {1582, 10, 15, 0, 0, 0, 1.0}, "UT = 23:00:00  1582.10.04",
+     Calendar::Julian},
+    {"Ides of March", {-44, 3, 15, 12, 0, 0, 0.0}, "UT = 12:00:00  -44.03.15", Calendar::Julian},
+    {"Julian leap day", {1500, 3, 1, 0, 30, 0, 1.0}, "UT = 23:30:00  1500.02.29",
+     Calendar::Julian},
+};
+
+TEST_F(Evaluation, UniversalTimeInTheCalendarOfItsDay) {
+  for (const UtCase& c : kUtCases) {
+    const auto result = evaluation::Evaluate(c.moment);
+    EXPECT_EQ(evaluation::UtLabelText(result.ut), c.label) << c.name;
+    EXPECT_EQ(result.ut.calendar, c.calendar) << c.name;
+  }
+}
+
+struct LimitCase {
+  std::int32_t year, month;
+  int days;
+};
+
+// Julian leap years up to 1582, Gregorian ones after.
+const LimitCase kLimitCases[] = {
+    {1500, 2, 29}, {1300, 2, 29}, {1582, 2, 28}, {1600, 2, 29}, {1700, 2, 28}, {-44, 2, 29},
+    {2023, 2, 28}, {2024, 2, 29}, {2024, 4, 30}, {1582, 10, 31}, {2024, 0, 0},  {2024, 13, 0},
+};
+
+TEST(DaysInEntryMonth, FollowsTheCalendarTheEntryIsReadIn) {
+  for (const LimitCase& c : kLimitCases) {
+    EXPECT_EQ(evaluation::DaysInEntryMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The texts of the results, of the daily table and of its comma-separated form.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "astro/earth.hpp"
+#include "astro/nutation.hpp"
+#include "evaluation/moment.hpp"
+#include "evaluation/texts.hpp"
+#include "platform/text_to_number.hpp"
+#include "support/locales.hpp"
+
+namespace {
+
+using platform::LocaleSettings;
+using test_support::Comma24;
+using test_support::Dot24;
+
+class Texts : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    astro::LoadNutationTable();
+    astro::LoadEarthSeries();
+  }
+};
+
+// The window's texts for two moments at zone 0, worked out independently (the
+// equation of time to the millisecond of its seconds).
+TEST_F(Texts, ResultsOfAMomentUnderBothSeparators) {
+  const auto march = evaluation::Evaluate({2024, 3, 15, 10, 0, 0, 0.0});
+  const auto dot = evaluation::TextsOf(march, Dot24());
+  EXPECT_EQ(dot.jd, "2460384.91666667");
+  EXPECT_EQ(dot.mjd, "60384.4166666667");
+  EXPECT_EQ(dot.equationOfTime, "-8.781 = -8m 46.889s");
+  EXPECT_EQ(dot.utLabel, "UT = 10:00:00  2024.03.15");
+  const auto comma = evaluation::TextsOf(march, Comma24());
+  EXPECT_EQ(comma.jd, "2460384,91666667");
+  EXPECT_EQ(comma.mjd, "60384,4166666667");
+  EXPECT_EQ(comma.equationOfTime, "-8,781 = -8m 46,889s");
+
+  const auto october = evaluation::Evaluate({1992, 10, 13, 0, 0, 0, 0.0});
+  EXPECT_EQ(evaluation::TextsOf(october, Dot24()).equationOfTime, "13.709 = 13m 42.564s");
+}
+
+struct EotCase {
+  double minutes;
+  const char* text;
+};
+
+// "%.3f" minutes, then |E| x 60 rounded once to the millisecond.
+const EotCase kEotCases[] = {
+    {-3.5, "-3.500 = -3m 30.000s"},
+    {-0.25, "-0.250 = -0m 15.000s"},      // the sign also before zero minutes
+    {14.2, "14.200 = 14m 12.000s"},
+    {3.99999999, "4.000 = 4m 0.000s"},    // never "3m 60.000s"
+    {7.001, "7.001 = 7m 0.060s"},
+    {0.0, "0.000 = 0m 0.000s"},
+    {-1e-7, "0.000 = 0m 0.000s"},         // rounds to zero: no sign anywhere
+    {-0.0004, "0.000 = -0m 0.024s"},      // 24 ms before the minutes show any
+    {0.046875, "0.047 = 0m 2.813s"},      // 3/64: exactly 2812.5 ms, half away from zero
+    {-0.046875, "-0.047 = -0m 2.813s"},
+    {-16.4, "-16.400 = -16m 24.000s"},
+    {1e300, "1E300"},                     // no equation of time: the general text
+};
+
+TEST(EquationOfTimeText, MinutesAndTheirSplit) {
+  for (const EotCase& c : kEotCases) {
+    EXPECT_EQ(evaluation::EquationOfTimeText(c.minutes, Dot24()), c.text) << c.minutes;
+  }
+  EXPECT_EQ(evaluation::EquationOfTimeText(-0.25, Comma24()), "-0,250 = -0m 15,000s");
+  EXPECT_EQ(evaluation::EquationOfTimeText(std::numeric_limits<double>::quiet_NaN(), Dot24()),
+            "NAN");
+}
+
+struct FieldCase {
+  double minutes;  // each exactly representable, so the expected digits are exact
+  const char* dot;
+};
+
+// Truncation everywhere, no rounding; thousandths below 100 keep their zeros;
+// the sign stays on the minutes also between -1 and 0.
+const FieldCase kFieldCases[] = {
+    {7.0009765625, "07 00.058"}, {2.0001220703125, "02 00.007"}, {-2.515625, "-02 30.937"},
+    {-3.5, "-03 30.000"},        {-0.25, "-00 15.000"},          {16.5, "16 30.000"},
+    {0.0, "00 00.000"},          {0.99999237060546875, "00 59.999"}, {123.5, "123 30.000"},
+};
+
+TEST(EquationOfTimeField, DigitsAndSign) {
+  for (const FieldCase& c : kFieldCases) {
+    EXPECT_EQ(evaluation::EquationOfTimeField(c.minutes, Dot24()), c.dot) << c.minutes;
+  }
+  EXPECT_EQ(evaluation::EquationOfTimeField(-2.515625, Comma24()), "-02 30,937");
+}
+
+TEST(TableStart, DateAndTimeOrTheRuntimeError) {
+  EXPECT_EQ(evaluation::TableStart(1899, 12, 30, 0, 0, 0, 0), 0.0);
+  EXPECT_EQ(evaluation::TableStart(1899, 12, 29, 18, 0, 0, 0), -1.0 + 0.75);
+  EXPECT_EQ(evaluation::TableStart(2024, 3, 15, 12, 0, 0, 0), 45366.5);
+  struct Bad {
+    std::int32_t year;
+    std::uint16_t month, day, hour;
+    const char* message;
+  };
+  const Bad bad[] = {
+      {0, 1, 1, 0, "Invalid argument to date encode"},
+      {-44, 3, 15, 0, "Invalid argument to date encode"},
+      {10000, 1, 1, 0, "Invalid argument to date encode"},
+      {2023, 2, 29, 0, "Invalid argument to date encode"},
+      {2024, 13, 1, 0, "Invalid argument to date encode"},
+      {2024, 1, 1, 24, "Invalid argument to time encode"},
+  };
+  for (const Bad& b : bad) {
+    try {
+      evaluation::TableStart(b.year, b.month, b.day, b.hour, 0, 0, 0);
+      ADD_FAILURE() << b.year << "-" << b.month << "-" << b.day << " " << b.hour;
+    } catch (const platform::ConversionError& e) {
+      EXPECT_STREQ(e.what(), b.message) << b.year;
+    }
+  }
+}
+
+// The table shows four-digit years whatever the locale's short form says;
+// quoted text is left alone.
+TEST(TableDateText, FourDigitYears) {
+  const double day = evaluation::TableStart(1924, 1, 5, 0, 0, 0, 0);
+  LocaleSettings l = Dot24();
+  const std::pair<const char*, const char*> cases[] = {
+      {"m/d/yy", "1-5-1924"},      {"dd/mm/yy", "05-01-1924"}, {"d/m/y", "5-1-1924"},
+      {"yyyy/mm/dd", "1924-01-05"}, {"dd/mm 'yy' yy", "05-01 yy 1924"},
+  };
+  for (const auto& [form, text] : cases) {
+    l.shortDateFormat = form;
+    EXPECT_EQ(evaluation::TableDateText(day, l), text) << form;
+  }
+}
+
+TEST_F(Texts, RowsOfTheTable) {
+  // Meeus's 1992-10-13 0h: E = 13.709405 minutes, 13 min 42.5643 s.
+  const double start = evaluation::TableStart(1992, 10, 13, 0, 0, 0, 0);
+  EXPECT_EQ(evaluation::TableRowAt(start, 0.0, Dot24()), "00:00:00    1992-10-13     13 42.564");
+  // The same instant read two hours east.
+  const double east = evaluation::TableStart(1992, 10, 13, 2, 0, 0, 0);
+  EXPECT_EQ(evaluation::TableRowAt(east, 2.0, Comma24()), "02:00:00    13.10.1992     13 42,564");
+
+  LocaleSettings us;  // the defaults: "m/d/yy", 12-hour clock, "am"/"pm" after
+  const double evening = evaluation::TableStart(2024, 3, 15, 21, 5, 9, 0);
+  EXPECT_EQ(evaluation::TableRow(evening, 16.5, us), "9:05:09 pm    3/15/2024     16 30.000");
+}
+
+TEST(JoinLines, EveryLineEndsAndNothingElseIsAdded) {
+  EXPECT_EQ(evaluation::JoinLines({}, "\r\n"), "");
+  EXPECT_EQ(evaluation::JoinLines({std::string(evaluation::kTableHeader)}, "\r\n"),
+            "Local Time  Date           Kestrovalunde, Min Sec\r\n");
+  EXPECT_EQ(evaluation::JoinLines({"a", "", "\xC3\xA4"}, "\n"), "a\n\n\xC3\xA4\n");
+}
+
+double Number(const std::string& text) {
+  double value = std::numeric_limits<double>::quiet_NaN();
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+TEST_F(Texts, CommaSeparatedRowsAtFullPrecision) {
+  const auto day =
+      evaluation::EvaluateTableDay(evaluation::TableStart(2000, 1, 1, 13, 0, 0, 0), 1.0);
+  const std::string row = evaluation::CsvRow(day);
+  std::vector<std::string> fields;
+  for (std::size_t at = 0, comma; at <= row.size(); at = comma + 1) {
+    comma = row.find(',', at);
+    if (comma == std::string::npos) comma = row.size();
+    fields.push_back(row.substr(at, comma - at));
+  }
+  ASSERT_EQ(fields.size(), 4u) << row;
+  EXPECT_EQ(fields[0], "2000-01-01T13:00:00");
+  EXPECT_EQ(fields[1], "2451545");
+  EXPECT_NEAR(Number(fields[2]), -3.281229, 1e-6);
+  // Every digit a double needs: each field reads back to the exact value.
+  EXPECT_EQ(Number(fields[2]), day.equationOfTime);
+  EXPECT_EQ(Number(fields[3]), day.equationOfTime * 60.0);
+}
+
+}  // namespace
