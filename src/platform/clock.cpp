@@ -14,4 +14,9 @@ LocalMoment SystemClock::Now() const {
                      static_cast<std::uint16_t>(time.msec())};
 }
 
+double SystemClock::UtcOffsetHours() const {
+  // Whole seconds east of UT; every zone in use is a whole number of minutes.
+  return QDateTime::currentDateTime().offsetFromUtc() / 3600.0;
+}
+
 }  // namespace platform

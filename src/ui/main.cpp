@@ -3,6 +3,7 @@
 #include "ui/main.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 
 #include "astro/earth.hpp"
 #include "astro/nutation.hpp"
+#include "platform/conversions.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
@@ -58,6 +60,8 @@ void TForm1::BuildControls() {
   Edit_MJD = MakeEdit(this, "Edit_MJD", 136, 168, 121, QStringLiteral("Modified Julian Day"));
   Edit_KESTROVALUNDE =
       MakeEdit(this, "Edit_KESTROVALUNDE", 136, 200, 121, QStringLiteral("Kestrovalunde"));
+  // The results can be selected and copied, not typed over.
+  for (platform::EditBox* result : {Edit_JD, Edit_MJD, Edit_KESTROVALUNDE}) result->setReadOnly(true);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -112,7 +116,11 @@ void TForm1::BuildGroupBox() {
   CheckBox_Real_Time =
       Place(new QCheckBox(QStringLiteral("Real Time"), box), "CheckBox_Real_Time", 56, 88, 73, 17);
   Edit_timezone = MakeEdit(box, "Edit_timezone", 208, 86, 41, QStringLiteral("Time Zone"));
-  Edit_timezone->setText(QStringLiteral("0"));
+  // The system's offset from UT when the window opens, so that the clock's
+  // local time gives the right UT out of the box; only the user changes it
+  // afterwards. Written before the handlers are bound: it computes nothing yet.
+  Edit_timezone->setText(
+      QString::fromStdString(platform::FloatToStr(clock_.UtcOffsetHours(), locale_)));
   Label4 = MakeLabel(box, "Label4", 136, 92, 65, QStringLiteral("Time Zone:"));
   Edit_hour = MakeEdit(box, "Edit_hour", 8, 56, 49, QStringLiteral("Hour"));
 }
@@ -229,7 +237,10 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == previewWindow_ && event->type() == QEvent::KeyPress) {
+  // While a pop-up menu is open the keys are the menu's (Esc closes it), even
+  // though they arrive through the form's window.
+  if (watched == previewWindow_ && event->type() == QEvent::KeyPress &&
+      QApplication::activePopupWidget() == nullptr) {
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     int key = keyEvent->key();
     const Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
