@@ -216,7 +216,9 @@ class TableTest : public QObject {
     QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
   }
 
-  void generatePressedDuringARunStartsANestedRun() {
+  // The second run takes over the list and ends the first: the list holds one
+  // table of consecutive days, from the second run's moment.
+  void generatePressedDuringARunStartsANewTable() {
     SetDays("2500");
     const double start = platform::EncodeDate(2024, 3, 15) + platform::EncodeTime(10, 0, 0, 250);
     AtFirstPump([&] {
@@ -227,13 +229,10 @@ class TableTest : public QObject {
     });
     Generate();
     QVERIFY(errors_.isEmpty());
-    // The nested run replaced the list with its header and 2500 rows; the first
-    // run then appended its remaining 1500 rows below.
-    QCOMPARE(Lines().size(), std::size_t{1 + 2500 + 1500});
+    QCOMPARE(Lines().size(), std::size_t{1 + 2500});
     QCOMPARE(Lines()[0], std::string(kTableHeader));
     QCOMPARE(Lines()[1], ExpectedRow(start + 1, 0.0));
-    QCOMPARE(Lines()[2501], ExpectedRow(start + 1000, 0.0));
-    QCOMPARE(Lines()[4000], ExpectedRow(start + 2499, 0.0));
+    QCOMPARE(Lines()[2500], ExpectedRow(start + 2500, 0.0));
     QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
   }
 
@@ -258,7 +257,9 @@ class TableTest : public QObject {
     QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
   }
 
-  void closeDuringARunWaitsForItsEnd() {
+  // A close stops the run; the window closes right after the pump that
+  // served it, with no message.
+  void closeDuringARunStopsItAtThePump() {
     form_->show();
     SetDays("2500");
     bool stillOpenInPump = false;
@@ -268,8 +269,10 @@ class TableTest : public QObject {
     });
     Generate();
     QVERIFY(stillOpenInPump);
-    QCOMPARE(Lines().size(), std::size_t{2501});
+    QCOMPARE(Lines().size(), std::size_t{1001});
     QVERIFY(!form_->isVisible());
+    QVERIFY(errors_.isEmpty());
+    QVERIFY(messages_.isEmpty());
   }
 
   void clearAfterARunEmptiesTheListAndSaveWritesNothing() {
