@@ -61,7 +61,9 @@ void TForm1::BuildControls() {
   Edit_KESTROVALUNDE =
       MakeEdit(this, "Edit_KESTROVALUNDE", 136, 200, 143, QStringLiteral("Kestrovalunde"));
   // The results can be selected and copied, not typed over.
-  for (platform::EditBox* result : {Edit_JD, Edit_MJD, Edit_KESTROVALUNDE}) result->setReadOnly(true);
+  for (platform::EditBox* result : {Edit_JD, Edit_MJD, Edit_KESTROVALUNDE}) {
+    result->setReadOnly(true);
+  }
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
