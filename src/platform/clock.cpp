@@ -16,4 +16,6 @@ LocalMoment SystemClock::Now() const {
 
 double CurrentUtcOffsetHours() { return QDateTime::currentDateTime().offsetFromUtc() / 3600.0; }
 
+double SystemClock::UtcOffsetHours() const { return CurrentUtcOffsetHours(); }
+
 }  // namespace platform

@@ -20,6 +20,8 @@ struct DialogState {
   QString title;
   DialogHooks hooks;
   QSet<QString> openReports;  // texts of the error reports shown right now
+  int dispatchDepth = 0;       // Dispatch calls running, one inside the other
+  bool actionReported = false;  // the running user action has shown its report
 };
 
 DialogState& State() {
@@ -57,7 +59,8 @@ class ConfirmBox : public QMessageBox {
       : QMessageBox(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent) {
     yes_ = addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     no_ = addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-    setDefaultButton(yes_);
+    // Enter must not replace a file: only a deliberate Yes does.
+    setDefaultButton(no_);
     setEscapeButton(no_);  // Esc goes through keyPressEvent and clicks it
   }
 
@@ -157,25 +160,52 @@ void ReportFromBoundary(const QString& message) {
   }
 }
 
+// One user action is the outermost Dispatch and every Dispatch nested inside
+// it (the change handlers its text writes start). Its first error is reported;
+// later ones are dropped: nested levels that meet the same bad text one after
+// the other would otherwise show the same box once per level.
+class ActionScope {
+ public:
+  ActionScope() { ++State().dispatchDepth; }
+  ~ActionScope() {
+    if (--State().dispatchDepth == 0) State().actionReported = false;
+  }
+  ActionScope(const ActionScope&) = delete;
+  ActionScope& operator=(const ActionScope&) = delete;
+};
+
+void ReportOncePerAction(const QString& message) {
+  if (State().actionReported) return;
+  State().actionReported = true;
+  ReportFromBoundary(message);
+}
+
 }  // namespace
 
 void Dispatch(const std::function<void()>& handler) {
   if (!handler) return;
+  const ActionScope action;
   try {
     handler();
   } catch (const std::exception& error) {
-    ReportFromBoundary(QString::fromUtf8(error.what()));
+    ReportOncePerAction(QString::fromUtf8(error.what()));
   } catch (...) {
-    ReportFromBoundary(QStringLiteral("Unknown error"));
+    ReportOncePerAction(QStringLiteral("Unknown error"));
   }
 }
 
 void ProcessMessages() {
+  // Each event served here is a user action of its own, also while a long
+  // handler (the table run) is itself one action still running.
+  const int depth = std::exchange(State().dispatchDepth, 0);
+  const bool reported = std::exchange(State().actionReported, false);
   // One pass over everything that is waiting, user input included. A quit
   // request served here (QCoreApplication::exit, or quit() once every window
   // agreed to close) sets the exit flag of the running main loop; the flag is
   // read when control is back in that loop, so the request is not lost.
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  State().dispatchDepth = depth;
+  State().actionReported = reported;
 }
 
 }  // namespace platform

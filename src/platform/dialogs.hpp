@@ -21,7 +21,7 @@ struct DialogHooks {
   std::function<void(const QString& caption, const QString& text)> error;
   // Plain box: caption = application title, no icon, one OK button.
   std::function<void(const QString& caption, const QString& text)> message;
-  // Confirmation box: caption "Confirm", question icon, "&Yes" (default) and "&No" (Esc).
+  // Confirmation box: caption "Confirm", question icon, "&Yes" and "&No" (the default, and Esc).
   std::function<ConfirmAnswer(const QString& caption, const QString& text)> confirm;
 };
 
@@ -39,10 +39,12 @@ ConfirmAnswer ConfirmYesNo(const QString& text);
 // Runs one event handler as its own error boundary: an exception escaping
 // `handler` ends it and is reported (its what(), or "Unknown error" for an
 // exception of another type); the caller goes on. An empty handler does
-// nothing. Dispatch itself never throws.
+// nothing. Dispatch itself never throws. One user action (an outermost
+// Dispatch with everything nested in it) shows at most one error report.
 void Dispatch(const std::function<void()>& handler);
 
-// Lets every pending event of the GUI thread run, then returns. A request to
+// Lets every pending event of the GUI thread run, then returns. Each event
+// served there is a user action of its own (see Dispatch). A request to
 // quit the application that is served in here is kept: the main loop ends
 // once control is back in it.
 void ProcessMessages();

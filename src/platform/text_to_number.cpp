@@ -7,14 +7,29 @@
 #include <system_error>
 
 namespace platform {
+
+std::string QuotedText(std::string_view text) {
+  // Counts characters, not bytes: a UTF-8 continuation byte (10xxxxxx) belongs
+  // to the character before it, so the cut never splits one.
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+    if (characters == kLongestQuote) {
+      return "'" + std::string(text.substr(0, at)) + "\u2026'";
+    }
+    ++characters;
+  }
+  return "'" + std::string(text) + "'";
+}
+
 namespace {
 
 [[noreturn]] void ThrowNotInteger(std::string_view text) {
-  throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
+  throw ConversionError(QuotedText(text) + " is not a valid integer value");
 }
 
 [[noreturn]] void ThrowNotFloat(std::string_view text) {
-  throw ConversionError("'" + std::string(text) + "' is not a valid floating point value");
+  throw ConversionError(QuotedText(text) + " is not a valid floating point value");
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

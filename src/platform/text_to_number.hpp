@@ -4,7 +4,9 @@
 // read or changed (the digits go through std::from_chars). The core's table
 // loaders convert with these too, so a number reads the same everywhere.
 #include <cstdint>
+#include <cstddef>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -14,6 +16,12 @@ class ConversionError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A text as an error message quotes it: in single quotes, cut after its first
+// kLongestQuote characters (UTF-8) with "…" when it is longer, so that a long
+// paste still gives a message box that fits on the screen.
+inline constexpr std::size_t kLongestQuote = 60;
+std::string QuotedText(std::string_view text);
 
 // Optional leading spaces, optional sign, decimal digits (or "$" and hex
 // digits), nothing after, within the 32-bit range. Else ConversionError

@@ -3,6 +3,7 @@
 #include "ui/main.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 
 #include "astro/earth.hpp"
 #include "astro/nutation.hpp"
+#include "platform/conversions.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
@@ -57,7 +59,11 @@ void TForm1::BuildControls() {
   Edit_JD = MakeEdit(this, "Edit_JD", 136, 136, 121, QStringLiteral("Julian Day"));
   Edit_MJD = MakeEdit(this, "Edit_MJD", 136, 168, 121, QStringLiteral("Modified Julian Day"));
   Edit_KESTROVALUNDE =
-      MakeEdit(this, "Edit_KESTROVALUNDE", 136, 200, 121, QStringLiteral("Kestrovalunde"));
+      MakeEdit(this, "Edit_KESTROVALUNDE", 136, 200, 143, QStringLiteral("Kestrovalunde"));
+  // The results can be selected and copied, not typed over.
+  for (platform::EditBox* result : {Edit_JD, Edit_MJD, Edit_KESTROVALUNDE}) {
+    result->setReadOnly(true);
+  }
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -66,15 +72,19 @@ void TForm1::BuildControls() {
   Label1 = MakeLabel(this, "Label1", 56, 140, 71, QStringLiteral("Julian Day ="));
   Label2 = MakeLabel(this, "Label2", 8, 172, 123, QStringLiteral("Modified Julian Day ="));
   Label3 = MakeLabel(this, "Label3", 32, 204, 93, QStringLiteral("Kestrovalunde ="));
-  Button1 = MakeButton(this, "Button1", 272, 200, 57, 25, QStringLiteral("Generate"));
-  Button_Clear = MakeButton(this, "Button_Clear", 464, 200, 57, 25, QStringLiteral("Clear"));
-  Edit_days_generate = Place(new platform::EditBox(this), "Edit_days_generate", 360, 202, 41, 21);
+  // The equation of time box takes "-14.599 = -14m 35.940s" and the day count
+  // "100000" in the desktop's sans-serif, which is wider than the layout's
+  // original font; the row after it moves right in its order, and Save keeps
+  // its place (and with it the window's least size).
+  Button1 = MakeButton(this, "Button1", 292, 200, 57, 25, QStringLiteral("Generate"));
+  Button_Clear = MakeButton(this, "Button_Clear", 478, 200, 57, 25, QStringLiteral("Clear"));
+  Edit_days_generate = Place(new platform::EditBox(this), "Edit_days_generate", 380, 202, 49, 21);
   Edit_days_generate->setText(QStringLiteral("30"));
-  Label5 = MakeLabel(this, "Label5", 408, 206, 29, QStringLiteral("Days"));
+  Label5 = MakeLabel(this, "Label5", 436, 206, 29, QStringLiteral("Days"));
   Button_save = MakeButton(this, "Button_save", 544, 200, 49, 25, QStringLiteral("Save"));
   Button_save->setEnabled(false);
   SaveDialog1.SetFilter(QStringLiteral("Text File *.txt|*.txt|All Files *.*|*.*"));
-  Label6 = MakeLabel(this, "Label6", 336, 206, 19, QStringLiteral("For"));
+  Label6 = MakeLabel(this, "Label6", 356, 206, 19, QStringLiteral("For"));
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -112,7 +122,11 @@ void TForm1::BuildGroupBox() {
   CheckBox_Real_Time =
       Place(new QCheckBox(QStringLiteral("Real Time"), box), "CheckBox_Real_Time", 56, 88, 73, 17);
   Edit_timezone = MakeEdit(box, "Edit_timezone", 208, 86, 41, QStringLiteral("Time Zone"));
-  Edit_timezone->setText(QStringLiteral("0"));
+  // The system's offset from UT when the window opens, so that the clock's
+  // local time gives the right UT out of the box; only the user changes it
+  // afterwards. Written before the handlers are bound: it computes nothing yet.
+  Edit_timezone->setText(
+      QString::fromStdString(platform::FloatToStr(clock_.UtcOffsetHours(), locale_)));
   Label4 = MakeLabel(box, "Label4", 136, 92, 65, QStringLiteral("Time Zone:"));
   Edit_hour = MakeEdit(box, "Edit_hour", 8, 56, 49, QStringLiteral("Hour"));
 }
@@ -229,7 +243,10 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == previewWindow_ && event->type() == QEvent::KeyPress) {
+  // While a pop-up menu is open the keys are the menu's (Esc closes it), even
+  // though they arrive through the form's window.
+  if (watched == previewWindow_ && event->type() == QEvent::KeyPress &&
+      QApplication::activePopupWidget() == nullptr) {
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     int key = keyEvent->key();
     const Qt::KeyboardModifiers modifiers = keyEvent->modifiers();

@@ -2,6 +2,7 @@
 // The main window of Kestrovalunde and its handlers.
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 #include "platform/clock.hpp"
 #include "platform/locale_settings.hpp"
@@ -151,6 +152,8 @@ class TForm1 : public QWidget {
   void SetTabOrder();
   void LimitDayToMonth();
   void StoreDigitBox(platform::EditBox* box, std::uint16_t& variable, std::uint16_t highest);
+  // Converts the zone box's text (range checked); remembers a text that fails.
+  double ReadZone();
 
   const platform::LocaleSettings& locale_;
   const platform::Clock& clock_;
@@ -158,10 +161,27 @@ class TForm1 : public QWidget {
   std::uint64_t computeCount_ = 0;
   QWindow* previewWindow_ = nullptr;  // the native window whose keys the form previews
 
+  // ---- Entry state ----
+  // The day the user entered (typed, stepped or read from the clock); CurDay
+  // is this day limited to the month's length.
+  std::uint16_t enteredDay_ = 0;
+  // Counts Fill_time's own writes of the day box running, which enter nothing.
+  int writingDay_ = 0;
+  struct DayWrite {
+    explicit DayWrite(int& depth) : depth_(depth) { ++depth_; }
+    ~DayWrite() { --depth_; }
+    DayWrite(const DayWrite&) = delete;
+    DayWrite& operator=(const DayWrite&) = delete;
+    int& depth_;
+  };
+  // The zone text whose error has been reported; unchanged, it fails silently.
+  std::optional<QString> failedZone_;
+
   // ---- Table run state ----
   void EndTableRun();
   void ShowTableProgress(std::int64_t done, std::int64_t total);
   int tableRuns_ = 0;           // nesting depth of Button1Click runs
+  std::uint64_t latestRun_ = 0;  // number of the newest Button1Click run
   bool closePending_ = false;   // a close request waits for the run to end
   QLabel* progress_ = nullptr;  // share of rows done, shown during long runs
 };

@@ -3,11 +3,15 @@
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "astro/calendar.hpp"
 #include "astro/equation_of_time.hpp"
 #include "platform/conversions.hpp"
 #include "platform/edit_box.hpp"
+#include "platform/text_to_number.hpp"
 #include "ui/main.hpp"
 #include "ui/main_look.hpp"
 #include "ui/result_texts.hpp"
@@ -18,6 +22,43 @@ namespace {
 constexpr double kGregorianReformJD = 2299160.5;
 
 QString DecimalText(int value) { return QString::number(value); }
+
+// The length of a month in the calendar the window reads the entry in: the
+// Julian calendar before 1582-10-15 (every fourth year a leap year, year 0
+// and -44 included), the Gregorian calendar from then on (Meeus, Astronomical
+// Algorithms, chapter 7). October 1582 has 31 days either way.
+std::int32_t DaysInEntryMonth(std::int32_t year, std::int32_t month) {
+  const bool julian = year < 1582 || (year == 1582 && month < 10);
+  if (!julian) return astro::DaysInMonth(year, month);
+  if (month < 1 || month > 12) return 0;
+  const std::int32_t days = astro::MonthLengths[static_cast<std::size_t>(month - 1)];
+  return month == 2 && year % 4 == 0 ? days + 1 : days;
+}
+
+// The years in which the solar theory behind the equation of time holds: the
+// VSOP87 series for the Earth are accurate to about 1" over 4000 years either
+// side of J2000 (Bretagnon and Francou, Astron. Astrophys. 202, 309, 1988;
+// Meeus, Astronomical Algorithms, chapter 32). Beyond them a value is shown,
+// but marked.
+constexpr int kFirstAccurateYear = -2000;
+constexpr int kLastAccurateYear = 6000;
+
+// A zone is an offset from UT of at most a day either way; anything beyond is
+// a typing or pasting slip, not a place on Earth.
+constexpr double kLargestZoneHours = 24;
+
+// The zone box's text as hours east of Greenwich; a conversion error, or an
+// error naming the allowed range for an offset beyond it.
+double ZoneHours(const QString& text, const platform::LocaleSettings& locale) {
+  const std::string typed = text.toStdString();
+  const double hours = platform::StrToFloat(typed, locale);
+  if (!(std::fabs(hours) <= kLargestZoneHours)) {
+    throw std::runtime_error(platform::QuotedText(typed) +
+                             " is not a valid time zone: the offset from UT must lie"
+                             " between -24 and 24 hours");
+  }
+  return hours;
+}
 
 // Clamps of the entry boxes, in the widths of the variables they feed.
 std::uint16_t AtMost(std::int32_t value, std::uint16_t largest) {
@@ -41,8 +82,12 @@ void KeepSignedNumber(platform::EditBox* edit) {
 // The current moment and its results
 
 void TForm1::LimitDayToMonth() {
+  // The day the user entered stays the intent; CurDay, the day computed and
+  // shown, is that day limited to the month: 31 shows as 30 in April and as
+  // 31 again in May, and 29 February survives a year typed digit by digit.
+  CurDay = enteredDay_;
   if (CurMonth < 1 || CurMonth > 12) return;
-  const std::int32_t length = astro::DaysInMonth(CurYear, CurMonth);
+  const std::int32_t length = DaysInEntryMonth(CurYear, CurMonth);
   if (CurDay > length) CurDay = static_cast<std::uint16_t>(length);
 }
 
@@ -52,6 +97,7 @@ void TForm1::Fill_time(bool now) {
     CurYear = static_cast<std::int16_t>(moment.year);
     CurMonth = moment.month;
     CurDay = moment.day;
+    enteredDay_ = moment.day;
     CurHour = moment.hour;
     CurMin = moment.minute;
     CurSec = moment.second;
@@ -71,7 +117,11 @@ void TForm1::Fill_time(bool now) {
   UpDown_year->SetPosition(CurYear);
   Edit_month->SetText(DecimalText(CurMonth));
   UpDown_month->SetPosition(CurMonth);
-  Edit_day->SetText(DecimalText(CurDay));
+  {
+    // The limited day written here is no entry of the user's.
+    const DayWrite write(writingDay_);
+    Edit_day->SetText(DecimalText(CurDay));
+  }
   UpDown_day->SetPosition(CurDay);
   Edit_hour->SetText(DecimalText(CurHour));
   UpDown_hour->SetPosition(CurHour);
@@ -81,7 +131,11 @@ void TForm1::Fill_time(bool now) {
   UpDown_sec->SetPosition(CurSec);
 
   if (Edit_timezone->Text().isEmpty()) Edit_timezone->SetText(QStringLiteral("0"));
-  CurZone = platform::StrToFloat(Edit_timezone->Text().toStdString(), locale_);
+  // A zone text already reported as wrong is not reported again (every tick of
+  // Real Time, every keystroke in another box would reopen the box): nothing
+  // is computed until the user changes it.
+  if (Edit_timezone->Text() == failedZone_) return;
+  CurZone = ReadZone();
 
   ++computeCount_;
   CurJD = astro::DateTimeToJD(CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurZone);
@@ -91,10 +145,13 @@ void TForm1::Fill_time(bool now) {
   CurEoT = astro::EquationOfTime(CurJD);
   ShowFromStart(Edit_KESTROVALUNDE,
                 QString::fromStdString(ui::EquationOfTimeText(CurEoT, locale_)));
+  ui::look::MarkBeyondTheMethod(Edit_KESTROVALUNDE, CurYear < kFirstAccurateYear ||
+                                                        CurYear > kLastAccurateYear);
 
   // Day and month 0 stand for 1; the write nests a full recomputation with it.
   if (CurDay == 0) {
     CurDay = 1;
+    enteredDay_ = 1;
     Edit_day->SetText(QStringLiteral("1"));
   }
   if (CurMonth == 0) {
@@ -142,7 +199,15 @@ void TForm1::StoreDigitBox(platform::EditBox* box, std::uint16_t& variable,
 }
 
 void TForm1::Edit_monthChange() { StoreDigitBox(Edit_month, CurMonth, 12); }
-void TForm1::Edit_dayChange() { StoreDigitBox(Edit_day, CurDay, 31); }
+
+void TForm1::Edit_dayChange() {
+  if (Edit_day->Text().isEmpty()) return;
+  KeepDigits(Edit_day);
+  CurDay = AtMost(platform::StrToInt(Edit_day->Text().toStdString()), 31);
+  if (writingDay_ == 0) enteredDay_ = CurDay;
+  Fill_time(false);
+}
+
 void TForm1::Edit_hourChange() { StoreDigitBox(Edit_hour, CurHour, 23); }
 void TForm1::Edit_minChange() { StoreDigitBox(Edit_min, CurMin, 59); }
 void TForm1::Edit_secChange() { StoreDigitBox(Edit_sec, CurSec, 59); }
@@ -182,8 +247,9 @@ void TForm1::UpDown_monthClick(platform::UDBtnType Button) {
 }
 
 void TForm1::UpDown_dayClick(platform::UDBtnType Button) {
-  CurDay = Stepped(CurDay, Button, 1, UINT16_MAX);
+  enteredDay_ = Stepped(CurDay, Button, 1, UINT16_MAX);
   LimitDayToMonth();
+  enteredDay_ = CurDay;
   Edit_day->SetText(DecimalText(CurDay));
 }
 
@@ -211,7 +277,7 @@ void TForm1::Edit_timezoneChange() {
   if (text == u"-" || text == u"+") return;
   Edit_timezone->SetText(ui::CollapseSeparators(text, QChar::fromLatin1(locale_.decimalSeparator)));
   KeepSignedNumber(Edit_timezone);
-  CurZone = platform::StrToFloat(Edit_timezone->Text().toStdString(), locale_);
+  CurZone = ReadZone();
   Fill_time(false);
 }
 
@@ -227,14 +293,27 @@ void TForm1::Edit_timezoneKeyPress(QChar& Key) {
   if (!(c == 8 || (c >= u'+' && c <= u'.') || (c >= u'0' && c <= u'9'))) Key = QChar(0);
 }
 
+double TForm1::ReadZone() {
+  const QString text = Edit_timezone->Text();
+  try {
+    const double hours = ZoneHours(text, locale_);
+    failedZone_.reset();
+    return hours;
+  } catch (...) {
+    failedZone_ = text;
+    throw;
+  }
+}
+
 void TForm1::Button_NowClick() { Fill_time(true); }
 
 void TForm1::CheckBox_Real_TimeClick() {
-  // The first tick comes one interval after the box is ticked.
   if (!CheckBox_Real_Time->isChecked()) {
     Timer1->stop();
   } else if (!Timer1->isActive()) {
+    // The clock shows at once, not one interval after the box is ticked.
     Timer1->start();
+    Fill_time(true);
   }
 }
 

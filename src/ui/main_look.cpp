@@ -79,6 +79,24 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
   return label;
 }
 
+void MarkBeyondTheMethod(platform::EditBox* edit, bool beyond) {
+  static const char* const kPlainHint = "plainHint";
+  if (!edit->property(kPlainHint).isValid()) edit->setProperty(kPlainHint, edit->toolTip());
+  const QString plainHint = edit->property(kPlainHint).toString();
+  if (!beyond) {
+    edit->setToolTip(plainHint);
+    edit->setPalette(QPalette());  // the window's colours again
+    return;
+  }
+  edit->setToolTip(plainHint +
+                   QStringLiteral(": this value is outside the method's range, the years"
+                                  " -2000 to 6000 in which it is accurate"));
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Base, QColor(255, 224, 160));
+  palette.setColor(QPalette::Text, QColor(160, 0, 0));
+  edit->setPalette(palette);
+}
+
 void ShowFromStart(platform::EditBox* edit, const QString& text) {
   edit->SetText(text);
   edit->setCursorPosition(0);

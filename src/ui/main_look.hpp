@@ -52,6 +52,11 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
                         const QString& caption);
 platform::UpDown* MakeUpDown(QWidget* parent, const char* name, int left, int top);
 
+// Marks a result box whose value lies outside the years in which its method is
+// accurate: the text stays, drawn on a warning colour, and the tooltip says so.
+// Unmarked, the box has its own tooltip and colours again.
+void MarkBeyondTheMethod(platform::EditBox* edit, bool beyond);
+
 // Writes `text` into `edit` and shows its start, as boxes of the desktop do
 // when their text is wider than they are.
 void ShowFromStart(platform::EditBox* edit, const QString& text);

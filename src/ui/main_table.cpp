@@ -30,6 +30,10 @@ void TForm1::Button1Click() {
   StopRequested = false;
   Button_Clear->setText(kStop);
   ++tableRuns_;
+  // A Generate pressed inside this run's pump starts a newer run, which owns
+  // the list from then on: this one ends at its next check, so that the list
+  // holds one table of consecutive days.
+  const std::uint64_t run = ++latestRun_;
   // Whatever ends this run (its end, Stop, or an error on the way), the button
   // reads "Clear" again and a close requested meanwhile is carried out.
   struct RunEnd {
@@ -67,7 +71,7 @@ void TForm1::Button1Click() {
       ShowTableProgress(k, rows);
       platform::ProcessMessages();
     }
-    if (StopRequested) break;
+    if (StopRequested || run != latestRun_) break;
   }
 }
 
@@ -105,9 +109,11 @@ void TForm1::Edit_days_generateChange() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   // A table run is a loop on this thread that lets events run at its pumps;
-  // the window must outlive it, so the close waits for the run to end.
+  // the window must outlive it, so the close stops the run and is carried out
+  // when the run has ended, right after the pump that served it.
   if (TableRunning()) {
     closePending_ = true;
+    StopRequested = true;
     event->ignore();
     return;
   }

@@ -87,9 +87,18 @@ QString SignedNumberChars(QStringView text) {
     // '+' (43), ',' (44), '-' (45), '.' (46); the slash (47) is not among them.
     if ((c >= u'+' && c <= u'.') || (c >= u'0' && c <= u'9')) kept.append(c);
   }
-  for (QChar sign : {QChar(u'-'), QChar(u'+')}) {
-    const qsizetype at = kept.indexOf(sign);
-    if (at > 0) kept.remove(at, 1);
+  // The rule is applied until it changes nothing more, here, in one loop: the
+  // change handler that writes the result back then finds nothing left to do,
+  // however many signs a long paste holds, instead of nesting once per sign.
+  for (bool removed = true; removed;) {
+    removed = false;
+    for (QChar sign : {QChar(u'-'), QChar(u'+')}) {
+      const qsizetype at = kept.indexOf(sign);
+      if (at > 0) {
+        kept.remove(at, 1);
+        removed = true;
+      }
+    }
   }
   return kept;
 }

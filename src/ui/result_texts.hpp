@@ -36,8 +36,10 @@ QString DigitsOnly(QStringView text);
 
 // Keeps the characters '+', ',', '-', '.' and '0'..'9', in their order; then
 // deletes the first '-' unless it is the first character, and then, in the
-// text so obtained, the first '+' unless it is the first character. Each sign
-// is looked for once, so "--5" stays as it is (and fails to convert later).
+// text so obtained, the first '+' unless it is the first character, and
+// repeats that until nothing more is deleted, so that the result filters to
+// itself: "1-2-3" gives "123". A sign in first place stops its own search, so
+// "--5" stays as it is (and fails to convert later).
 QString SignedNumberChars(QStringView text);
 
 // Collapses every run of adjacent `separator`s to one: "1..5" -> "1.5".

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -28,27 +27,53 @@ TEST(SystemClock, GivesTheLocalMomentBetweenTwoReadings) {
   EXPECT_LT(now.msec, 1000);
 }
 
-// The zone follows TZ as the clock does: India and the Marquesas have no
-// summer time, UTC none at all; Berlin is 1 hour east in winter, 2 in summer.
-TEST(CurrentUtcOffsetHours, FollowsTheSystemZone) {
-  const char* saved = std::getenv("TZ");
-  const std::string previous = saved != nullptr ? saved : "";
-  const auto offsetUnder = [](const char* zone) {
+// Sets TZ for one scope, as the test's environment would, and restores it.
+class ZoneEnvironment {
+ public:
+  explicit ZoneEnvironment(const char* zone) {
+    if (const char* old = std::getenv("TZ")) saved_ = old;
+    had_ = std::getenv("TZ") != nullptr;
     setenv("TZ", zone, 1);
     tzset();
-    return platform::CurrentUtcOffsetHours();
-  };
-  EXPECT_EQ(offsetUnder("Asia/Kolkata"), 5.5);
-  EXPECT_EQ(offsetUnder("UTC"), 0.0);
-  EXPECT_EQ(offsetUnder("Pacific/Marquesas"), -9.5);
-  const double berlin = offsetUnder("Europe/Berlin");
-  EXPECT_TRUE(berlin == 1.0 || berlin == 2.0) << berlin;
-  if (saved != nullptr) {
-    setenv("TZ", previous.c_str(), 1);
-  } else {
-    unsetenv("TZ");
   }
-  tzset();
+  ~ZoneEnvironment() {
+    if (had_) {
+      setenv("TZ", saved_.c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+  ZoneEnvironment(const ZoneEnvironment&) = delete;
+  ZoneEnvironment& operator=(const ZoneEnvironment&) = delete;
+
+ private:
+  std::string saved_;
+  bool had_ = false;
+};
+
+// Zones without summer time have one offset all year: hand-checked literals.
+TEST(SystemClock, GivesTheZonesOffsetInHours) {
+  const struct {
+    const char* zone;
+    double hours;
+  } cases[] = {{"Asia/Kolkata", 5.5},        {"Asia/Kathmandu", 5.75}, {"UTC", 0.0},
+               {"Pacific/Marquesas", -9.5}, {"Asia/Tokyo", 9.0},      {"America/Lima", -5.0}};
+  for (const auto& c : cases) {
+    const ZoneEnvironment tz(c.zone);
+    EXPECT_EQ(platform::SystemClock().UtcOffsetHours(), c.hours) << c.zone;
+  }
+}
+
+// Berlin by season: whatever the C library says the offset is right now.
+TEST(SystemClock, FollowsSummerTime) {
+  const ZoneEnvironment tz("Europe/Berlin");
+  const double hours = platform::SystemClock().UtcOffsetHours();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  EXPECT_EQ(hours, local.tm_gmtoff / 3600.0);
+  EXPECT_TRUE(hours == 1.0 || hours == 2.0) << hours;
 }
 
 }  // namespace

@@ -70,6 +70,38 @@ TEST(StrToInt, ConvertsDecimalAndHexWithinThe32BitRange) {
   }
 }
 
+// A long text is quoted by its first 60 characters and "…", so that the
+// message box of a long paste fits on the screen; characters, not bytes.
+TEST(ConversionErrors, QuoteOnlyTheStartOfALongText) {
+  const std::string sixty(60, 'x');
+  const std::string ellipsis = "\xe2\x80\xa6";
+  struct Case {
+    std::string text;
+    std::string quote;
+  };
+  const std::vector<Case> cases = {
+      {sixty, "'" + sixty + "'"},
+      {sixty + "x", "'" + sixty + ellipsis + "'"},
+      {std::string(5000, 'x'), "'" + std::string(60, 'x') + ellipsis + "'"},
+      // 61 characters, the first 60 of them two bytes each.
+      {[] {
+         std::string t;
+         for (int i = 0; i < 61; ++i) t += "\xc3\xa4";
+         return t;
+       }(),
+       [&] {
+         std::string q = "'";
+         for (int i = 0; i < 60; ++i) q += "\xc3\xa4";
+         return q + ellipsis + "'";
+       }()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ErrorOf([&] { StrToInt(c.text); }), c.quote + " is not a valid integer value");
+    EXPECT_EQ(ErrorOf([&] { StrToFloat(c.text, '.'); }),
+              c.quote + " is not a valid floating point value");
+  }
+}
+
 TEST(StrToInt, RejectsEverythingElseWithTheIntegerMessage) {
   const std::vector<std::string> cases = {
       "",          "   ",          "+",          "-",          "$",          "-$",

@@ -148,7 +148,7 @@ class DialogsTest : public QObject {
   void confirm_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<ConfirmAnswer>("answer");
-    QTest::newRow("Enter takes the default") << "enter" << ConfirmAnswer::Yes;
+    QTest::newRow("Enter takes the default, No") << "enter" << ConfirmAnswer::No;
     QTest::newRow("Yes clicked") << "yes" << ConfirmAnswer::Yes;
     QTest::newRow("No clicked") << "no" << ConfirmAnswer::No;
     QTest::newRow("Esc chooses No") << "esc" << ConfirmAnswer::No;
@@ -185,7 +185,7 @@ class DialogsTest : public QObject {
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(buttons.size(), 2);
     QVERIFY(buttons.contains("&Yes") && buttons.contains("&No"));
-    QCOMPARE(defaultButton, QStringLiteral("&Yes"));
+    QCOMPARE(defaultButton, QStringLiteral("&No"));
   }
 
   void hooksReceiveCaptions() {
@@ -238,7 +238,8 @@ class DialogsTest : public QObject {
     QCOMPARE(boxes.errors, reported);
   }
 
-  // A handler dispatched from inside another fails alone: the outer one goes on.
+  // A handler dispatched from inside another fails alone: the outer one goes
+  // on. Both belong to one user action, which reports its first error only.
   void nestedDispatchIsItsOwnBoundary() {
     RecordedBoxes boxes;
     QStringList steps;
@@ -252,7 +253,28 @@ class DialogsTest : public QObject {
       throw std::runtime_error("outer failed");
     });
     QCOMPARE(steps, (QStringList{"outer begins", "inner begins", "outer goes on"}));
-    QCOMPARE(boxes.errors, (QStringList{"inner failed.", "outer failed."}));
+    QCOMPARE(boxes.errors, QStringList{"inner failed."});
+    // The next action reports again.
+    platform::Dispatch([] { throw std::runtime_error("next failed"); });
+    QCOMPARE(boxes.errors, (QStringList{"inner failed.", "next failed."}));
+  }
+
+  // Events served by a pump inside a long action are actions of their own.
+  void actionsInsideAPumpReportTheirOwnErrors() {
+    RecordedBoxes boxes;
+    QObject receiver;
+    platform::Dispatch([&] {
+      for (const char* text : {"first served", "second served"}) {
+        QMetaObject::invokeMethod(
+            &receiver,
+            [text] { platform::Dispatch([text] { throw std::runtime_error(text); }); },
+            Qt::QueuedConnection);
+        platform::ProcessMessages();
+      }
+      throw std::runtime_error("pumping action failed");
+    });
+    QCOMPARE(boxes.errors,
+             (QStringList{"first served.", "second served.", "pumping action failed."}));
   }
 
   void emptyHandler() {

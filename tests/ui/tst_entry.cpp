@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
+#include <ctime>
 
 #include "window_test_support.hpp"
 
@@ -42,6 +43,11 @@ QString IntegerError(const QString& text) {
 }
 QString FloatError(const QString& text) {
   return QStringLiteral("'%1' is not a valid floating point value.").arg(text);
+}
+QString ZoneError(const QString& text) {
+  return QStringLiteral("'%1' is not a valid time zone: the offset from UT must lie between -24 "
+                        "and 24 hours.")
+      .arg(text);
 }
 
 // The six date and time boxes with the texts they should show.
@@ -533,88 +539,99 @@ class EntryTest : public QObject {
     QCOMPARE(boxes.errors, QStringList());
   }
 
-  void hugeZones_data() {
+  // An offset beyond a day either way is no zone on Earth: an input error
+  // like any other bad zone, which changes nothing.
+  void zonesBeyondADay_data() {
     QTest::addColumn<QString>("zone");
-    QTest::addColumn<bool>("converts");
-    QTest::newRow("1e300 hours") << "1" + QString(300, '0') << true;
-    QTest::newRow("-1e300 hours") << "-1" + QString(300, '0') << true;
-    QTest::newRow("beyond a double") << "1" + QString(309, '0') << false;
+    QTest::addColumn<QString>("error");  // empty: accepted
+    QTest::newRow("24 hours") << "24" << "";
+    QTest::newRow("-24 hours") << "-24" << "";
+    QTest::newRow("24.5 hours") << "24.5" << ZoneError("24.5");
+    QTest::newRow("-24.5 hours") << "-24.5" << ZoneError("-24.5");
+    QTest::newRow("1400 hours") << "1400" << ZoneError("1400");
+    QTest::newRow("99999999999 hours") << "99999999999" << ZoneError("99999999999");
+    QTest::newRow("1e300 hours") << "1" + QString(300, '0')
+                                 << ZoneError("1" + QString(59, '0') + QString::fromUtf8("…"));
+    QTest::newRow("beyond a double") << "1" + QString(309, '0')
+                                     << QStringLiteral("'1%1…' is not a valid floating point "
+                                                       "value.").arg(QString(59, '0'));
   }
-  void hugeZones() {
+  void zonesBeyondADay() {
     QFETCH(QString, zone);
-    QFETCH(bool, converts);
+    QFETCH(QString, error);
     RecordedBoxes boxes;
     Window w;
     const auto before = w.form->ComputeCount();
+    const QString label = w.form->Label_UT->text();
     w.Paste("Edit_timezone", zone);
-    if (converts) {
+    if (error.isEmpty()) {
       QCOMPARE(boxes.errors, QStringList());
       QCOMPARE(w.form->CurZone, zone.toDouble());
       QCOMPARE(w.form->ComputeCount() - before, 1u);
-      QVERIFY(w.Text("Edit_JD").contains("E298"));
     } else {
-      QCOMPARE(boxes.errors, QStringList{FloatError(zone)});
+      QCOMPARE(boxes.errors, QStringList{error});
       QCOMPARE(w.form->CurZone, 0.0);
       QCOMPARE(w.form->ComputeCount(), before);
+      QCOMPARE(w.form->Label_UT->text(), label);
     }
   }
 
   // ---- Errors in recomputations ----
 
-  // With a zone that does not convert, each level of nested recomputation
-  // meets it and reports it; the boxes are written, the results stay.
-  void zoneErrorInNestedRecomputations_data() {
-    QTest::addColumn<int>("second");
-    QTest::addColumn<int>("reports");
-    QTest::newRow("tick without change") << 0 << 1;
-    QTest::newRow("tick changing the second") << 1 << 2;
-  }
-  void zoneErrorInNestedRecomputations() {
-    QFETCH(int, second);
-    QFETCH(int, reports);
+  // A zone text that does not convert is reported once, by the change that
+  // brought it. Ticks and typing in the other boxes then compute nothing and
+  // report nothing until the zone text changes; a new bad text is reported.
+  void badZoneIsReportedOncePerInput() {
     RecordedBoxes boxes;
     Window w;
     w.Paste("Edit_timezone", "1.5.2");
-    boxes.errors.clear();
+    QCOMPARE(boxes.errors, QStringList{FloatError("1.5.2")});
     const QString jd = w.Text("Edit_JD");
     const auto before = w.form->ComputeCount();
-    w.clock.moment.second = static_cast<std::uint16_t>(second);
-    w.Tick();
-    QCOMPARE(boxes.errors, QStringList(reports, FloatError("1.5.2")));
-    QCOMPARE(w.Text("Edit_sec"), QString::number(second));
-    QCOMPARE(w.Text("Edit_JD"), jd);
+    w.form->CheckBox_Real_Time->click();
+    for (std::uint16_t second = 1; second <= 3; ++second) {
+      w.clock.moment.second = second;
+      w.Tick();
+      QCOMPARE(w.Text("Edit_sec"), QString::number(second));  // the clock still shows
+    }
+    QTest::mouseClick(w.form->Button_Now, Qt::LeftButton);
+    // Typed key by key while the zone is wrong: no box, no lost digit.
+    w.Type("Edit_year", "023");
+    QCOMPARE(w.Text("Edit_year"), QStringLiteral("23"));
+    QCOMPARE(w.form->CurYear, 23);
+    QCOMPARE(boxes.errors, QStringList{FloatError("1.5.2")});
     QCOMPARE(w.form->ComputeCount(), before);
+    QCOMPARE(w.Text("Edit_JD"), jd);
+
+    w.Paste("Edit_timezone", "1.5.3");
+    QCOMPARE(boxes.errors, (QStringList{FloatError("1.5.2"), FloatError("1.5.3")}));
+    w.Paste("Edit_timezone", "2");
+    QCOMPARE(w.form->CurZone, 2.0);
+    QCOMPARE(w.form->ComputeCount(), before + 1);
+    QCOMPARE(boxes.errors.size(), 2);
   }
 
   // Ticks keep coming while an error report is open (its box runs the event
-  // loop); none of them may open another report of the same error.
-  void ticksOpenOneReportAtATime() {
+  // loop); none of them may open another report.
+  void ticksOpenNoReportWhileOneIsOpen() {
     RecordedBoxes boxes;
     Window w;
-    w.Paste("Edit_timezone", "1.5.2");
-    boxes.errors.clear();
     int open = 0;
     int mostOpen = 0;
     boxes.onError = [&](const QString&) {
       ++open;
       mostOpen = std::max(mostOpen, open);
-      // Only the first report lets ticks in, so that a failure shows as a
-      // second open report rather than as reports opening without end.
-      if (open == 1) {
-        for (int tick = 0; tick < 5; ++tick) {
-          w.clock.moment.second = static_cast<std::uint16_t>(w.clock.moment.second + 1);
-          w.Tick();
-        }
+      for (int tick = 0; tick < 5; ++tick) {
+        w.clock.moment.second = static_cast<std::uint16_t>(w.clock.moment.second + 1);
+        w.Tick();
       }
       --open;
     };
-    w.clock.moment.second = 30;
-    w.Tick();
+    w.Paste("Edit_timezone", "1.5.2");
     QCOMPARE(mostOpen, 1);
-    QVERIFY(!boxes.errors.isEmpty());
-    QCOMPARE(boxes.errors, QStringList(boxes.errors.size(), FloatError("1.5.2")));
+    QCOMPARE(boxes.errors, QStringList{FloatError("1.5.2")});
     // The ticks inside still wrote the clock into the boxes.
-    QVERIFY(w.Text("Edit_sec") != QStringLiteral("30"));
+    QCOMPARE(w.Text("Edit_sec"), QStringLiteral("5"));
   }
 
   // ---- Now and Real Time ----
@@ -635,15 +652,211 @@ class EntryTest : public QObject {
     Window w;
     TForm1& f = *w.form;
     QVERIFY(!f.Timer1->isActive());
-    const auto before = f.ComputeCount();
+    // The clock shows at the click itself, not a second later.
+    w.clock.moment.second = 7;
     f.CheckBox_Real_Time->click();
     QVERIFY(f.Timer1->isActive());
     QCOMPARE(f.Timer1->interval(), 1000);
-    QCOMPARE(f.ComputeCount(), before);  // nothing at the click itself
-    w.clock.moment.second = 7;
-    QTRY_COMPARE(w.Text("Edit_sec"), QStringLiteral("7"));
+    QCOMPARE(w.Text("Edit_sec"), QStringLiteral("7"));
+    w.clock.moment.second = 8;
+    QTRY_COMPARE(w.Text("Edit_sec"), QStringLiteral("8"));
     f.CheckBox_Real_Time->click();
     QVERIFY(!f.Timer1->isActive());
+  }
+
+  // ---- Long pastes ----
+
+  // A long paste settles in one pass of the filters, gives one report at
+  // most, and the report quotes only the start of a long text.
+  void longPastes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("error");
+    const QString storm = QStringLiteral("abc 12.5 -x,").repeated(417);  // 5004 characters
+    const QString kept = QStringLiteral("12.5,").repeated(417);
+    const QString quote = QStringLiteral("12.5,").repeated(12) + QString::fromUtf8("…");
+    QTest::newRow("zone, 5000 characters") << "Edit_timezone" << storm << kept
+                                           << FloatError(quote);
+    QTest::newRow("year, 5000 characters") << "Edit_year" << storm << kept << IntegerError(quote);
+    QTest::newRow("zone, 120 characters") << "Edit_timezone" << storm.left(120) << kept.left(50)
+                                          << FloatError(kept.left(50));
+    QTest::newRow("year, a hundred inner signs")
+        << "Edit_year" << "19" + QStringLiteral("-+").repeated(100) + "84" << "1984" << "";
+    QTest::newRow("zone, a hundred inner signs")
+        << "Edit_timezone" << "1" + QStringLiteral("-+").repeated(100) + "5" << "15" << "";
+  }
+  void longPastes() {
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QString, error);
+    RecordedBoxes boxes;
+    Window w;
+    const auto before = w.form->ComputeCount();
+    w.Paste(box, pasted);
+    QCOMPARE(w.Text(box), shown);
+    QCOMPARE(boxes.errors, error.isEmpty() ? QStringList() : QStringList{error});
+    // One level per filter that changes the text, then the value's own rewrite.
+    QVERIFY2(w.form->ComputeCount() - before <= 3,
+             qPrintable(QString::number(w.form->ComputeCount() - before)));
+  }
+
+  // ---- The system's zone ----
+
+  void zoneStartsAtTheSystemsOffset_data() {
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("label");  // the clock shows 2024-03-15 10:00:00
+    QTest::newRow("Kolkata") << 5.5 << false << "5.5" << "UT = 04:30:00  2024.03.15";
+    QTest::newRow("Kolkata, ','") << 5.5 << true << "5,5" << "UT = 04:30:00  2024.03.15";
+    QTest::newRow("Berlin, summer time") << 2.0 << false << "2" << "UT = 08:00:00  2024.03.15";
+    QTest::newRow("St. John's") << -3.5 << false << "-3.5" << "UT = 13:30:00  2024.03.15";
+    QTest::newRow("Kiribati") << 14.0 << false << "14" << "UT = 20:00:00  2024.03.14";
+    QTest::newRow("UTC") << 0.0 << false << "0" << "UT = 10:00:00  2024.03.15";
+  }
+  void zoneStartsAtTheSystemsOffset() {
+    QFETCH(double, offset);
+    QFETCH(bool, comma);
+    QFETCH(QString, shown);
+    QFETCH(QString, label);
+    RecordedBoxes boxes;
+    test_support::FakeClock clock;
+    clock.offsetHours = offset;
+    const platform::LocaleSettings locale = comma ? test_support::Comma24() : test_support::Dot24();
+    TForm1 form(locale, clock);
+    QCOMPARE(form.Edit_timezone->Text(), shown);
+    QCOMPARE(form.CurZone, offset);
+    QCOMPARE(form.Label_UT->text(), label);
+    QCOMPARE(form.ComputeCount(), 7u);
+    // Only the user changes it afterwards: not the clock, not a new offset.
+    clock.offsetHours = 1;
+    clock.moment.second = 1;
+    QMetaObject::invokeMethod(form.Timer1, "timeout", Qt::DirectConnection);
+    QTest::mouseClick(form.Button_Now, Qt::LeftButton);
+    QCOMPARE(form.Edit_timezone->Text(), shown);
+    QCOMPARE(form.CurZone, offset);
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // The same through the system's own clock, in the zone the test's
+  // environment names.
+  void zoneFromTheSystemClock() {
+    const QByteArray saved = qgetenv("TZ");
+    qputenv("TZ", "Asia/Kolkata");
+    tzset();
+    {
+      RecordedBoxes boxes;
+      const platform::SystemClock clock;
+      TForm1 form(test_support::Dot24(), clock);
+      QCOMPARE(form.Edit_timezone->Text(), QStringLiteral("5.5"));
+      QCOMPARE(form.CurZone, 5.5);
+      QCOMPARE(boxes.errors, QStringList());
+    }
+    if (saved.isNull()) {
+      qunsetenv("TZ");
+    } else {
+      qputenv("TZ", saved);
+    }
+    tzset();
+  }
+
+  // ---- The day the user entered ----
+
+  // The day limit follows the calendar the entry is read in: Julian before
+  // 1582-10-15 (every fourth year leap), Gregorian from then on.
+  void dayLimitFollowsTheEntrysCalendar_data() {
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("1500, Julian leap") << "1500" << "29" << "UT = 10:00:00  1500.02.29";
+    QTest::newRow("1300, Julian leap") << "1300" << "29" << "UT = 10:00:00  1300.02.29";
+    QTest::newRow("1582, not leap") << "1582" << "28" << "UT = 10:00:00  1582.02.28";
+    QTest::newRow("1600, Gregorian leap") << "1600" << "29" << "UT = 10:00:00  1600.02.29";
+    QTest::newRow("1700, not Gregorian leap") << "1700" << "28" << "UT = 10:00:00  1700.02.28";
+    QTest::newRow("-44, Julian leap") << "-44" << "29" << "UT = 10:00:00  -44.02.29";
+    QTest::newRow("-45, not leap") << "-45" << "28" << "UT = 10:00:00  -45.02.28";
+  }
+  void dayLimitFollowsTheEntrysCalendar() {
+    QFETCH(QString, year);
+    QFETCH(QString, day);
+    QFETCH(QString, label);
+    RecordedBoxes boxes;
+    Window w;
+    w.Enter(year, "2", "29", "10", "0", "0", "0");
+    QCOMPARE(w.Text("Edit_day"), day);
+    QCOMPARE(w.form->CurDay, day.toInt());
+    QCOMPARE(w.form->Label_UT->text(), label);
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // The day entered is the user's intent: a shorter month limits the day
+  // computed and shown, and the entered day comes back with a longer month.
+  void enteredDayComesBack_data() {
+    QTest::addColumn<QString>("start");   // year-month-day pasted first
+    QTest::addColumn<QStringList>("typed");  // box=text, typed key by key in turn
+    QTest::addColumn<QStringList>("days");   // the day box after each
+    QTest::newRow("29 February, year typed 2000")
+        << "2024-2-29" << QStringList{"Edit_year=2000"} << QStringList{"29"};
+    QTest::newRow("29 February, year typed 2023, then 2024")
+        << "2024-2-29" << QStringList{"Edit_year=2023", "Edit_year=2024"}
+        << QStringList{"28", "29"};
+    QTest::newRow("31 March, April, then May")
+        << "2024-3-31" << QStringList{"Edit_month=4", "Edit_month=5"} << QStringList{"30", "31"};
+    QTest::newRow("31 March, February, then hour, then March")
+        << "2023-3-31" << QStringList{"Edit_month=2", "Edit_hour=7", "Edit_month=3"}
+        << QStringList{"28", "28", "31"};
+    QTest::newRow("a new day replaces the intent")
+        << "2024-3-31" << QStringList{"Edit_month=4", "Edit_day=30", "Edit_month=5"}
+        << QStringList{"30", "30", "30"};
+  }
+  void enteredDayComesBack() {
+    QFETCH(QString, start);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, days);
+    RecordedBoxes boxes;
+    Window w;
+    const QStringList date = start.split('-');
+    w.Enter(date[0], date[1], date[2], "10", "0", "0", "0");
+    QCOMPARE(w.Text("Edit_day"), date[2]);
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+      const QStringList entry = typed[i].split('=');
+      w.Type(entry[0], entry[1]);
+      QCOMPARE(w.Text("Edit_day"), days[i]);
+      QCOMPARE(w.form->CurDay, days[i].toInt());
+    }
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // ---- Years beyond the method ----
+
+  void equationOfTimeMarkedBeyondTheMethodsYears_data() {
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("2024") << "2024" << false;
+    QTest::newRow("-2000") << "-2000" << false;
+    QTest::newRow("6000") << "6000" << false;
+    QTest::newRow("-2001") << "-2001" << true;
+    QTest::newRow("6001") << "6001" << true;
+    QTest::newRow("32767") << "32767" << true;
+    QTest::newRow("-32768") << "-32768" << true;
+  }
+  void equationOfTimeMarkedBeyondTheMethodsYears() {
+    QFETCH(QString, year);
+    QFETCH(bool, marked);
+    RecordedBoxes boxes;
+    Window w;
+    const platform::EditBox* eot = w.Edit("Edit_KESTROVALUNDE");
+    const QColor plainBase = w.Edit("Edit_JD")->palette().color(QPalette::Base);
+    w.Paste("Edit_year", year);
+    QVERIFY(eot->Text().contains(" = "));  // the value is still shown
+    QCOMPARE(eot->toolTip().contains("outside the method's range"), marked);
+    QCOMPARE(eot->palette().color(QPalette::Base) != plainBase, marked);
+    // Back in range, the mark goes.
+    w.Paste("Edit_year", "2024");
+    QCOMPARE(eot->toolTip(), QStringLiteral("Kestrovalunde"));
+    QCOMPARE(eot->palette().color(QPalette::Base), plainBase);
   }
 };
 

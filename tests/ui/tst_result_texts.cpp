@@ -100,7 +100,9 @@ class ResultTextsTest : public QObject {
     QTest::newRow("leading plus kept") << "+12" << "12" << "+12";
     QTest::newRow("inner minus dropped") << "19-84" << "1984" << "1984";
     QTest::newRow("inner plus dropped") << "5+5" << "55" << "55";
-    QTest::newRow("each sign once") << "1-2-3" << "123" << "12-3";
+    QTest::newRow("every inner sign dropped") << "1-2-3" << "123" << "123";
+    QTest::newRow("inner signs mixed") << "1+-2-+3-" << "123" << "123";
+    QTest::newRow("minus first keeps later ones") << "-5-" << "5" << "-5-";
     QTest::newRow("two leading minus") << "--5" << "5" << "--5";
     QTest::newRow("minus then plus") << "-+" << "" << "-";
     QTest::newRow("letters before the sign") << "x-+1" << "1" << "-1";
@@ -115,6 +117,10 @@ class ResultTextsTest : public QObject {
     QFETCH(QString, signedNumber);
     QCOMPARE(ui::DigitsOnly(text), digits);
     QCOMPARE(ui::SignedNumberChars(text), signedNumber);
+    // The change handler writes the result back and filters it again: the
+    // second pass must find nothing to do.
+    QCOMPARE(ui::DigitsOnly(digits), digits);
+    QCOMPARE(ui::SignedNumberChars(signedNumber), signedNumber);
   }
 
   void collapseSeparators_data() {

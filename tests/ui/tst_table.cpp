@@ -243,7 +243,9 @@ class TableTest : public QObject {
     QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
   }
 
-  void generatePressedDuringARunStartsANestedRun() {
+  // The second run takes over the list and ends the first: the list holds one
+  // table of consecutive days, from the second run's moment.
+  void generatePressedDuringARunStartsANewTable() {
     SetDays("2500");
     AtFirstPump([&] {
       // The nested run starts from a moment one day later.
@@ -253,14 +255,11 @@ class TableTest : public QObject {
     });
     Generate();
     QVERIFY(errors_.isEmpty());
-    // The nested run replaced the list with its header and 2500 rows; the first
-    // run then appended its remaining 1500 rows below.
-    QCOMPARE(Lines().size(), std::size_t{1 + 2500 + 1500});
+    QCOMPARE(Lines().size(), std::size_t{1 + 2500});
     QCOMPARE(Lines()[0], std::string(kTableHeader));
-    // Days counted by hand from 2024-03-15: +1, +1000, +2499.
+    // Days counted by hand from 2024-03-16: +0 and +2499.
     QCOMPARE(Row(1).substr(0, 26), std::string("10:00:00    2024-03-16    "));
-    QCOMPARE(Row(2501).substr(0, 26), std::string("10:00:00    2026-12-10    "));
-    QCOMPARE(Row(4000).substr(0, 26), std::string("10:00:00    2031-01-17    "));
+    QCOMPARE(Row(2500).substr(0, 26), std::string("10:00:00    2031-01-18    "));
     QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
   }
 
@@ -286,7 +285,9 @@ class TableTest : public QObject {
     QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
   }
 
-  void closeDuringARunWaitsForItsEnd() {
+  // A close stops the run; the window closes right after the pump that
+  // served it, with no message.
+  void closeDuringARunStopsItAtThePump() {
     form_->show();
     SetDays("2500");
     bool stillOpenInPump = false;
@@ -296,8 +297,10 @@ class TableTest : public QObject {
     });
     Generate();
     QVERIFY(stillOpenInPump);
-    QCOMPARE(Lines().size(), std::size_t{2501});
+    QCOMPARE(Lines().size(), std::size_t{1001});
     QVERIFY(!form_->isVisible());
+    QVERIFY(errors_.isEmpty());
+    QVERIFY(messages_.isEmpty());
   }
 
   void clearAfterARunEmptiesTheListAndSaveWritesNothing() {

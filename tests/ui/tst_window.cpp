@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -32,6 +33,16 @@ QString Shown(const QWidget* widget) {
   if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
   if (const auto* box = qobject_cast<const QGroupBox*>(widget)) return box->title();
   return {};
+}
+
+// The room a one-line box gives its text: its width less the frame, the text
+// margins and the 2 pixels QLineEdit keeps free on either side.
+int TextRoom(const QLineEdit* edit) {
+  const int frame =
+      edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
+                       : 0;
+  const QMargins margins = edit->textMargins();
+  return edit->width() - 2 * frame - margins.left() - margins.right() - 2 * 2;
 }
 
 // The window's outer size in the model of a classic frame: client + 8 x 27.
@@ -79,12 +90,12 @@ class WindowTest : public QObject {
     row("Label2", form, {8, 172, 0, 0}, "Modified Julian Day =");
     row("Edit_MJD", form, {136, 168, 121, 21}, QString(), "Modified Julian Day");
     row("Label3", form, {32, 204, 0, 0}, "Kestrovalunde =");
-    row("Edit_KESTROVALUNDE", form, {136, 200, 121, 21}, QString(), "Kestrovalunde");
-    row("Button1", form, {272, 200, 57, 25}, "Generate");
-    row("Label6", form, {336, 206, 0, 0}, "For");
-    row("Edit_days_generate", form, {360, 202, 41, 21}, "30");
-    row("Label5", form, {408, 206, 0, 0}, "Days");
-    row("Button_Clear", form, {464, 200, 57, 25}, "Clear");
+    row("Edit_KESTROVALUNDE", form, {136, 200, 143, 21}, QString(), "Kestrovalunde");
+    row("Button1", form, {292, 200, 57, 25}, "Generate");
+    row("Label6", form, {356, 206, 0, 0}, "For");
+    row("Edit_days_generate", form, {380, 202, 49, 21}, "30");
+    row("Label5", form, {436, 206, 0, 0}, "Days");
+    row("Button_Clear", form, {478, 200, 57, 25}, "Clear");
     row("Button_save", form, {544, 200, 49, 25}, "Save");
     row("Button_about", form, {576, 8, 49, 17}, "About");
     row("GroupBox_Time_and_Date", form, {8, 8, 265, 113}, "Local Time and Date");
@@ -148,6 +159,58 @@ class WindowTest : public QObject {
     QVERIFY(label->font().bold());
     QVERIFY2(label->width() <= width, qPrintable(QString::number(label->width())));
     QVERIFY(label->width() >= width * 3 / 4);
+  }
+
+  // The widest texts each box shows fit it at the default size, in the font
+  // the window actually uses.
+  void textsFitTheirBoxes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("negative equation of time")
+        << "Edit_KESTROVALUNDE" << "-12.480 = -12m 28.889s";
+    QTest::newRow("most negative equation of time")
+        << "Edit_KESTROVALUNDE" << "-14.599 = -14m 35.940s";
+    QTest::newRow("largest equation of time") << "Edit_KESTROVALUNDE" << "16.499 = 16m 29.940s";
+    QTest::newRow("a hundred thousand days") << "Edit_days_generate" << "100000";
+    QTest::newRow("Julian Day") << "Edit_JD" << "2460384.91666667";
+    QTest::newRow("Modified Julian Day") << "Edit_MJD" << "60384.4166666667";
+    QTest::newRow("lowest year") << "Edit_year" << "-32768";
+    QTest::newRow("half-hour zone west") << "Edit_timezone" << "-3.5";
+  }
+  void textsFitTheirBoxes() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    Window w;
+    const platform::EditBox* edit = w.Edit(name);
+    const int needed = QFontMetrics(edit->font()).horizontalAdvance(text);
+    QVERIFY2(needed <= TextRoom(edit), qPrintable(QStringLiteral("%1 needs %2 pixels, has %3")
+                                                      .arg(text)
+                                                      .arg(needed)
+                                                      .arg(TextRoom(edit))));
+  }
+
+  // The results can be selected and copied, but typing changes nothing.
+  void resultBoxesAreReadOnly_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Julian Day") << "Edit_JD";
+    QTest::newRow("Modified Julian Day") << "Edit_MJD";
+    QTest::newRow("equation of time") << "Edit_KESTROVALUNDE";
+  }
+  void resultBoxesAreReadOnly() {
+    QFETCH(QString, name);
+    RecordedBoxes boxes;
+    Window w;
+    platform::EditBox* edit = w.Edit(name);
+    const QString shown = edit->Text();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "12");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->Text(), shown);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+    QCOMPARE(boxes.errors, QStringList());
   }
 
   void fonts() {
@@ -383,6 +446,27 @@ class WindowTest : public QObject {
     // Other keys leave the window as it is.
     QTest::keyClick(f.windowHandle(), Qt::Key_F11);
     QVERIFY(!f.isMaximized());
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // Esc that closes the list's pop-up menu is the menu's: the window keeps
+  // its state.
+  void escapeClosingThePopupMenuTogglesNothing() {
+    RecordedBoxes boxes;
+    Window w;
+    TForm1& f = *w.form;
+    f.show();
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.PopupMenu1->popup(f.ListBox1->mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(f.PopupMenu1->isVisible());
+    QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!f.PopupMenu1->isVisible());
+    QTest::qWait(50);
+    QVERIFY(!f.isMaximized());
+    // With the menu gone, Esc is the window's again.
+    QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(f.isMaximized());
     QCOMPARE(boxes.errors, QStringList());
   }
 };
