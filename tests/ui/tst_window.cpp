@@ -175,7 +175,7 @@ class WindowTest : public QObject {
     QVERIFY(!f.Button_save->isEnabled());
     QVERIFY(!f.Save1->isEnabled());
     QVERIFY(f.CopytoClipboard1->isEnabled());
-    QCOMPARE(f.PopupMenu1->actions(), (QList<QAction*>{f.Save1, f.CopytoClipboard1}));
+    QCOMPARE(f.PopupMenu1->actions(), (QList<QAction*>{f.Save1, f.CopytoClipboard1, f.ShowChart1}));
     QCOMPARE(f.Save1->text(), QStringLiteral("Save"));
     QCOMPARE(f.CopytoClipboard1->text(), QStringLiteral("Copy to Clipboard"));
     QCOMPARE(f.ListBox1->PopupMenu(), f.PopupMenu1);
