@@ -82,11 +82,10 @@ std::vector<DateTick> DateTicks(double first, double last) {
       const double value = platform::EncodeDate(static_cast<std::uint16_t>(year),
                                                 static_cast<std::uint16_t>(month), 1);
       if (value > last) break;
-      if (value >= first) {
-        const bool withYear = ticks.empty() || month == 1;
-        ticks.push_back({value, withYear ? QStringLiteral("%1 %2").arg(MonthName(month)).arg(year)
-                                         : MonthName(month)});
-      }
+      // January carries its year instead of its name; the axis title names
+      // the years of the span.
+      if (value >= first)
+        ticks.push_back({value, month == 1 ? QString::number(year) : MonthName(month)});
       month += step;
       if (month > 12) {
         month -= 12;
@@ -130,6 +129,12 @@ std::vector<std::size_t> RowsToDraw(const std::vector<EotPoint>& points, std::si
     if (low != high) rows.push_back(std::max(low, high));
   }
   return rows;
+}
+
+QString YearsText(double first, double last) {
+  const int from = platform::DecodeDateTime(first).year;
+  const int to = platform::DecodeDateTime(last).year;
+  return from == to ? QString::number(from) : QStringLiteral("%1\u2013%2").arg(from).arg(to);
 }
 
 QString MomentText(double local, const platform::LocaleSettings& locale) {

@@ -32,8 +32,8 @@ struct DateTick {
   QString label;
 };
 // Ticks for the span first..last: whole days ("11 Feb") for spans up to two
-// months, first days of months ("Mar", with the year on January and on the
-// first tick) up to three years, first days of years ("2031") beyond; each
+// months, first days of months ("Mar"; January as its year, "2027") up to
+// three years, first days of years ("2031") beyond; each
 // kind with a step that keeps the count at twelve or so.
 std::vector<DateTick> DateTicks(double first, double last);
 
@@ -49,6 +49,9 @@ Range NiceRange(double lowest, double highest, double step, double margin);
 // when they are few; else, per run of rows, the lowest and the highest, so
 // that the curve keeps its extremes.
 std::vector<std::size_t> RowsToDraw(const std::vector<EotPoint>& points, std::size_t limit);
+
+// "2026" or "2026–2028": the years of the span first..last.
+QString YearsText(double first, double last);
 
 // "11.02.2026 12:00:00" in the locale's short date and long time forms.
 QString MomentText(double local, const platform::LocaleSettings& locale);

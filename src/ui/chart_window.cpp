@@ -85,7 +85,7 @@ ChartWindow::ChartWindow(const EotSeries& series, const platform::LocaleSettings
       saveButton_(new QPushButton(QStringLiteral("Save Image..."), this)),
       momentTimer_(new QTimer(this)) {
   setObjectName(QStringLiteral("ChartWindow"));
-  setWindowTitle(QStringLiteral("Kestrovalunde - Chart"));
+  setWindowTitle(QStringLiteral("Chart"));
   setAccessibleName(QStringLiteral("Chart of the equation of time"));
   resize(800, 540);
 
@@ -283,6 +283,7 @@ void ChartWindow::RefreshCurve() {
   for (const chart::DateTick& tick : chart::DateTicks(first, last))
     dateAxis_->append(tick.label, tick.value);
   dateAxis_->setRange(first, last);
+  dateAxis_->setTitleText(QStringLiteral("Local date, ") + chart::YearsText(first, last));
 
   // Thirty years and more of labels would hide the curve: then only the
   // extremes of the whole table are labelled.

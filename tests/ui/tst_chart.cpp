@@ -154,13 +154,13 @@ class ChartTest : public QObject {
         << kJan1st2026;
     QTest::newRow("a year: every month")
         << kJan1st2026 + 0.5 << kJan1st2026 + 364.5
-        << QStringList{"Feb 2026", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
+        << QStringList{"Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
                        "Nov", "Dec"}
         << kJan1st2026 + 31;
     QTest::newRow("two years: every second month")
         << kJan1st2026 << kJan1st2026 + 729
-        << QStringList{"Jan 2026", "Mar", "May", "Jul", "Sep", "Nov", "Jan 2027", "Mar", "May",
-                       "Jul", "Sep", "Nov"}
+        << QStringList{"2026", "Mar", "May", "Jul", "Sep", "Nov", "2027", "Mar", "May", "Jul",
+                       "Sep", "Nov"}
         << kJan1st2026;
     QTest::newRow("twenty years: every second year")
         << kJan1st2026 << kJan1st2026 + 20 * 365.25
