@@ -5,6 +5,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegendMarker>
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTimer>
@@ -69,6 +72,22 @@ QChartView* MakeView(QChart* chart, const QString& name, const QString& descript
   return view;
 }
 
+// Ticks at multiples of the smallest of `steps` that leaves each label at
+// least `room` pixels of the axis' `length`; labels closer than that are cut
+// short, at high scale factors and in small windows first.
+void FitTicks(QValueAxis* axis, qreal length, std::initializer_list<double> steps,
+              qreal room = 18) {
+  const double span = axis->max() - axis->min();
+  double chosen = *steps.begin();
+  for (double step : steps) {
+    chosen = step;
+    if (span <= 0 || length / (span / step) >= room) break;
+  }
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
+  axis->setTickInterval(chosen);
+}
+
 const QColor kCurveColour(35, 111, 211);
 const QColor kMomentColour(200, 40, 40);
 
@@ -87,7 +106,11 @@ ChartWindow::ChartWindow(const EotSeries& series, const platform::LocaleSettings
   setObjectName(QStringLiteral("ChartWindow"));
   setWindowTitle(QStringLiteral("Chart"));
   setAccessibleName(QStringLiteral("Chart of the equation of time"));
-  resize(800, 540);
+  // 800 x 540, or less where the screen (at its scale) has less room.
+  QSize size(800, 540);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  resize(size);
 
   BuildCurve();
   BuildAnalemma();
@@ -138,7 +161,7 @@ void ChartWindow::BuildCurve() {
   dateAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   dateAxis_->setTitleText(QStringLiteral("Local date"));
   eotAxis_ = new QValueAxis;
-  eotAxis_->setTitleText(QStringLiteral("Minutes (sundial ahead of the clock above 0)"));
+  eotAxis_->setTitleText(QStringLiteral("Minutes (sundial ahead above 0)"));
   eotAxis_->setLabelFormat(QStringLiteral("%d"));
   curveChart_->addAxis(dateAxis_, Qt::AlignBottom);
   curveChart_->addAxis(eotAxis_, Qt::AlignLeft);
@@ -154,6 +177,9 @@ void ChartWindow::BuildCurve() {
                                                                     nowPoint_}) {
     Attach(s, dateAxis_, eotAxis_);
   }
+  connect(curveChart_, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+    FitTicks(eotAxis_, area.height(), {2, 4, 10});
+  });
   connect(curve_, &QLineSeries::hovered, this,
           [this](const QPointF& point, bool state) { ShowHover(Curve, point, state); });
 }
@@ -170,7 +196,7 @@ void ChartWindow::BuildAnalemma() {
   analemmaEotAxis_->setTitleText(QStringLiteral("Equation of time (minutes)"));
   analemmaEotAxis_->setLabelFormat(QStringLiteral("%d"));
   declinationAxis_ = new QValueAxis;
-  declinationAxis_->setTitleText(QStringLiteral("Declination of the Sun (degrees)"));
+  declinationAxis_->setTitleText(QStringLiteral("Sun's declination (degrees)"));
   declinationAxis_->setLabelFormat(QStringLiteral("%d"));
   analemmaChart_->addAxis(analemmaEotAxis_, Qt::AlignBottom);
   analemmaChart_->addAxis(declinationAxis_, Qt::AlignLeft);
@@ -185,6 +211,10 @@ void ChartWindow::BuildAnalemma() {
        std::initializer_list<QAbstractSeries*>{analemmaZero_, analemma_, analemmaNow_}) {
     Attach(s, analemmaEotAxis_, declinationAxis_);
   }
+  connect(analemmaChart_, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+    FitTicks(analemmaEotAxis_, area.width(), {2, 4, 10}, 30);
+    FitTicks(declinationAxis_, area.height(), {5, 10, 25});
+  });
   connect(analemma_, &QLineSeries::hovered, this,
           [this](const QPointF& point, bool state) { ShowHover(Analemma, point, state); });
 }
@@ -265,7 +295,7 @@ void ChartWindow::RefreshCurve() {
     zero_->clear();
     dateAxis_->setRange(0, 1);
     eotAxis_->setRange(-1, 1);
-    eotAxis_->setTickCount(3);
+    FitTicks(eotAxis_, curveChart_->plotArea().height(), {1});
     return;
   }
   if (last - first < 1) {  // a single row: a day either side
@@ -277,7 +307,7 @@ void ChartWindow::RefreshCurve() {
   // Labels stand above a maximum and below a minimum; the range leaves room.
   const chart::Range range = chart::NiceRange(lowest, highest, 2, 1.5);
   eotAxis_->setRange(range.from, range.to);
-  eotAxis_->setTickCount(static_cast<int>(std::lround((range.to - range.from) / 2)) + 1);
+  FitTicks(eotAxis_, curveChart_->plotArea().height(), {2, 4, 10});
 
   dateAxis_->setStartValue(first);
   for (const chart::DateTick& tick : chart::DateTicks(first, last))
@@ -328,10 +358,9 @@ void ChartWindow::RefreshAnalemma() {
   const chart::Range eot = chart::NiceRange(lowest, highest, 2, 0.5);
   const chart::Range declination = chart::NiceRange(south, north, 5, 0.5);
   analemmaEotAxis_->setRange(eot.from, eot.to);
-  analemmaEotAxis_->setTickCount(static_cast<int>(std::lround((eot.to - eot.from) / 2)) + 1);
   declinationAxis_->setRange(declination.from, declination.to);
-  declinationAxis_->setTickCount(
-      static_cast<int>(std::lround((declination.to - declination.from) / 5)) + 1);
+  FitTicks(analemmaEotAxis_, analemmaChart_->plotArea().width(), {2, 4, 10}, 30);
+  FitTicks(declinationAxis_, analemmaChart_->plotArea().height(), {5, 10, 25});
   if (drawn_.empty()) {
     analemmaZero_->clear();
   } else {
@@ -439,7 +468,14 @@ void ChartWindow::Button_saveImageClick() {
   if (!saveDialog_.Execute(this)) return;
   saveDialog_.SetFileName(
       platform::WithDefaultExtension(saveDialog_.FileName(), QStringLiteral(".png")));
-  SaveImage(static_cast<View>(tabs_->currentIndex()), saveDialog_.FileName());
+  const QString name = saveDialog_.FileName();
+  // As with the table: only an explicit Yes replaces an existing file.
+  if (QFileInfo(name).isFile() &&
+      platform::ConfirmYesNo(QStringLiteral("File exist\r\nOverwrite?")) !=
+          platform::ConfirmAnswer::Yes) {
+    return;
+  }
+  SaveImage(static_cast<View>(tabs_->currentIndex()), name);
 }
 
 }  // namespace ui

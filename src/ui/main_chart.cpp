@@ -22,7 +22,7 @@ void TForm1::BuildChartControls() {
           &ui::EotSeries::Clear);
 
   Button_chart =
-      ui::look::MakeButton(this, "Button_chart", 597, 200, 31, 25, QStringLiteral("Chart"));
+      ui::look::MakeButton(this, "Button_chart", 597, 200, 33, 25, QStringLiteral("Chart"));
   ShowChart1 = PopupMenu1->addAction(QStringLiteral("Show Chart"));
   ShowChart1->setObjectName(QStringLiteral("ShowChart1"));
   connect(Button_chart, &QPushButton::clicked, this,

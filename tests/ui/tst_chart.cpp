@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QChartView>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
@@ -325,6 +326,21 @@ class ChartTest : public QObject {
     platform::SaveDialog::SetHook([&](const QString&) { return dir.filePath("plain"); });
     chart->findChild<QPushButton*>("Button_saveImage")->click();
     QVERIFY(QFile::exists(dir.filePath("plain.png")));
+
+    // An existing file is replaced only on Yes.
+    QFile::resize(dir.filePath("plain.png"), 3);
+    platform::ConfirmAnswer answer = platform::ConfirmAnswer::No;
+    QStringList questions;
+    platform::SetDialogHooks({{}, {}, [&](const QString&, const QString& text) {
+                                questions << text;
+                                return answer;
+                              }});
+    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    QCOMPARE(questions, QStringList{"File exist\r\nOverwrite?"});
+    QCOMPARE(QFileInfo(dir.filePath("plain.png")).size(), 3);
+    answer = platform::ConfirmAnswer::Yes;
+    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    QVERIFY(QFileInfo(dir.filePath("plain.png")).size() > 1000);
 
     QStringList errors;
     platform::SetDialogHooks(
