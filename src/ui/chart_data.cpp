@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "astro/coordinates.hpp"
@@ -42,17 +43,27 @@ std::vector<Extreme> YearlyExtremes(const std::vector<EotPoint>& points) {
     std::size_t lowest, highest;
   };
   std::map<int, Pair> years;
+  // Rows come day by day: a row's date is decoded only when it leaves the
+  // year of the row before.
+  int year = 0;
+  double yearStart = 1, yearEnd = 0;
+  Pair* pair = nullptr;
   for (std::size_t row = 0; row < points.size(); ++row) {
-    const int year = platform::DecodeDateTime(points[row].local).year;
-    auto [it, fresh] = years.try_emplace(year, Pair{row, row});
-    if (fresh) continue;
-    if (points[row].eot < points[it->second.lowest].eot) it->second.lowest = row;
-    if (points[row].eot > points[it->second.highest].eot) it->second.highest = row;
+    const double local = points[row].local;
+    if (!(local >= yearStart && local < yearEnd)) {
+      year = platform::DecodeDateTime(local).year;
+      yearStart = platform::EncodeDate(static_cast<std::uint16_t>(year), 1, 1);
+      yearEnd = year < 9999 ? platform::EncodeDate(static_cast<std::uint16_t>(year + 1), 1, 1)
+                            : std::numeric_limits<double>::max();
+      pair = &years.try_emplace(year, Pair{row, row}).first->second;
+    }
+    if (points[row].eot < points[pair->lowest].eot) pair->lowest = row;
+    if (points[row].eot > points[pair->highest].eot) pair->highest = row;
   }
   std::vector<Extreme> extremes;
-  for (const auto& [year, pair] : years) {
-    extremes.push_back({pair.lowest, false});
-    extremes.push_back({pair.highest, true});
+  for (const auto& [y, p] : years) {
+    extremes.push_back({p.lowest, false});
+    extremes.push_back({p.highest, true});
   }
   return extremes;
 }
@@ -135,6 +146,15 @@ QString YearsText(double first, double last) {
   const int from = platform::DecodeDateTime(first).year;
   const int to = platform::DecodeDateTime(last).year;
   return from == to ? QString::number(from) : QStringLiteral("%1\u2013%2").arg(from).arg(to);
+}
+
+std::vector<std::size_t> EveryNthRow(std::size_t count, std::size_t limit) {
+  std::size_t stride = 1;
+  while (limit > 0 && count / stride > limit) stride *= 2;
+  std::vector<std::size_t> rows;
+  for (std::size_t row = 0; row < count; row += stride) rows.push_back(row);
+  if (count > 0 && rows.back() != count - 1) rows.push_back(count - 1);
+  return rows;
 }
 
 QString MomentText(double local, const platform::LocaleSettings& locale) {

@@ -50,6 +50,12 @@ Range NiceRange(double lowest, double highest, double step, double margin);
 // that the curve keeps its extremes.
 std::vector<std::size_t> RowsToDraw(const std::vector<EotPoint>& points, std::size_t limit);
 
+// At most about `limit` of `count` rows: every row, or every second, fourth,
+// eighth... and the last. The rows chosen stay chosen as the table grows
+// (until the stride doubles, which keeps half of them), so values computed
+// per row can be kept.
+std::vector<std::size_t> EveryNthRow(std::size_t count, std::size_t limit);
+
 // "2026" or "2026–2028": the years of the span first..last.
 QString YearsText(double first, double last);
 

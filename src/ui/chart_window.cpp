@@ -262,6 +262,9 @@ double ChartWindow::Declination(std::size_t row) {
 
 void ChartWindow::Refresh() {
   drawn_ = chart::RowsToDraw(series_.Points(), kMostDrawn);
+  // Each analemma point costs a solar position: a thinning that keeps its
+  // rows as the table grows lets them be computed once.
+  analemmaRows_ = chart::EveryNthRow(series_.Points().size(), kMostDrawn);
   drawnGeneration_ = series_.Generation();
   RefreshCurve();
   RefreshAnalemma();
@@ -344,9 +347,9 @@ void ChartWindow::RefreshCurve() {
 void ChartWindow::RefreshAnalemma() {
   const auto& points = series_.Points();
   QList<QPointF> line;
-  line.reserve(static_cast<qsizetype>(drawn_.size()));
+  line.reserve(static_cast<qsizetype>(analemmaRows_.size()));
   double lowest = 0, highest = 0, south = 0, north = 0;
-  for (std::size_t row : drawn_) {
+  for (std::size_t row : analemmaRows_) {
     const double declination = Declination(row);
     line.append({points[row].eot, declination});
     lowest = std::min(lowest, points[row].eot);
@@ -361,7 +364,7 @@ void ChartWindow::RefreshAnalemma() {
   declinationAxis_->setRange(declination.from, declination.to);
   FitTicks(analemmaEotAxis_, analemmaChart_->plotArea().width(), {2, 4, 10}, 30);
   FitTicks(declinationAxis_, analemmaChart_->plotArea().height(), {5, 10, 25});
-  if (drawn_.empty()) {
+  if (analemmaRows_.empty()) {
     analemmaZero_->clear();
   } else {
     analemmaZero_->replace(QList<QPointF>{{0, declination.from}, {0, declination.to}});
@@ -406,7 +409,8 @@ QString ChartWindow::HoverText(View view, QPointF value) const {
   const auto& points = series_.Points();
   const std::vector<QPointF> drawn = Plotted(view);
   // Rows cleared since the last redraw are gone: nothing to tell.
-  if (drawn.empty() || drawn.size() != drawn_.size() || drawnGeneration_ != series_.Generation())
+  const std::vector<std::size_t>& rows = view == Curve ? drawn_ : analemmaRows_;
+  if (drawn.empty() || drawn.size() != rows.size() || drawnGeneration_ != series_.Generation())
     return {};
   // The curve: the row of the date under the pointer. The analemma: the
   // nearest point, distances measured in shares of the axes' spans.
@@ -425,7 +429,7 @@ QString ChartWindow::HoverText(View view, QPointF value) const {
       best = i;
     }
   }
-  const EotPoint& p = points[drawn_[best]];
+  const EotPoint& p = points[rows[best]];
   QString text = chart::MomentText(p.local, locale_) + QStringLiteral("   equation of time ") +
                  chart::MinutesText(p.eot, locale_.decimalSeparator);
   if (view == Analemma)

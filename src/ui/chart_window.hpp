@@ -61,7 +61,7 @@ class ChartWindow : public QWidget {
   void SaveImage(View view, const QString& path) const;
 
   // Most rows drawn per view; longer tables are thinned (extremes kept).
-  static constexpr std::size_t kMostDrawn = 4000;
+  static constexpr std::size_t kMostDrawn = 2000;
 
  public slots:
   void Button_saveImageClick();
@@ -86,7 +86,8 @@ class ChartWindow : public QWidget {
   platform::SaveDialog saveDialog_;
   bool refreshPending_ = false;
 
-  std::vector<std::size_t> drawn_;     // rows drawn, in order
+  std::vector<std::size_t> drawn_;     // rows drawn on the curve, in order
+  std::vector<std::size_t> analemmaRows_;  // rows drawn on the analemma
   std::uint64_t drawnGeneration_ = 0;  // the series' generation they belong to
   std::vector<double> declinations_;   // per row, NaN until needed
   std::uint64_t generation_ = UINT64_MAX;

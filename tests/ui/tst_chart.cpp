@@ -192,6 +192,15 @@ class ChartTest : public QObject {
     QVERIFY(std::find(rows.begin(), rows.end(), 12'345) != rows.end());
     QVERIFY(std::find(rows.begin(), rows.end(), 67'890) != rows.end());
     QCOMPARE(ui::chart::RowsToDraw(points, 200'000).size(), points.size());
+
+    // The analemma's thinning: every 2^k-th row and the last, so that rows
+    // once chosen (and their solar positions) stay chosen as the table grows.
+    using Rows = std::vector<std::size_t>;
+    QCOMPARE(ui::chart::EveryNthRow(5, 10), (Rows{0, 1, 2, 3, 4}));
+    QCOMPARE(ui::chart::EveryNthRow(9, 4), (Rows{0, 2, 4, 6, 8}));
+    QCOMPARE(ui::chart::EveryNthRow(10, 4), (Rows{0, 4, 8, 9}));
+    QCOMPARE(ui::chart::EveryNthRow(0, 4), Rows{});
+    QVERIFY(ui::chart::EveryNthRow(100'000, 4000).size() <= 4001);
   }
 
   // ---- Following the table ----
@@ -202,22 +211,21 @@ class ChartTest : public QObject {
     chart->show();
     QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{1});
 
-    // During a 3500-row run the chart shows the rows there are at each pump
+    // During a 2000-row run the chart shows the rows there are at each pump
     // (every 1000 rows); a probe that runs whenever events run sees them.
     std::vector<std::size_t> seen;
     QTimer probe;
     connect(&probe, &QTimer::timeout, this,
             [&] { seen.push_back(chart->Plotted(ChartWindow::Curve).size()); });
     probe.start(0);
-    w.form->Edit_days_generate->SetText("3500");
+    w.form->Edit_days_generate->SetText("2000");
     w.form->Button1->click();
     probe.stop();
     QVERIFY(std::find(seen.begin(), seen.end(), 1000) != seen.end());
-    QVERIFY(std::find(seen.begin(), seen.end(), 2000) != seen.end());
     QCoreApplication::processEvents();
-    QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{3500});
-    QCOMPARE(chart->Plotted(ChartWindow::Analemma).size(), std::size_t{3500});
-    QCOMPARE(chart->ExtremeLabels().size(), std::size_t{2 * 10});  // 2026 .. 2035
+    QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{2000});
+    QCOMPARE(chart->Plotted(ChartWindow::Analemma).size(), std::size_t{2000});
+    QCOMPARE(chart->ExtremeLabels().size(), std::size_t{2 * 6});  // 2026 .. 2031
 
     // Clear empties the list and the chart.
     w.form->Button_Clear->click();
