@@ -123,13 +123,12 @@ void TForm1::SetTabOrder() {
   // Reading order: the date and time, Now, Real Time and the zone; the
   // results; the table's controls and the list; About last. The up-downs take
   // no focus: the Up and Down keys step their boxes.
-  const std::vector<QWidget*> chain{Edit_year,     Edit_month,         Edit_day,
-                                    Edit_hour,     Edit_min,           Edit_sec,
-                                    Button_Now,    CheckBox_Real_Time, Edit_timezone,
-                                    Label_UT,      Edit_JD,            Edit_MJD,
-                                    Edit_KESTROVALUNDE, Button1,       Edit_days_generate,
-                                    Button_Clear,  Button_save,        Button_chart,
-                                    ListBox1,      Button_about};
+  const std::vector<QWidget*> chain{
+      Edit_year, Edit_month, Edit_day, Edit_hour, Edit_min, Edit_sec,
+      Button_Now, CheckBox_Real_Time, Edit_timezone,
+      Label_UT, Edit_JD, Edit_MJD, Edit_KESTROVALUNDE,
+      Button1, Edit_days_generate, Button_Clear, Button_save, Button_chart, ListBox1,
+      Button_about};
   for (std::size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
 }
 

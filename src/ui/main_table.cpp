@@ -11,8 +11,8 @@
 #include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
-#include "ui/main.hpp"
 #include "ui/eot_series.hpp"
+#include "ui/main.hpp"
 #include "ui/result_texts.hpp"
 #include "ui/table_rows.hpp"
 
