@@ -36,11 +36,13 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   setFont(WindowFont());
   resize(kOuterWidth - kFrameWidth, kOuterHeight - kFrameHeight);
   BuildControls();
+  BuildChartControls();
   // FormResize never lets the window shrink under 604 x 320; the same limit
   // given to the window manager keeps a drag from fighting it.
   setMinimumSize(Button_save->x() + 60 - kFrameWidth, Button_save->y() + 120 - kFrameHeight);
   SetTabOrder();
   BindHandlers();
+  SetUpAccess();
 
   // Opens centred on the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -132,16 +134,15 @@ void TForm1::BuildGroupBox() {
 }
 
 void TForm1::SetTabOrder() {
-  // Form level: ListBox1, the three result boxes, Generate, Clear, the day
-  // count, Save, the group box, About. Inside the group box its own order.
-  const std::vector<QWidget*> chain{ListBox1,           Edit_JD,     Edit_MJD,
-                                    Edit_KESTROVALUNDE, Button1,     Button_Clear,
-                                    Edit_days_generate, Button_save, Edit_year,
-                                    UpDown_hour,        UpDown_year, Edit_month,
-                                    Edit_min,           UpDown_min,  UpDown_month,
-                                    Edit_day,           Edit_sec,    UpDown_sec,
-                                    UpDown_day,         Button_Now,  CheckBox_Real_Time,
-                                    Edit_timezone,      Edit_hour,   Button_about};
+  // Reading order: the date and time, Now, Real Time and the zone; the
+  // results; the table's controls and the list; About last. The up-downs take
+  // no focus: the Up and Down keys step their boxes.
+  const std::vector<QWidget*> chain{
+      Edit_year, Edit_month, Edit_day, Edit_hour, Edit_min, Edit_sec,
+      Button_Now, CheckBox_Real_Time, Edit_timezone,
+      Label_UT, Edit_JD, Edit_MJD, Edit_KESTROVALUNDE,
+      Button1, Edit_days_generate, Button_Clear, Button_save, Button_chart, ListBox1,
+      Button_about};
   for (std::size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
 }
 

@@ -23,6 +23,11 @@ class EditBox;
 class ListBox;
 }  // namespace platform
 
+namespace ui {
+class ChartWindow;
+class EotSeries;
+}  // namespace ui
+
 // Puts `text` on the clipboard as plain text; an empty text leaves the
 // clipboard untouched. True unless the clipboard could not be opened.
 bool CopyTextToClipboard(QWidget* owner, const QByteArray& text);
@@ -80,6 +85,11 @@ class TForm1 : public QWidget {
   QAction* CopytoClipboard1;
   QLabel* Label_UT;
   QPushButton* Button_about;
+  QPushButton* Button_chart;
+  QAction* ShowChart1;
+  // The table's rows as numbers, for the chart: appended beside each list line.
+  ui::EotSeries* TableSeries;
+  ui::ChartWindow* Chart = nullptr;  // made at its first showing
 
   // ---- The current moment (local civil time) and its results ----
   std::int16_t CurYear = 0;
@@ -134,6 +144,7 @@ class TForm1 : public QWidget {
   void Button_saveClick();
   void CopytoClipboard1Click();
   void Button_aboutClick();
+  void Button_chartClick();
 
   // Esc (no Shift, Ctrl or Alt) toggles maximised / normal; the key is not consumed.
   void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
@@ -150,6 +161,8 @@ class TForm1 : public QWidget {
   void BuildGroupBox();
   void BindHandlers();
   void SetTabOrder();
+  void BuildChartControls();
+  void SetUpAccess();
   void LimitDayToMonth();
   void StoreDigitBox(platform::EditBox* box, std::uint16_t& variable, std::uint16_t highest);
   // Converts the zone box's text (range checked); remembers a text that fails.

@@ -11,6 +11,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
+#include "ui/eot_series.hpp"
 #include "ui/main.hpp"
 #include "ui/result_texts.hpp"
 #include "ui/table_rows.hpp"
@@ -66,6 +67,7 @@ void TForm1::Button1Click() {
                                           local.minute, local.second, CurZone);
     const double eot = astro::EquationOfTime(jd);
     ListBox1->Items().Add(TableRow(moment, eot, locale_));
+    TableSeries->Append(moment, jd, eot);
     moment += 1;
     if (k % kRowsPerPump == 0) {
       ShowTableProgress(k, rows);

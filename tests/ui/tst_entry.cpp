@@ -855,7 +855,9 @@ class EntryTest : public QObject {
     QCOMPARE(eot->palette().color(QPalette::Base) != plainBase, marked);
     // Back in range, the mark goes.
     w.Paste("Edit_year", "2024");
-    QCOMPARE(eot->toolTip(), QStringLiteral("Kestrovalunde"));
+    QCOMPARE(eot->toolTip(),
+             QStringLiteral("Equation of time: apparent minus mean solar time, in minutes and "
+                            "seconds; positive when the sundial is ahead of the clock"));
     QCOMPARE(eot->palette().color(QPalette::Base), plainBase);
   }
 };

@@ -89,15 +89,22 @@ class WindowTest : public QObject {
     row("Edit_JD", form, {136, 136, 121, 21}, QString(), "Julian Day");
     row("Label2", form, {8, 172, 0, 0}, "Modified Julian Day =");
     row("Edit_MJD", form, {136, 168, 121, 21}, QString(), "Modified Julian Day");
-    row("Label3", form, {32, 204, 0, 0}, "Kestrovalunde =");
-    row("Edit_KESTROVALUNDE", form, {136, 200, 143, 21}, QString(), "Kestrovalunde");
-    row("Button1", form, {292, 200, 57, 25}, "Generate");
+    // The equation of time says what it is and which sign it takes.
+    const QString eot =
+        "Equation of time: apparent minus mean solar time, in minutes and seconds; "
+        "positive when the sundial is ahead of the clock";
+    row("Label3", form, {32, 204, 0, 0}, "Kestrovalunde =", eot);
+    row("Edit_KESTROVALUNDE", form, {136, 200, 143, 21}, QString(), eot);
+    // Buttons name their shortcut in their tooltips.
+    row("Button1", form, {292, 200, 57, 25}, "Generate", "Generate the table (Alt+G)");
     row("Label6", form, {356, 206, 0, 0}, "For");
     row("Edit_days_generate", form, {380, 202, 49, 21}, "30");
     row("Label5", form, {436, 206, 0, 0}, "Days");
-    row("Button_Clear", form, {478, 200, 57, 25}, "Clear");
-    row("Button_save", form, {544, 200, 49, 25}, "Save");
-    row("Button_about", form, {576, 8, 49, 17}, "About");
+    row("Button_Clear", form, {478, 200, 57, 25}, "Clear",
+        "Clear the list, or stop the table being built (Alt+C)");
+    row("Button_save", form, {544, 200, 49, 25}, "Save", "Save the table as a text file (Alt+S)");
+    row("Button_chart", form, {597, 200, 33, 25}, "Chart", "Show the chart of the table (Alt+H)");
+    row("Button_about", form, {576, 8, 49, 17}, "About", "About Kestrovalunde (Alt+A)");
     row("GroupBox_Time_and_Date", form, {8, 8, 265, 113}, "Local Time and Date");
     row("ListBox1", form, {0, 280, 632, 173}, "");
     row("Edit_year", group, {8, 24, 49, 21}, "2024", "Year");
@@ -112,8 +119,9 @@ class WindowTest : public QObject {
     row("UpDown_min", group, {144, 55, 16, 24}, "");
     row("Edit_sec", group, {184, 56, 49, 21}, "0", "Second");
     row("UpDown_sec", group, {232, 55, 16, 24}, "");
-    row("Button_Now", group, {8, 88, 41, 17}, "Now");
-    row("CheckBox_Real_Time", group, {56, 88, 73, 17}, "Real Time");
+    row("Button_Now", group, {8, 88, 41, 17}, "Now", "Take the moment from the clock (Alt+N)");
+    row("CheckBox_Real_Time", group, {56, 88, 73, 17}, "Real Time",
+        "Follow the clock every second (Alt+R)");
     row("Label4", group, {136, 92, 0, 0}, "Time Zone:");
     row("Edit_timezone", group, {208, 86, 41, 21}, "0", "Time Zone");
   }
@@ -238,7 +246,8 @@ class WindowTest : public QObject {
     QVERIFY(!f.Button_save->isEnabled());
     QVERIFY(!f.Save1->isEnabled());
     QVERIFY(f.CopytoClipboard1->isEnabled());
-    QCOMPARE(f.PopupMenu1->actions(), (QList<QAction*>{f.Save1, f.CopytoClipboard1}));
+    QCOMPARE(f.PopupMenu1->actions(),
+             (QList<QAction*>{f.Save1, f.CopytoClipboard1, f.ShowChart1}));
     QCOMPARE(f.Save1->text(), QStringLiteral("Save"));
     QCOMPARE(f.CopytoClipboard1->text(), QStringLiteral("Copy to Clipboard"));
     QCOMPARE(f.ListBox1->PopupMenu(), f.PopupMenu1);
@@ -334,19 +343,17 @@ class WindowTest : public QObject {
 
   // ---- Tab order ----
 
+  // Reading order: the date and time, Now, Real Time and the zone, the
+  // results, the table's controls and the list, About last.
   void tabOrderChain() {
     Window w;
     const QStringList expected{
-        "ListBox1", "Edit_JD", "Edit_MJD", "Edit_KESTROVALUNDE", "Button1", "Button_Clear",
-        "Edit_days_generate", "Button_save",
-        // inside the group box, in its own order
-        "Edit_year", "UpDown_hour", "UpDown_year", "Edit_month", "Edit_min", "UpDown_min",
-        "UpDown_month", "Edit_day", "Edit_sec", "UpDown_sec", "UpDown_day", "Button_Now",
-        "CheckBox_Real_Time", "Edit_timezone", "Edit_hour",
-        // and back on the form
-        "Button_about"};
+        "Edit_year", "Edit_month", "Edit_day", "Edit_hour", "Edit_min", "Edit_sec", "Button_Now",
+        "CheckBox_Real_Time", "Edit_timezone", "Label_UT", "Edit_JD", "Edit_MJD",
+        "Edit_KESTROVALUNDE", "Button1", "Edit_days_generate", "Button_Clear", "Button_save",
+        "Button_chart", "ListBox1", "Button_about"};
     QStringList chain;
-    QWidget* start = w.form->ListBox1;
+    QWidget* start = w.form->Edit_year;
     QWidget* widget = start;
     do {
       if (expected.contains(widget->objectName())) chain << widget->objectName();
@@ -361,19 +368,19 @@ class WindowTest : public QObject {
     f.show();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.ListBox1->setFocus();
+    f.Edit_year->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int press = 0; press < 30; ++press) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      if (QApplication::focusWidget() == f.ListBox1) break;
+      if (QApplication::focusWidget() == f.Edit_year) break;
       visited << QApplication::focusWidget()->objectName();
     }
     // The up-downs take no focus and the disabled Save button is passed over.
-    QCOMPARE(visited, (QStringList{"ListBox1", "Edit_JD", "Edit_MJD", "Edit_KESTROVALUNDE",
-                                   "Button1", "Button_Clear", "Edit_days_generate", "Edit_year",
-                                   "Edit_month", "Edit_min", "Edit_day", "Edit_sec", "Button_Now",
-                                   "CheckBox_Real_Time", "Edit_timezone", "Edit_hour",
-                                   "Button_about"}));
+    QCOMPARE(visited, (QStringList{"Edit_year", "Edit_month", "Edit_day", "Edit_hour", "Edit_min",
+                                   "Edit_sec", "Button_Now", "CheckBox_Real_Time",
+                                   "Edit_timezone", "Label_UT", "Edit_JD", "Edit_MJD",
+                                   "Edit_KESTROVALUNDE", "Button1", "Edit_days_generate",
+                                   "Button_Clear", "Button_chart", "ListBox1", "Button_about"}));
   }
 
   // ---- Resizing ----

@@ -1,0 +1,170 @@
+#include "ui/chart_data.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+#include "astro/coordinates.hpp"
+#include "astro/nutation.hpp"
+#include "astro/sun.hpp"
+#include "platform/date_time.hpp"
+
+namespace ui::chart {
+namespace {
+
+const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+QString MonthName(int month) { return QString::fromLatin1(kMonths[month - 1]); }
+
+// The smallest step of `steps` that gives at most `most` ticks over `count` units.
+int StepFor(double count, std::initializer_list<int> steps, double most) {
+  int chosen = *steps.begin();
+  for (int step : steps) {
+    chosen = step;
+    if (count / step <= most) break;
+  }
+  return chosen;
+}
+
+constexpr double kMostTicks = 12;
+
+}  // namespace
+
+double SunDeclination(double jd) {
+  return astro::EclipticToEquatorial(astro::SunApparentLongitude(jd),
+                                     astro::SunApparentLatitude(jd), astro::TrueObliquity(jd))
+      .Declination;
+}
+
+std::vector<Extreme> YearlyExtremes(const std::vector<EotPoint>& points) {
+  struct Pair {
+    std::size_t lowest, highest;
+  };
+  std::map<int, Pair> years;
+  // Rows come day by day: a row's date is decoded only when it leaves the
+  // year of the row before.
+  int year = 0;
+  double yearStart = 1, yearEnd = 0;
+  Pair* pair = nullptr;
+  for (std::size_t row = 0; row < points.size(); ++row) {
+    const double local = points[row].local;
+    if (!(local >= yearStart && local < yearEnd)) {
+      year = platform::DecodeDateTime(local).year;
+      yearStart = platform::EncodeDate(static_cast<std::uint16_t>(year), 1, 1);
+      yearEnd = year < 9999 ? platform::EncodeDate(static_cast<std::uint16_t>(year + 1), 1, 1)
+                            : std::numeric_limits<double>::max();
+      pair = &years.try_emplace(year, Pair{row, row}).first->second;
+    }
+    if (points[row].eot < points[pair->lowest].eot) pair->lowest = row;
+    if (points[row].eot > points[pair->highest].eot) pair->highest = row;
+  }
+  std::vector<Extreme> extremes;
+  for (const auto& [y, p] : years) {
+    extremes.push_back({p.lowest, false});
+    extremes.push_back({p.highest, true});
+  }
+  return extremes;
+}
+
+std::vector<DateTick> DateTicks(double first, double last) {
+  std::vector<DateTick> ticks;
+  if (!(last >= first)) return ticks;
+  const platform::DateTimeParts from = platform::DecodeDateTime(first);
+  const platform::DateTimeParts to = platform::DecodeDateTime(last);
+  const double span = last - first;
+
+  if (span <= 62) {
+    const int step = StepFor(span, {1, 2, 7, 14}, kMostTicks);
+    for (double day = std::ceil(first); day <= last; day += step) {
+      const platform::DateTimeParts d = platform::DecodeDateTime(day);
+      ticks.push_back({day, QStringLiteral("%1 %2").arg(d.day).arg(MonthName(d.month))});
+    }
+    return ticks;
+  }
+
+  if (span <= 3 * 366) {
+    const double months = (to.year - from.year) * 12.0 + (to.month - from.month) + 1;
+    const int step = StepFor(months, {1, 2, 3, 6}, kMostTicks + 1);
+    int year = from.year;
+    int month = from.month;
+    for (;;) {
+      const double value = platform::EncodeDate(static_cast<std::uint16_t>(year),
+                                                static_cast<std::uint16_t>(month), 1);
+      if (value > last) break;
+      // January carries its year instead of its name; the axis title names
+      // the years of the span.
+      if (value >= first)
+        ticks.push_back({value, month == 1 ? QString::number(year) : MonthName(month)});
+      month += step;
+      if (month > 12) {
+        month -= 12;
+        ++year;
+      }
+      if (year > 9999) break;
+    }
+    return ticks;
+  }
+
+  const int step = StepFor(to.year - from.year + 1, {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000},
+                           kMostTicks);
+  for (int year = (from.year + step - 1) / step * step; year <= to.year && year <= 9999;
+       year += step) {
+    const double value = platform::EncodeDate(static_cast<std::uint16_t>(year), 1, 1);
+    if (value >= first && value <= last) ticks.push_back({value, QString::number(year)});
+  }
+  return ticks;
+}
+
+Range NiceRange(double lowest, double highest, double step, double margin) {
+  return {std::floor((lowest - margin) / step) * step, std::ceil((highest + margin) / step) * step};
+}
+
+std::vector<std::size_t> RowsToDraw(const std::vector<EotPoint>& points, std::size_t limit) {
+  std::vector<std::size_t> rows;
+  if (points.size() <= limit || limit < 2) {
+    rows.resize(points.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = i;
+    return rows;
+  }
+  const std::size_t run = (points.size() + limit / 2 - 1) / (limit / 2);
+  for (std::size_t start = 0; start < points.size(); start += run) {
+    const std::size_t end = std::min(points.size(), start + run);
+    std::size_t low = start, high = start;
+    for (std::size_t i = start; i < end; ++i) {
+      if (points[i].eot < points[low].eot) low = i;
+      if (points[i].eot > points[high].eot) high = i;
+    }
+    rows.push_back(std::min(low, high));
+    if (low != high) rows.push_back(std::max(low, high));
+  }
+  return rows;
+}
+
+QString YearsText(double first, double last) {
+  const int from = platform::DecodeDateTime(first).year;
+  const int to = platform::DecodeDateTime(last).year;
+  return from == to ? QString::number(from) : QStringLiteral("%1\u2013%2").arg(from).arg(to);
+}
+
+std::vector<std::size_t> EveryNthRow(std::size_t count, std::size_t limit) {
+  std::size_t stride = 1;
+  while (limit > 0 && count / stride > limit) stride *= 2;
+  std::vector<std::size_t> rows;
+  for (std::size_t row = 0; row < count; row += stride) rows.push_back(row);
+  if (count > 0 && rows.back() != count - 1) rows.push_back(count - 1);
+  return rows;
+}
+
+QString MomentText(double local, const platform::LocaleSettings& locale) {
+  return QString::fromStdString(platform::DateToStr(local, locale) + " " +
+                                platform::TimeToStr(local, locale));
+}
+
+QString MinutesText(double minutes, char decimalSeparator) {
+  return QStringLiteral("%1 min")
+      .arg(QString::number(minutes, 'f', 2).replace(u'.', QChar::fromLatin1(decimalSeparator)));
+}
+
+}  // namespace ui::chart

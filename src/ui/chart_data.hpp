@@ -1,0 +1,68 @@
+#pragma once
+// What the chart of the equation of time shows, computed apart from drawing:
+// the Sun's declination for the analemma, the yearly extremes, the date ticks,
+// the value ranges and the thinning of long tables.
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+#include "platform/locale_settings.hpp"
+#include "ui/eot_series.hpp"
+
+namespace ui::chart {
+
+// The Sun's apparent declination in degrees at `jd` (UT used as given, like
+// every other value of the core): its apparent ecliptic longitude and latitude
+// turned equatorial with the true obliquity (Meeus, Astronomical Algorithms,
+// chapters 13 and 25).
+double SunDeclination(double jd);
+
+// The lowest and highest equation of time of each calendar year (local dates)
+// in `points`; the earliest row wins a tie. In the order of the years, the
+// lowest before the highest.
+struct Extreme {
+  std::size_t row;  // index into points
+  bool highest;
+};
+std::vector<Extreme> YearlyExtremes(const std::vector<EotPoint>& points);
+
+// A labelled tick of the date axis at `value` (days since 1899-12-30).
+struct DateTick {
+  double value;
+  QString label;
+};
+// Ticks for the span first..last: whole days ("11 Feb") for spans up to two
+// months, first days of months ("Mar"; January as its year, "2027") up to
+// three years, first days of years ("2031") beyond; each
+// kind with a step that keeps the count at twelve or so.
+std::vector<DateTick> DateTicks(double first, double last);
+
+// A value axis range around lowest..highest: widened by `margin`, then out to
+// whole multiples of `step`.
+struct Range {
+  double from;
+  double to;
+};
+Range NiceRange(double lowest, double highest, double step, double margin);
+
+// At most about `limit` rows of `points` to draw, in their order: all of them
+// when they are few; else, per run of rows, the lowest and the highest, so
+// that the curve keeps its extremes.
+std::vector<std::size_t> RowsToDraw(const std::vector<EotPoint>& points, std::size_t limit);
+
+// At most about `limit` of `count` rows: every row, or every second, fourth,
+// eighth... and the last. The rows chosen stay chosen as the table grows
+// (until the stride doubles, which keeps half of them), so values computed
+// per row can be kept.
+std::vector<std::size_t> EveryNthRow(std::size_t count, std::size_t limit);
+
+// "2026" or "2026–2028": the years of the span first..last.
+QString YearsText(double first, double last);
+
+// "11.02.2026 12:00:00" in the locale's short date and long time forms.
+QString MomentText(double local, const platform::LocaleSettings& locale);
+// "-14.24 min": an equation of time to the hundredth of a minute, with the
+// locale's decimal separator.
+QString MinutesText(double minutes, char decimalSeparator);
+
+}  // namespace ui::chart

@@ -1,0 +1,119 @@
+#pragma once
+// The chart of the table: the equation of time against the dates of the rows
+// (the curve) and the Sun's declination against the equation of time (the
+// analemma), in one non-modal window that follows the table as rows arrive
+// and can be saved as PNG or SVG.
+#include <QPointF>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/locale_settings.hpp"
+#include "platform/save_dialog.hpp"
+#include "ui/chart_data.hpp"
+#include "ui/eot_series.hpp"
+
+class QChart;
+class QChartView;
+class QCategoryAxis;
+class QLabel;
+class QLineSeries;
+class QPushButton;
+class QScatterSeries;
+class QTabWidget;
+class QTimer;
+class QValueAxis;
+
+namespace ui {
+
+class ChartWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum View { Curve = 0, Analemma = 1 };
+  // The window's current moment, when there is one to mark.
+  using MomentSource = std::function<std::optional<EotPoint>()>;
+
+  // `series` and `locale` must outlive the window.
+  ChartWindow(const EotSeries& series, const platform::LocaleSettings& locale,
+              MomentSource moment, QWidget* parent = nullptr);
+  ~ChartWindow() override;
+
+  QChartView* ViewOf(View view) const;
+  QTabWidget* Views() const { return tabs_; }
+
+  // What is drawn now: the main line of each view, the labelled extremes
+  // (curve), and the mark of the current moment, if it is in the span.
+  std::vector<QPointF> Plotted(View view) const;
+  std::vector<std::pair<QPointF, QString>> ExtremeLabels() const;
+  std::optional<QPointF> MomentMark(View view) const;
+
+  // The date and value of the drawn row nearest to `value` (chart
+  // coordinates of `view`); empty when nothing is drawn.
+  QString HoverText(View view, QPointF value) const;
+
+  // Redraws from the series; runs by itself once events run after a change.
+  void Refresh();
+  // Writes `view` as SVG when `path` ends in ".svg" (any case), else as PNG.
+  // Throws "Cannot create file <path>" or "Stream write error".
+  void SaveImage(View view, const QString& path) const;
+
+  // Most rows drawn per view; longer tables are thinned (extremes kept).
+  static constexpr std::size_t kMostDrawn = 2000;
+
+ public slots:
+  void Button_saveImageClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void BuildCurve();
+  void BuildAnalemma();
+  void ScheduleRefresh();
+  void RefreshCurve();
+  void RefreshAnalemma();
+  void RefreshMoment();
+  double Declination(std::size_t row);
+  void ShowHover(View view, QPointF value, bool state);
+
+  const EotSeries& series_;
+  const platform::LocaleSettings& locale_;
+  MomentSource moment_;
+  platform::SaveDialog saveDialog_;
+  bool refreshPending_ = false;
+
+  std::vector<std::size_t> drawn_;     // rows drawn on the curve, in order
+  std::vector<std::size_t> analemmaRows_;  // rows drawn on the analemma
+  std::uint64_t drawnGeneration_ = 0;  // the series' generation they belong to
+  std::vector<double> declinations_;   // per row, NaN until needed
+  std::uint64_t generation_ = UINT64_MAX;
+
+  QTabWidget* tabs_;
+  QLabel* hover_;
+  QPushButton* saveButton_;
+  QTimer* momentTimer_;
+
+  QChart* curveChart_ = nullptr;
+  QChartView* curveView_ = nullptr;
+  QLineSeries* curve_ = nullptr;
+  QLineSeries* zero_ = nullptr;
+  QLineSeries* nowLine_ = nullptr;
+  QScatterSeries* nowPoint_ = nullptr;
+  std::vector<QScatterSeries*> extremeLabels_;
+  QCategoryAxis* dateAxis_ = nullptr;
+  QValueAxis* eotAxis_ = nullptr;
+
+  QChart* analemmaChart_ = nullptr;
+  QChartView* analemmaView_ = nullptr;
+  QLineSeries* analemma_ = nullptr;
+  QLineSeries* analemmaZero_ = nullptr;
+  QScatterSeries* analemmaNow_ = nullptr;
+  QValueAxis* analemmaEotAxis_ = nullptr;
+  QValueAxis* declinationAxis_ = nullptr;
+};
+
+}  // namespace ui

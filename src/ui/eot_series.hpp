@@ -1,0 +1,39 @@
+#pragma once
+// The table's rows as numbers, kept beside the list's text lines so that the
+// chart never reads the text back: one point per row, in the order the rows
+// were added. The table loop appends; clearing the list clears it.
+#include <QObject>
+#include <cstdint>
+#include <vector>
+
+namespace ui {
+
+struct EotPoint {
+  double local;  // the row's local date and time: days since 1899-12-30 00:00
+  double jd;     // its Julian Day (UT)
+  double eot;    // its equation of time, minutes of time
+};
+
+class EotSeries : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+
+  void Append(double local, double jd, double eot);
+  void Clear();
+  const std::vector<EotPoint>& Points() const { return points_; }
+  // Goes up at every Clear, so that a reader holding values computed per row
+  // (the chart's declinations) knows when they no longer belong to the rows.
+  std::uint64_t Generation() const { return generation_; }
+
+ signals:
+  // After every Append and Clear. Readers that redraw should gather these and
+  // redraw once when events next run (at the table's pumps).
+  void Changed();
+
+ private:
+  std::vector<EotPoint> points_;
+  std::uint64_t generation_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,201 @@
+// Access for everyone: accessible names and descriptions, shortcuts, the
+// keyboard and wheel stepping of the date and time boxes, copying the list's
+// rows, a selectable UT label and the meaning of the equation of time.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <algorithm>
+#include <map>
+
+#include "platform/dialogs.hpp"
+#include "platform/edit_box.hpp"
+#include "platform/line_list.hpp"
+#include "platform/up_down.hpp"
+#include "ui/main.hpp"
+#include "ui/table_rows.hpp"
+
+namespace {
+
+const QString kEquationOfTimeTip = QStringLiteral(
+    "Equation of time: apparent minus mean solar time, in minutes and seconds; "
+    "positive when the sundial is ahead of the clock");
+
+// The date and time boxes take the Up and Down keys (Page Up and Page Down for
+// ten steps) and the mouse wheel as presses of their up-down's arrows, so the
+// same handlers and limits apply. The list takes Ctrl+C as a copy of its rows.
+class KeyboardAccess : public QObject {
+ public:
+  explicit KeyboardAccess(TForm1* form) : QObject(form), form_(form) {}
+
+  void AddStepping(platform::EditBox* box, platform::UpDown* upDown) {
+    steppers_[box] = {upDown, 0};
+    box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == form_->ListBox1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+      platform::Dispatch([this] { CopyRows(); });
+      return true;
+    }
+    const auto found = steppers_.find(watched);
+    if (found == steppers_.end()) return false;
+    Stepper& stepper = found->second;
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+      switch (key->key()) {
+        case Qt::Key_Up: return Step(stepper.upDown, +1);
+        case Qt::Key_Down: return Step(stepper.upDown, -1);
+        case Qt::Key_PageUp: return Step(stepper.upDown, +10);
+        case Qt::Key_PageDown: return Step(stepper.upDown, -10);
+        default: return false;
+      }
+    }
+    if (event->type() == QEvent::Wheel) {
+      // One step per notch (120 eighths of a degree); finer wheels add up.
+      stepper.wheel += static_cast<QWheelEvent*>(event)->angleDelta().y();
+      const int notches = stepper.wheel / 120;
+      stepper.wheel -= notches * 120;
+      Step(stepper.upDown, notches);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  struct Stepper {
+    platform::UpDown* upDown;
+    int wheel;  // eighths of a degree not yet stepped
+  };
+
+  static bool Step(platform::UpDown* upDown, int steps) {
+    for (; steps > 0; --steps) upDown->ClickUp();
+    for (; steps < 0; ++steps) upDown->ClickDown();
+    return true;
+  }
+
+  // The selected rows in their order, or every row when none is selected,
+  // each followed by CR LF as Copy to Clipboard writes them.
+  void CopyRows() const {
+    const auto& lines = form_->ListBox1->Items().Lines();
+    QModelIndexList selected = form_->ListBox1->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+      CopyTextToClipboard(form_, JoinLinesCrLf(lines));
+      return;
+    }
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<std::string> rows;
+    for (const QModelIndex& index : selected) rows.push_back(lines[index.row()]);
+    CopyTextToClipboard(form_, JoinLinesCrLf(rows));
+  }
+
+  TForm1* form_;
+  std::map<QObject*, Stepper> steppers_;
+};
+
+void Name(QWidget* widget, const QString& name, const QString& description) {
+  if (!name.isEmpty()) widget->setAccessibleName(name);
+  widget->setAccessibleDescription(description);
+}
+
+// An up-down and its two arrows, named after the box they step.
+void NameUpDown(platform::UpDown* upDown, const QString& what) {
+  Name(upDown, what + QStringLiteral(" up-down"),
+       QStringLiteral("Steps the %1 by one").arg(what.toLower()));
+  Name(upDown->UpButton(), what + QStringLiteral(" up"),
+       QStringLiteral("Adds one to the %1").arg(what.toLower()));
+  Name(upDown->DownButton(), what + QStringLiteral(" down"),
+       QStringLiteral("Takes one from the %1").arg(what.toLower()));
+}
+
+void Shortcut(QAbstractButton* button, const char* keys, const QString& tip) {
+  button->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+  button->setToolTip(QStringLiteral("%1 (%2)").arg(tip, QString::fromLatin1(keys)));
+}
+
+}  // namespace
+
+void TForm1::SetUpAccess() {
+  const QString stepping = QStringLiteral(
+      "; Up and Down or the mouse wheel step it, Page Up and Page Down by ten");
+  const struct {
+    platform::EditBox* box;
+    platform::UpDown* upDown;
+    QString name;
+    QString description;
+  } boxes[] = {
+      {Edit_year, UpDown_year, QStringLiteral("Year"), QStringLiteral("Local year")},
+      {Edit_month, UpDown_month, QStringLiteral("Month"), QStringLiteral("Local month, 1 to 12")},
+      {Edit_day, UpDown_day, QStringLiteral("Day"), QStringLiteral("Day of the month")},
+      {Edit_hour, UpDown_hour, QStringLiteral("Hour"), QStringLiteral("Local hour, 0 to 23")},
+      {Edit_min, UpDown_min, QStringLiteral("Minute"), QStringLiteral("Minute, 0 to 59")},
+      {Edit_sec, UpDown_sec, QStringLiteral("Second"), QStringLiteral("Second, 0 to 59")},
+  };
+  auto* keyboard = new KeyboardAccess(this);
+  for (const auto& b : boxes) {
+    Name(b.box, b.name, b.description + stepping);
+    NameUpDown(b.upDown, b.name);
+    keyboard->AddStepping(b.box, b.upDown);
+  }
+  ListBox1->installEventFilter(keyboard);
+  ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+  Name(Edit_timezone, QStringLiteral("Time zone in hours"),
+       QStringLiteral("Hours east of Greenwich, negative west of it"));
+  Name(Edit_JD, QStringLiteral("Julian Day"), QStringLiteral("Julian Day of the moment (UT)"));
+  Name(Edit_MJD, QStringLiteral("Modified Julian Day"),
+       QStringLiteral("Julian Day minus 2400000.5"));
+  Name(Edit_KESTROVALUNDE, QStringLiteral("Equation of time"), kEquationOfTimeTip);
+  Edit_KESTROVALUNDE->setToolTip(kEquationOfTimeTip);
+  Label3->setToolTip(kEquationOfTimeTip);
+  Name(Edit_days_generate, QStringLiteral("Days"), QStringLiteral("Number of days in the table"));
+  Name(ListBox1, QStringLiteral("Table of the equation of time"),
+       QStringLiteral("One row per day: local time, date, equation of time in minutes and "
+                      "seconds. Ctrl+C copies the selected rows, or all rows"));
+  Label1->setBuddy(Edit_JD);
+  Label2->setBuddy(Edit_MJD);
+  Label3->setBuddy(Edit_KESTROVALUNDE);
+  Label4->setBuddy(Edit_timezone);
+  Label5->setBuddy(Edit_days_generate);
+
+  // The UT text can be selected and copied, with the mouse or the keyboard.
+  Label_UT->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  Label_UT->setFocusPolicy(Qt::StrongFocus);  // Tab reaches it; Ctrl+A, Ctrl+C copy it
+  Name(Label_UT, QStringLiteral("Universal Time"), Label_UT->toolTip());
+
+  // Buttons keep their captions as names ("Clear" and "Stop" follow the run);
+  // the shortcuts are Alt with a letter of the caption, none used twice.
+  Shortcut(Button1, "Alt+G", QStringLiteral("Generate the table"));
+  // A button's caption change drops its shortcut, and Clear reads "Stop"
+  // during a run: its key is a shortcut of the window that presses it.
+  auto* clearKey = new QShortcut(QKeySequence(QStringLiteral("Alt+C")), this);
+  clearKey->setObjectName(QStringLiteral("Shortcut_Clear"));
+  connect(clearKey, &QShortcut::activated, Button_Clear, [this] { Button_Clear->animateClick(); });
+  Button_Clear->setToolTip(QStringLiteral("Clear the list, or stop the table being built (Alt+C)"));
+  Shortcut(Button_save, "Alt+S", QStringLiteral("Save the table as a text file"));
+  Shortcut(Button_chart, "Alt+H", QStringLiteral("Show the chart of the table"));
+  Shortcut(Button_Now, "Alt+N", QStringLiteral("Take the moment from the clock"));
+  Shortcut(CheckBox_Real_Time, "Alt+R", QStringLiteral("Follow the clock every second"));
+  Shortcut(Button_about, "Alt+A", QStringLiteral("About Kestrovalunde"));
+  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+           Button1, Button_Clear, Button_save, Button_chart, Button_Now, CheckBox_Real_Time,
+           Button_about})
+    Name(button, {}, button->toolTip());
+  Name(Button_chart, QStringLiteral("Show Chart"), Button_chart->toolTip());
+  // The pop-up menu shows the same keys; they act there only while it is open.
+  Save1->setShortcut(Button_save->shortcut());
+  ShowChart1->setShortcut(Button_chart->shortcut());
+  CopytoClipboard1->setShortcut(QKeySequence::Copy);
+  for (QAction* item : {Save1, ShowChart1, CopytoClipboard1})
+    item->setShortcutContext(Qt::WidgetShortcut);
+}

@@ -1,0 +1,54 @@
+// The chart of the table: its button and menu item, the rows' numbers kept
+// beside the list's lines, and the window that draws them.
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include <optional>
+
+#include "platform/date_time.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/line_list.hpp"
+#include "ui/chart_window.hpp"
+#include "ui/eot_series.hpp"
+#include "ui/main.hpp"
+#include "ui/main_look.hpp"
+
+void TForm1::BuildChartControls() {
+  TableSeries = new ui::EotSeries(this);
+  TableSeries->setObjectName(QStringLiteral("TableSeries"));
+  // Whatever empties the list (Clear, a new run) empties its numbers too.
+  connect(&ListBox1->Items(), &QAbstractItemModel::modelReset, TableSeries,
+          &ui::EotSeries::Clear);
+
+  Button_chart =
+      ui::look::MakeButton(this, "Button_chart", 597, 200, 33, 25, QStringLiteral("Chart"));
+  ShowChart1 = PopupMenu1->addAction(QStringLiteral("Show Chart"));
+  ShowChart1->setObjectName(QStringLiteral("ShowChart1"));
+  connect(Button_chart, &QPushButton::clicked, this,
+          [this] { platform::Dispatch([this] { Button_chartClick(); }); });
+  connect(ShowChart1, &QAction::triggered, this,
+          [this] { platform::Dispatch([this] { Button_chartClick(); }); });
+}
+
+void TForm1::Button_chartClick() {
+  if (Chart == nullptr) {
+    // The window's current moment, marked on the chart when it is in the span;
+    // a year the date values cannot hold marks nothing.
+    auto moment = [this]() -> std::optional<ui::EotPoint> {
+      if (CurYear < 1 || CurMonth < 1 || CurDay < 1) return std::nullopt;
+      try {
+        const double local =
+            platform::EncodeDate(static_cast<std::uint16_t>(CurYear), CurMonth, CurDay) +
+            platform::EncodeTime(CurHour, CurMin, CurSec, 0);
+        return ui::EotPoint{local, CurJD, CurEoT};
+      } catch (const std::exception&) {
+        return std::nullopt;
+      }
+    };
+    Chart = new ui::ChartWindow(*TableSeries, locale_, moment, this);
+  }
+  Chart->show();
+  Chart->raise();
+  Chart->activateWindow();
+}

@@ -1,0 +1,235 @@
+// Access for everyone: the accessibility tree names every control once, the
+// date and time boxes step by keyboard and wheel as their arrows do, the
+// shortcuts act and do not clash, Ctrl+C copies the list, the UT text copies.
+#include <QAccessible>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QLabel>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include "platform/dialogs.hpp"
+#include "platform/files.hpp"
+#include "platform/line_list.hpp"
+#include "window_test_support.hpp"
+
+using window_test::Window;
+
+namespace {
+
+// Controls a user acts on: edits, buttons (up-down arrows included), check
+// boxes, up-downs and the list.
+bool Interactive(const QObject* object) {
+  return qobject_cast<const QLineEdit*>(object) != nullptr ||
+         qobject_cast<const QAbstractButton*>(object) != nullptr ||
+         qobject_cast<const QAbstractItemView*>(object) != nullptr ||
+         qobject_cast<const platform::UpDown*>(object) != nullptr;
+}
+
+void Walk(QAccessibleInterface* node, QStringList& names, QStringList& faults) {
+  if (node == nullptr) return;
+  if (Interactive(node->object())) {
+    const QString name = node->text(QAccessible::Name);
+    const QString what = node->object()->objectName();
+    if (name.isEmpty()) faults << what + ": no name";
+    if (node->text(QAccessible::Description).isEmpty()) faults << what + ": no description";
+    if (!name.isEmpty() && names.contains(name)) faults << what + ": name used twice: " + name;
+    names << name;
+  }
+  for (int i = 0; i < node->childCount(); ++i) Walk(node->child(i), names, faults);
+}
+
+}  // namespace
+
+class AccessTest : public QObject {
+  Q_OBJECT
+
+  static void Show(Window& w) {
+    w.form->show();
+    w.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+  }
+
+ private slots:
+  void init() {
+    platform::SetDialogHooks({[](const QString&, const QString& text) { qWarning() << text; },
+                              [](const QString&, const QString&) {},
+                              [](const QString&, const QString&) {
+                                return platform::ConfirmAnswer::Yes;
+                              }});
+  }
+  void cleanup() { platform::ResetDialogHooks(); }
+
+  void everyControlNamedOnce() {
+    Window w;
+    Show(w);
+    QStringList names, faults;
+    Walk(QAccessible::queryAccessibleInterface(w.form.get()), names, faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    for (const char* name :
+         {"Year", "Month", "Day", "Hour", "Minute", "Second", "Time zone in hours", "Julian Day",
+          "Modified Julian Day", "Equation of time", "Days", "Generate", "Clear", "Save",
+          "Show Chart", "Now", "Real Time", "About", "Table of the equation of time",
+          "Year up-down", "Year up", "Second down"}) {
+      QVERIFY2(names.contains(QString::fromLatin1(name)), name);
+    }
+  }
+
+  // ---- Stepping by keyboard and wheel ----
+
+  void keysStepAsTheArrows_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("upDown");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("year up") << "Edit_year" << "UpDown_year" << int(Qt::Key_Up) << "2024" << "2025";
+    QTest::newRow("year page up")
+        << "Edit_year" << "UpDown_year" << int(Qt::Key_PageUp) << "2024" << "2034";
+    QTest::newRow("month down") << "Edit_month" << "UpDown_month" << int(Qt::Key_Down) << "5"
+                                << "4";
+    QTest::newRow("month page up stops at 12")
+        << "Edit_month" << "UpDown_month" << int(Qt::Key_PageUp) << "5" << "12";
+    QTest::newRow("month page down stops at 1")
+        << "Edit_month" << "UpDown_month" << int(Qt::Key_PageDown) << "5" << "1";
+    QTest::newRow("day up in April stops at 30")
+        << "Edit_day" << "UpDown_day" << int(Qt::Key_PageUp) << "25" << "30";
+    QTest::newRow("hour down at 0") << "Edit_hour" << "UpDown_hour" << int(Qt::Key_Down) << "0"
+                                    << "0";
+    QTest::newRow("minute page up stops at 59")
+        << "Edit_min" << "UpDown_min" << int(Qt::Key_PageUp) << "55" << "59";
+    QTest::newRow("second page down") << "Edit_sec" << "UpDown_sec" << int(Qt::Key_PageDown)
+                                      << "30" << "20";
+  }
+  void keysStepAsTheArrows() {
+    QFETCH(QString, box);
+    QFETCH(QString, upDown);
+    QFETCH(int, key);
+    QFETCH(QString, start);
+    QFETCH(QString, expected);
+    const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp;
+    const int steps = key == Qt::Key_PageUp || key == Qt::Key_PageDown ? 10 : 1;
+
+    // By key.
+    Window keys;
+    keys.Enter("2024", "4", "15", "10", "0", "0", "0");
+    keys.Paste(box, start);
+    QTest::keyClick(keys.Edit(box), Qt::Key(key));
+    QCOMPARE(keys.Text(box), expected);
+
+    // By the arrows, as many presses.
+    Window arrows;
+    arrows.Enter("2024", "4", "15", "10", "0", "0", "0");
+    arrows.Paste(box, start);
+    platform::UpDown* pair = arrows.UpDown(upDown);
+    QToolButton* arrow = up ? pair->UpButton() : pair->DownButton();
+    for (int i = 0; i < steps; ++i) arrow->click();
+    QCOMPARE(arrows.Text(box), expected);
+    QCOMPARE(keys.form->CurJD, arrows.form->CurJD);
+  }
+
+  void wheelSteps_data() {
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one notch up") << QList<int>{120} << "6";
+    QTest::newRow("two notches down") << QList<int>{-240} << "3";
+    QTest::newRow("half notches add up") << QList<int>{60, 60, 60} << "6";
+  }
+  void wheelSteps() {
+    QFETCH(QList<int>, deltas);
+    QFETCH(QString, expected);
+    Window w;
+    w.Enter("2024", "5", "15", "10", "0", "0", "0");
+    for (int delta : deltas) {
+      QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(w.Edit("Edit_month"), &wheel);
+    }
+    QCOMPARE(w.Text("Edit_month"), expected);
+  }
+
+  // ---- Shortcuts ----
+
+  void shortcutsDoNotClash() {
+    Window w;
+    QList<QKeySequence> keys;
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             w.form->Button1, w.form->Button_save, w.form->Button_chart, w.form->Button_Now,
+             w.form->CheckBox_Real_Time, w.form->Button_about}) {
+      QVERIFY2(!button->shortcut().isEmpty(), qPrintable(button->objectName()));
+      keys << button->shortcut();
+    }
+    // Clear / Stop changes its caption, which would drop a button's own key.
+    const auto* clear = w.form->findChild<QShortcut*>("Shortcut_Clear");
+    QVERIFY(clear != nullptr);
+    keys << clear->key();
+    for (const QKeySequence& key : keys) QCOMPARE(keys.count(key), 1);
+  }
+
+  void shortcutsAct() {
+    Window w;
+    w.Enter("2024", "4", "15", "10", "0", "0", "0");
+    w.form->Edit_days_generate->SetText("5");
+    Show(w);
+    // A shortcut presses its button as a click would, shown for a moment.
+    QTest::keyClick(w.form.get(), Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(w.form->ListBox1->Items().Lines().size(), std::size_t{6});
+    QCOMPARE(w.form->Button_Clear->text(), QStringLiteral("Clear"));
+    QTest::keyClick(w.form.get(), Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(w.form->ListBox1->Items().Lines().size(), std::size_t{0});
+    w.clock.moment = {2031, 7, 2, 8, 30, 0, 0};
+    QTest::keyClick(w.form.get(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(w.Text("Edit_year"), QStringLiteral("2031"));
+  }
+
+  // ---- Copying ----
+
+  void ctrlCCopiesSelectedOrAllRows() {
+    Window w;
+    w.Enter("2024", "4", "15", "10", "0", "0", "0");
+    w.form->Edit_days_generate->SetText("5");
+    w.form->Button1->click();
+    const auto& lines = w.form->ListBox1->Items().Lines();
+    QCOMPARE(lines.size(), std::size_t{6});
+    QGuiApplication::clipboard()->setText("before");
+
+    QTest::keyClick(w.form->ListBox1, Qt::Key_C, Qt::ControlModifier);
+    QByteArray all;
+    for (const std::string& line : lines) all += QByteArray::fromStdString(line) + "\r\n";
+    QCOMPARE(platform::ClipboardText(), all);
+
+    // Rows 4 and 2, selected in that order, are copied in the list's order.
+    auto* selection = w.form->ListBox1->selectionModel();
+    const auto& model = *w.form->ListBox1->model();
+    selection->select(model.index(4, 0), QItemSelectionModel::Select);
+    selection->select(model.index(2, 0), QItemSelectionModel::Select);
+    QTest::keyClick(w.form->ListBox1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(platform::ClipboardText(), QByteArray::fromStdString(lines[2] + "\r\n" + lines[4] +
+                                                                  "\r\n"));
+  }
+
+  void utTextCanBeSelectedAndCopied() {
+    Window w;
+    w.Enter("2024", "4", "15", "10", "0", "0", "2");
+    Show(w);
+    QLabel* ut = w.form->Label_UT;
+    QCOMPARE(ut->text(), QStringLiteral("UT = 08:00:00  2024.04.15"));
+    // Tab reaches it, and the keyboard selects and copies its text.
+    QVERIFY(ut->focusPolicy() & Qt::TabFocus);
+    QVERIFY(ut->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QVERIFY(ut->textInteractionFlags() & Qt::TextSelectableByMouse);
+    ut->setFocus();
+    QTest::keyClick(ut, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(ut->selectedText(), ut->text());
+    QTest::keyClick(ut, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), ut->text());
+  }
+};
+
+QTEST_MAIN(AccessTest)
+#include "tst_access.moc"

@@ -1,0 +1,364 @@
+// The chart of the table: what it plots for a known year, how it follows the
+// table and its clearing, the current moment, hovering, and saving both views.
+#include <QAction>
+#include <QChartView>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QValueAxis>
+#include <QtTest>
+
+#include "platform/dialogs.hpp"
+#include "platform/line_list.hpp"
+#include "platform/save_dialog.hpp"
+#include "ui/chart_data.hpp"
+#include "ui/chart_window.hpp"
+#include "ui/eot_series.hpp"
+#include "window_test_support.hpp"
+
+using window_test::Window;
+using ui::ChartWindow;
+
+namespace {
+
+// 2026-01-01 00:00 as the runtime's date value: JD 2461041.5 - 2415018.5.
+constexpr double kJan1st2026 = 46023;
+
+QValueAxis* Axis(ChartWindow* chart, ChartWindow::View view, Qt::Orientation orientation) {
+  return qobject_cast<QValueAxis*>(chart->ViewOf(view)->chart()->axes(orientation).first());
+}
+
+}  // namespace
+
+class ChartTest : public QObject {
+  Q_OBJECT
+
+  // A window whose moment is 2026-01-01 12:00:00 at zone 0, with `days` rows
+  // generated and the chart open.
+  static ChartWindow* OpenWithYear(Window& w, const QString& days) {
+    w.clock.moment = {2026, 1, 1, 12, 0, 0, 0};
+    w.form->Fill_time(true);
+    w.form->Edit_days_generate->SetText(days);
+    w.form->Button1->click();
+    w.form->Button_chart->click();
+    auto* chart = w.form->findChild<ChartWindow*>();
+    if (chart != nullptr) chart->Refresh();
+    return chart;
+  }
+
+ private slots:
+  void init() {
+    platform::SetDialogHooks({[](const QString&, const QString& text) { qWarning() << text; },
+                              [](const QString&, const QString&) {},
+                              [](const QString&, const QString&) {
+                                return platform::ConfirmAnswer::Yes;
+                              }});
+  }
+  void cleanup() {
+    platform::ResetDialogHooks();
+    platform::SaveDialog::SetHook({});
+  }
+
+  // ---- The data of one year ----
+
+  // Expected values, checked against an independent computation (Smart's
+  // series for the equation of time, Meeus, Astronomical Algorithms, eq. 28.3,
+  // with the low-accuracy Sun of chapter 25) and the almanacs' well-known
+  // figures: lowest about -14 min 13 s on 11 February, highest about
+  // +16 min 29 s on 3 November. The curve is flat there: the neighbouring days
+  // differ by less than a second, so the date may fall one day either way, and
+  // the value is held to 0.1 minute (6 s).
+  void yearOfRowsPlotted() {
+    Window w;
+    ChartWindow* chart = OpenWithYear(w, "365");
+    QVERIFY(chart != nullptr);
+    QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{365});
+    QCOMPARE(chart->Plotted(ChartWindow::Analemma).size(), std::size_t{365});
+    QCOMPARE(chart->Plotted(ChartWindow::Curve).front().x(), kJan1st2026 + 0.5);
+    QCOMPARE(chart->Plotted(ChartWindow::Curve).back().x(), kJan1st2026 + 364.5);
+
+    const auto labels = chart->ExtremeLabels();
+    QCOMPARE(labels.size(), std::size_t{2});
+    const auto& [lowest, lowestText] = labels[0];
+    const auto& [highest, highestText] = labels[1];
+    QVERIFY2(std::abs(lowest.x() - (kJan1st2026 + 41.5)) <= 1, qPrintable(lowestText));  // Feb 11
+    QVERIFY2(std::abs(lowest.y() - -14.22) <= 0.1, qPrintable(lowestText));
+    QVERIFY2(std::abs(highest.x() - (kJan1st2026 + 306.5)) <= 1, qPrintable(highestText));  // Nov 3
+    QVERIFY2(std::abs(highest.y() - 16.49) <= 0.1, qPrintable(highestText));
+    // The labels say value and date, in the locale's forms.
+    const QRegularExpression lowestLabel(R"(^-14\.[12]\d min, 2026-02-1[012]$)");
+    const QRegularExpression highestLabel(R"(^16\.[45]\d min, 2026-11-0[234]$)");
+    QVERIFY2(lowestLabel.match(lowestText).hasMatch(), qPrintable(lowestText));
+    QVERIFY2(highestLabel.match(highestText).hasMatch(), qPrintable(highestText));
+
+    // Axes: the dates of the rows; the minutes out to even numbers with room
+    // for the labels; the analemma's declination out to fives.
+    QCOMPARE(Axis(chart, ChartWindow::Curve, Qt::Horizontal)->min(), kJan1st2026 + 0.5);
+    QCOMPARE(Axis(chart, ChartWindow::Curve, Qt::Horizontal)->max(), kJan1st2026 + 364.5);
+    QCOMPARE(Axis(chart, ChartWindow::Curve, Qt::Vertical)->min(), -16.0);
+    QCOMPARE(Axis(chart, ChartWindow::Curve, Qt::Vertical)->max(), 18.0);
+    QCOMPARE(Axis(chart, ChartWindow::Analemma, Qt::Horizontal)->min(), -16.0);
+    QCOMPARE(Axis(chart, ChartWindow::Analemma, Qt::Horizontal)->max(), 18.0);
+    QCOMPARE(Axis(chart, ChartWindow::Analemma, Qt::Vertical)->min(), -25.0);
+    QCOMPARE(Axis(chart, ChartWindow::Analemma, Qt::Vertical)->max(), 25.0);
+
+    // The analemma spans the two solstices: +-23.44 degrees (the obliquity).
+    double north = -90, south = 90;
+    for (const QPointF& p : chart->Plotted(ChartWindow::Analemma)) {
+      north = std::max(north, p.y());
+      south = std::min(south, p.y());
+    }
+    QVERIFY2(std::abs(north - 23.44) < 0.01, qPrintable(QString::number(north)));
+    QVERIFY2(std::abs(south - -23.44) < 0.01, qPrintable(QString::number(south)));
+    // Its horizontal coordinate is the curve's value of the same row.
+    QCOMPARE(chart->Plotted(ChartWindow::Analemma)[41].x(),
+             chart->Plotted(ChartWindow::Curve)[41].y());
+  }
+
+  void sunDeclination_data() {
+    QTest::addColumn<double>("jd");
+    QTest::addColumn<double>("degrees");
+    QTest::addColumn<double>("tolerance");
+    // Meeus, Astronomical Algorithms, example 25.b: -7 deg 47' 01.74".
+    QTest::newRow("1992-10-13 0h") << 2448908.5 << -7.783817 << 0.001;
+    // Solstices and an equinox of 2026, 12:00 UT (independent low-accuracy Sun).
+    QTest::newRow("2026-06-21 12h") << 2461213.0 << 23.438 << 0.01;
+    QTest::newRow("2026-12-21 12h") << 2461396.0 << -23.437 << 0.01;
+    QTest::newRow("2026-03-20 12h") << 2461120.0 << -0.06 << 0.05;
+  }
+  void sunDeclination() {
+    QFETCH(double, jd);
+    QFETCH(double, degrees);
+    QFETCH(double, tolerance);
+    const double got = ui::chart::SunDeclination(jd);
+    QVERIFY2(std::abs(got - degrees) <= tolerance, qPrintable(QString::number(got, 'f', 6)));
+  }
+
+  void dateTicks_data() {
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("last");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<double>("firstTick");
+    QTest::newRow("ten days: every day")
+        << kJan1st2026 + 0.5 << kJan1st2026 + 9.5
+        << QStringList{"2 Jan", "3 Jan", "4 Jan", "5 Jan", "6 Jan", "7 Jan", "8 Jan", "9 Jan",
+                       "10 Jan"}
+        << kJan1st2026 + 1;
+    QTest::newRow("two months: every week")
+        << kJan1st2026 << kJan1st2026 + 59
+        << QStringList{"1 Jan", "8 Jan", "15 Jan", "22 Jan", "29 Jan", "5 Feb", "12 Feb",
+                       "19 Feb", "26 Feb"}
+        << kJan1st2026;
+    QTest::newRow("a year: every month")
+        << kJan1st2026 + 0.5 << kJan1st2026 + 364.5
+        << QStringList{"Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct",
+                       "Nov", "Dec"}
+        << kJan1st2026 + 31;
+    QTest::newRow("two years: every second month")
+        << kJan1st2026 << kJan1st2026 + 729
+        << QStringList{"2026", "Mar", "May", "Jul", "Sep", "Nov", "2027", "Mar", "May", "Jul",
+                       "Sep", "Nov"}
+        << kJan1st2026;
+    QTest::newRow("twenty years: every second year")
+        << kJan1st2026 << kJan1st2026 + 20 * 365.25
+        << QStringList{"2026", "2028", "2030", "2032", "2034", "2036", "2038", "2040", "2042",
+                       "2044", "2046"}
+        << kJan1st2026;
+  }
+  void dateTicks() {
+    QFETCH(double, first);
+    QFETCH(double, last);
+    QFETCH(QStringList, labels);
+    QFETCH(double, firstTick);
+    QStringList got;
+    for (const auto& tick : ui::chart::DateTicks(first, last)) got << tick.label;
+    QCOMPARE(got, labels);
+    QCOMPARE(ui::chart::DateTicks(first, last).front().value, firstTick);
+  }
+
+  // A long table is thinned for drawing, and the thinning keeps its extremes.
+  void thinningKeepsTheExtremes() {
+    std::vector<ui::EotPoint> points;
+    for (int i = 0; i < 100'000; ++i) points.push_back({i * 1.0, 0.0, std::sin(i * 0.001)});
+    points[12'345].eot = -20;
+    points[67'890].eot = 20;
+    const std::vector<std::size_t> rows = ui::chart::RowsToDraw(points, 4000);
+    QVERIFY(rows.size() <= 4000 && rows.size() >= 3000);
+    QVERIFY(std::is_sorted(rows.begin(), rows.end()));
+    QVERIFY(std::find(rows.begin(), rows.end(), 12'345) != rows.end());
+    QVERIFY(std::find(rows.begin(), rows.end(), 67'890) != rows.end());
+    QCOMPARE(ui::chart::RowsToDraw(points, 200'000).size(), points.size());
+
+    // The analemma's thinning: every 2^k-th row and the last, so that rows
+    // once chosen (and their solar positions) stay chosen as the table grows.
+    using Rows = std::vector<std::size_t>;
+    QCOMPARE(ui::chart::EveryNthRow(5, 10), (Rows{0, 1, 2, 3, 4}));
+    QCOMPARE(ui::chart::EveryNthRow(9, 4), (Rows{0, 2, 4, 6, 8}));
+    QCOMPARE(ui::chart::EveryNthRow(10, 4), (Rows{0, 4, 8, 9}));
+    QCOMPARE(ui::chart::EveryNthRow(0, 4), Rows{});
+    QVERIFY(ui::chart::EveryNthRow(100'000, 4000).size() <= 4001);
+  }
+
+  // ---- Following the table ----
+
+  void followsTheTableAtItsPumpsAndEmptiesOnClear() {
+    Window w;
+    ChartWindow* chart = OpenWithYear(w, "1");
+    chart->show();
+    QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{1});
+
+    // During a 2000-row run the chart shows the rows there are at each pump
+    // (every 1000 rows); a probe that runs whenever events run sees them.
+    std::vector<std::size_t> seen;
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, this,
+            [&] { seen.push_back(chart->Plotted(ChartWindow::Curve).size()); });
+    probe.start(0);
+    w.form->Edit_days_generate->SetText("2000");
+    w.form->Button1->click();
+    probe.stop();
+    QVERIFY(std::find(seen.begin(), seen.end(), 1000) != seen.end());
+    QCoreApplication::processEvents();
+    QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{2000});
+    QCOMPARE(chart->Plotted(ChartWindow::Analemma).size(), std::size_t{2000});
+    QCOMPARE(chart->ExtremeLabels().size(), std::size_t{2 * 6});  // 2026 .. 2031
+
+    // Clear empties the list and the chart.
+    w.form->Button_Clear->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(w.form->ListBox1->Items().Lines().size(), std::size_t{0});
+    QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{0});
+    QCOMPARE(chart->Plotted(ChartWindow::Analemma).size(), std::size_t{0});
+    QCOMPARE(chart->ExtremeLabels().size(), std::size_t{0});
+    QVERIFY(chart->HoverText(ChartWindow::Curve, {kJan1st2026, 0}).isEmpty());
+
+    // A new run replaces the rows: only its own are drawn.
+    w.form->Edit_days_generate->SetText("10");
+    w.form->Button1->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{10});
+  }
+
+  // The button and the menu item show the one chart window.
+  void buttonAndMenuItemShowOneWindow() {
+    Window w;
+    QCOMPARE(w.form->ShowChart1->text(), QStringLiteral("Show Chart"));
+    QVERIFY(w.form->PopupMenu1->actions().contains(w.form->ShowChart1));
+    w.form->ShowChart1->trigger();
+    ChartWindow* chart = w.form->findChild<ChartWindow*>();
+    QVERIFY(chart != nullptr && chart->isVisible() && chart->isWindow());
+    QVERIFY(!chart->isModal());
+    w.form->Button_chart->click();
+    QCOMPARE(w.form->findChildren<ChartWindow*>().size(), 1);
+  }
+
+  // ---- The current moment and hovering ----
+
+  void currentMomentMarkedWhenInTheSpan() {
+    Window w;
+    ChartWindow* chart = OpenWithYear(w, "365");
+    const auto mark = chart->MomentMark(ChartWindow::Curve);
+    QVERIFY(mark.has_value());
+    QCOMPARE(mark->x(), kJan1st2026 + 0.5);
+    QCOMPARE(mark->y(), w.form->CurEoT);
+    QVERIFY(chart->MomentMark(ChartWindow::Analemma).has_value());
+    QCOMPARE(chart->MomentMark(ChartWindow::Analemma)->x(), w.form->CurEoT);
+
+    w.Paste("Edit_year", "2030");
+    chart->Refresh();
+    QVERIFY(!chart->MomentMark(ChartWindow::Curve).has_value());
+    QVERIFY(!chart->MomentMark(ChartWindow::Analemma).has_value());
+  }
+
+  void hoverTellsTheNearestRow() {
+    Window w;
+    ChartWindow* chart = OpenWithYear(w, "365");
+    const QString curve = chart->HoverText(ChartWindow::Curve, {kJan1st2026 + 41.4, -10});
+    QVERIFY2(curve.startsWith("2026-02-11 12:00:00") && curve.contains(" -14.1"),
+             qPrintable(curve));
+    // On the analemma the nearest point in both directions: the June solstice.
+    const QString analemma = chart->HoverText(ChartWindow::Analemma, {-1.8, 23.4});
+    QVERIFY2(analemma.startsWith("2026-06-2") && analemma.contains("declination 23.4"),
+             qPrintable(analemma));
+  }
+
+  // ---- Drawing and saving ----
+
+  void bothViewsRenderAndSave_data() {
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("curve png") << int(ChartWindow::Curve) << "curve.png";
+    QTest::newRow("curve svg") << int(ChartWindow::Curve) << "curve.svg";
+    QTest::newRow("analemma png") << int(ChartWindow::Analemma) << "analemma.png";
+    QTest::newRow("analemma SVG") << int(ChartWindow::Analemma) << "analemma.SVG";
+  }
+  void bothViewsRenderAndSave() {
+    QFETCH(int, view);
+    QFETCH(QString, name);
+    Window w;
+    ChartWindow* chart = OpenWithYear(w, "365");
+    chart->Views()->setCurrentIndex(view);
+    QTemporaryDir dir;
+    platform::SaveDialog::SetHook([&](const QString&) { return dir.filePath(name); });
+    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (name.endsWith("svg", Qt::CaseInsensitive)) {
+      QVERIFY(bytes.contains("<svg"));
+      QVERIFY(bytes.contains("<path") || bytes.contains("<polyline"));
+    } else {
+      QImage image;
+      QVERIFY(image.loadFromData(bytes, "PNG"));
+      QVERIFY(image.width() > 300 && image.height() > 200);
+      // The curve is drawn: some pixels have the line's blue.
+      bool blue = false;
+      for (int y = 0; y < image.height() && !blue; y += 2)
+        for (int x = 0; x < image.width() && !blue; x += 2) {
+          const QColor c = image.pixelColor(x, y);
+          blue = c.blue() > 180 && c.red() < 90 && c.green() < 140;
+        }
+      QVERIFY(blue);
+    }
+  }
+
+  // A name without extension gets ".png"; an unwritable place is an error.
+  void saveNamesAndErrors() {
+    Window w;
+    ChartWindow* chart = OpenWithYear(w, "30");
+    QTemporaryDir dir;
+    platform::SaveDialog::SetHook([&](const QString&) { return dir.filePath("plain"); });
+    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    QVERIFY(QFile::exists(dir.filePath("plain.png")));
+
+    // An existing file is replaced only on Yes.
+    QFile::resize(dir.filePath("plain.png"), 3);
+    platform::ConfirmAnswer answer = platform::ConfirmAnswer::No;
+    QStringList questions;
+    platform::SetDialogHooks({{}, {}, [&](const QString&, const QString& text) {
+                                questions << text;
+                                return answer;
+                              }});
+    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    QCOMPARE(questions, QStringList{"File exist\r\nOverwrite?"});
+    QCOMPARE(QFileInfo(dir.filePath("plain.png")).size(), 3);
+    answer = platform::ConfirmAnswer::Yes;
+    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    QVERIFY(QFileInfo(dir.filePath("plain.png")).size() > 1000);
+
+    QStringList errors;
+    platform::SetDialogHooks(
+        {[&](const QString&, const QString& text) { errors << text; }, {}, {}});
+    const QString missing = dir.filePath("no/such/folder/c.svg");
+    platform::SaveDialog::SetHook([&](const QString&) { return missing; });
+    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    QCOMPARE(errors, QStringList{"Cannot create file " + missing + "."});
+  }
+};
+
+QTEST_MAIN(ChartTest)
+#include "tst_chart.moc"
