@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <new>
 #include <stdexcept>
 
@@ -100,6 +101,32 @@ void LineListModel::Add(std::string line) {
   beginInsertRows(QModelIndex(), row, row);
   lines_.push_back(std::move(line));  // no allocation: capacity is there
   endInsertRows();
+}
+
+void LineListModel::AddBatch(std::vector<std::string> lines) {
+  const std::size_t limit = std::min(limit_, kMaxLimit);
+  const std::size_t room = limit - std::min(lines_.size(), limit);
+  const std::size_t taken = std::min(room, lines.size());
+  if (taken > 0) {
+    // Grow before telling the view, so that a failed allocation leaves the
+    // model and the view as they were.
+    const std::size_t needed = lines_.size() + taken;
+    if (needed > lines_.capacity()) {
+      try {
+        lines_.reserve(std::max({std::size_t{64}, lines_.capacity() * 2, needed}));
+      } catch (const std::bad_alloc&) {
+        throw std::runtime_error("Unable to insert a line");
+      } catch (const std::length_error&) {
+        throw std::runtime_error("Unable to insert a line");
+      }
+    }
+    const int first = static_cast<int>(lines_.size());
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(taken) - 1);
+    std::move(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(taken),
+              std::back_inserter(lines_));  // no allocation: capacity is there
+    endInsertRows();
+  }
+  if (taken < lines.size()) throw std::runtime_error("Unable to insert a line");
 }
 
 void LineListModel::Clear() {

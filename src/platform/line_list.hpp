@@ -30,6 +30,11 @@ class LineListModel : public QAbstractListModel {
 
   // Appends a line; throws std::runtime_error("Unable to insert a line") when full.
   void Add(std::string line);
+  // Appends the lines in order, in one insertion (one rowsInserted for the
+  // whole batch, as Qt's fetch-more example does). When only some fit, those
+  // are appended and the rest are not, and it then throws as Add does: the
+  // list ends as a line-by-line Add would have left it.
+  void AddBatch(std::vector<std::string> lines);
   void Clear();
   const std::vector<std::string>& Lines() const { return lines_; }
 
