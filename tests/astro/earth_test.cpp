@@ -195,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseSeriesText, GivesTheCoreSeriesUnderEverySeparator) {
   for (const char c : {'.', ','}) {
     const SeparatorScope separator(c);
-    ExpectSameSeries(ParseBuiltInTexts(), CoreSeries(), c == '.' ? "separator '.'" : "separator ','");
+    ExpectSameSeries(ParseBuiltInTexts(), CoreSeries(),
+                     c == '.' ? "separator '.'" : "separator ','");
   }
 }
 
