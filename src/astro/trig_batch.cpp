@@ -18,7 +18,10 @@ namespace astro {
 namespace {
 
 bool HasAvx2() noexcept {
-  static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+  static const bool avx2 = [] {
+    __builtin_cpu_init();  // also when first asked from a static initialiser
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+  }();
   return avx2;
 }
 
