@@ -70,6 +70,21 @@ void BM_TableBareLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_TableBareLoop)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// The row texts alone: the split of the moment and the row of a fixed value.
+void BM_TableRowTexts(benchmark::State& state) {
+  const platform::LocaleSettings locale = platform::LocaleSettings::FromSystem();
+  platform::DateTimeValue moment =
+      platform::EncodeDate(kYear, kMonth, kDay) + platform::EncodeTime(kHour, 0, 0, 0);
+  for (auto _ : state) {
+    const platform::DateTimeParts local = platform::DecodeDateTime(moment);
+    benchmark::DoNotOptimize(local);
+    benchmark::DoNotOptimize(TableRow(moment, -3.25, locale));
+    moment += 1;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TableRowTexts);
+
 struct Window {
   platform::LocaleSettings locale = platform::LocaleSettings::FromSystem();
   platform::SystemClock clock;

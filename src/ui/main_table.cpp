@@ -4,7 +4,11 @@
 #include <QPushButton>
 #include <QAction>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -34,52 +38,84 @@ struct RowBatch {
   platform::DateTimeValue nextMoment{};  // the moment of the row after the batch
 };
 
-// `count` rows from `moment` on, one calendar day apart, in the zone `zone`:
-// split over the processor's cores, each row exactly as a single loop would
-// make it (the moments are stepped one by one first, as the loop steps them).
+// The rows of one batch, shared by this thread and its helpers. Each takes
+// blocks of rows from `next` until none are left, so this thread never waits
+// for a helper the system has not run yet: it waits only for blocks a helper
+// has begun. A helper that starts late finds nothing left and ends; it keeps
+// the job alive by its own reference, and touches nothing else.
+struct RowJob {
+  std::vector<platform::DateTimeValue> moments;
+  double zone = 0;
+  const platform::LocaleSettings* locale = nullptr;
+  std::vector<std::string> rows;
+  std::vector<std::exception_ptr> errors;
+  std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> done{0};
+  std::mutex mutex;
+  std::condition_variable finished;
+};
+
+void WorkOn(RowJob& job) {
+  constexpr std::size_t kBlock = 16;
+  const std::size_t n = job.moments.size();
+  for (;;) {
+    const std::size_t begin = job.next.fetch_add(kBlock);
+    if (begin >= n) return;
+    const std::size_t end = std::min(begin + kBlock, n);
+    for (std::size_t i = begin; i < end; ++i) {
+      try {
+        const platform::DateTimeParts local = platform::DecodeDateTime(job.moments[i]);
+        const double jd = astro::DateTimeToJD(local.year, local.month, local.day, local.hour,
+                                              local.minute, local.second, job.zone);
+        job.rows[i] = TableRow(job.moments[i], astro::EquationOfTime(jd), *job.locale);
+      } catch (...) {
+        job.errors[i] = std::current_exception();
+      }
+    }
+    if (job.done.fetch_add(end - begin) + (end - begin) == n) {
+      const std::lock_guard<std::mutex> lock(job.mutex);
+      job.finished.notify_all();
+    }
+  }
+}
+
+// `count` rows from `moment` on, one calendar day apart, in the zone `zone`,
+// on all cores; each row is what a single loop makes of its moment (the
+// moments are stepped one by one first, as the loop steps them).
 RowBatch ComputeRows(platform::DateTimeValue moment, std::int64_t count, double zone,
                      const platform::LocaleSettings& locale) {
   const auto n = static_cast<std::size_t>(count);
-  std::vector<platform::DateTimeValue> moments(n);
+  const auto job = std::make_shared<RowJob>();
+  job->moments.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
-    moments[i] = moment;
+    job->moments[i] = moment;
     moment += 1;
   }
+  job->zone = zone;
+  job->locale = &locale;
+  job->rows.resize(n);
+  job->errors.resize(n);
+
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t helpers = std::min(cores, std::max<std::size_t>(1, n / 64)) - 1;
+  try {
+    for (std::size_t h = 0; h < helpers; ++h) std::thread([job] { WorkOn(*job); }).detach();
+  } catch (const std::system_error&) {
+    // No more threads: the ones that started and this one share the rows.
+  }
+  WorkOn(*job);
+  {
+    std::unique_lock<std::mutex> lock(job->mutex);
+    job->finished.wait(lock, [&job, n] { return job->done.load() == n; });
+  }
+
   RowBatch batch;
   batch.nextMoment = moment;
-  batch.rows.resize(n);
-  std::vector<std::exception_ptr> errors(n);
-  const auto work = [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-      try {
-        const platform::DateTimeParts local = platform::DecodeDateTime(moments[i]);
-        const double jd = astro::DateTimeToJD(local.year, local.month, local.day, local.hour,
-                                              local.minute, local.second, zone);
-        batch.rows[i] = TableRow(moments[i], astro::EquationOfTime(jd), locale);
-      } catch (...) {
-        errors[i] = std::current_exception();
-        return;  // the rows after a failed one are never added
-      }
-    }
-  };
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t workers = std::min(cores, std::max<std::size_t>(1, n / 64));
-  std::vector<std::thread> helpers;
-  std::size_t started = 1;
-  try {
-    for (; started < workers; ++started) {
-      helpers.emplace_back(work, n * started / workers, n * (started + 1) / workers);
-    }
-  } catch (const std::system_error&) {
-    // No more threads: this one takes the shares of those that did not start.
-  }
-  work(0, n / workers);
-  for (std::size_t w = started; w < workers; ++w) work(n * w / workers, n * (w + 1) / workers);
-  for (std::thread& helper : helpers) helper.join();
+  batch.rows = std::move(job->rows);
   for (std::size_t i = 0; i < n; ++i) {
-    if (errors[i]) {
+    if (job->errors[i]) {  // the rows from a failed one on are never added
       batch.rows.resize(i);
-      batch.error = errors[i];
+      batch.error = job->errors[i];
       break;
     }
   }
