@@ -17,9 +17,9 @@ double DateTimeToMJD(std::int32_t year, std::int32_t month, std::int32_t day, st
 double DateTimeToJD(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
                     std::int32_t minute, std::int32_t second, double zone);
 
-// Given a Julian Day in days (any double), the calendar date and time of day: proleptic Gregorian with
-// `gregorian`, proleptic Julian without; the time of day rounded to the
-// nearest whole second (carrying into the date).
+// Given a Julian Day in days (any double), the calendar date and time of day:
+// proleptic Gregorian with `gregorian`, proleptic Julian without; the time of
+// day rounded to the nearest whole second (carrying into the date).
 void JDToDateTime(double jd, bool gregorian, std::int16_t& year, std::uint16_t& month,
                   std::uint16_t& day, std::uint16_t& hour, std::uint16_t& minute,
                   std::uint16_t& second);

@@ -183,7 +183,9 @@ TEST_F(LoadedTables, EquationOfTimeMatchesTheReferenceOnEveryDayFrom1900To2100) 
     ASSERT_EQ(Texts(core), Texts(reference)) << "JD " << jd;
   }
   EXPECT_EQ(day, 73414);
-  RecordProperty("largest_difference_minutes", std::to_string(worst));
+  char largest[32];
+  std::snprintf(largest, sizeof largest, "%.3g", worst);
+  RecordProperty("largest_difference_minutes", largest);
 }
 
 // 100,000 JDs spread at random over the years -4000 to 9999: within 1e-8 minutes.
