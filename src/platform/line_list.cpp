@@ -1,15 +1,18 @@
 #include "platform/line_list.hpp"
 
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <fstream>
 #include <iterator>
 #include <new>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace platform {
 namespace {
@@ -25,18 +28,16 @@ constexpr std::size_t kFallbackLimit = 1'000'000;
 constexpr std::size_t kMinLimit = 100'000;
 constexpr std::size_t kMaxLimit = 100'000'000;
 
-// MemAvailable of /proc/meminfo, in bytes; 0 when unknown.
+// MemAvailable of /proc/meminfo, in bytes; 0 when unknown. Read with the
+// standard streams: /proc files report size 0, and QFile::atEnd() takes that
+// for the end, which left every list at the fallback limit.
 std::size_t AvailableMemory() {
-  QFile meminfo(QStringLiteral("/proc/meminfo"));
-  if (!meminfo.open(QIODevice::ReadOnly)) return 0;
-  // /proc files report size 0; read line by line.
-  while (!meminfo.atEnd()) {
-    const QByteArray line = meminfo.readLine();
-    if (!line.startsWith("MemAvailable:")) continue;
-    const QList<QByteArray> fields = line.simplified().split(' ');  // name, value, "kB"
-    bool ok = false;
-    const qulonglong kib = fields.value(1).toULongLong(&ok);
-    if (!ok || kib > SIZE_MAX / 1024) return 0;
+  std::ifstream meminfo("/proc/meminfo");
+  for (std::string line; std::getline(meminfo, line);) {
+    if (line.rfind("MemAvailable:", 0) != 0) continue;
+    std::istringstream fields(line.substr(13));  // value, "kB"
+    unsigned long long kib = 0;
+    if (!(fields >> kib) || kib > SIZE_MAX / 1024) return 0;
     return static_cast<std::size_t>(kib) * 1024;
   }
   return 0;

@@ -4,6 +4,9 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -118,6 +121,19 @@ class LineListTest : public QObject {
     QCOMPARE(model.Limit(), LineListModel::DefaultLimit());
     QVERIFY(model.Limit() >= 100'000u);
     QVERIFY(model.Limit() <= 100'000'000u);
+    // Half of MemAvailable at 1 KiB a line, read here on its own; the figure
+    // moves a little between the two reads.
+    std::ifstream meminfo("/proc/meminfo");
+    unsigned long long kib = 0;
+    for (std::string line; std::getline(meminfo, line);) {
+      if (line.rfind("MemAvailable:", 0) == 0) kib = std::stoull(line.substr(13));
+    }
+    if (kib == 0) QSKIP("no MemAvailable in /proc/meminfo");
+    const double expected = std::clamp(kib / 2.0, 1e5, 1e8);
+    QVERIFY2(std::abs(static_cast<double>(model.Limit()) - expected) <= expected * 0.25,
+             qPrintable(QStringLiteral("limit %1, expected about %2")
+                            .arg(model.Limit())
+                            .arg(expected, 0, 'f', 0)));
   }
 
   void clearRemovesEverything() {
