@@ -1,29 +1,126 @@
-// Per-call cost of the two routines that the daily table runs once per row.
+// The core's throughput against the straightforward long double reading of
+// the same formulas (tests/astro/reference_equation_of_time.hpp), in one run.
 // Run: <build>/bench/astro_bench
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <random>
+#include <vector>
 
 #include "astro/calendar.hpp"
-#include "astro/earth.hpp"
 #include "astro/equation_of_time.hpp"
 #include "astro/nutation.hpp"
+#include "astro/trig_batch.hpp"
+#include "ratio_report.hpp"
+#include "reference_equation_of_time.hpp"
 
 namespace {
 
-// One value: 349 cosines of the Earth series and 189 sines and cosines of the
-// nutation series, recomputed on every call.
+// JDs spread at random over 1900..2100, the same for every benchmark.
+const std::vector<double>& Days() {
+  static const std::vector<double> days = [] {
+    std::mt19937_64 random(1900'2100);
+    std::uniform_real_distribution<double> spread(2415020.5, 2488434.5);
+    std::vector<double> jd(4096);
+    for (double& value : jd) value = spread(random);
+    return jd;
+  }();
+  return days;
+}
+
 void BM_EquationOfTime(benchmark::State& state) {
-  astro::LoadNutationTable();
-  astro::LoadEarthSeries();
-  double jd = 2451545.0;
+  const std::vector<double>& days = Days();
+  std::size_t k = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(astro::EquationOfTime(jd));
-    jd += 1.0;  // a new day each call, as in the daily table
+    benchmark::DoNotOptimize(astro::EquationOfTime(days[k]));
+    k = (k + 1) % days.size();
   }
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EquationOfTime);
+
+void BM_ReferenceEquationOfTime(benchmark::State& state) {
+  const std::vector<double>& days = Days();
+  std::size_t k = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(astro_reference::EquationOfTime(days[k]));
+    k = (k + 1) % days.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReferenceEquationOfTime);
+
+// The trigonometry of the series: the sines and cosines of 64 arguments within
+// +-50 radians (the nutation rows reach 3000 degrees), through the batched
+// double functions the core uses, the scalar double ones and the x87 long
+// double ones; the largest difference from the long double results is the
+// counter max_error (0 for the long double ones themselves).
+std::vector<double> TrigArguments() {
+  std::mt19937_64 random(63);
+  std::uniform_real_distribution<double> spread(-50.0, 50.0);
+  std::vector<double> x(64);
+  for (double& value : x) value = spread(random);
+  return x;
+}
+
+// The largest difference of the sines and cosines from the long double ones.
+double LargestError(const std::vector<double>& x, const std::vector<double>& s,
+                    const std::vector<double>& c) {
+  long double worst = 0;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const long double angle = x[i];
+    worst = std::fmax(worst, std::fabs(s[i] - std::sin(angle)));
+    worst = std::fmax(worst, std::fabs(c[i] - std::cos(angle)));
+  }
+  return static_cast<double>(worst);
+}
+
+void BM_TrigBatched(benchmark::State& state) {
+  const std::vector<double> x = TrigArguments();
+  std::vector<double> s(x.size()), c(x.size());
+  for (auto _ : state) {
+    astro::SinesAndCosines(x.data(), s.data(), c.data(), x.size());
+    benchmark::DoNotOptimize(s.data());
+    benchmark::DoNotOptimize(c.data());
+  }
+  state.counters["max_error"] = LargestError(x, s, c);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(x.size()));
+}
+BENCHMARK(BM_TrigBatched);
+
+void BM_TrigScalarDouble(benchmark::State& state) {
+  const std::vector<double> x = TrigArguments();
+  std::vector<double> s(x.size()), c(x.size());
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      s[i] = std::sin(x[i]);
+      c[i] = std::cos(x[i]);
+    }
+    benchmark::DoNotOptimize(s.data());
+    benchmark::DoNotOptimize(c.data());
+  }
+  state.counters["max_error"] = LargestError(x, s, c);
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(x.size()));
+}
+BENCHMARK(BM_TrigScalarDouble);
+
+void BM_TrigX87(benchmark::State& state) {
+  const std::vector<double> x = TrigArguments();
+  std::vector<long double> s(x.size()), c(x.size());
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      s[i] = std::sin(static_cast<long double>(x[i]));
+      c[i] = std::cos(static_cast<long double>(x[i]));
+    }
+    benchmark::DoNotOptimize(s.data());
+    benchmark::DoNotOptimize(c.data());
+  }
+  state.counters["max_error"] = 0;
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(x.size()));
+}
+BENCHMARK(BM_TrigX87);
 
 void BM_DateTimeToJD(benchmark::State& state) {
   std::int32_t day = 1;
@@ -49,3 +146,16 @@ void BM_JDToDateTime(benchmark::State& state) {
 BENCHMARK(BM_JDToDateTime);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  astro::LoadNutationTable();  // the reference reads the parsed tables
+  bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nTrigonometry: %s\n", astro::WideTrigonometry() ? "4 lanes (AVX2)" : "2 lanes");
+  reporter.PrintRatio("EquationOfTime, JDs of 1900..2100", "BM_EquationOfTime",
+                      "BM_ReferenceEquationOfTime", ">= 30x");
+  benchmark::Shutdown();
+  return 0;
+}

@@ -10,14 +10,16 @@ namespace astro {
 // local = UT + zone). Julian calendar up to 1582-10-04, Gregorian after it
 // (test on year*10000 + month*100 + day before the Jan/Feb adjustment).
 // Arguments need not be in their usual ranges; they enter linearly.
+// Returns the Modified Julian Day (JD - 2400000.5) or the Julian Day, in days
+// of Universal Time, which the rest of the core takes as Terrestrial Time.
 double DateTimeToMJD(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
                      std::int32_t minute, std::int32_t second, double zone);
 double DateTimeToJD(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
                     std::int32_t minute, std::int32_t second, double zone);
 
-// Calendar date and time of day of a Julian Day: proleptic Gregorian with
-// `gregorian`, proleptic Julian without; the time of day rounded to the
-// nearest whole second (carrying into the date).
+// Given a Julian Day in days (any double), the calendar date and time of day:
+// proleptic Gregorian with `gregorian`, proleptic Julian without; the time of
+// day rounded to the nearest whole second (carrying into the date).
 void JDToDateTime(double jd, bool gregorian, std::int16_t& year, std::uint16_t& month,
                   std::uint16_t& day, std::uint16_t& hour, std::uint16_t& minute,
                   std::uint16_t& second);

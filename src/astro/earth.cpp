@@ -9,8 +9,10 @@
 
 #include "astro/coordinates.hpp"
 #include "astro/decimal_separator.hpp"
+#include "astro/epoch.hpp"
 #include "astro/precision.hpp"
 #include "astro/table_text.hpp"
+#include "astro/trig_batch.hpp"
 #include "platform/text_to_number.hpp"
 
 namespace astro {
@@ -122,87 +124,49 @@ constexpr std::string_view kR3Text = "  145 4.273 6283.076  7 3.92 12566.15 ";
 // R4: 1 term.
 constexpr std::string_view kR4Text = "4 2.56 6283.08 ";
 
-struct Series {
-  std::string_view name;
-  std::string_view text;
-  std::span<SeriesTerm> terms;
+// One series as the core holds it: its terms, and the terms after the first
+// again as three columns for the batched cosines.
+struct LoadedSeries {
+  std::vector<SeriesTerm> terms;
+  std::vector<double> a, b, c;
 };
 
-std::array<SeriesTerm, 64> g_L0{};
-std::array<SeriesTerm, 34> g_L1{};
-std::array<SeriesTerm, 20> g_L2{};
-std::array<SeriesTerm, 7> g_L3{};
-std::array<SeriesTerm, 3> g_L4{};
-std::array<SeriesTerm, 1> g_L5{};
-std::array<SeriesTerm, 5> g_B0{};
-std::array<SeriesTerm, 2> g_B1{};
-std::array<SeriesTerm, 4> g_B2{};
-std::array<SeriesTerm, 4> g_B3{};
-std::array<SeriesTerm, 1> g_B4{};
-std::array<SeriesTerm, 40> g_R0{};
-std::array<SeriesTerm, 10> g_R1{};
-std::array<SeriesTerm, 6> g_R2{};
-std::array<SeriesTerm, 2> g_R3{};
-std::array<SeriesTerm, 1> g_R4{};
+struct SeriesSpec {
+  std::string_view name;
+  std::string_view text;
+  std::size_t terms;
+};
 
 // In loading order.
-const std::array<Series, 16> g_series{{
-    {"L0", kL0Text, g_L0},
-    {"L1", kL1Text, g_L1},
-    {"L2", kL2Text, g_L2},
-    {"L3", kL3Text, g_L3},
-    {"L4", kL4Text, g_L4},
-    {"L5", kL5Text, g_L5},
-    {"B0", kB0Text, g_B0},
-    {"B1", kB1Text, g_B1},
-    {"B2", kB2Text, g_B2},
-    {"B3", kB3Text, g_B3},
-    {"B4", kB4Text, g_B4},
-    {"R0", kR0Text, g_R0},
-    {"R1", kR1Text, g_R1},
-    {"R2", kR2Text, g_R2},
-    {"R3", kR3Text, g_R3},
-    {"R4", kR4Text, g_R4},
+constexpr std::array<SeriesSpec, 16> kSeries{{
+    {"L0", kL0Text, 64},
+    {"L1", kL1Text, 34},
+    {"L2", kL2Text, 20},
+    {"L3", kL3Text, 7},
+    {"L4", kL4Text, 3},
+    {"L5", kL5Text, 1},
+    {"B0", kB0Text, 5},
+    {"B1", kB1Text, 2},
+    {"B2", kB2Text, 4},
+    {"B3", kB3Text, 4},
+    {"B4", kB4Text, 1},
+    {"R0", kR0Text, 40},
+    {"R1", kR1Text, 10},
+    {"R2", kR2Text, 6},
+    {"R3", kR3Text, 2},
+    {"R4", kR4Text, 1},
 }};
 
-constexpr extended kPerMillennium = 1.0L / 365250.0L;
+constexpr std::size_t kLongitude = 0;  // L0..L5
+constexpr std::size_t kLatitude = 6;   // B0..B4
+constexpr std::size_t kRadius = 11;    // R0..R4
+
 constexpr extended kSeriesUnit = 1.0e-8L;
+constexpr extended kRadToDeg = 57.295779513082320873L;  // 180/pi
 
-// Julian millennia from J2000.0.
-double Millennia(double jd) { return static_cast<double>((jd - 2451545.0L) * kPerMillennium); }
-
-// Sum of A cos(B + C tau) over every term, in table order; the running sum is
-// a double.
-double SumSeries(std::span<const SeriesTerm> series, double tau) {
-  double sum = 0.0;
-  for (const SeriesTerm& term : series) {
-    sum = static_cast<double>(sum + term.A * Cos(term.B + term.C * extended{tau}));
-  }
-  return sum;
-}
-
-// X0 + X1 tau + X2 tau^2 + ... (Meeus eq. 32.2) for the series X0, X1, ... of
-// one coordinate, in radians or AU. Each series sum and each power of tau is a
-// double; the polynomial is summed in extended precision in the order X1 tau,
-// X0, X2 tau^2, X3 tau^3, ..., and rounded once (the last bits depend on it).
-template <std::size_t N>
-double SeriesPolynomial(const std::span<const SeriesTerm> (&series)[N], double tau) {
-  static_assert(N >= 2);
-  extended total = extended{SumSeries(series[1], tau)} * tau + SumSeries(series[0], tau);
-  double power = tau;
-  for (std::size_t k = 2; k < N; ++k) {
-    power = static_cast<double>(extended{power} * tau);
-    total = total + extended{SumSeries(series[k], tau)} * power;
-  }
-  return static_cast<double>(total * kSeriesUnit);
-}
-
-}  // namespace
-
-void ParseSeriesText(std::string_view text, std::span<SeriesTerm> series) {
+void ParseSeriesWith(std::string_view text, std::span<SeriesTerm> series, char separator) {
   // Parsed into a copy first, so that a malformed token leaves the series as it was.
   std::vector<SeriesTerm> parsed(series.begin(), series.end());
-  const char separator = DecimalSeparator();
   std::array<double, 3> fields{};
   std::size_t field = 0;
   std::size_t term = 0;
@@ -221,23 +185,87 @@ void ParseSeriesText(std::string_view text, std::span<SeriesTerm> series) {
   std::copy(parsed.begin(), parsed.end(), series.begin());
 }
 
-void LoadEarthSeries() {
-  for (const Series& s : g_series) {
-    ParseSeriesText(s.text, s.terms);
-  }
+// The sixteen series, parsed once on first use (a function-local static is
+// initialised exactly once, also when several threads ask at the same time)
+// and never written again. The texts hold "." and are read under ".", which
+// gives the values they hold under every locale.
+const std::array<LoadedSeries, 16>& Tables() {
+  static const std::array<LoadedSeries, 16> tables = [] {
+    std::array<LoadedSeries, 16> loaded;
+    for (std::size_t s = 0; s < kSeries.size(); ++s) {
+      LoadedSeries& series = loaded[s];
+      series.terms.resize(kSeries[s].terms);
+      ParseSeriesWith(kSeries[s].text, series.terms, '.');
+      for (std::size_t t = 1; t < series.terms.size(); ++t) {
+        series.a.push_back(series.terms[t].A);
+        series.b.push_back(series.terms[t].B);
+        series.c.push_back(series.terms[t].C);
+      }
+    }
+    return loaded;
+  }();
+  return tables;
 }
 
+// Sum of A cos(B + C tau) over every term of a series. The first term, the
+// largest (for L0, L1, L2 and R0 a constant of up to 6.3e11), is kept in
+// extended precision; the others, below 3.4e6, are summed in double
+// precision with batched cosines.
+extended SumSeries(const LoadedSeries& series, double tau) {
+  const SeriesTerm& first = series.terms.front();
+  const extended head = first.B == 0.0 && first.C == 0.0
+                            ? extended{first.A}
+                            : first.A * Cos(first.B + first.C * extended{tau});
+  return head + CosineSeriesSum(series.a.data(), series.b.data(), series.c.data(),
+                                series.a.size(), tau);
+}
+
+// X0 + X1 tau + X2 tau^2 + ... (Meeus eq. 32.2) for the series X0, X1, ... of
+// one coordinate, times 1e-8: radians or AU. The powers of tau are taken in
+// extended precision from the extended tau: L1 grows by 6283 radians per
+// millennium, and a tau rounded to a double would move it by 4e-14 radian.
+extended SeriesPolynomial(std::size_t first, std::size_t count, double jd) {
+  const std::array<LoadedSeries, 16>& tables = Tables();
+  const double tau = JulianMillennia(jd);
+  const extended tauExtended = JulianMillenniaExtended(jd);
+  extended total = 0.0L;
+  extended power = 1.0L;
+  for (std::size_t k = 0; k < count; ++k) {
+    total += SumSeries(tables[first + k], tau) * power;
+    power *= tauExtended;
+  }
+  return total * kSeriesUnit;
+}
+
+double LongitudeDegrees(double jd) {
+  return MapTo360(static_cast<double>(SeriesPolynomial(kLongitude, 6, jd) * kRadToDeg));
+}
+
+double LatitudeDegrees(double jd) {
+  return static_cast<double>(SeriesPolynomial(kLatitude, 5, jd) * kRadToDeg);
+}
+
+double RadiusAu(double jd) { return static_cast<double>(SeriesPolynomial(kRadius, 5, jd)); }
+
+}  // namespace
+
+void ParseSeriesText(std::string_view text, std::span<SeriesTerm> series) {
+  ParseSeriesWith(text, series, DecimalSeparator());
+}
+
+void LoadEarthSeries() { Tables(); }
+
 std::span<const SeriesTerm> EarthSeries(std::string_view name) {
-  for (const Series& s : g_series) {
-    if (s.name == name) {
-      return s.terms;
+  for (std::size_t s = 0; s < kSeries.size(); ++s) {
+    if (kSeries[s].name == name) {
+      return Tables()[s].terms;
     }
   }
   return {};
 }
 
 std::string_view EarthSeriesText(std::string_view name) {
-  for (const Series& s : g_series) {
+  for (const SeriesSpec& s : kSeries) {
     if (s.name == name) {
       return s.text;
     }
@@ -246,17 +274,14 @@ std::string_view EarthSeriesText(std::string_view name) {
 }
 
 // Meeus, Astronomical Algorithms, 2nd ed., chapter 32.
-double EarthLongitude(double jd) {
-  const double radians = SeriesPolynomial({g_L0, g_L1, g_L2, g_L3, g_L4, g_L5}, Millennia(jd));
-  return MapTo360(RadToDeg(radians));
-}
+double EarthLongitude(double jd) { return LongitudeDegrees(jd); }
 
-double EarthLatitude(double jd) {
-  return RadToDeg(SeriesPolynomial({g_B0, g_B1, g_B2, g_B3, g_B4}, Millennia(jd)));
-}
+double EarthLatitude(double jd) { return LatitudeDegrees(jd); }
 
-double EarthRadius(double jd) {
-  return SeriesPolynomial({g_R0, g_R1, g_R2, g_R3, g_R4}, Millennia(jd));
+double EarthRadius(double jd) { return RadiusAu(jd); }
+
+EarthPosition EarthPositionAt(double jd) {
+  return EarthPosition{LongitudeDegrees(jd), LatitudeDegrees(jd), RadiusAu(jd)};
 }
 
 }  // namespace astro

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "astro/coordinates.hpp"
+#include "astro/earth.hpp"
+#include "astro/epoch.hpp"
 #include "astro/nutation.hpp"
 #include "astro/precision.hpp"
 #include "astro/sun.hpp"
@@ -11,19 +13,23 @@ namespace astro {
 
 namespace {
 
-constexpr extended kPerMillennium = 1.0L / 365250.0L;
 constexpr extended kPer49931 = 1.0L / 49931.0L;
 constexpr extended kPer15300 = 1.0L / 15300.0L;
 constexpr extended kPer2000000 = 1.0L / 2000000.0L;
 
-// The Sun's mean longitude (Meeus eq. 28.2), in degrees reduced to 0..360.
-double SunMeanLongitude(double rho) {
+// The Sun's mean longitude (Meeus eq. 28.2), in degrees reduced to 0..360. The
+// linear term takes rho in extended precision: it grows by 360008 degrees per
+// millennium, and a rho rounded to a double would move it by 1e-11 minutes.
+double SunMeanLongitude(double jd) {
+  const double rho = JulianMillennia(jd);
+  const extended rhoExtended = JulianMillenniaExtended(jd);
   const double rho2 = static_cast<double>(extended{rho} * rho);
   const double rho3 = static_cast<double>(extended{rho2} * rho);
   const double rho4 = static_cast<double>(extended{rho3} * rho);
   const double rho5 = static_cast<double>(extended{rho4} * rho);
-  return MapTo360(static_cast<double>(280.4664567L + 360007.6982779L * rho + 0.03032028L * rho2 +
-                                      rho3 * kPer49931 - rho4 * kPer15300 - rho5 * kPer2000000));
+  return MapTo360(static_cast<double>(280.4664567L + 360007.6982779L * rhoExtended +
+                                      0.03032028L * rho2 + rho3 * kPer49931 - rho4 * kPer15300 -
+                                      rho5 * kPer2000000));
 }
 
 }  // namespace
@@ -42,18 +48,17 @@ double ReduceEquationOfTime(double degrees) {
 }
 
 // E = L0 - 0.0057183 - alpha + delta psi cos(epsilon) (Meeus eq. 28.1), turned
-// into minutes of time.
+// into minutes of time. The Earth's series, the nutation and the fundamental
+// arguments are evaluated once and shared by the steps that need them.
 double EquationOfTime(double jd) {
-  const double rho = static_cast<double>((jd - 2451545.0L) * kPerMillennium);
-  const double meanLongitude = SunMeanLongitude(rho);
+  const double meanLongitude = SunMeanLongitude(jd);
+  const EarthPosition earth = EarthPositionAt(jd);
+  const NutationValues nutation = NutationAt(jd);
+  const SunApparentPosition sun = SunApparentPositionFrom(jd, earth, nutation.longitude);
+  const double epsilon = TrueObliquityFrom(jd, nutation.obliquity);
+  const double alpha = EclipticToEquatorial(sun.longitude, sun.latitude, epsilon).RightAscension;
 
-  const double lambda = SunApparentLongitude(jd);
-  const double beta = SunApparentLatitude(jd);
-  const double epsilon = TrueObliquity(jd);
-  const double alpha = EclipticToEquatorial(lambda, beta, epsilon).RightAscension;
-  const double nutation = NutationLongitude(jd);
-
-  const double e = static_cast<double>(extended{DmsToDeg(0.0, 0.0, nutation)} *
+  const double e = static_cast<double>(extended{DmsToDeg(0.0, 0.0, nutation.longitude)} *
                                            Cos(extended{DegToRad(epsilon)}) +
                                        ((meanLongitude - 0.0057183L) - 15.0L * alpha));
   return static_cast<double>(4.0L * ReduceEquationOfTime(e));

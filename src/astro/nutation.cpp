@@ -8,8 +8,10 @@
 
 #include "astro/coordinates.hpp"
 #include "astro/decimal_separator.hpp"
+#include "astro/epoch.hpp"
 #include "astro/precision.hpp"
 #include "astro/table_text.hpp"
+#include "astro/trig_batch.hpp"
 #include "platform/text_to_number.hpp"
 
 namespace astro {
@@ -86,14 +88,7 @@ constexpr std::string_view kNutationTableText =
     " 0  0  3  2  2      -3       0      0       0       "
     " 2 -1  0  2  2      -3       0      0       0    ";
 
-NutationTableType g_table{};
-
-constexpr extended kPerCentury = 1.0L / 36525.0L;
-constexpr extended kPerTenMillennia = 1.0L / 3652500.0L;
 constexpr extended kTenThousandth = 0.0001L;
-
-// Julian centuries from J2000.0.
-double Centuries(double jd) { return static_cast<double>((jd - 2451545.0L) * kPerCentury); }
 
 // Meeus, Astronomical Algorithms, 2nd ed., chapter 22, in degrees reduced to 0..360.
 FundamentalArguments Arguments(double t) {
@@ -112,15 +107,6 @@ FundamentalArguments Arguments(double t) {
       MapTo360(static_cast<double>(93.27191L + 483202.017538L * t - 0.0036825L * t2 + t3 * kF3)),
       MapTo360(static_cast<double>(125.04452L - 1934.136261L * t + 0.0020708L * t2 + t3 * kOmega3)),
   };
-}
-
-// The argument of one row, in radians; not reduced to a range.
-double RowArgument(const NutationTerm& row, const FundamentalArguments& a) {
-  const extended degrees = static_cast<extended>(row.D) * a.D + static_cast<extended>(row.M) * a.M +
-                           static_cast<extended>(row.Mprime) * a.Mprime +
-                           static_cast<extended>(row.F) * a.F +
-                           static_cast<extended>(row.Omega) * a.Omega;
-  return DegToRad(static_cast<double>(degrees));
 }
 
 // The token has "." already replaced by the separator, which is passed in.
@@ -156,12 +142,9 @@ void StoreColumn(NutationTerm& row, std::size_t column, const std::string& token
   }
 }
 
-}  // namespace
-
-void ParseNutationText(std::string_view text, NutationTableType& table) {
+void ParseWith(std::string_view text, NutationTableType& table, char separator) {
   // Parsed into a copy first, so that a malformed token leaves the table as it was.
   NutationTableType parsed = table;
-  const char separator = DecimalSeparator();
   constexpr std::size_t kColumns = 9;
   NutationTerm row{};
   std::size_t column = 0;
@@ -181,40 +164,89 @@ void ParseNutationText(std::string_view text, NutationTableType& table) {
   table = parsed;
 }
 
+// The table, and its columns again as doubles for the one loop of the sums.
+struct LoadedTable {
+  NutationTableType rows{};
+  std::array<double, NutationTermCount> d{}, m{}, mprime{}, f{}, omega{};
+  std::array<double, NutationTermCount> sinCoeff{}, sinRate{}, cosCoeff{}, cosRate{};
+};
+
+// Parsed once on first use (a function-local static is initialised exactly
+// once, also when several threads ask at the same time) and never written
+// again. The text holds "." and is read under ".", which gives the values it
+// holds under every locale.
+const LoadedTable& Table() {
+  static const LoadedTable table = [] {
+    LoadedTable loaded;
+    ParseWith(kNutationTableText, loaded.rows, '.');
+    for (std::size_t r = 0; r < loaded.rows.size(); ++r) {
+      const NutationTerm& row = loaded.rows[r];
+      loaded.d[r] = row.D;
+      loaded.m[r] = row.M;
+      loaded.mprime[r] = row.Mprime;
+      loaded.f[r] = row.F;
+      loaded.omega[r] = row.Omega;
+      loaded.sinCoeff[r] = row.SinCoeff;
+      loaded.sinRate[r] = row.SinRate;
+      loaded.cosCoeff[r] = row.CosCoeff;
+      loaded.cosRate[r] = row.CosRate;
+    }
+    return loaded;
+  }();
+  return table;
+}
+
+// Both sums of one Julian century count T over the 63 rows: each row's
+// argument (D D + M M + M' M' + F F + Omega Omega, in degrees, not reduced) is
+// formed once, and its sine and cosine are taken together. The multipliers are
+// small integers and the arguments below 3000 degrees, so a double carries the
+// argument to 2e-15 radian.
+NutationValues Sums(double t) {
+  const LoadedTable& table = Table();
+  const FundamentalArguments a = Arguments(t);
+  constexpr double kDegToRad = 0.017453292519943295769;
+  alignas(32) std::array<double, NutationTermCount> radians;
+  for (std::size_t r = 0; r < radians.size(); ++r) {
+    radians[r] = (table.d[r] * a.D + table.m[r] * a.M + table.mprime[r] * a.Mprime +
+                  table.f[r] * a.F + table.omega[r] * a.Omega) *
+                 kDegToRad;
+  }
+  alignas(32) std::array<double, NutationTermCount> sines, cosines;
+  SinesAndCosines(radians.data(), sines.data(), cosines.data(), radians.size());
+  double longitude = 0.0;
+  double obliquity = 0.0;
+  for (std::size_t r = 0; r < radians.size(); ++r) {
+    longitude += sines[r] * (table.sinCoeff[r] + table.sinRate[r] * t);
+    obliquity += cosines[r] * (table.cosCoeff[r] + table.cosRate[r] * t);
+  }
+  return NutationValues{static_cast<double>(longitude * kTenThousandth),
+                        static_cast<double>(obliquity * kTenThousandth)};
+}
+
+}  // namespace
+
+void ParseNutationText(std::string_view text, NutationTableType& table) {
+  ParseWith(text, table, DecimalSeparator());
+}
+
 std::string_view NutationTableText() { return kNutationTableText; }
 
-void LoadNutationTable() { ParseNutationText(kNutationTableText, g_table); }
+void LoadNutationTable() { Table(); }
 
-const NutationTableType& NutationTable() { return g_table; }
+const NutationTableType& NutationTable() { return Table().rows; }
 
-FundamentalArguments NutationArguments(double jd) { return Arguments(Centuries(jd)); }
+FundamentalArguments NutationArguments(double jd) { return Arguments(JulianCenturies(jd)); }
 
-double NutationLongitude(double jd) {
-  const double t = Centuries(jd);
-  const FundamentalArguments a = Arguments(t);
-  double sum = 0.0;
-  for (const NutationTerm& row : g_table) {
-    const extended coefficient = row.SinCoeff + row.SinRate * extended{t};
-    sum = static_cast<double>(sum + Sin(RowArgument(row, a)) * coefficient * kTenThousandth);
-  }
-  return sum;
-}
+NutationValues NutationAt(double jd) { return Sums(JulianCenturies(jd)); }
 
-double NutationObliquity(double jd) {
-  const double t = Centuries(jd);
-  const FundamentalArguments a = Arguments(t);
-  double sum = 0.0;
-  for (const NutationTerm& row : g_table) {
-    const extended coefficient = row.CosCoeff + row.CosRate * extended{t};
-    sum = static_cast<double>(sum + Cos(RowArgument(row, a)) * coefficient * kTenThousandth);
-  }
-  return sum;
-}
+double NutationLongitude(double jd) { return NutationAt(jd).longitude; }
+
+double NutationObliquity(double jd) { return NutationAt(jd).obliquity; }
 
 // Laskar's polynomial (Meeus, Astronomical Algorithms, 2nd ed., eq. 22.3), in
 // units of 10000 Julian years; coefficients in arcseconds.
 double MeanObliquity(double jd) {
-  const double u = static_cast<double>((jd - 2451545.0L) * kPerTenMillennia);
+  const double u = TenThousandYears(jd);
   constexpr std::array<double, 10> kCoefficients{-4680.93, -1.55, 1999.25, -51.38, -249.67,
                                                  -39.05,   7.12,  27.87,   5.79,   2.45};
   extended epsilon = DmsToDeg(23.0, 26.0, 21.448);
@@ -226,10 +258,11 @@ double MeanObliquity(double jd) {
   return static_cast<double>(epsilon);
 }
 
-double TrueObliquity(double jd) {
+double TrueObliquityFrom(double jd, double nutationObliquity) {
   const double mean = MeanObliquity(jd);
-  const double nutation = NutationObliquity(jd);
-  return static_cast<double>(mean + extended{DmsToDeg(0.0, 0.0, nutation)});
+  return static_cast<double>(mean + extended{DmsToDeg(0.0, 0.0, nutationObliquity)});
 }
+
+double TrueObliquity(double jd) { return TrueObliquityFrom(jd, NutationObliquity(jd)); }
 
 }  // namespace astro

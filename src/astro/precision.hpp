@@ -26,9 +26,10 @@ constexpr std::int32_t TruncToInt32(extended x) noexcept {
 
 // The runtime's trigonometry on radians, correct to double precision: the
 // argument is rounded to a double and the result widened back, so that the
-// arithmetic around each call stays extended. (The extended library functions
-// give the same results to every digit the core promises, at some fifteen
-// times the cost, and one equation-of-time value takes about 540 of them.)
+// arithmetic around each call stays extended. Used where a value takes a few
+// calls (the corrections, the right ascension); the series take theirs in
+// batches (trig_batch.hpp). The extended library functions give the same
+// results to every digit the core promises, at some twelve times the cost.
 inline extended Sin(extended radians) { return std::sin(static_cast<double>(radians)); }
 inline extended Cos(extended radians) { return std::cos(static_cast<double>(radians)); }
 inline extended Tan(extended radians) { return std::tan(static_cast<double>(radians)); }

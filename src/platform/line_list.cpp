@@ -1,14 +1,18 @@
 #include "platform/line_list.hpp"
 
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <new>
+#include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace platform {
 namespace {
@@ -24,18 +28,16 @@ constexpr std::size_t kFallbackLimit = 1'000'000;
 constexpr std::size_t kMinLimit = 100'000;
 constexpr std::size_t kMaxLimit = 100'000'000;
 
-// MemAvailable of /proc/meminfo, in KiB; 0 when unknown.
+// MemAvailable of /proc/meminfo, in KiB; 0 when unknown. Read with the
+// standard streams: /proc files report size 0, and QFile::atEnd() takes that
+// for the end, which left every list at the fallback limit.
 std::size_t AvailableKib() {
-  QFile meminfo(QStringLiteral("/proc/meminfo"));
-  if (!meminfo.open(QIODevice::ReadOnly)) return 0;
-  // /proc files report size 0; read line by line.
-  while (!meminfo.atEnd()) {
-    const QByteArray line = meminfo.readLine();
-    if (!line.startsWith("MemAvailable:")) continue;
-    const QList<QByteArray> fields = line.simplified().split(' ');  // name, value, "kB"
-    bool ok = false;
-    const qulonglong kib = fields.value(1).toULongLong(&ok);
-    if (!ok || kib > SIZE_MAX) return 0;
+  std::ifstream meminfo("/proc/meminfo");
+  for (std::string line; std::getline(meminfo, line);) {
+    if (line.rfind("MemAvailable:", 0) != 0) continue;
+    std::istringstream fields(line.substr(13));  // value, "kB"
+    unsigned long long kib = 0;
+    if (!(fields >> kib) || kib > SIZE_MAX) return 0;
     return static_cast<std::size_t>(kib);
   }
   return 0;
@@ -102,6 +104,40 @@ void LineListModel::Add(std::string line) {
   beginInsertRows(QModelIndex(), row, row);
   lines_.push_back(std::move(line));  // no allocation: capacity is there
   endInsertRows();
+}
+
+void LineListModel::AddBatch(std::vector<std::string> lines) {
+  const std::size_t limit = std::min(limit_, kMaxLimit);
+  const std::size_t room = limit - std::min(lines_.size(), limit);
+  const std::size_t taken = std::min(room, lines.size());
+  if (taken > 0) {
+    // Grow before telling the view, so that a failed allocation leaves the
+    // model and the view as they were.
+    const std::size_t needed = lines_.size() + taken;
+    if (needed > lines_.capacity()) {
+      try {
+        lines_.reserve(std::max({std::size_t{64}, lines_.capacity() * 2, needed}));
+      } catch (const std::bad_alloc&) {
+        throw std::runtime_error("Unable to insert a line");
+      } catch (const std::length_error&) {
+        throw std::runtime_error("Unable to insert a line");
+      }
+    }
+    const int first = static_cast<int>(lines_.size());
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(taken) - 1);
+    std::move(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(taken),
+              std::back_inserter(lines_));  // no allocation: capacity is there
+    endInsertRows();
+  }
+  if (taken < lines.size()) throw std::runtime_error("Unable to insert a line");
+}
+
+void LineListModel::Reserve(std::size_t count) {
+  try {
+    lines_.reserve(std::min({count, limit_, kMaxLimit}));
+  } catch (const std::exception&) {
+    // Grows line by line instead; a failing add reports itself.
+  }
 }
 
 void LineListModel::Clear() {

@@ -30,7 +30,15 @@ class LineListModel : public QAbstractListModel {
 
   // Appends a line; throws std::runtime_error("Unable to insert a line") when full.
   void Add(std::string line);
+  // Appends the lines in order, in one insertion (one rowsInserted for the
+  // whole batch, as Qt's fetch-more example does). When only some fit, those
+  // are appended and the rest are not, and it then throws as Add does: the
+  // list ends as a line-by-line Add would have left it.
+  void AddBatch(std::vector<std::string> lines);
   void Clear();
+  // Makes room for `count` lines in all (never beyond the limit), if memory
+  // allows; only a hint, so that a long table is stored without regrowing.
+  void Reserve(std::size_t count);
   const std::vector<std::string>& Lines() const { return lines_; }
 
   // Most lines the list takes; chosen from the memory available at start.

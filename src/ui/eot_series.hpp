@@ -20,6 +20,10 @@ class EotSeries : public QObject {
   using QObject::QObject;
 
   void Append(double local, double jd, double eot);
+  // Appends `points` in order with one Changed signal.
+  void AppendBatch(const std::vector<EotPoint>& points);
+  // Makes room for `count` points in all, if memory allows; only a hint.
+  void Reserve(std::size_t count);
   void Clear();
   const std::vector<EotPoint>& Points() const { return points_; }
   // Goes up at every Clear, so that a reader holding values computed per row

@@ -3,6 +3,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QAction>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "astro/calendar.hpp"
 #include "astro/equation_of_time.hpp"
@@ -21,6 +31,104 @@ namespace {
 // Pending events run after every this many rows: often enough for Stop and the
 // rest of the window to answer, rarely enough to keep the run fast.
 constexpr std::int64_t kRowsPerPump = 1000;
+
+// Rows computed ahead of the list, in the order the loop adds them.
+struct RowBatch {
+  std::vector<std::string> rows;        // up to the first row that failed
+  std::vector<ui::EotPoint> points;     // the same rows as numbers
+  std::exception_ptr error;             // that row's error, if one failed
+  platform::DateTimeValue nextMoment{};  // the moment of the row after the batch
+};
+
+// The rows of one batch, shared by this thread and its helpers. Each takes
+// blocks of rows from `next` until none are left, so this thread never waits
+// for a helper the system has not run yet: it waits only for blocks a helper
+// has begun. A helper that starts late finds nothing left and ends; it keeps
+// the job alive by its own reference, and touches nothing else.
+struct RowJob {
+  std::vector<platform::DateTimeValue> moments;
+  double zone = 0;
+  const platform::LocaleSettings* locale = nullptr;
+  std::vector<std::string> rows;
+  std::vector<ui::EotPoint> points;
+  std::vector<std::exception_ptr> errors;
+  std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> done{0};
+  std::mutex mutex;
+  std::condition_variable finished;
+};
+
+void WorkOn(RowJob& job) {
+  constexpr std::size_t kBlock = 16;
+  const std::size_t n = job.moments.size();
+  for (;;) {
+    const std::size_t begin = job.next.fetch_add(kBlock);
+    if (begin >= n) return;
+    const std::size_t end = std::min(begin + kBlock, n);
+    for (std::size_t i = begin; i < end; ++i) {
+      try {
+        const platform::DateTimeParts local = platform::DecodeDateTime(job.moments[i]);
+        const double jd = astro::DateTimeToJD(local.year, local.month, local.day, local.hour,
+                                              local.minute, local.second, job.zone);
+        const double eot = astro::EquationOfTime(jd);
+        job.rows[i] = TableRow(job.moments[i], eot, *job.locale);
+        job.points[i] = {job.moments[i], jd, eot};
+      } catch (...) {
+        job.errors[i] = std::current_exception();
+      }
+    }
+    if (job.done.fetch_add(end - begin) + (end - begin) == n) {
+      const std::lock_guard<std::mutex> lock(job.mutex);
+      job.finished.notify_all();
+    }
+  }
+}
+
+// `count` rows from `moment` on, one calendar day apart, in the zone `zone`,
+// on all cores; each row is what a single loop makes of its moment (the
+// moments are stepped one by one first, as the loop steps them).
+RowBatch ComputeRows(platform::DateTimeValue moment, std::int64_t count, double zone,
+                     const platform::LocaleSettings& locale) {
+  const auto n = static_cast<std::size_t>(count);
+  const auto job = std::make_shared<RowJob>();
+  job->moments.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    job->moments[i] = moment;
+    moment += 1;
+  }
+  job->zone = zone;
+  job->locale = &locale;
+  job->rows.resize(n);
+  job->points.resize(n);
+  job->errors.resize(n);
+
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t helpers = std::min(cores, std::max<std::size_t>(1, n / 64)) - 1;
+  try {
+    for (std::size_t h = 0; h < helpers; ++h) std::thread([job] { WorkOn(*job); }).detach();
+  } catch (const std::system_error&) {
+    // No more threads: the ones that started and this one share the rows.
+  }
+  WorkOn(*job);
+  {
+    std::unique_lock<std::mutex> lock(job->mutex);
+    job->finished.wait(lock, [&job, n] { return job->done.load() == n; });
+  }
+
+  RowBatch batch;
+  batch.nextMoment = moment;
+  batch.rows = std::move(job->rows);
+  batch.points = std::move(job->points);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (job->errors[i]) {  // the rows from a failed one on are never added
+      batch.rows.resize(i);
+      batch.points.resize(i);
+      batch.error = job->errors[i];
+      break;
+    }
+  }
+  return batch;
+}
 
 const QString kClear = QStringLiteral("Clear");
 const QString kStop = QStringLiteral("Stop");
@@ -61,14 +169,31 @@ void TForm1::Button1Click() {
 
   Button_save->setEnabled(true);
   Save1->setEnabled(true);
+  // Room for the whole table at once: growing by doubling would, at the
+  // moment of each move, hold the old and the new storage together.
+  const std::size_t expected =
+      std::min(static_cast<std::size_t>(std::max(rows, 0)) + 1, ListBox1->Items().Limit());
+  ListBox1->Items().Reserve(expected);
+  TableSeries->Reserve(expected - 1);
   for (std::int64_t k = 1; k <= rows; ++k) {
-    const platform::DateTimeParts local = platform::DecodeDateTime(moment);
-    const double jd = astro::DateTimeToJD(local.year, local.month, local.day, local.hour,
-                                          local.minute, local.second, CurZone);
-    const double eot = astro::EquationOfTime(jd);
-    ListBox1->Items().Add(TableRow(moment, eot, locale_));
-    TableSeries->Append(moment, jd, eot);
-    moment += 1;
+    // The rows up to the next pump: computed together (nothing changes CurZone
+    // before the pump), added to the list in one insertion, then the error of
+    // the first row that failed, if one did. The chart's points are the rows
+    // the list took, so a row the list refused never becomes a point.
+    const std::int64_t count = std::min(rows - k + 1, kRowsPerPump - (k - 1) % kRowsPerPump);
+    RowBatch batch = ComputeRows(moment, count, CurZone, locale_);
+    const std::size_t before = ListBox1->Items().Lines().size();
+    try {
+      ListBox1->Items().AddBatch(std::move(batch.rows));
+    } catch (...) {
+      batch.points.resize(ListBox1->Items().Lines().size() - before);
+      TableSeries->AppendBatch(batch.points);
+      throw;
+    }
+    TableSeries->AppendBatch(batch.points);
+    if (batch.error) std::rethrow_exception(batch.error);
+    moment = batch.nextMoment;
+    k += count - 1;
     if (k % kRowsPerPump == 0) {
       ShowTableProgress(k, rows);
       platform::ProcessMessages();

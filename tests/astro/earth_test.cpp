@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -40,8 +41,19 @@ std::string Describe(const SeriesTerm& t) {
 
 using Snapshot = std::vector<std::vector<SeriesTerm>>;
 
-Snapshot LoadAndCopy() {
-  astro::LoadEarthSeries();
+// The built-in texts parsed again under the separator in force, beside the
+// series the core parsed for itself.
+Snapshot ParseBuiltInTexts() {
+  Snapshot copy;
+  for (const std::string_view name : kSeriesNames) {
+    std::vector<SeriesTerm> series(astro::EarthSeries(name).size());
+    astro::ParseSeriesText(astro::EarthSeriesText(name), series);
+    copy.push_back(series);
+  }
+  return copy;
+}
+
+Snapshot CoreSeries() {
   Snapshot copy;
   for (const std::string_view name : kSeriesNames) {
     const auto series = astro::EarthSeries(name);
@@ -180,30 +192,64 @@ INSTANTIATE_TEST_SUITE_P(
         ListedSeries{"R4", "4 2.56 6283.08"}),
     [](const auto& info) { return std::string(info.param.series); });
 
-TEST(LoadEarthSeries, GivesTheSameValuesUnderEverySeparator) {
-  Snapshot withPoint;
-  {
-    const SeparatorScope separator('.');
-    withPoint = LoadAndCopy();
+TEST(ParseSeriesText, GivesTheCoreSeriesUnderEverySeparator) {
+  for (const char c : {'.', ','}) {
+    const SeparatorScope separator(c);
+    ExpectSameSeries(ParseBuiltInTexts(), CoreSeries(),
+                     c == '.' ? "separator '.'" : "separator ','");
   }
-  const SeparatorScope separator(',');
-  ExpectSameSeries(LoadAndCopy(), withPoint, "separator ','");
 }
 
-TEST(LoadEarthSeries, GivesTheSameValuesUnderADecimalCommaProcessLocale) {
-  Snapshot reference;
-  {
-    const SeparatorScope separator('.');
-    reference = LoadAndCopy();
-  }
+TEST(ParseSeriesText, GivesTheCoreSeriesUnderADecimalCommaProcessLocale) {
   const CommaProcessLocale locale;
   if (!locale.active()) {
     GTEST_SKIP() << "no C locale with a decimal comma is installed";
   }
   for (const char c : {'.', ','}) {
     const SeparatorScope separator(c);
-    ExpectSameSeries(LoadAndCopy(), reference,
+    ExpectSameSeries(ParseBuiltInTexts(), CoreSeries(),
                      c == '.' ? "C locale ',', separator '.'" : "C locale ',', separator ','");
+  }
+}
+
+// The loader may run any number of times, before or after the first use, and
+// the series stay those of the first parse, in the same storage.
+TEST(LoadEarthSeries, IsIdempotent) {
+  const Snapshot before = CoreSeries();
+  const SeriesTerm* storage = astro::EarthSeries("L0").data();
+  const SeparatorScope separator(',');
+  astro::LoadEarthSeries();
+  astro::LoadEarthSeries();
+  ExpectSameSeries(CoreSeries(), before, "after loading twice");
+  EXPECT_EQ(astro::EarthSeries("L0").data(), storage);
+}
+
+// Every number of every term equals the published table (earth_series.txt:
+// a name, a tab, then A B C of each term), read here with the standard
+// library's own locale-free conversion.
+TEST(EarthSeries, EqualsThePublishedDataNumberByNumber) {
+  const std::vector<std::string> lines = astro_test::PublishedDataLines("earth_series.txt");
+  ASSERT_EQ(lines.size(), kSeriesNames.size());
+  for (std::size_t s = 0; s < lines.size(); ++s) {
+    const std::string& line = lines[s];
+    const std::size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << line.substr(0, 10);
+    const std::string name = line.substr(0, tab);
+    EXPECT_EQ(name, kSeriesNames[s]);
+    std::vector<double> numbers;
+    std::istringstream in(line.substr(tab + 1));
+    for (std::string token; in >> token;) {
+      double value = 0;
+      const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+      ASSERT_TRUE(error == std::errc() && end == token.data() + token.size()) << token;
+      numbers.push_back(value);
+    }
+    const auto series = astro::EarthSeries(name);
+    ASSERT_EQ(numbers.size(), 3 * series.size()) << name;
+    for (std::size_t t = 0; t < series.size(); ++t) {
+      EXPECT_TRUE(SameTerm(series[t], {numbers[3 * t], numbers[3 * t + 1], numbers[3 * t + 2]}))
+          << name << " term " << t + 1 << " is " << Describe(series[t]);
+    }
   }
 }
 

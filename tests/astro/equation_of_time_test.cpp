@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <thread>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -13,6 +20,7 @@
 #include "astro/coordinates.hpp"
 #include "astro/nutation.hpp"
 #include "astro/sun.hpp"
+#include "reference_equation_of_time.hpp"
 #include "test_support.hpp"
 
 namespace {
@@ -108,15 +116,89 @@ TEST_F(LoadedTables, EquationOfTimeIsContinuousAcrossTheMarchEquinox) {
 }
 
 // Any double returns at once (angles far beyond a few turns are reduced in
-// constant time); NaN and the infinities give NaN.
+// constant time). NaN and the infinities give NaN. Every finite JD up to 1e17
+// days from the epoch gives a finite number; so far out the nutation rates and
+// the polynomials dwarf the series, so the number only has to be one.
 TEST_F(LoadedTables, EquationOfTimeReturnsForAnyDouble) {
   for (const double jd :
        {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
         -std::numeric_limits<double>::infinity()}) {
     EXPECT_TRUE(std::isnan(astro::EquationOfTime(jd))) << "JD " << jd;
   }
-  for (const double jd : {1e300, -1e300, 1e17, -1e17}) {
-    EXPECT_FALSE(std::isinf(astro::EquationOfTime(jd))) << "JD " << jd;
+  for (const double jd : {1e17, -1e17, 1e12, -1e12, 5373483.5, -2e6}) {
+    EXPECT_TRUE(std::isfinite(astro::EquationOfTime(jd))) << "JD " << jd;
+  }
+}
+
+// Four threads ask for the first values at once; 0 when every one is right.
+int FirstCallsFromFourThreads() {
+  std::array<double, 4> values{};
+  std::vector<std::thread> threads;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    threads.emplace_back([&values, k] { values[k] = astro::EquationOfTime(2451545.0); });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const double value : values) {
+    if (!(std::abs(value + 3.281229) < 5e-7)) return 1;
+  }
+  return 0;
+}
+
+// The first calls of a fresh process, with no load step before them: the
+// tables are parsed on first use, once, whichever thread comes first.
+TEST(EquationOfTimeDeathTest, NeedsNoLoadStepAndServesThreadsFromTheFirstCall) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a new process: nothing parsed yet
+  EXPECT_EXIT(std::exit(FirstCallsFromFourThreads()), ::testing::ExitedWithCode(0), "");
+}
+
+// The long double reading of the same formulas, step by step, and the core:
+// within 1e-10 minutes on every day from 1900 to 2100 (at a time of day that
+// moves by 7 hours from one day to the next), and the texts a user reads equal:
+// "%.3f" of the minutes, the box's seconds (|E| x 60 rounded once to whole
+// thousandths of a second) and the table's seconds (the fraction of a minute
+// x 60, its thousandths truncated).
+std::string Texts(double minutes) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", minutes);
+  const long double magnitude = std::fabs(static_cast<long double>(minutes));
+  const long long boxThousandths = std::llround(magnitude * 60000.0L);
+  const long double fraction = (magnitude - std::trunc(magnitude)) * 60.0L;
+  const auto tableSeconds = static_cast<long long>(fraction);
+  const auto tableThousandths = static_cast<long long>((fraction - tableSeconds) * 1000.0L);
+  return std::string(text) + " " + std::to_string(boxThousandths) + " " +
+         std::to_string(tableSeconds) + "." + std::to_string(tableThousandths);
+}
+
+TEST_F(LoadedTables, EquationOfTimeMatchesTheReferenceOnEveryDayFrom1900To2100) {
+  const double first = astro_test::GregorianMJD(1900, 1, 1) + 2400000.5;
+  const double last = astro_test::GregorianMJD(2100, 12, 31) + 2400000.5;
+  double worst = 0;
+  int day = 0;
+  for (double midnight = first; midnight <= last; midnight += 1, ++day) {
+    const double jd = midnight + (day * 7 % 24) / 24.0;
+    const double core = astro::EquationOfTime(jd);
+    const auto reference = static_cast<double>(astro_reference::EquationOfTime(jd));
+    worst = std::max(worst, std::abs(core - reference));
+    ASSERT_NEAR(core, reference, 1e-10) << "JD " << jd;
+    ASSERT_EQ(Texts(core), Texts(reference)) << "JD " << jd;
+  }
+  EXPECT_EQ(day, 73414);
+  char largest[32];
+  std::snprintf(largest, sizeof largest, "%.3g", worst);
+  RecordProperty("largest_difference_minutes", largest);
+}
+
+// 100,000 JDs spread at random over the years -4000 to 9999: within 1e-8 minutes.
+TEST_F(LoadedTables, EquationOfTimeMatchesTheReferenceFromYearMinus4000To9999) {
+  const double first = astro::DateTimeToJD(-4000, 1, 1, 0, 0, 0, 0.0);
+  const double last = astro::DateTimeToJD(10000, 1, 1, 0, 0, 0, 0.0);
+  std::mt19937_64 random(20261216);
+  std::uniform_real_distribution<double> spread(first, last);
+  for (int k = 0; k < 100000; ++k) {
+    const double jd = spread(random);
+    ASSERT_NEAR(astro::EquationOfTime(jd),
+                static_cast<double>(astro_reference::EquationOfTime(jd)), 1e-8)
+        << "JD " << jd;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <regex>
@@ -47,9 +48,11 @@ void ExpectSameTable(const NutationTableType& actual, const NutationTableType& e
   }
 }
 
-NutationTableType LoadAndCopy() {
-  astro::LoadNutationTable();
-  return astro::NutationTable();
+// The built-in text parsed again under the separator in force.
+NutationTableType ParseBuiltInText() {
+  NutationTableType table{};
+  astro::ParseNutationText(astro::NutationTableText(), table);
+  return table;
 }
 
 std::vector<std::string> Tokens(std::string_view text) {
@@ -99,30 +102,68 @@ TEST_F(LoadedTables, NutationTableHoldsTheFirstAndLastRows) {
   }
 }
 
-TEST(LoadNutationTable, GivesTheSameTableUnderEverySeparator) {
-  NutationTableType withPoint;
-  {
-    const SeparatorScope separator('.');
-    withPoint = LoadAndCopy();
+TEST(ParseNutationText, GivesTheCoreTableUnderEverySeparator) {
+  for (const char c : {'.', ','}) {
+    const SeparatorScope separator(c);
+    ExpectSameTable(ParseBuiltInText(), astro::NutationTable(),
+                    std::string("separator '") + c + "'");
   }
-  const SeparatorScope separator(',');
-  ExpectSameTable(LoadAndCopy(), withPoint, "separator ','");
 }
 
-TEST(LoadNutationTable, GivesTheSameTableUnderADecimalCommaProcessLocale) {
-  NutationTableType reference;
-  {
-    const SeparatorScope separator('.');
-    reference = LoadAndCopy();
-  }
+TEST(ParseNutationText, GivesTheCoreTableUnderADecimalCommaProcessLocale) {
   const CommaProcessLocale locale;
   if (!locale.active()) {
     GTEST_SKIP() << "no C locale with a decimal comma is installed";
   }
   for (const char c : {'.', ','}) {
     const SeparatorScope separator(c);
-    ExpectSameTable(LoadAndCopy(), reference, std::string("C locale ',', separator '") + c + "'");
+    ExpectSameTable(ParseBuiltInText(), astro::NutationTable(),
+                    std::string("C locale ',', separator '") + c + "'");
   }
+}
+
+// The loader may run any number of times, and the table stays that of the
+// first parse, in the same storage.
+TEST(LoadNutationTable, IsIdempotent) {
+  const NutationTableType before = astro::NutationTable();
+  const SeparatorScope separator(',');
+  astro::LoadNutationTable();
+  astro::LoadNutationTable();
+  ExpectSameTable(astro::NutationTable(), before, "after loading twice");
+  EXPECT_EQ(&astro::NutationTable(), &astro::NutationTable());
+}
+
+// All 63 rows, every multiplier, coefficient and rate, equal the published
+// table (nutation_iau1980.txt, nine numbers a line), read here with the
+// standard library's own locale-free conversion.
+TEST(NutationTable, EqualsThePublishedDataNumberByNumber) {
+  const std::vector<std::string> lines = astro_test::PublishedDataLines("nutation_iau1980.txt");
+  ASSERT_EQ(lines.size(), 63u);
+  const NutationTableType& table = astro::NutationTable();
+  std::size_t nonZeroRates = 0;
+  for (std::size_t r = 0; r < lines.size(); ++r) {
+    std::vector<double> n;
+    std::istringstream in(lines[r]);
+    for (std::string token; in >> token;) {
+      double value = 0;
+      const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+      ASSERT_TRUE(error == std::errc() && end == token.data() + token.size()) << token;
+      n.push_back(value);
+    }
+    ASSERT_EQ(n.size(), 9u) << "line " << r + 1;
+    const NutationTerm& row = table[r];
+    const std::vector<double> actual{
+        static_cast<double>(row.D),        static_cast<double>(row.M),
+        static_cast<double>(row.Mprime),   static_cast<double>(row.F),
+        static_cast<double>(row.Omega),    static_cast<double>(row.SinCoeff),
+        row.SinRate,                       static_cast<double>(row.CosCoeff),
+        row.CosRate};
+    for (std::size_t column = 0; column < n.size(); ++column) {
+      EXPECT_EQ(actual[column], n[column]) << "row " << r + 1 << " column " << column + 1;
+    }
+    nonZeroRates += (n[6] != 0) + (n[8] != 0);
+  }
+  EXPECT_EQ(nonZeroRates, 22u);
 }
 
 constexpr NutationTerm kMarker{9, 9, 9, 9, 9, 9, 9.5, 9, 9.5};
@@ -263,6 +304,13 @@ INSTANTIATE_TEST_SUITE_P(
         ObliquityCase{2451545.0, -13.9232, -5.7739, 5e-5, 23.4392911, 23.4376872, 5e-8},
         // Meeus example 22.a: 23 26' 27.407" and 23 26' 36.849".
         ObliquityCase{2446895.5, -3.788, 9.443, 5e-4, 23.4409463, 23.4435692, 5e-8}));
+
+// Far from J2000.0 every power of U counts: at JD 5373483.5 (U = 0.79998)
+// the tenth alone adds 2.45" U^10 = 0.263". Expected: Meeus eq. 22.3 worked out
+// with exact fractions, 22.65374111763359 degrees.
+TEST(MeanObliquity, SumsAllTenPowersFarFromJ2000) {
+  EXPECT_NEAR(astro::MeanObliquity(5373483.5), 22.65374111763359, 1e-12);
+}
 
 TEST_F(LoadedTables, MeanObliquityAtJ2000IsTheConstantTerm) {
   EXPECT_EQ(astro::MeanObliquity(2451545.0), astro::DmsToDeg(23, 26, 21.448));

@@ -74,6 +74,34 @@ TEST(FK5LongitudeCorrection, IsConstantAtLatitudeZero) {
   }
 }
 
+// Off the ecliptic the longitude correction takes 0.03916" (cos l' + sin l')
+// tan B and the latitude correction 0.03916" (cos l' - sin l'), l' = L -
+// 1.397 T - 0.00031 T^2 (Meeus eq. 32.3), worked out here in long double.
+struct FK5Case {
+  double longitude, latitude, jd;  // degrees, degrees, days
+};
+
+class FK5Correction : public ::testing::TestWithParam<FK5Case> {};
+
+TEST_P(FK5Correction, FollowsMeeusOffTheEcliptic) {
+  const auto [longitude, latitude, jd] = GetParam();
+  const long double pi = 3.141592653589793238462643383279502884L;
+  const long double t = (jd - 2451545.0L) / 36525.0L;
+  const long double shifted = (longitude - 1.397L * t - 0.00031L * t * t) * pi / 180.0L;
+  const long double dl = -0.09033L + 0.03916L * (std::cos(shifted) + std::sin(shifted)) *
+                                         std::tan(latitude * pi / 180.0L);
+  const long double db = 0.03916L * (std::cos(shifted) - std::sin(shifted));
+  EXPECT_NEAR(astro::FK5LongitudeCorrection(longitude, latitude, jd) * 3600,
+              static_cast<double>(dl), 1e-12);
+  EXPECT_NEAR(astro::FK5LatitudeCorrection(longitude, jd) * 3600, static_cast<double>(db), 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sun, FK5Correction,
+                         ::testing::Values(FK5Case{120.0, 10.0, 2451545.0},
+                                           FK5Case{199.9073720, 10.0, 2448908.5},
+                                           FK5Case{45.0, -10.0, 2415020.0},
+                                           FK5Case{300.0, 10.0, 2488069.5}));
+
 // From 1900 to 2100 the step from geometric to apparent longitude is always
 // negative, from about -40" to -1.6"; nutation stays within about 19" and the
 // aberration between about 20.15" and 20.84".

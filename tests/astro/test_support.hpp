@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "astro/decimal_separator.hpp"
 #include "astro/earth.hpp"
@@ -33,6 +37,19 @@ class LoadedTables : public ::testing::Test {
     astro::LoadEarthSeries();
   }
 };
+
+// The lines of a file of the published tables, without its "#" comment lines;
+// a test fails at once when the file cannot be read.
+inline std::vector<std::string> PublishedDataLines(const std::string& file) {
+  const std::string path = std::string(KV_SHARED_DATA_DIR) + "/" + file;
+  std::ifstream in(path);
+  EXPECT_TRUE(in.good()) << "cannot read " << path;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] != '#') lines.push_back(line);
+  }
+  return lines;
+}
 
 // Reference day counts, independent of the code under test: Modified Julian
 // Day numbers of dates in the proleptic Gregorian and Julian calendars, from

@@ -2,10 +2,15 @@
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <cstdint>
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/dialogs.hpp"
 #include "platform/line_list.hpp"
@@ -87,11 +92,69 @@ class LineListTest : public QObject {
     QCOMPARE(qulonglong{LineListModel::LimitForMemory(kib)}, limit);
   }
 
-  void newListTakesTheDefaultLimit() {
+  // A batch goes in with one insertion, and fills the list as far as a line
+  // by line Add would: what fits stays, in order, then the error.
+  void addBatch_data() {
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("batch");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("room for all") << 10 << 2 << 5 << 7;
+    QTest::newRow("exactly full") << 7 << 2 << 5 << 7;
+    QTest::newRow("room for some") << 5 << 2 << 5 << 5;
+    QTest::newRow("no room at all") << 2 << 2 << 5 << 2;
+    QTest::newRow("empty batch") << 2 << 2 << 0 << 2;
+  }
+  void addBatch() {
+    QFETCH(int, limit);
+    QFETCH(int, before);
+    QFETCH(int, batch);
+    QFETCH(int, kept);
+    ListBox list;
+    LineListModel& model = list.Items();
+    model.SetLimit(static_cast<std::size_t>(limit));
+    for (int i = 0; i < before; ++i) model.Add(Row(i));
+    std::vector<std::string> lines;
+    for (int i = before; i < before + batch; ++i) lines.push_back(Row(i));
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QString error;
+    try {
+      model.AddBatch(lines);
+    } catch (const std::runtime_error& e) {
+      error = QString::fromUtf8(e.what());
+    }
+    const bool allFit = before + batch <= limit;
+    QCOMPARE(error, allFit ? QString() : QStringLiteral("Unable to insert a line"));
+    QCOMPARE(model.rowCount(), kept);
+    QCOMPARE(list.model()->rowCount(), kept);
+    for (int i = 0; i < kept; ++i) QCOMPARE(model.Lines()[static_cast<std::size_t>(i)], Row(i));
+    if (kept == before) {
+      QCOMPARE(inserted.count(), 0);
+    } else {
+      QCOMPARE(inserted.count(), 1);
+      QCOMPARE(inserted.at(0).at(1).toInt(), before);
+      QCOMPARE(inserted.at(0).at(2).toInt(), kept - 1);
+    }
+  }
+
+  void defaultLimitFromMemory() {
     const LineListModel model;
     QCOMPARE(model.Limit(), LineListModel::DefaultLimit());
     QVERIFY(model.Limit() >= 100'000u);
     QVERIFY(model.Limit() <= 100'000'000u);
+    // Half of MemAvailable at 1 KiB a line, read here on its own; the figure
+    // moves a little between the two reads.
+    std::ifstream meminfo("/proc/meminfo");
+    unsigned long long kib = 0;
+    for (std::string line; std::getline(meminfo, line);) {
+      if (line.rfind("MemAvailable:", 0) == 0) kib = std::stoull(line.substr(13));
+    }
+    if (kib == 0) QSKIP("no MemAvailable in /proc/meminfo");
+    const double expected = std::clamp(kib / 2.0, 1e5, 1e8);
+    QVERIFY2(std::abs(static_cast<double>(model.Limit()) - expected) <= expected * 0.25,
+             qPrintable(QStringLiteral("limit %1, expected about %2")
+                            .arg(model.Limit())
+                            .arg(expected, 0, 'f', 0)));
   }
 
   void clearRemovesEverything() {

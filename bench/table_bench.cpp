@@ -1,0 +1,265 @@
+// The daily table through the window's own handlers against a bare loop of
+// DateTimeToJD + EquationOfTime over the same days, the memory a row costs,
+// and the start-up to the first painted main window against an empty Qt
+// window, all in one run on Qt's offscreen platform.
+// Run: <build>/bench/table_bench
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "astro/calendar.hpp"
+#include "astro/decimal_separator.hpp"
+#include "astro/equation_of_time.hpp"
+#include "platform/clock.hpp"
+#include "platform/date_time.hpp"
+#include "platform/edit_box.hpp"
+#include "platform/line_list.hpp"
+#include "platform/locale_settings.hpp"
+#include "ratio_report.hpp"
+#include "ui/main.hpp"
+#include "ui/table_rows.hpp"
+
+extern char** environ;
+
+namespace {
+
+constexpr std::int64_t kDays = 1'000'000;
+// The first row: 2024-01-01 10:00:00 at zone +1; a million days reach the year 4761.
+constexpr int kYear = 2024, kMonth = 1, kDay = 1, kHour = 10;
+constexpr double kZone = 1.0;
+
+std::int64_t NowNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// A field of /proc/self/status in bytes ("VmRSS", "VmHWM").
+std::int64_t StatusBytes(const char* field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field, 0) == 0) return std::atoll(line.c_str() + std::strlen(field) + 1) * 1024;
+  }
+  return 0;
+}
+
+void BM_TableBareLoop(benchmark::State& state) {
+  for (auto _ : state) {
+    double sum = 0;
+    for (std::int64_t k = 0; k < kDays; ++k) {
+      const double jd = astro::DateTimeToJD(kYear, kMonth, kDay + static_cast<std::int32_t>(k),
+                                            kHour, 0, 0, kZone);
+      sum += astro::EquationOfTime(jd);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * kDays);
+}
+BENCHMARK(BM_TableBareLoop)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The row texts alone: the split of the moment and the row of a fixed value.
+void BM_TableRowTexts(benchmark::State& state) {
+  const platform::LocaleSettings locale = platform::LocaleSettings::FromSystem();
+  platform::DateTimeValue moment =
+      platform::EncodeDate(kYear, kMonth, kDay) + platform::EncodeTime(kHour, 0, 0, 0);
+  for (auto _ : state) {
+    const platform::DateTimeParts local = platform::DecodeDateTime(moment);
+    benchmark::DoNotOptimize(local);
+    benchmark::DoNotOptimize(TableRow(moment, -3.25, locale));
+    moment += 1;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TableRowTexts);
+
+struct Window {
+  platform::LocaleSettings locale = platform::LocaleSettings::FromSystem();
+  platform::SystemClock clock;
+  TForm1 form{locale, clock};
+  Window() {
+    astro::SetDecimalSeparator(locale.decimalSeparator);
+    form.show();
+    form.CurYear = kYear;
+    form.CurMonth = kMonth;
+    form.CurDay = kDay;
+    form.CurHour = kHour;
+    form.CurMin = form.CurSec = form.CurMSec = 0;
+    form.CurZone = kZone;
+    // Room for the whole table, whatever the memory free at start suggests.
+    form.ListBox1->Items().SetLimit(static_cast<std::size_t>(kDays) + 1);
+  }
+};
+
+Window* g_window = nullptr;
+
+void BM_TableWindow(benchmark::State& state) {
+  TForm1& form = g_window->form;
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.Button_ClearClick();  // the caption reads "Clear": empties the list
+    QApplication::processEvents();
+    const std::int64_t before = StatusBytes("VmRSS:");
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+    form.Edit_days_generate->SetText(QString::number(kDays));
+    state.ResumeTiming();
+    try {
+      form.Button1Click();
+    } catch (const std::exception& error) {
+      state.SkipWithError(error.what());
+    }
+    state.PauseTiming();
+    bytes = StatusBytes("VmHWM:") - before;
+    if (form.ListBox1->Items().Lines().size() != static_cast<std::size_t>(kDays) + 1) {
+      state.SkipWithError("the table does not hold every row");
+    }
+    state.ResumeTiming();
+  }
+  state.counters["peak_bytes_per_row"] = static_cast<double>(bytes) / kDays;
+  state.SetItemsProcessed(state.iterations() * kDays);
+}
+BENCHMARK(BM_TableWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The window's rows against the same rows made one by one on this thread.
+bool RowsAsOneThreadMakesThem() {
+  const std::vector<std::string>& lines = g_window->form.ListBox1->Items().Lines();
+  platform::DateTimeValue moment = platform::EncodeDate(kYear, kMonth, kDay) +
+                                   platform::EncodeTime(kHour, 0, 0, 0);
+  for (std::size_t k = 1; k < lines.size(); ++k) {
+    const platform::DateTimeParts local = platform::DecodeDateTime(moment);
+    const double jd = astro::DateTimeToJD(local.year, local.month, local.day, local.hour,
+                                          local.minute, local.second, kZone);
+    if (lines[k] != TableRow(moment, astro::EquationOfTime(jd), g_window->locale)) return false;
+    moment += 1;
+  }
+  return lines.size() == static_cast<std::size_t>(kDays) + 1;
+}
+
+// Start-up: this program started again as a child that makes its window and
+// prints the clock at the window's first paint; the time runs from just before
+// the start to that paint.
+class FirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !done_) {
+      done_ = true;
+      std::printf("%lld\n", static_cast<long long>(NowNanoseconds()));
+      std::fflush(stdout);
+      QMetaObject::invokeMethod(qApp, &QApplication::quit, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool done_ = false;
+};
+
+int StartupChild(int argc, char** argv, bool mainWindow) {
+  QApplication app(argc, argv);
+  FirstPaint firstPaint;
+  if (mainWindow) {
+    const platform::LocaleSettings locale = platform::LocaleSettings::FromSystem();
+    astro::SetDecimalSeparator(locale.decimalSeparator);
+    const platform::SystemClock clock;
+    TForm1 form(locale, clock);
+    form.installEventFilter(&firstPaint);
+    form.show();
+    return QApplication::exec();
+  }
+  QWidget empty;
+  empty.resize(640, 480);
+  empty.installEventFilter(&firstPaint);
+  empty.show();
+  return QApplication::exec();
+}
+
+std::string g_self;
+
+void Startup(benchmark::State& state, const char* which) {
+  for (auto _ : state) {
+    int out[2];
+    if (pipe(out) != 0) state.SkipWithError("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char arg[] = "--startup-child";
+    std::string kind = which;
+    char* args[] = {g_self.data(), arg, kind.data(), nullptr};
+    pid_t child = 0;
+    const std::int64_t start = NowNanoseconds();
+    if (posix_spawn(&child, g_self.c_str(), &actions, nullptr, args, environ) != 0) {
+      state.SkipWithError("spawn");
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    char text[64]{};
+    const ssize_t got = read(out[0], text, sizeof text - 1);
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (got <= 0) {
+      state.SkipWithError("no paint reported");
+      break;
+    }
+    state.SetIterationTime(static_cast<double>(std::atoll(text) - start) * 1e-9);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+void BM_StartupEmptyWindow(benchmark::State& state) { Startup(state, "empty"); }
+void BM_StartupMainWindow(benchmark::State& state) { Startup(state, "form"); }
+BENCHMARK(BM_StartupEmptyWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(BM_StartupMainWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (argc == 3 && std::strcmp(argv[1], "--startup-child") == 0) {
+    return StartupChild(argc, argv, std::strcmp(argv[2], "form") == 0);
+  }
+  g_self = "/proc/self/exe";
+  char path[4096];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length > 0) g_self.assign(path, static_cast<std::size_t>(length));
+
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Window window;
+  g_window = &window;
+  bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+
+  std::printf("\n");
+  reporter.PrintRatio("Table of 1,000,000 days", "BM_TableWindow/iterations:1/real_time",
+                      "BM_TableBareLoop/iterations:1/real_time", ">= 0.5x");
+  std::printf("Peak memory growth: %.1f bytes per row (goal <= 120)\n",
+              reporter.Counter("BM_TableWindow/iterations:1/real_time peak_bytes_per_row"));
+  const double empty = reporter.PerSecond("BM_StartupEmptyWindow/iterations:10/manual_time");
+  const double main = reporter.PerSecond("BM_StartupMainWindow/iterations:10/manual_time");
+  if (empty > 0 && main > 0) {
+    std::printf("Start-up to first paint: main window %.1f ms / empty window %.1f ms = %.2fx"
+                " (goal <= 1.5x)\n",
+                1e3 / main, 1e3 / empty, empty / main);
+  }
+  if (reporter.PerSecond("BM_TableWindow/iterations:1/real_time") > 0) {
+    std::printf("Window rows identical to a one-thread run: %s\n",
+                RowsAsOneThreadMakesThem() ? "yes" : "NO");
+  }
+  benchmark::Shutdown();
+  return 0;
+}
