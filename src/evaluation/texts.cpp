@@ -122,8 +122,15 @@ std::string TableDateText(platform::DateTimeValue moment, const platform::Locale
 
 std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
                      const platform::LocaleSettings& locale) {
-  return platform::TimeToStr(moment, locale) + "    " + TableDateText(moment, locale) + "     " +
-         EquationOfTimeField(equationOfTime, locale);
+  const std::string time = platform::TimeToStr(moment, locale);
+  const std::string date = TableDateText(moment, locale);
+  const std::string field = EquationOfTimeField(equationOfTime, locale);
+  // Built at its exact size: a table keeps a million of these, and the spare
+  // capacity that appending leaves would cost a third of a row's memory.
+  std::string row;
+  row.reserve(time.size() + 4 + date.size() + 5 + field.size());
+  row.append(time).append("    ").append(date).append("     ").append(field);
+  return row;
 }
 
 TableDay EvaluateTableDay(platform::DateTimeValue moment, double zone) {

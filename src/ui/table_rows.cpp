@@ -46,6 +46,7 @@ std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
   row += platform::DateToStr(moment, dates);
   row += "     ";
   row += EquationOfTimeField(equationOfTime, locale);
+  row.shrink_to_fit();  // a table keeps a million rows: no spare capacity
   return row;
 }
 
