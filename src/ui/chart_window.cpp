@@ -97,7 +97,11 @@ ChartWindow::ChartWindow(const EotSeries& series, const platform::LocaleSettings
                          MomentSource moment, QWidget* parent)
     : QWidget(parent, Qt::Window),
       series_(series),
-      locale_(locale),
+      locale_([&locale] {
+        platform::LocaleSettings dates = locale;
+        dates.shortDateFormat = platform::WithFourDigitYear(locale.shortDateFormat);
+        return dates;
+      }()),
       moment_(std::move(moment)),
       tabs_(new QTabWidget(this)),
       hover_(new QLabel(this)),

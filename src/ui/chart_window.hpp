@@ -81,7 +81,9 @@ class ChartWindow : public QWidget {
   void ShowHover(View view, QPointF value, bool state);
 
   const EotSeries& series_;
-  const platform::LocaleSettings& locale_;
+  // The user's locale, its short date with the year in full: a chart may span
+  // centuries, as the table does.
+  const platform::LocaleSettings locale_;
   MomentSource moment_;
   platform::SaveDialog saveDialog_;
   bool refreshPending_ = false;
