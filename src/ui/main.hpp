@@ -3,8 +3,6 @@
 #include <QWidget>
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "evaluation/moment.hpp"
 #include "platform/clock.hpp"
@@ -30,16 +28,6 @@ namespace ui {
 class ChartWindow;
 class EotSeries;
 }  // namespace ui
-
-// Puts `lines` on the clipboard as plain text, each followed by CR LF as Save
-// writes them; no lines leave the clipboard untouched.
-void CopyLinesToClipboard(const std::vector<std::string>& lines);
-
-// The text filters of the entry boxes: each rewrites `edit` with the kept
-// characters of its text (see ui::DigitsOnly and ui::SignedNumberChars); the
-// write runs the box's change handler when the text changes.
-void KeepDigits(platform::EditBox* edit);
-void KeepSignedNumber(platform::EditBox* edit);
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -173,7 +161,7 @@ class TForm1 : public QWidget {
   void Button_chartClick();
 
   // Esc (no Shift, Ctrl or Alt) toggles maximised / normal; the key is not consumed.
-  void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+  void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
 
   void BuildControls();
   void BuildGroupBox();

@@ -19,6 +19,7 @@
 #include "platform/line_list.hpp"
 #include "platform/up_down.hpp"
 #include "ui/main.hpp"
+#include "ui/main_parts.hpp"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/text_to_number.hpp"
 #include "ui/main.hpp"
 #include "ui/main_look.hpp"
+#include "ui/main_parts.hpp"
 #include "ui/result_texts.hpp"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/line_list.hpp"
 #include "ui/about.hpp"
 #include "ui/main.hpp"
+#include "ui/main_parts.hpp"
 
 namespace {
 

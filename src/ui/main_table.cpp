@@ -22,6 +22,7 @@
 #include "platform/line_list.hpp"
 #include "ui/eot_series.hpp"
 #include "ui/main.hpp"
+#include "ui/main_parts.hpp"
 
 namespace {
 
