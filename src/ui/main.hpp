@@ -123,7 +123,6 @@ class TForm1 : public QWidget {
   std::uint16_t CurMSec = 0;
   double CurZone = 0;
   double CurJD = 0;
-  double CurMJD = 0;
   double CurEoT = 0;
 
   // ---- Form ----

@@ -130,7 +130,6 @@ void TForm1::Fill_time(bool now) {
   ++computeCount_;
   const evaluation::Evaluation result = evaluation::Evaluate(CurrentMoment());
   CurJD = result.jd;
-  CurMJD = result.mjd;
   CurEoT = result.equationOfTime;
   const evaluation::ResultTexts texts = evaluation::TextsOf(result, locale_);
   ShowFromStart(Edit_JD, QString::fromStdString(texts.jd));
