@@ -10,12 +10,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPushButton>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -23,14 +23,15 @@
 #include "astro/calendar.hpp"
 #include "astro/decimal_separator.hpp"
 #include "astro/equation_of_time.hpp"
+#include "evaluation/texts.hpp"
 #include "platform/clock.hpp"
 #include "platform/date_time.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
 #include "platform/locale_settings.hpp"
 #include "ratio_report.hpp"
 #include "ui/main.hpp"
-#include "ui/table_rows.hpp"
 
 extern char** environ;
 
@@ -78,29 +79,46 @@ void BM_TableRowTexts(benchmark::State& state) {
   for (auto _ : state) {
     const platform::DateTimeParts local = platform::DecodeDateTime(moment);
     benchmark::DoNotOptimize(local);
-    benchmark::DoNotOptimize(TableRow(moment, -3.25, locale));
+    benchmark::DoNotOptimize(evaluation::TableRow(moment, -3.25, locale));
     moment += 1;
   }
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TableRowTexts);
 
+// The first row's moment, as the window reads it from the clock at start.
+class StartClock final : public platform::Clock {
+ public:
+  platform::LocalMoment Now() const override { return {kYear, kMonth, kDay, kHour, 0, 0, 0}; }
+  double UtcOffsetHours() const override { return kZone; }
+};
+
+template <typename T>
+T* Control(const TForm1& form, const char* name) {
+  return form.findChild<T*>(QString::fromLatin1(name));
+}
+
 struct Window {
   platform::LocaleSettings locale = platform::LocaleSettings::FromSystem();
-  platform::SystemClock clock;
+  StartClock clock;
   TForm1 form{locale, clock};
+  platform::ListBox* list = Control<platform::ListBox>(form, "ListBox1");
+  QString error;  // the error report of the last run, if it had one
   Window() {
     astro::SetDecimalSeparator(locale.decimalSeparator);
+    // A failed run reports here instead of in a box nobody would close.
+    platform::SetDialogHooks({
+        [this](const QString&, const QString& text) { error = text; },
+        [](const QString&, const QString&) {},
+        [](const QString&, const QString&) { return platform::ConfirmAnswer::None; },
+    });
     form.show();
-    form.CurYear = kYear;
-    form.CurMonth = kMonth;
-    form.CurDay = kDay;
-    form.CurHour = kHour;
-    form.CurMin = form.CurSec = form.CurMSec = 0;
-    form.CurZone = kZone;
+    Control<QPushButton>(form, "Button_Now")->click();
+    Control<platform::EditBox>(form, "Edit_timezone")->SetText(QString::number(kZone));
     // Room for the whole table, whatever the memory free at start suggests.
-    form.ListBox1->Items().SetLimit(static_cast<std::size_t>(kDays) + 1);
+    list->Items().SetLimit(static_cast<std::size_t>(kDays) + 1);
   }
+  ~Window() { platform::ResetDialogHooks(); }
 };
 
 Window* g_window = nullptr;
@@ -110,20 +128,19 @@ void BM_TableWindow(benchmark::State& state) {
   std::int64_t bytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    form.Button_ClearClick();  // the caption reads "Clear": empties the list
+    // The caption reads "Clear": empties the list.
+    Control<QPushButton>(form, "Button_Clear")->click();
     QApplication::processEvents();
     const std::int64_t before = StatusBytes("VmRSS:");
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
-    form.Edit_days_generate->SetText(QString::number(kDays));
+    Control<platform::EditBox>(form, "Edit_days_generate")->SetText(QString::number(kDays));
+    g_window->error.clear();
     state.ResumeTiming();
-    try {
-      form.Button1Click();
-    } catch (const std::exception& error) {
-      state.SkipWithError(error.what());
-    }
+    Control<QPushButton>(form, "Button1")->click();
     state.PauseTiming();
+    if (!g_window->error.isEmpty()) state.SkipWithError(qPrintable(g_window->error));
     bytes = StatusBytes("VmHWM:") - before;
-    if (form.ListBox1->Items().Lines().size() != static_cast<std::size_t>(kDays) + 1) {
+    if (g_window->list->Items().Lines().size() != static_cast<std::size_t>(kDays) + 1) {
       state.SkipWithError("the table does not hold every row");
     }
     state.ResumeTiming();
@@ -135,14 +152,15 @@ BENCHMARK(BM_TableWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseReal
 
 // The window's rows against the same rows made one by one on this thread.
 bool RowsAsOneThreadMakesThem() {
-  const std::vector<std::string>& lines = g_window->form.ListBox1->Items().Lines();
+  const std::vector<std::string>& lines = g_window->list->Items().Lines();
   platform::DateTimeValue moment = platform::EncodeDate(kYear, kMonth, kDay) +
                                    platform::EncodeTime(kHour, 0, 0, 0);
   for (std::size_t k = 1; k < lines.size(); ++k) {
     const platform::DateTimeParts local = platform::DecodeDateTime(moment);
     const double jd = astro::DateTimeToJD(local.year, local.month, local.day, local.hour,
                                           local.minute, local.second, kZone);
-    if (lines[k] != TableRow(moment, astro::EquationOfTime(jd), g_window->locale)) return false;
+    if (lines[k] != evaluation::TableRow(moment, astro::EquationOfTime(jd), g_window->locale))
+      return false;
     moment += 1;
   }
   return lines.size() == static_cast<std::size_t>(kDays) + 1;

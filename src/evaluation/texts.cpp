@@ -15,7 +15,7 @@ namespace {
 
 // Beyond this many minutes the value is no equation of time (those stay
 // within a day); below it |E| x 60000 fits a 64-bit count with room to spare.
-constexpr double kLargestShownMinutes = 1e9;
+constexpr double kLargestShownMinutes = 1e12;
 
 // "<whole><sep><ddd>" of a non-negative count of thousandths.
 std::string Thousandths(std::int64_t count, char separator) {

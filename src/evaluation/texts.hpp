@@ -27,7 +27,7 @@ std::string DayNumberText(double days, const platform::LocaleSettings& locale);
 // millisecond and never show 60: -8.7814.. gives "-8.781 = -8m 46.889s",
 // 3.99999999 gives "4.000 = 4m 0.000s". The sign stands before the whole
 // minutes when the value is negative and does not round to zero: -0.25 gives
-// "-0.250 = -0m 15.000s". Non-finite and absurd values (beyond 1e9 minutes)
+// "-0.250 = -0m 15.000s". Non-finite and absurd values (from 1e12 minutes on)
 // are shown in the general number text.
 std::string EquationOfTimeText(double minutes, const platform::LocaleSettings& locale);
 

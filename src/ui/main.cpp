@@ -216,7 +216,7 @@ void TForm1::FormCreate() {
   Fill_time(true);
 }
 
-void TForm1::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift) {
+void TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
   const Qt::KeyboardModifiers held =
       Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
   if (Key != Qt::Key_Escape || held != Qt::NoModifier) return;
@@ -249,9 +249,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (watched == previewWindow_ && event->type() == QEvent::KeyPress &&
       QApplication::activePopupWidget() == nullptr) {
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
-    int key = keyEvent->key();
+    const int key = keyEvent->key();
     const Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
-    platform::Dispatch([this, &key, modifiers] { FormKeyDown(key, modifiers); });
+    platform::Dispatch([this, key, modifiers] { FormKeyDown(key, modifiers); });
     // Not consumed: the focused control still gets the key.
   }
   return QWidget::eventFilter(watched, event);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "evaluation/moment.hpp"
 #include "platform/clock.hpp"
 #include "platform/locale_settings.hpp"
 #include "platform/save_dialog.hpp"
@@ -28,16 +29,6 @@ class ChartWindow;
 class EotSeries;
 }  // namespace ui
 
-// Puts `text` on the clipboard as plain text; an empty text leaves the
-// clipboard untouched. True unless the clipboard could not be opened.
-bool CopyTextToClipboard(QWidget* owner, const QByteArray& text);
-
-// The text filters of the entry boxes: each rewrites `edit` with the kept
-// characters of its text (see ui::DigitsOnly and ui::SignedNumberChars); the
-// write runs the box's change handler when the text changes.
-void KeepDigits(platform::EditBox* edit);
-void KeepSignedNumber(platform::EditBox* edit);
-
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -47,6 +38,37 @@ class TForm1 : public QWidget {
          QWidget* parent = nullptr);
   ~TForm1() override;
 
+  // The controls are found by their names in the form (objectName); the
+  // state behind them is read here.
+
+  // The moment the results are computed for: the date and time of day as
+  // entered (the day limited to the month) and the zone last converted.
+  evaluation::Moment CurrentMoment() const;
+  // The milliseconds of the moment, as the clock gave them (the table starts there).
+  std::uint16_t CurrentMSec() const { return CurMSec; }
+  // The results of the last computation: Julian Day and equation of time (minutes).
+  double CurrentJD() const { return CurJD; }
+  double CurrentEoT() const { return CurEoT; }
+
+  // How many times the results have been computed (Fill_time reaching its
+  // Julian Day step); lets tests check the nesting of recomputations.
+  std::uint64_t ComputeCount() const { return computeCount_; }
+
+  // True while a table run is in progress (possibly nested).
+  bool TableRunning() const { return tableRuns_ > 0; }
+
+  // The Save dialog: its filter, and the name last chosen (with the extension
+  // Save added).
+  const platform::SaveDialog& SaveDialog() const { return SaveDialog1; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
   // ---- Components, by their names in the form ----
   platform::ListBox* ListBox1;
   platform::EditBox* Edit_JD;
@@ -101,17 +123,8 @@ class TForm1 : public QWidget {
   std::uint16_t CurMSec = 0;
   double CurZone = 0;
   double CurJD = 0;
-  double CurMJD = 0;
   double CurEoT = 0;
 
-  // How many times the results have been computed (Fill_time reaching its
-  // Julian Day step); lets tests check the nesting of recomputations.
-  std::uint64_t ComputeCount() const { return computeCount_; }
-
-  // True while a table run is in progress (possibly nested).
-  bool TableRunning() const { return tableRuns_ > 0; }
-
- public slots:
   // ---- Form ----
   void FormCreate();
   void FormResize();
@@ -147,16 +160,8 @@ class TForm1 : public QWidget {
   void Button_chartClick();
 
   // Esc (no Shift, Ctrl or Alt) toggles maximised / normal; the key is not consumed.
-  void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
+  void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-
- private:
   void BuildControls();
   void BuildGroupBox();
   void BindHandlers();

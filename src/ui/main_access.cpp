@@ -19,7 +19,7 @@
 #include "platform/line_list.hpp"
 #include "platform/up_down.hpp"
 #include "ui/main.hpp"
-#include "ui/table_rows.hpp"
+#include "ui/main_parts.hpp"
 
 namespace {
 
@@ -32,7 +32,7 @@ const QString kEquationOfTimeTip = QStringLiteral(
 // same handlers and limits apply. The list takes Ctrl+C as a copy of its rows.
 class KeyboardAccess : public QObject {
  public:
-  explicit KeyboardAccess(TForm1* form) : QObject(form), form_(form) {}
+  KeyboardAccess(QObject* parent, platform::ListBox* list) : QObject(parent), list_(list) {}
 
   void AddStepping(platform::EditBox* box, platform::UpDown* upDown) {
     steppers_[box] = {upDown, 0};
@@ -41,7 +41,7 @@ class KeyboardAccess : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == form_->ListBox1 && event->type() == QEvent::KeyPress &&
+    if (watched == list_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
       platform::Dispatch([this] { CopyRows(); });
       return true;
@@ -86,20 +86,20 @@ class KeyboardAccess : public QObject {
   // The selected rows in their order, or every row when none is selected,
   // each followed by CR LF as Copy to Clipboard writes them.
   void CopyRows() const {
-    const auto& lines = form_->ListBox1->Items().Lines();
-    QModelIndexList selected = form_->ListBox1->selectionModel()->selectedRows();
+    const auto& lines = list_->Items().Lines();
+    QModelIndexList selected = list_->selectionModel()->selectedRows();
     if (selected.isEmpty()) {
-      CopyTextToClipboard(form_, JoinLinesCrLf(lines));
+      CopyLinesToClipboard(lines);
       return;
     }
     std::sort(selected.begin(), selected.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     std::vector<std::string> rows;
     for (const QModelIndex& index : selected) rows.push_back(lines[index.row()]);
-    CopyTextToClipboard(form_, JoinLinesCrLf(rows));
+    CopyLinesToClipboard(rows);
   }
 
-  TForm1* form_;
+  platform::ListBox* list_;
   std::map<QObject*, Stepper> steppers_;
 };
 
@@ -141,7 +141,7 @@ void TForm1::SetUpAccess() {
       {Edit_min, UpDown_min, QStringLiteral("Minute"), QStringLiteral("Minute, 0 to 59")},
       {Edit_sec, UpDown_sec, QStringLiteral("Second"), QStringLiteral("Second, 0 to 59")},
   };
-  auto* keyboard = new KeyboardAccess(this);
+  auto* keyboard = new KeyboardAccess(this, ListBox1);
   for (const auto& b : boxes) {
     Name(b.box, b.name, b.description + stepping);
     NameUpDown(b.upDown, b.name);

@@ -7,33 +7,19 @@
 #include <stdexcept>
 #include <string>
 
-#include "astro/calendar.hpp"
-#include "astro/equation_of_time.hpp"
+#include "evaluation/moment.hpp"
+#include "evaluation/texts.hpp"
 #include "platform/conversions.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/text_to_number.hpp"
 #include "ui/main.hpp"
 #include "ui/main_look.hpp"
+#include "ui/main_parts.hpp"
 #include "ui/result_texts.hpp"
 
 namespace {
 
-// The first Julian Day of the Gregorian calendar: 1582-10-15 00:00 UT.
-constexpr double kGregorianReformJD = 2299160.5;
-
 QString DecimalText(int value) { return QString::number(value); }
-
-// The length of a month in the calendar the window reads the entry in: the
-// Julian calendar before 1582-10-15 (every fourth year a leap year, year 0
-// and -44 included), the Gregorian calendar from then on (Meeus, Astronomical
-// Algorithms, chapter 7). October 1582 has 31 days either way.
-std::int32_t DaysInEntryMonth(std::int32_t year, std::int32_t month) {
-  const bool julian = year < 1582 || (year == 1582 && month < 10);
-  if (!julian) return astro::DaysInMonth(year, month);
-  if (month < 1 || month > 12) return 0;
-  const std::int32_t days = astro::MonthLengths[static_cast<std::size_t>(month - 1)];
-  return month == 2 && year % 4 == 0 ? days + 1 : days;
-}
 
 // The years in which the solar theory behind the equation of time holds: the
 // VSOP87 series for the Earth are accurate to about 1" over 4000 years either
@@ -81,13 +67,17 @@ void KeepSignedNumber(platform::EditBox* edit) {
 // ---------------------------------------------------------------------------
 // The current moment and its results
 
+evaluation::Moment TForm1::CurrentMoment() const {
+  return evaluation::Moment{CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurZone};
+}
+
 void TForm1::LimitDayToMonth() {
   // The day the user entered stays the intent; CurDay, the day computed and
   // shown, is that day limited to the month: 31 shows as 30 in April and as
   // 31 again in May, and 29 February survives a year typed digit by digit.
   CurDay = enteredDay_;
   if (CurMonth < 1 || CurMonth > 12) return;
-  const std::int32_t length = DaysInEntryMonth(CurYear, CurMonth);
+  const std::int32_t length = evaluation::DaysInEntryMonth(CurYear, CurMonth);
   if (CurDay > length) CurDay = static_cast<std::uint16_t>(length);
 }
 
@@ -138,13 +128,13 @@ void TForm1::Fill_time(bool now) {
   CurZone = ReadZone();
 
   ++computeCount_;
-  CurJD = astro::DateTimeToJD(CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurZone);
-  ShowFromStart(Edit_JD, QString::fromStdString(platform::FloatToStr(CurJD, locale_)));
-  CurMJD = astro::DateTimeToMJD(CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurZone);
-  ShowFromStart(Edit_MJD, QString::fromStdString(platform::FloatToStr(CurMJD, locale_)));
-  CurEoT = astro::EquationOfTime(CurJD);
-  ShowFromStart(Edit_KESTROVALUNDE,
-                QString::fromStdString(ui::EquationOfTimeText(CurEoT, locale_)));
+  const evaluation::Evaluation result = evaluation::Evaluate(CurrentMoment());
+  CurJD = result.jd;
+  CurEoT = result.equationOfTime;
+  const evaluation::ResultTexts texts = evaluation::TextsOf(result, locale_);
+  ShowFromStart(Edit_JD, QString::fromStdString(texts.jd));
+  ShowFromStart(Edit_MJD, QString::fromStdString(texts.mjd));
+  ShowFromStart(Edit_KESTROVALUNDE, QString::fromStdString(texts.equationOfTime));
   ui::look::MarkBeyondTheMethod(Edit_KESTROVALUNDE, CurYear < kFirstAccurateYear ||
                                                         CurYear > kLastAccurateYear);
 
@@ -159,14 +149,10 @@ void TForm1::Fill_time(bool now) {
     Edit_month->SetText(QStringLiteral("1"));
   }
 
-  // The UT date in the calendar the entry is read in: Julian before the
-  // reform, Gregorian from 1582-10-15 on (Meeus, Astronomical Algorithms,
-  // chapter 7).
-  std::int16_t year = 0;
-  std::uint16_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  astro::JDToDateTime(CurJD, CurJD >= kGregorianReformJD, year, month, day, hour, minute, second);
+  // The UT of CurJD as it stands now: a day or month 0 written as 1 above has
+  // recomputed it (Julian before the reform, Gregorian from 1582-10-15 on).
   Label_UT->setText(
-      QString::fromStdString(ui::UtLabelText(year, month, day, hour, minute, second)));
+      QString::fromStdString(evaluation::UtLabelText(evaluation::UniversalTime(CurJD))));
   Label_UT->adjustSize();
 }
 

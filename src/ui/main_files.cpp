@@ -1,37 +1,49 @@
 // Saving and copying the table, and the About box.
 #include <QAction>
 #include <QFileInfo>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "evaluation/texts.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/file_names.hpp"
 #include "platform/files.hpp"
 #include "platform/line_list.hpp"
 #include "ui/about.hpp"
 #include "ui/main.hpp"
-#include "ui/table_rows.hpp"
+#include "ui/main_parts.hpp"
 
-bool CopyTextToClipboard(QWidget* /*owner*/, const QByteArray& text) {
-  // An empty text leaves the clipboard as it is.
-  if (text.isEmpty()) return true;
-  platform::SetClipboardText(text);
-  return true;
+namespace {
+
+// Lines end in CR LF in saved files and on the clipboard.
+constexpr std::string_view kLineEnd = "\r\n";
+
+}  // namespace
+
+void CopyLinesToClipboard(const std::vector<std::string>& lines) {
+  // No lines give no bytes, and those leave the clipboard as it is.
+  platform::SetClipboardText(QByteArray::fromStdString(evaluation::JoinLines(lines, kLineEnd)));
 }
 
 void TForm1::Button_saveClick() {
   if (!SaveDialog1.Execute(this)) return;
-  SaveDialog1.SetFileName(platform::WithDefaultExtension(SaveDialog1.FileName(), QStringLiteral(".txt")));
+  SaveDialog1.SetFileName(
+      platform::WithDefaultExtension(SaveDialog1.FileName(), QStringLiteral(".txt")));
   const QString name = SaveDialog1.FileName();
   // Only an explicit Yes replaces an existing file; No and a box closed
   // without an answer both keep it.
-  if (QFileInfo(name).isFile() &&
-      platform::ConfirmYesNo(QStringLiteral("File exist\r\nOverwrite?")) != platform::ConfirmAnswer::Yes) {
-    return;
+  if (QFileInfo(name).isFile()) {
+    const QString question = QStringLiteral("File exist\r\nOverwrite?");
+    if (platform::ConfirmYesNo(question) != platform::ConfirmAnswer::Yes) return;
   }
-  platform::WriteFileAtomically(name, JoinLinesCrLf(ListBox1->Items().Lines()));
+  // The file is written before `bytes` goes, so the array may borrow its storage
+  // instead of holding a second copy of a table of up to millions of lines.
+  const std::string bytes = evaluation::JoinLines(ListBox1->Items().Lines(), kLineEnd);
+  platform::WriteFileAtomically(
+      name, QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-void TForm1::CopytoClipboard1Click() {
-  CopyTextToClipboard(this, JoinLinesCrLf(ListBox1->Items().Lines()));
-}
+void TForm1::CopytoClipboard1Click() { CopyLinesToClipboard(ListBox1->Items().Lines()); }
 
 void TForm1::Button_aboutClick() { platform::ShowMessage(AboutText()); }

@@ -14,8 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "astro/calendar.hpp"
-#include "astro/equation_of_time.hpp"
+#include "evaluation/texts.hpp"
 #include "platform/conversions.hpp"
 #include "platform/date_time.hpp"
 #include "platform/dialogs.hpp"
@@ -23,8 +22,7 @@
 #include "platform/line_list.hpp"
 #include "ui/eot_series.hpp"
 #include "ui/main.hpp"
-#include "ui/result_texts.hpp"
-#include "ui/table_rows.hpp"
+#include "ui/main_parts.hpp"
 
 namespace {
 
@@ -67,12 +65,9 @@ void WorkOn(RowJob& job) {
     const std::size_t end = std::min(begin + kBlock, n);
     for (std::size_t i = begin; i < end; ++i) {
       try {
-        const platform::DateTimeParts local = platform::DecodeDateTime(job.moments[i]);
-        const double jd = astro::DateTimeToJD(local.year, local.month, local.day, local.hour,
-                                              local.minute, local.second, job.zone);
-        const double eot = astro::EquationOfTime(jd);
-        job.rows[i] = TableRow(job.moments[i], eot, *job.locale);
-        job.points[i] = {job.moments[i], jd, eot};
+        const evaluation::TableDay day = evaluation::EvaluateTableDay(job.moments[i], job.zone);
+        job.rows[i] = evaluation::TableRow(job.moments[i], day.equationOfTime, *job.locale);
+        job.points[i] = {job.moments[i], day.jd, day.equationOfTime};
       } catch (...) {
         job.errors[i] = std::current_exception();
       }
@@ -151,18 +146,17 @@ void TForm1::Button1Click() {
   } runEnd{this};
 
   platform::DateTimeValue moment =
-      platform::EncodeDate(static_cast<std::uint16_t>(CurYear), CurMonth, CurDay);
-  moment += platform::EncodeTime(CurHour, CurMin, CurSec, CurMSec);
+      evaluation::TableStart(CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurMSec);
 
   if (Edit_days_generate->Text().isEmpty()) Edit_days_generate->SetText(QStringLiteral("30"));
 
   if (moment < 0) {
-    platform::ShowMessage(QStringLiteral("The date must be higher then  30/12/1899"));
+    platform::ShowMessage(QString::fromStdString(std::string(evaluation::kTableTooEarly)));
     return;
   }
 
   ListBox1->Items().Clear();
-  ListBox1->Items().Add(std::string(kTableHeader));
+  ListBox1->Items().Add(std::string(evaluation::kTableHeader));
 
   const std::int32_t rows = platform::StrToInt(Edit_days_generate->Text().toStdString());
   if (rows == 0) return;

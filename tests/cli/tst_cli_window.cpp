@@ -11,7 +11,6 @@
 #include "../ui/window_test_support.hpp"
 #include "cli/cli.hpp"
 #include "platform/line_list.hpp"
-#include "ui/table_rows.hpp"
 
 namespace {
 
@@ -53,8 +52,7 @@ class CliWindowTest : public QObject {
         << false << QStringList{"1582", "10", "15", "0", "0", "0", "1"};
     QTest::newRow("Ides of March") << false << QStringList{"-44", "3", "15", "12", "0", "0", "0"};
   }
-  // The JD, MJD and UT lines. (The equation-of-time line joins them once the
-  // window's box shows the evaluation's text.)
+  // The JD, MJD, equation-of-time and UT lines.
   void resultsAreTheWindowsTexts() {
     QFETCH(bool, comma);
     QFETCH(QStringList, moment);
@@ -70,6 +68,7 @@ class CliWindowTest : public QObject {
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], "JD   " + w.Text("Edit_JD"));
     QCOMPARE(lines[1], "MJD  " + w.Text("Edit_MJD"));
+    QCOMPARE(lines[2], "EoT  " + w.Text("Edit_KESTROVALUNDE"));
     QCOMPARE(lines[3], w.form->findChild<QLabel*>(QStringLiteral("Label_UT"))->text());
   }
 
@@ -87,7 +86,10 @@ class CliWindowTest : public QObject {
     w.Edit("Edit_days_generate")->SetText(QStringLiteral("5"));
     w.form->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     const auto* list = w.form->findChild<platform::ListBox*>(QStringLiteral("ListBox1"));
-    const QByteArray saved = JoinLinesCrLf(list->Items().Lines());
+    QByteArray saved;  // each line followed by CR LF, as Save writes it
+    for (const std::string& line : list->Items().Lines()) {
+      saved += QByteArray::fromStdString(line) + "\r\n";
+    }
 
     const CliResult cli = RunCli(
         {"table", "2024-02-27", "10:00:00", "--days", "5", "--zone", zone.toStdString(), "--crlf"},

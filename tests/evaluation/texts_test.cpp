@@ -64,7 +64,32 @@ const EotCase kEotCases[] = {
     {0.046875, "0.047 = 0m 2.813s"},      // 3/64: exactly 2812.5 ms, half away from zero
     {-0.046875, "-0.047 = -0m 2.813s"},
     {-16.4, "-16.400 = -16m 24.000s"},
+    // The seconds to the millisecond: 13.709405 x 60 = 822.5643 s; -14.224746
+    // x 60 = -853.48476 s; 3.281229 x 60 = 196.87374 s (values of 1992-10-13,
+    // 2000-02-10 and 2000-01-01 in the literature).
+    {13.709405, "13.709 = 13m 42.564s"},
+    {-14.224746, "-14.225 = -14m 13.485s"},
+    {-3.281229, "-3.281 = -3m 16.874s"},
+    // Rounded once, then split: never 60 seconds.
+    {-3.9999999, "-4.000 = -4m 0.000s"},
+    {2.99999, "3.000 = 2m 59.999s"},
+    {2.999, "2.999 = 2m 59.940s"},
+    // Halves, decided on the exact value of the double: 1/64 minute is exactly
+    // 937.5 ms and goes away from zero, the double just below it goes down;
+    // 0.0625 is an exact half of a thousandth of a minute; 1.0005 is stored
+    // just below 1.0005 (and 60.03 s just below 60.030 s, which rounds up).
+    {0.015625, "0.016 = 0m 0.938s"},
+    {-0.015625, "-0.016 = -0m 0.938s"},
+    {std::nextafter(0.015625, 0.0), "0.016 = 0m 0.937s"},
+    {0.0625, "0.063 = 0m 3.750s"},
+    {-0.0625, "-0.063 = -0m 3.750s"},
+    {1.0005, "1.000 = 1m 0.030s"},
+    {-0.000004, "0.000 = 0m 0.000s"},
+    {5e-324, "0.000 = 0m 0.000s"},       // the smallest double
+    // No equation of time comes near, but up to 1e12 minutes the split holds.
+    {1e11 + 0.5, "100000000000.500 = 100000000000m 30.000s"},
     {1e300, "1E300"},                     // no equation of time: the general text
+    {-std::numeric_limits<double>::infinity(), "-INF"},
 };
 
 TEST(EquationOfTimeText, MinutesAndTheirSplit) {
@@ -72,28 +97,53 @@ TEST(EquationOfTimeText, MinutesAndTheirSplit) {
     EXPECT_EQ(evaluation::EquationOfTimeText(c.minutes, Dot24()), c.text) << c.minutes;
   }
   EXPECT_EQ(evaluation::EquationOfTimeText(-0.25, Comma24()), "-0,250 = -0m 15,000s");
+  EXPECT_EQ(evaluation::EquationOfTimeText(-16.5, Comma24()), "-16,500 = -16m 30,000s");
+  EXPECT_EQ(evaluation::EquationOfTimeText(720.0, Comma24()), "720,000 = 720m 0,000s");
   EXPECT_EQ(evaluation::EquationOfTimeText(std::numeric_limits<double>::quiet_NaN(), Dot24()),
             "NAN");
+}
+
+struct UtCase {
+  evaluation::CalendarMoment ut;
+  const char* text;
+};
+
+TEST(UtLabelText, PaddedFieldsAndASignedYear) {
+  const UtCase cases[] = {
+      {{2024, 3, 5, 9, 7, 1}, "UT = 09:07:01  2024.03.05"},
+      {{-44, 3, 15, 12, 0, 0}, "UT = 12:00:00  -44.03.15"},
+      {{0, 12, 31, 23, 59, 59}, "UT = 23:59:59  0.12.31"},
+      {{7, 1, 1, 0, 0, 0}, "UT = 00:00:00  7.01.01"},
+  };
+  for (const UtCase& c : cases) EXPECT_EQ(evaluation::UtLabelText(c.ut), c.text) << c.text;
 }
 
 struct FieldCase {
   double minutes;  // each exactly representable, so the expected digits are exact
   const char* dot;
+  const char* comma;
 };
 
 // Truncation everywhere, no rounding; thousandths below 100 keep their zeros;
 // the sign stays on the minutes also between -1 and 0.
 const FieldCase kFieldCases[] = {
-    {7.0009765625, "07 00.058"}, {2.0001220703125, "02 00.007"}, {-2.515625, "-02 30.937"},
-    {-3.5, "-03 30.000"},        {-0.25, "-00 15.000"},          {16.5, "16 30.000"},
-    {0.0, "00 00.000"},          {0.99999237060546875, "00 59.999"}, {123.5, "123 30.000"},
+    {7.0009765625, "07 00.058", "07 00,058"},
+    {2.0001220703125, "02 00.007", "02 00,007"},
+    {-2.515625, "-02 30.937", "-02 30,937"},
+    {-3.5, "-03 30.000", "-03 30,000"},
+    {-0.25, "-00 15.000", "-00 15,000"},
+    {16.5, "16 30.000", "16 30,000"},
+    {0.0, "00 00.000", "00 00,000"},
+    {0.99999237060546875, "00 59.999", "00 59,999"},
+    {-14.25, "-14 15.000", "-14 15,000"},
+    {123.5, "123 30.000", "123 30,000"},
 };
 
-TEST(EquationOfTimeField, DigitsAndSign) {
+TEST(EquationOfTimeField, DigitsAndSignUnderBothSeparators) {
   for (const FieldCase& c : kFieldCases) {
     EXPECT_EQ(evaluation::EquationOfTimeField(c.minutes, Dot24()), c.dot) << c.minutes;
+    EXPECT_EQ(evaluation::EquationOfTimeField(c.minutes, Comma24()), c.comma) << c.minutes;
   }
-  EXPECT_EQ(evaluation::EquationOfTimeField(-2.515625, Comma24()), "-02 30,937");
 }
 
 TEST(TableStart, DateAndTimeOrTheRuntimeError) {
@@ -151,10 +201,42 @@ TEST_F(Texts, RowsOfTheTable) {
   EXPECT_EQ(evaluation::TableRow(evening, 16.5, us), "9:05:09 pm    3/15/2024     16 30.000");
 }
 
+TEST(TableRow, TimeDateAndFieldWithTheirSpacing) {
+  const double moment = evaluation::TableStart(2024, 3, 15, 10, 0, 0, 0);
+  EXPECT_EQ(evaluation::TableRow(moment, -0.25, Dot24()), "10:00:00    2024-03-15     -00 15.000");
+  EXPECT_EQ(evaluation::TableRow(moment, 7.0009765625, Comma24()),
+            "10:00:00    15.03.2024     07 00,058");
+
+  // A table spans centuries: a two-digit year of the locale's form shows all
+  // four digits, whatever the century.
+  LocaleSettings us;  // "m/d/yy", 12-hour clock, designator after the time
+  us.amDesignator = "AM";
+  us.pmDesignator = "PM";
+  LocaleSettings german = Comma24();
+  german.shortDateFormat = "dd/mm/yy";
+  struct Case {
+    std::int32_t year;
+    const LocaleSettings& locale;
+    const char* row;
+  };
+  const Case cases[] = {
+      {2024, us, "9:05:09 PM    3/15/2024     16 30.000"},
+      {1924, us, "9:05:09 PM    3/15/1924     16 30.000"},
+      {2124, us, "9:05:09 PM    3/15/2124     16 30.000"},
+      {1924, german, "21:05:09    15.03.1924     16 30,000"},
+  };
+  for (const Case& c : cases) {
+    const double evening = evaluation::TableStart(c.year, 3, 15, 21, 5, 9, 0);
+    EXPECT_EQ(evaluation::TableRow(evening, 16.5, c.locale), c.row);
+  }
+}
+
 TEST(JoinLines, EveryLineEndsAndNothingElseIsAdded) {
   EXPECT_EQ(evaluation::JoinLines({}, "\r\n"), "");
   EXPECT_EQ(evaluation::JoinLines({std::string(evaluation::kTableHeader)}, "\r\n"),
             "Local Time  Date           Kestrovalunde, Min Sec\r\n");
+  // Bytes pass unchanged, including 8-bit ones.
+  EXPECT_EQ(evaluation::JoinLines({"a", "", "\xC3\xA4"}, "\r\n"), "a\r\n\r\n\xC3\xA4\r\n");
   EXPECT_EQ(evaluation::JoinLines({"a", "", "\xC3\xA4"}, "\n"), "a\n\n\xC3\xA4\n");
 }
 

@@ -130,7 +130,7 @@ class AccessTest : public QObject {
     QToolButton* arrow = up ? pair->UpButton() : pair->DownButton();
     for (int i = 0; i < steps; ++i) arrow->click();
     QCOMPARE(arrows.Text(box), expected);
-    QCOMPARE(keys.form->CurJD, arrows.form->CurJD);
+    QCOMPARE(keys.form->CurrentJD(), arrows.form->CurrentJD());
   }
 
   void wheelSteps_data() {
@@ -159,8 +159,9 @@ class AccessTest : public QObject {
     Window w;
     QList<QKeySequence> keys;
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             w.form->Button1, w.form->Button_save, w.form->Button_chart, w.form->Button_Now,
-             w.form->CheckBox_Real_Time, w.form->Button_about}) {
+             controls::Button1(w.form), controls::Button_save(w.form),
+             controls::Button_chart(w.form), controls::Button_Now(w.form),
+             controls::CheckBox_Real_Time(w.form), controls::Button_about(w.form)}) {
       QVERIFY2(!button->shortcut().isEmpty(), qPrintable(button->objectName()));
       keys << button->shortcut();
     }
@@ -174,14 +175,14 @@ class AccessTest : public QObject {
   void shortcutsAct() {
     Window w;
     w.Enter("2024", "4", "15", "10", "0", "0", "0");
-    w.form->Edit_days_generate->SetText("5");
+    controls::Edit_days_generate(w.form)->SetText("5");
     Show(w);
     // A shortcut presses its button as a click would, shown for a moment.
     QTest::keyClick(w.form.get(), Qt::Key_G, Qt::AltModifier);
-    QTRY_COMPARE(w.form->ListBox1->Items().Lines().size(), std::size_t{6});
-    QCOMPARE(w.form->Button_Clear->text(), QStringLiteral("Clear"));
+    QTRY_COMPARE(controls::ListBox1(w.form)->Items().Lines().size(), std::size_t{6});
+    QCOMPARE(controls::Button_Clear(w.form)->text(), QStringLiteral("Clear"));
     QTest::keyClick(w.form.get(), Qt::Key_C, Qt::AltModifier);
-    QTRY_COMPARE(w.form->ListBox1->Items().Lines().size(), std::size_t{0});
+    QTRY_COMPARE(controls::ListBox1(w.form)->Items().Lines().size(), std::size_t{0});
     w.clock.moment = {2031, 7, 2, 8, 30, 0, 0};
     QTest::keyClick(w.form.get(), Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(w.Text("Edit_year"), QStringLiteral("2031"));
@@ -192,23 +193,23 @@ class AccessTest : public QObject {
   void ctrlCCopiesSelectedOrAllRows() {
     Window w;
     w.Enter("2024", "4", "15", "10", "0", "0", "0");
-    w.form->Edit_days_generate->SetText("5");
-    w.form->Button1->click();
-    const auto& lines = w.form->ListBox1->Items().Lines();
+    controls::Edit_days_generate(w.form)->SetText("5");
+    controls::Button1(w.form)->click();
+    const auto& lines = controls::ListBox1(w.form)->Items().Lines();
     QCOMPARE(lines.size(), std::size_t{6});
     QGuiApplication::clipboard()->setText("before");
 
-    QTest::keyClick(w.form->ListBox1, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(controls::ListBox1(w.form), Qt::Key_C, Qt::ControlModifier);
     QByteArray all;
     for (const std::string& line : lines) all += QByteArray::fromStdString(line) + "\r\n";
     QCOMPARE(platform::ClipboardText(), all);
 
     // Rows 4 and 2, selected in that order, are copied in the list's order.
-    auto* selection = w.form->ListBox1->selectionModel();
-    const auto& model = *w.form->ListBox1->model();
+    auto* selection = controls::ListBox1(w.form)->selectionModel();
+    const auto& model = *controls::ListBox1(w.form)->model();
     selection->select(model.index(4, 0), QItemSelectionModel::Select);
     selection->select(model.index(2, 0), QItemSelectionModel::Select);
-    QTest::keyClick(w.form->ListBox1, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(controls::ListBox1(w.form), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(platform::ClipboardText(), QByteArray::fromStdString(lines[2] + "\r\n" + lines[4] +
                                                                   "\r\n"));
   }
@@ -217,7 +218,7 @@ class AccessTest : public QObject {
     Window w;
     w.Enter("2024", "4", "15", "10", "0", "0", "2");
     Show(w);
-    QLabel* ut = w.form->Label_UT;
+    QLabel* ut = controls::Label_UT(w.form);
     QCOMPARE(ut->text(), QStringLiteral("UT = 08:00:00  2024.04.15"));
     // Tab reaches it, and the keyboard selects and copies its text.
     QVERIFY(ut->focusPolicy() & Qt::TabFocus);

@@ -41,10 +41,10 @@ class ChartTest : public QObject {
   // generated and the chart open.
   static ChartWindow* OpenWithYear(Window& w, const QString& days) {
     w.clock.moment = {2026, 1, 1, 12, 0, 0, 0};
-    w.form->Fill_time(true);
-    w.form->Edit_days_generate->SetText(days);
-    w.form->Button1->click();
-    w.form->Button_chart->click();
+    controls::Button_Now(w.form)->click();
+    controls::Edit_days_generate(w.form)->SetText(days);
+    controls::Button1(w.form)->click();
+    controls::Button_chart(w.form)->click();
     auto* chart = w.form->findChild<ChartWindow*>();
     if (chart != nullptr) chart->Refresh();
     return chart;
@@ -218,8 +218,8 @@ class ChartTest : public QObject {
     connect(&probe, &QTimer::timeout, this,
             [&] { seen.push_back(chart->Plotted(ChartWindow::Curve).size()); });
     probe.start(0);
-    w.form->Edit_days_generate->SetText("2000");
-    w.form->Button1->click();
+    controls::Edit_days_generate(w.form)->SetText("2000");
+    controls::Button1(w.form)->click();
     probe.stop();
     QVERIFY(std::find(seen.begin(), seen.end(), 1000) != seen.end());
     QCoreApplication::processEvents();
@@ -228,17 +228,17 @@ class ChartTest : public QObject {
     QCOMPARE(chart->ExtremeLabels().size(), std::size_t{2 * 6});  // 2026 .. 2031
 
     // Clear empties the list and the chart.
-    w.form->Button_Clear->click();
+    controls::Button_Clear(w.form)->click();
     QCoreApplication::processEvents();
-    QCOMPARE(w.form->ListBox1->Items().Lines().size(), std::size_t{0});
+    QCOMPARE(controls::ListBox1(w.form)->Items().Lines().size(), std::size_t{0});
     QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{0});
     QCOMPARE(chart->Plotted(ChartWindow::Analemma).size(), std::size_t{0});
     QCOMPARE(chart->ExtremeLabels().size(), std::size_t{0});
     QVERIFY(chart->HoverText(ChartWindow::Curve, {kJan1st2026, 0}).isEmpty());
 
     // A new run replaces the rows: only its own are drawn.
-    w.form->Edit_days_generate->SetText("10");
-    w.form->Button1->click();
+    controls::Edit_days_generate(w.form)->SetText("10");
+    controls::Button1(w.form)->click();
     QCoreApplication::processEvents();
     QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{10});
   }
@@ -246,13 +246,13 @@ class ChartTest : public QObject {
   // The button and the menu item show the one chart window.
   void buttonAndMenuItemShowOneWindow() {
     Window w;
-    QCOMPARE(w.form->ShowChart1->text(), QStringLiteral("Show Chart"));
-    QVERIFY(w.form->PopupMenu1->actions().contains(w.form->ShowChart1));
-    w.form->ShowChart1->trigger();
+    QCOMPARE(controls::ShowChart1(w.form)->text(), QStringLiteral("Show Chart"));
+    QVERIFY(controls::PopupMenu1(w.form)->actions().contains(controls::ShowChart1(w.form)));
+    controls::ShowChart1(w.form)->trigger();
     ChartWindow* chart = w.form->findChild<ChartWindow*>();
     QVERIFY(chart != nullptr && chart->isVisible() && chart->isWindow());
     QVERIFY(!chart->isModal());
-    w.form->Button_chart->click();
+    controls::Button_chart(w.form)->click();
     QCOMPARE(w.form->findChildren<ChartWindow*>().size(), 1);
   }
 
@@ -264,9 +264,9 @@ class ChartTest : public QObject {
     const auto mark = chart->MomentMark(ChartWindow::Curve);
     QVERIFY(mark.has_value());
     QCOMPARE(mark->x(), kJan1st2026 + 0.5);
-    QCOMPARE(mark->y(), w.form->CurEoT);
+    QCOMPARE(mark->y(), w.form->CurrentEoT());
     QVERIFY(chart->MomentMark(ChartWindow::Analemma).has_value());
-    QCOMPARE(chart->MomentMark(ChartWindow::Analemma)->x(), w.form->CurEoT);
+    QCOMPARE(chart->MomentMark(ChartWindow::Analemma)->x(), w.form->CurrentEoT());
 
     w.Paste("Edit_year", "2030");
     chart->Refresh();

@@ -20,13 +20,13 @@ namespace {
 
 // The variable that a box feeds.
 double Variable(const TForm1& form, const QString& box) {
-  if (box == "Edit_year") return form.CurYear;
-  if (box == "Edit_month") return form.CurMonth;
-  if (box == "Edit_day") return form.CurDay;
-  if (box == "Edit_hour") return form.CurHour;
-  if (box == "Edit_min") return form.CurMin;
-  if (box == "Edit_sec") return form.CurSec;
-  if (box == "Edit_timezone") return form.CurZone;
+  if (box == "Edit_year") return form.CurrentMoment().year;
+  if (box == "Edit_month") return form.CurrentMoment().month;
+  if (box == "Edit_day") return form.CurrentMoment().day;
+  if (box == "Edit_hour") return form.CurrentMoment().hour;
+  if (box == "Edit_min") return form.CurrentMoment().minute;
+  if (box == "Edit_sec") return form.CurrentMoment().second;
+  if (box == "Edit_timezone") return form.CurrentMoment().zone;
   return -999999;
 }
 
@@ -91,14 +91,14 @@ class EntryTest : public QObject {
     QCOMPARE(f.ComputeCount(), 7u);
     CheckBoxes(w, {"2024", "3", "15", "10", "0", "0"});
     QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("0"));
-    QCOMPARE(f.CurMSec, 250);
+    QCOMPARE(f.CurrentMSec(), 250);
     QCOMPARE(w.Text("Edit_JD"), jd);
     QCOMPARE(w.Text("Edit_MJD"), mjd);
     QCOMPARE(w.Text("Edit_KESTROVALUNDE"), eot);
     // 10:00:00 comes back as 10:00:00, not 09:59:59.
-    QCOMPARE(f.Label_UT->text(), QStringLiteral("UT = 10:00:00  2024.03.15"));
-    QCOMPARE(f.UpDown_year->Position(), 2024);
-    QCOMPARE(f.UpDown_day->Position(), 15);
+    QCOMPARE(controls::Label_UT(f)->text(), QStringLiteral("UT = 10:00:00  2024.03.15"));
+    QCOMPARE(controls::UpDown_year(f)->Position(), 2024);
+    QCOMPARE(controls::UpDown_day(f)->Position(), 15);
     QCOMPARE(boxes.errors, QStringList());
   }
 
@@ -138,7 +138,7 @@ class EntryTest : public QObject {
     RecordedBoxes boxes;
     Window w;
     w.Enter(year, month, day, hour, minute, "0", zone);
-    QCOMPARE(w.form->Label_UT->text(), label);
+    QCOMPARE(controls::Label_UT(w.form)->text(), label);
     QCOMPARE(boxes.errors, QStringList());
   }
 
@@ -357,9 +357,9 @@ class EntryTest : public QObject {
     QFETCH(QString, day);
     Window w;
     w.Enter(year, month, day, "10", "0", "0", "0");
-    QTest::mouseClick(w.form->UpDown_day->UpButton(), Qt::LeftButton);
+    QTest::mouseClick(controls::UpDown_day(w.form)->UpButton(), Qt::LeftButton);
     QCOMPARE(w.Text("Edit_day"), day);
-    QCOMPARE(static_cast<int>(w.form->CurDay), day.toInt());
+    QCOMPARE(static_cast<int>(w.form->CurrentMoment().day), day.toInt());
   }
 
   // ---- The day limit ----
@@ -399,13 +399,13 @@ class EntryTest : public QObject {
 
     const TForm1& f = *w.form;
     QCOMPARE(w.Text("Edit_day"), QString::number(day));
-    QCOMPARE(static_cast<int>(f.CurDay), day);
-    QCOMPARE(f.UpDown_day->Position(), day);
+    QCOMPARE(static_cast<int>(f.CurrentMoment().day), day);
+    QCOMPARE(controls::UpDown_day(f)->Position(), day);
     QCOMPARE(w.Text("Edit_JD"), JDText(QDate(year, month, day), 10, 0, w.locale));
-    QCOMPARE(f.Label_UT->text(), QStringLiteral("UT = 10:00:00  %1.%2.%3")
-                                     .arg(year)
-                                     .arg(month, 2, 10, QChar('0'))
-                                     .arg(day, 2, 10, QChar('0')));
+    QCOMPARE(controls::Label_UT(f)->text(), QStringLiteral("UT = 10:00:00  %1.%2.%3")
+                                                .arg(year)
+                                                .arg(month, 2, 10, QChar('0'))
+                                                .arg(day, 2, 10, QChar('0')));
     QCOMPARE(boxes.errors, QStringList());
   }
 
@@ -502,7 +502,7 @@ class EntryTest : public QObject {
       w.Paste("Edit_timezone", text);
     }
     QCOMPARE(w.Text("Edit_timezone"), shown);
-    QCOMPARE(w.form->CurZone, zone);
+    QCOMPARE(w.form->CurrentMoment().zone, zone);
     QCOMPARE(boxes.errors, error.isEmpty() ? QStringList() : QStringList{error});
     if (error.isEmpty()) {
       QCOMPARE(w.Text("Edit_JD"), JDText(QDate(2024, 3, 15), 10, zone, w.locale));
@@ -527,14 +527,14 @@ class EntryTest : public QObject {
     w.Paste("Edit_timezone", "3");
     w.Type("Edit_timezone", typed);
     QCOMPARE(w.Text("Edit_timezone"), typed);
-    QCOMPARE(w.form->CurZone, 3.0);  // a lone sign or an empty box converts nothing
+    QCOMPARE(w.form->CurrentMoment().zone, 3.0);  // a lone sign or an empty box converts nothing
     if (byTimer) {
       w.Tick();
     } else {
-      QTest::mouseClick(w.form->Button_Now, Qt::LeftButton);
+      QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
     }
     QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("0"));
-    QCOMPARE(w.form->CurZone, 0.0);
+    QCOMPARE(w.form->CurrentMoment().zone, 0.0);
     QCOMPARE(w.Text("Edit_JD"), QStringLiteral("2460384.91666667"));
     QCOMPARE(boxes.errors, QStringList());
   }
@@ -562,17 +562,17 @@ class EntryTest : public QObject {
     RecordedBoxes boxes;
     Window w;
     const auto before = w.form->ComputeCount();
-    const QString label = w.form->Label_UT->text();
+    const QString label = controls::Label_UT(w.form)->text();
     w.Paste("Edit_timezone", zone);
     if (error.isEmpty()) {
       QCOMPARE(boxes.errors, QStringList());
-      QCOMPARE(w.form->CurZone, zone.toDouble());
+      QCOMPARE(w.form->CurrentMoment().zone, zone.toDouble());
       QCOMPARE(w.form->ComputeCount() - before, 1u);
     } else {
       QCOMPARE(boxes.errors, QStringList{error});
-      QCOMPARE(w.form->CurZone, 0.0);
+      QCOMPARE(w.form->CurrentMoment().zone, 0.0);
       QCOMPARE(w.form->ComputeCount(), before);
-      QCOMPARE(w.form->Label_UT->text(), label);
+      QCOMPARE(controls::Label_UT(w.form)->text(), label);
     }
   }
 
@@ -588,17 +588,17 @@ class EntryTest : public QObject {
     QCOMPARE(boxes.errors, QStringList{FloatError("1.5.2")});
     const QString jd = w.Text("Edit_JD");
     const auto before = w.form->ComputeCount();
-    w.form->CheckBox_Real_Time->click();
+    controls::CheckBox_Real_Time(w.form)->click();
     for (std::uint16_t second = 1; second <= 3; ++second) {
       w.clock.moment.second = second;
       w.Tick();
       QCOMPARE(w.Text("Edit_sec"), QString::number(second));  // the clock still shows
     }
-    QTest::mouseClick(w.form->Button_Now, Qt::LeftButton);
+    QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
     // Typed key by key while the zone is wrong: no box, no lost digit.
     w.Type("Edit_year", "023");
     QCOMPARE(w.Text("Edit_year"), QStringLiteral("23"));
-    QCOMPARE(w.form->CurYear, 23);
+    QCOMPARE(w.form->CurrentMoment().year, 23);
     QCOMPARE(boxes.errors, QStringList{FloatError("1.5.2")});
     QCOMPARE(w.form->ComputeCount(), before);
     QCOMPARE(w.Text("Edit_JD"), jd);
@@ -606,7 +606,7 @@ class EntryTest : public QObject {
     w.Paste("Edit_timezone", "1.5.3");
     QCOMPARE(boxes.errors, (QStringList{FloatError("1.5.2"), FloatError("1.5.3")}));
     w.Paste("Edit_timezone", "2");
-    QCOMPARE(w.form->CurZone, 2.0);
+    QCOMPARE(w.form->CurrentMoment().zone, 2.0);
     QCOMPARE(w.form->ComputeCount(), before + 1);
     QCOMPARE(boxes.errors.size(), 2);
   }
@@ -641,27 +641,27 @@ class EntryTest : public QObject {
     Window w;
     w.Paste("Edit_year", "1999");
     w.clock.moment = {2025, 12, 31, 23, 59, 58, 999};
-    QTest::mouseClick(w.form->Button_Now, Qt::LeftButton);
+    QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
     CheckBoxes(w, {"2025", "12", "31", "23", "59", "58"});
-    QCOMPARE(w.form->CurMSec, 999);
-    QCOMPARE(w.form->Label_UT->text(), QStringLiteral("UT = 23:59:58  2025.12.31"));
+    QCOMPARE(w.form->CurrentMSec(), 999);
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 23:59:58  2025.12.31"));
     QCOMPARE(boxes.errors, QStringList());
   }
 
   void realTimeFollowsTheCheckBox() {
     Window w;
     TForm1& f = *w.form;
-    QVERIFY(!f.Timer1->isActive());
+    QVERIFY(!controls::Timer1(f)->isActive());
     // The clock shows at the click itself, not a second later.
     w.clock.moment.second = 7;
-    f.CheckBox_Real_Time->click();
-    QVERIFY(f.Timer1->isActive());
-    QCOMPARE(f.Timer1->interval(), 1000);
+    controls::CheckBox_Real_Time(f)->click();
+    QVERIFY(controls::Timer1(f)->isActive());
+    QCOMPARE(controls::Timer1(f)->interval(), 1000);
     QCOMPARE(w.Text("Edit_sec"), QStringLiteral("7"));
     w.clock.moment.second = 8;
     QTRY_COMPARE(w.Text("Edit_sec"), QStringLiteral("8"));
-    f.CheckBox_Real_Time->click();
-    QVERIFY(!f.Timer1->isActive());
+    controls::CheckBox_Real_Time(f)->click();
+    QVERIFY(!controls::Timer1(f)->isActive());
   }
 
   // ---- Long pastes ----
@@ -726,17 +726,17 @@ class EntryTest : public QObject {
     clock.offsetHours = offset;
     const platform::LocaleSettings locale = comma ? test_support::Comma24() : test_support::Dot24();
     TForm1 form(locale, clock);
-    QCOMPARE(form.Edit_timezone->Text(), shown);
-    QCOMPARE(form.CurZone, offset);
-    QCOMPARE(form.Label_UT->text(), label);
+    QCOMPARE(controls::Edit_timezone(form)->Text(), shown);
+    QCOMPARE(form.CurrentMoment().zone, offset);
+    QCOMPARE(controls::Label_UT(form)->text(), label);
     QCOMPARE(form.ComputeCount(), 7u);
     // Only the user changes it afterwards: not the clock, not a new offset.
     clock.offsetHours = 1;
     clock.moment.second = 1;
-    QMetaObject::invokeMethod(form.Timer1, "timeout", Qt::DirectConnection);
-    QTest::mouseClick(form.Button_Now, Qt::LeftButton);
-    QCOMPARE(form.Edit_timezone->Text(), shown);
-    QCOMPARE(form.CurZone, offset);
+    QMetaObject::invokeMethod(controls::Timer1(form), "timeout", Qt::DirectConnection);
+    QTest::mouseClick(controls::Button_Now(form), Qt::LeftButton);
+    QCOMPARE(controls::Edit_timezone(form)->Text(), shown);
+    QCOMPARE(form.CurrentMoment().zone, offset);
     QCOMPARE(boxes.errors, QStringList());
   }
 
@@ -750,8 +750,8 @@ class EntryTest : public QObject {
       RecordedBoxes boxes;
       const platform::SystemClock clock;
       TForm1 form(test_support::Dot24(), clock);
-      QCOMPARE(form.Edit_timezone->Text(), QStringLiteral("5.5"));
-      QCOMPARE(form.CurZone, 5.5);
+      QCOMPARE(controls::Edit_timezone(form)->Text(), QStringLiteral("5.5"));
+      QCOMPARE(form.CurrentMoment().zone, 5.5);
       QCOMPARE(boxes.errors, QStringList());
     }
     if (saved.isNull()) {
@@ -786,8 +786,8 @@ class EntryTest : public QObject {
     Window w;
     w.Enter(year, "2", "29", "10", "0", "0", "0");
     QCOMPARE(w.Text("Edit_day"), day);
-    QCOMPARE(w.form->CurDay, day.toInt());
-    QCOMPARE(w.form->Label_UT->text(), label);
+    QCOMPARE(w.form->CurrentMoment().day, day.toInt());
+    QCOMPARE(controls::Label_UT(w.form)->text(), label);
     QCOMPARE(boxes.errors, QStringList());
   }
 
@@ -824,7 +824,7 @@ class EntryTest : public QObject {
       const QStringList entry = typed[i].split('=');
       w.Type(entry[0], entry[1]);
       QCOMPARE(w.Text("Edit_day"), days[i]);
-      QCOMPARE(w.form->CurDay, days[i].toInt());
+      QCOMPARE(w.form->CurrentMoment().day, days[i].toInt());
     }
     QCOMPARE(boxes.errors, QStringList());
   }

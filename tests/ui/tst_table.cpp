@@ -13,6 +13,8 @@
 #include <optional>
 
 #include "astro/decimal_separator.hpp"
+#include "evaluation/texts.hpp"
+#include "form_controls.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/files.hpp"
@@ -22,7 +24,6 @@
 #include "support/locales.hpp"
 #include "support/small_file_system.hpp"
 #include "ui/main.hpp"
-#include "ui/table_rows.hpp"
 
 namespace {
 
@@ -59,15 +60,17 @@ class TableTest : public QObject {
   platform::ConfirmAnswer answer_ = platform::ConfirmAnswer::Yes;
   std::optional<QString> chosenFile_;  // empty optional: the user cancels
 
-  const std::vector<std::string>& Lines() const { return form_->ListBox1->Items().Lines(); }
+  const std::vector<std::string>& Lines() const {
+    return controls::ListBox1(form_)->Items().Lines();
+  }
 
   void SetMoment(std::uint16_t y, std::uint16_t mo, std::uint16_t d, std::uint16_t h,
                  std::uint16_t mi, std::uint16_t s, std::uint16_t ms = 0) {
     clock_.moment = {y, mo, d, h, mi, s, ms};
-    form_->Fill_time(true);
+    controls::Button_Now(form_)->click();
   }
-  void SetDays(const QString& days) { form_->Edit_days_generate->SetText(days); }
-  void Generate() { form_->Button1->click(); }
+  void SetDays(const QString& days) { controls::Edit_days_generate(form_)->SetText(days); }
+  void Generate() { controls::Button1(form_)->click(); }
 
   // Runs `action` at the first pump of a table run started afterwards.
   void AtFirstPump(std::function<void()> action) { QTimer::singleShot(0, this, action); }
@@ -96,7 +99,8 @@ class TableTest : public QObject {
           return answer_;
         },
     });
-    platform::SaveDialog::SetHook([this](const QString&) { return chosenFile_.value_or(QString()); });
+    platform::SaveDialog::SetHook(
+        [this](const QString&) { return chosenFile_.value_or(QString()); });
     clock_.moment = {2024, 3, 15, 10, 0, 0, 250};
     locale_ = test_support::Dot24();
     form_ = std::make_unique<TForm1>(locale_, clock_);
@@ -121,7 +125,7 @@ class TableTest : public QObject {
     Generate();
     QVERIFY(errors_.isEmpty());
     QCOMPARE(Lines().size(), std::size_t{309});
-    QCOMPARE(Row(0), std::string(kTableHeader));
+    QCOMPARE(Row(0), std::string(evaluation::kTableHeader));
     const QDate first(2000, 1, 1);
     for (int k = 0; k < 308; ++k) {
       const QString day = first.addDays(k).toString(QStringLiteral("yyyy-MM-dd"));
@@ -132,15 +136,15 @@ class TableTest : public QObject {
     QCOMPARE(Row(41), std::string("12:00:00    2000-02-10     -14 13.484"));
     QCOMPARE(Row(80), std::string("12:00:00    2000-03-20     -07 22.463"));
     QCOMPARE(Row(308), std::string("12:00:00    2000-11-03     16 25.948"));
-    QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
-    QVERIFY(form_->Button_save->isEnabled());
-    QVERIFY(form_->Save1->isEnabled());
+    QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
+    QVERIFY(controls::Button_save(form_)->isEnabled());
+    QVERIFY(controls::Save1(form_)->isEnabled());
   }
 
   void emptyDayCountBecomesThirty() {
     SetDays("");
     Generate();
-    QCOMPARE(form_->Edit_days_generate->Text(), QString("30"));
+    QCOMPARE(controls::Edit_days_generate(form_)->Text(), QString("30"));
     QCOMPARE(Lines().size(), std::size_t{31});
   }
 
@@ -148,9 +152,9 @@ class TableTest : public QObject {
     SetDays("0");
     Generate();
     QCOMPARE(Lines().size(), std::size_t{1});
-    QVERIFY(!form_->Button_save->isEnabled());
-    QVERIFY(!form_->Save1->isEnabled());
-    QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
+    QVERIFY(!controls::Button_save(form_)->isEnabled());
+    QVERIFY(!controls::Save1(form_)->isEnabled());
+    QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
   }
 
   void startDateBoundary_data() {
@@ -168,12 +172,12 @@ class TableTest : public QObject {
     QFETCH(int, minute);
     QFETCH(int, second);
     QFETCH(bool, accepted);
-    form_->ListBox1->Items().Add("kept");
+    controls::ListBox1(form_)->Items().Add("kept");
     SetMoment(1899, 12, day, hour, minute, second);
     SetDays("2");
     Generate();
     QVERIFY(errors_.isEmpty());
-    QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
+    QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
     if (accepted) {
       QVERIFY(messages_.isEmpty());
       QCOMPARE(Lines().size(), std::size_t{3});
@@ -192,27 +196,27 @@ class TableTest : public QObject {
   }
   void yearsOutsideTheDateRangeAreAnError() {
     QFETCH(QString, year);
-    form_->ListBox1->Items().Add("kept");
-    form_->Edit_year->SetText(year);
+    controls::ListBox1(form_)->Items().Add("kept");
+    controls::Edit_year(form_)->SetText(year);
     errors_.clear();
     Generate();
     QCOMPARE(errors_, QStringList{"Invalid argument to date encode."});
     QCOMPARE(Lines(), std::vector<std::string>{"kept"});
-    QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
-    QVERIFY(!form_->Button_save->isEnabled());
+    QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
+    QVERIFY(!controls::Button_save(form_)->isEnabled());
   }
 
   void dayCountBeyondTheIntegerRangeIsAnError() {
     SetDays("99999999999");
     Generate();
     QCOMPARE(errors_, QStringList{"'99999999999' is not a valid integer value."});
-    QCOMPARE(Lines(), std::vector<std::string>{std::string(kTableHeader)});
-    QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
+    QCOMPARE(Lines(), std::vector<std::string>{std::string(evaluation::kTableHeader)});
+    QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
   }
 
   void dayCountKeepsOnlyDigits() {
-    form_->Edit_days_generate->SetText("1a2-3");  // as pasted: no key filter
-    QCOMPARE(form_->Edit_days_generate->Text(), QString("123"));
+    controls::Edit_days_generate(form_)->SetText("1a2-3");  // as pasted: no key filter
+    QCOMPARE(controls::Edit_days_generate(form_)->Text(), QString("123"));
   }
 
   void stopDuringTheFirstThousandRowsEndsAtOneThousand() {
@@ -221,18 +225,18 @@ class TableTest : public QObject {
     bool progressShown = false;
     QString progressText;
     AtFirstPump([&] {
-      stopRead = form_->Button_Clear->text() == "Stop";
+      stopRead = controls::Button_Clear(form_)->text() == "Stop";
       const auto* progress = form_->findChild<QLabel*>("Label_progress");
       progressShown = progress != nullptr && !progress->isHidden();
       if (progress != nullptr) progressText = progress->text();
-      form_->Button_Clear->click();
+      controls::Button_Clear(form_)->click();
     });
     Generate();
     QVERIFY(stopRead);
     QVERIFY(progressShown);
     QCOMPARE(progressText, QStringLiteral("1000 of 2500 days (40%)"));
     QCOMPARE(Lines().size(), std::size_t{1001});
-    QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
+    QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
     QVERIFY(form_->findChild<QLabel*>("Label_progress")->isHidden());
   }
 
@@ -240,7 +244,7 @@ class TableTest : public QObject {
     SetDays("2500");
     Generate();
     QCOMPARE(Lines().size(), std::size_t{2501});
-    QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
+    QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
   }
 
   // The second run takes over the list and ends the first: the list holds one
@@ -250,17 +254,17 @@ class TableTest : public QObject {
     AtFirstPump([&] {
       // The nested run starts from a moment one day later.
       clock_.moment = {2024, 3, 16, 10, 0, 0, 250};
-      form_->Fill_time(true);
-      form_->Button1->click();
+      controls::Button_Now(form_)->click();
+      controls::Button1(form_)->click();
     });
     Generate();
     QVERIFY(errors_.isEmpty());
     QCOMPARE(Lines().size(), std::size_t{1 + 2500});
-    QCOMPARE(Lines()[0], std::string(kTableHeader));
+    QCOMPARE(Lines()[0], std::string(evaluation::kTableHeader));
     // Days counted by hand from 2024-03-16: +0 and +2499.
     QCOMPARE(Row(1).substr(0, 26), std::string("10:00:00    2024-03-16    "));
     QCOMPARE(Row(2500).substr(0, 26), std::string("10:00:00    2031-01-18    "));
-    QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
+    QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
   }
 
   // Row 1000 is 2000-03-20 06:00 at zone 0, that is 06h UT (-7.448946 min);
@@ -269,7 +273,7 @@ class TableTest : public QObject {
   void zoneChangeTakesEffectAfterThePump() {
     SetMoment(1997, 6, 25, 6, 0, 0);  // 999 days before 2000-03-20
     SetDays("1500");
-    AtFirstPump([&] { form_->Edit_timezone->SetText("18"); });
+    AtFirstPump([&] { controls::Edit_timezone(form_)->SetText("18"); });
     Generate();
     QVERIFY(errors_.isEmpty());
     QCOMPARE(Row(1000), std::string("06:00:00    2000-03-20     -07 26.936"));
@@ -277,12 +281,12 @@ class TableTest : public QObject {
   }
 
   void fullListEndsTheRunWithItsRowsIntact() {
-    form_->ListBox1->Items().SetLimit(11);
+    controls::ListBox1(form_)->Items().SetLimit(11);
     SetDays("30");
     Generate();
     QCOMPARE(errors_, QStringList{"Unable to insert a line."});
     QCOMPARE(Lines().size(), std::size_t{11});
-    QCOMPARE(form_->Button_Clear->text(), QString("Clear"));
+    QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
   }
 
   // A close stops the run; the window closes right after the pump that
@@ -307,11 +311,11 @@ class TableTest : public QObject {
     QTemporaryDir dir;
     SetDays("3");
     Generate();
-    form_->Button_Clear->click();
+    controls::Button_Clear(form_)->click();
     QVERIFY(Lines().empty());
-    QVERIFY(form_->Button_save->isEnabled());
+    QVERIFY(controls::Button_save(form_)->isEnabled());
     chosenFile_ = dir.filePath("empty.txt");
-    form_->Button_save->click();
+    controls::Button_save(form_)->click();
     QVERIFY(errors_.isEmpty());
     QCOMPARE(QFileInfo(*chosenFile_).size(), qint64{0});
   }
@@ -331,7 +335,7 @@ class TableTest : public QObject {
     SetDays("2");
     Generate();
     chosenFile_ = dir.filePath(typed);
-    form_->Button_save->click();
+    controls::Button_save(form_)->click();
     QVERIFY(errors_.isEmpty());
     QVERIFY(questions_.isEmpty());
     const QByteArray bytes = ReadAll(dir.filePath(written));
@@ -339,16 +343,16 @@ class TableTest : public QObject {
     QVERIFY(bytes.endsWith("\r\n"));
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
     // The dialog keeps the name, with the extension that was added.
-    QCOMPARE(form_->SaveDialog1.FileName(), dir.filePath(written));
+    QCOMPARE(form_->SaveDialog().FileName(), dir.filePath(written));
   }
 
   void headerOnlyListSavesOneLine() {
     QTemporaryDir dir;
     SetDays("0");
     Generate();
-    form_->Button_save->setEnabled(true);  // enabled by an earlier run in real use
+    controls::Button_save(form_)->setEnabled(true);  // enabled by an earlier run in real use
     chosenFile_ = dir.filePath("header");
-    form_->Button_save->click();
+    controls::Button_save(form_)->click();
     QCOMPARE(ReadAll(dir.filePath("header.txt")),
              QByteArray("Local Time  Date           Kestrovalunde, Min Sec\r\n"));
   }
@@ -401,7 +405,7 @@ class TableTest : public QObject {
     SetDays("1");
     Generate();
     chosenFile_ = dir.filePath("table");
-    form_->Button_save->click();
+    controls::Button_save(form_)->click();
     QVERIFY(errors_.isEmpty());
     QCOMPARE(ReadAll(dir.filePath("table.txt")), bytes);
   }
@@ -424,7 +428,7 @@ class TableTest : public QObject {
     Generate();
     answer_ = static_cast<platform::ConfirmAnswer>(answer);
     chosenFile_ = dir.filePath("old");  // ".txt" is added before the existence test
-    form_->Button_save->click();
+    controls::Button_save(form_)->click();
     QCOMPARE(questions_, QStringList{"Confirm|File exist\r\nOverwrite?"});
     QCOMPARE(ReadAll(path), replaced ? WithCrLf(Lines()) : old);
   }
@@ -434,7 +438,7 @@ class TableTest : public QObject {
     SetDays("1");
     Generate();
     chosenFile_.reset();
-    form_->Button_save->click();
+    controls::Button_save(form_)->click();
     QVERIFY(QDir(dir.path()).isEmpty());
     QVERIFY(errors_.isEmpty());
   }
@@ -463,7 +467,7 @@ class TableTest : public QObject {
     Generate();
     const auto lines = Lines();
     chosenFile_ = path;
-    form_->Button_save->click();
+    controls::Button_save(form_)->click();
     QCOMPARE(errors_, QStringList{error});
     QCOMPARE(Lines(), lines);
     if (fullDisk) {
@@ -479,22 +483,22 @@ class TableTest : public QObject {
     SetDays("5");
     Generate();
     chosenFile_ = dir.filePath("t.txt");
-    form_->Button_save->click();
-    form_->CopytoClipboard1->trigger();
+    controls::Button_save(form_)->click();
+    controls::CopytoClipboard1(form_)->trigger();
     QCOMPARE(platform::ClipboardText(), ReadAll(*chosenFile_));
   }
 
   void copyingAnEmptyListLeavesTheClipboardAlone() {
     platform::SetClipboardText("before");
-    form_->Button_ClearClick();
+    controls::Button_Clear(form_)->click();
     QVERIFY(Lines().empty());
-    form_->CopytoClipboard1->trigger();
+    controls::CopytoClipboard1(form_)->trigger();
     QCOMPARE(platform::ClipboardText(), QByteArray("before"));
   }
 
   void aboutShowsTheSameTextAtEveryClick() {
-    form_->Button_about->click();
-    form_->Button_about->click();
+    controls::Button_about(form_)->click();
+    controls::Button_about(form_)->click();
     QCOMPARE(messages_.size(), 2);
     QCOMPARE(messages_[0], messages_[1]);
     QVERIFY(messages_[0].startsWith(QString(17, ' ') + "Kestrovalunde\n\n"));

@@ -235,7 +235,7 @@ class WindowTest : public QObject {
       QVERIFY2(!control->font().bold(), plain);
       QCOMPARE(control->font().pixelSize(), 11);
     }
-    QVERIFY(w.form->Label_UT->font().bold());
+    QVERIFY(controls::Label_UT(w.form)->font().bold());
   }
 
   void startUpState() {
@@ -243,21 +243,23 @@ class WindowTest : public QObject {
     TForm1& f = *w.form;
     QCOMPARE(f.objectName(), QStringLiteral("Form1"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Kestrovalunde"));
-    QVERIFY(!f.Button_save->isEnabled());
-    QVERIFY(!f.Save1->isEnabled());
-    QVERIFY(f.CopytoClipboard1->isEnabled());
-    QCOMPARE(f.PopupMenu1->actions(),
-             (QList<QAction*>{f.Save1, f.CopytoClipboard1, f.ShowChart1}));
-    QCOMPARE(f.Save1->text(), QStringLiteral("Save"));
-    QCOMPARE(f.CopytoClipboard1->text(), QStringLiteral("Copy to Clipboard"));
-    QCOMPARE(f.ListBox1->PopupMenu(), f.PopupMenu1);
-    QCOMPARE(f.ListBox1->Items().Lines().size(), 0u);
-    QVERIFY(!f.Timer1->isActive());
-    QCOMPARE(f.Timer1->interval(), 1000);
-    QVERIFY(!f.CheckBox_Real_Time->isChecked());
-    QCOMPARE(f.SaveDialog1.Filter(), QStringLiteral("Text File *.txt|*.txt|All Files *.*|*.*"));
-    for (platform::UpDown* upDown : {f.UpDown_year, f.UpDown_month, f.UpDown_day, f.UpDown_hour,
-                                     f.UpDown_min, f.UpDown_sec}) {
+    QVERIFY(!controls::Button_save(f)->isEnabled());
+    QVERIFY(!controls::Save1(f)->isEnabled());
+    QVERIFY(controls::CopytoClipboard1(f)->isEnabled());
+    QCOMPARE(controls::PopupMenu1(f)->actions(),
+             (QList<QAction*>{controls::Save1(f), controls::CopytoClipboard1(f),
+                              controls::ShowChart1(f)}));
+    QCOMPARE(controls::Save1(f)->text(), QStringLiteral("Save"));
+    QCOMPARE(controls::CopytoClipboard1(f)->text(), QStringLiteral("Copy to Clipboard"));
+    QCOMPARE(controls::ListBox1(f)->PopupMenu(), controls::PopupMenu1(f));
+    QCOMPARE(controls::ListBox1(f)->Items().Lines().size(), 0u);
+    QVERIFY(!controls::Timer1(f)->isActive());
+    QCOMPARE(controls::Timer1(f)->interval(), 1000);
+    QVERIFY(!controls::CheckBox_Real_Time(f)->isChecked());
+    QCOMPARE(f.SaveDialog().Filter(), QStringLiteral("Text File *.txt|*.txt|All Files *.*|*.*"));
+    for (platform::UpDown* upDown :
+         {controls::UpDown_year(f), controls::UpDown_month(f), controls::UpDown_day(f),
+          controls::UpDown_hour(f), controls::UpDown_min(f), controls::UpDown_sec(f)}) {
       QCOMPARE(upDown->Min(), -32768);
       QCOMPARE(upDown->Max(), 32767);
     }
@@ -316,7 +318,7 @@ class WindowTest : public QObject {
     Window w;
     TForm1& f = *w.form;
     f.resize(f.width(), height);
-    f.ListBox1->hide();
+    controls::ListBox1(f)->hide();
     const QImage image = f.grab().toImage();
     QCOMPARE(image.height(), f.height());
     const int x = f.width() - 2;  // a column no control covers
@@ -353,7 +355,7 @@ class WindowTest : public QObject {
         "Edit_KESTROVALUNDE", "Button1", "Edit_days_generate", "Button_Clear", "Button_save",
         "Button_chart", "ListBox1", "Button_about"};
     QStringList chain;
-    QWidget* start = w.form->Edit_year;
+    QWidget* start = controls::Edit_year(w.form);
     QWidget* widget = start;
     do {
       if (expected.contains(widget->objectName())) chain << widget->objectName();
@@ -368,11 +370,11 @@ class WindowTest : public QObject {
     f.show();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.Edit_year->setFocus();
+    controls::Edit_year(f)->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int press = 0; press < 30; ++press) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      if (QApplication::focusWidget() == f.Edit_year) break;
+      if (QApplication::focusWidget() == controls::Edit_year(f)) break;
       visited << QApplication::focusWidget()->objectName();
     }
     // The up-downs take no focus and the disabled Save button is passed over.
@@ -409,9 +411,10 @@ class WindowTest : public QObject {
     f.resize(requested - QSize(8, 27));
     QTRY_COMPARE(Outer(f), outer);
     // The list keeps to the bottom edge, as wide as the window.
-    QCOMPARE(f.ListBox1->geometry(), QRect(0, f.height() - listHeight, f.width(), listHeight));
-    QCOMPARE(f.Button_about->x(), aboutLeft);
-    QCOMPARE(f.Button_about->y(), 8);
+    QCOMPARE(controls::ListBox1(f)->geometry(),
+             QRect(0, f.height() - listHeight, f.width(), listHeight));
+    QCOMPARE(controls::Button_about(f)->x(), aboutLeft);
+    QCOMPARE(controls::Button_about(f)->y(), 8);
   }
 
   // ---- Esc ----
@@ -435,9 +438,9 @@ class WindowTest : public QObject {
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
     // The form sees the key while a box has the focus, and the box still gets it.
-    f.Edit_year->setFocus();
+    controls::Edit_year(f)->setFocus();
     EscapeCounter counter;
-    f.Edit_year->installEventFilter(&counter);
+    controls::Edit_year(f)->installEventFilter(&counter);
     const auto held = Qt::KeyboardModifiers(modifiers);
 
     QTest::keyClick(f.windowHandle(), Qt::Key_Escape, held);
@@ -445,7 +448,7 @@ class WindowTest : public QObject {
     QCOMPARE(counter.presses, 1);
     if (toggles) {
       // The list follows the new height.
-      QTRY_COMPARE(f.ListBox1->height(), Outer(f).height() - 270);
+      QTRY_COMPARE(controls::ListBox1(f)->height(), Outer(f).height() - 270);
       QTest::keyClick(f.windowHandle(), Qt::Key_Escape, held);
       QTRY_VERIFY(!f.isMaximized());
       QCOMPARE(counter.presses, 2);
@@ -465,10 +468,10 @@ class WindowTest : public QObject {
     f.show();
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
-    f.PopupMenu1->popup(f.ListBox1->mapToGlobal(QPoint(10, 10)));
-    QTRY_VERIFY(f.PopupMenu1->isVisible());
+    controls::PopupMenu1(f)->popup(controls::ListBox1(f)->mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(controls::PopupMenu1(f)->isVisible());
     QTest::keyClick(f.windowHandle(), Qt::Key_Escape);
-    QTRY_VERIFY(!f.PopupMenu1->isVisible());
+    QTRY_VERIFY(!controls::PopupMenu1(f)->isVisible());
     QTest::qWait(50);
     QVERIFY(!f.isMaximized());
     // With the menu gone, Esc is the window's again.

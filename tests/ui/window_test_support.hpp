@@ -1,14 +1,15 @@
 #pragma once
 // Helpers shared by the window's Qt Test suites: the window under test with a
 // clock the test sets and its locale, and typing, pasting and clicking into the
-// real controls found by their object names. The recorded message boxes and the
-// locale presets come with it.
+// real controls found by their object names (form_controls.hpp). The recorded
+// message boxes and the locale presets come with it.
 #include <QApplication>
 #include <QClipboard>
 #include <QtTest>
 #include <memory>
 
 #include "astro/decimal_separator.hpp"
+#include "form_controls.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/locale_settings.hpp"
 #include "platform/up_down.hpp"
@@ -78,7 +79,9 @@ struct Window {
   }
 
   // One tick of the Real Time timer, through the timer's own connection.
-  void Tick() const { QMetaObject::invokeMethod(form->Timer1, "timeout", Qt::DirectConnection); }
+  void Tick() const {
+    QMetaObject::invokeMethod(controls::Timer1(form), "timeout", Qt::DirectConnection);
+  }
 
   test_support::FakeClock clock;
   platform::LocaleSettings locale;

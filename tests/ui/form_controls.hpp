@@ -1,0 +1,184 @@
+#pragma once
+// The main window's controls for tests, each found by its name in the form
+// (its objectName); a name the window does not have ends the test.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+#include "platform/edit_box.hpp"
+#include "platform/line_list.hpp"
+#include "platform/up_down.hpp"
+#include "ui/main.hpp"
+
+namespace controls {
+
+inline const TForm1& Form(const TForm1& form) { return form; }
+inline const TForm1& Form(const TForm1* form) { return *form; }
+inline const TForm1& Form(const std::unique_ptr<TForm1>& form) { return *form; }
+
+template <typename T, typename F>
+T* Find(const F& form, const char* name) {
+  T* control = Form(form).template findChild<T*>(QString::fromLatin1(name));
+  if (control == nullptr) qFatal("The window has no control named %s", name);
+  return control;
+}
+
+template <typename F>
+platform::ListBox* ListBox1(const F& form) {
+  return Find<platform::ListBox>(form, "ListBox1");
+}
+template <typename F>
+platform::EditBox* Edit_JD(const F& form) {
+  return Find<platform::EditBox>(form, "Edit_JD");
+}
+template <typename F>
+platform::EditBox* Edit_MJD(const F& form) {
+  return Find<platform::EditBox>(form, "Edit_MJD");
+}
+template <typename F>
+platform::EditBox* Edit_KESTROVALUNDE(const F& form) {
+  return Find<platform::EditBox>(form, "Edit_KESTROVALUNDE");
+}
+template <typename F>
+QTimer* Timer1(const F& form) {
+  return Find<QTimer>(form, "Timer1");
+}
+template <typename F>
+QLabel* Label1(const F& form) {
+  return Find<QLabel>(form, "Label1");
+}
+template <typename F>
+QLabel* Label2(const F& form) {
+  return Find<QLabel>(form, "Label2");
+}
+template <typename F>
+QLabel* Label3(const F& form) {
+  return Find<QLabel>(form, "Label3");
+}
+template <typename F>
+QPushButton* Button1(const F& form) {
+  return Find<QPushButton>(form, "Button1");
+}
+template <typename F>
+QPushButton* Button_Clear(const F& form) {
+  return Find<QPushButton>(form, "Button_Clear");
+}
+template <typename F>
+platform::EditBox* Edit_days_generate(const F& form) {
+  return Find<platform::EditBox>(form, "Edit_days_generate");
+}
+template <typename F>
+QLabel* Label5(const F& form) {
+  return Find<QLabel>(form, "Label5");
+}
+template <typename F>
+QPushButton* Button_save(const F& form) {
+  return Find<QPushButton>(form, "Button_save");
+}
+template <typename F>
+QLabel* Label6(const F& form) {
+  return Find<QLabel>(form, "Label6");
+}
+template <typename F>
+QMenu* PopupMenu1(const F& form) {
+  return Find<QMenu>(form, "PopupMenu1");
+}
+template <typename F>
+QAction* Save1(const F& form) {
+  return Find<QAction>(form, "Save1");
+}
+template <typename F>
+QGroupBox* GroupBox_Time_and_Date(const F& form) {
+  return Find<QGroupBox>(form, "GroupBox_Time_and_Date");
+}
+template <typename F>
+platform::EditBox* Edit_year(const F& form) {
+  return Find<platform::EditBox>(form, "Edit_year");
+}
+template <typename F>
+platform::UpDown* UpDown_hour(const F& form) {
+  return Find<platform::UpDown>(form, "UpDown_hour");
+}
+template <typename F>
+platform::UpDown* UpDown_year(const F& form) {
+  return Find<platform::UpDown>(form, "UpDown_year");
+}
+template <typename F>
+platform::EditBox* Edit_month(const F& form) {
+  return Find<platform::EditBox>(form, "Edit_month");
+}
+template <typename F>
+platform::EditBox* Edit_min(const F& form) {
+  return Find<platform::EditBox>(form, "Edit_min");
+}
+template <typename F>
+platform::UpDown* UpDown_min(const F& form) {
+  return Find<platform::UpDown>(form, "UpDown_min");
+}
+template <typename F>
+platform::UpDown* UpDown_month(const F& form) {
+  return Find<platform::UpDown>(form, "UpDown_month");
+}
+template <typename F>
+platform::EditBox* Edit_day(const F& form) {
+  return Find<platform::EditBox>(form, "Edit_day");
+}
+template <typename F>
+platform::EditBox* Edit_sec(const F& form) {
+  return Find<platform::EditBox>(form, "Edit_sec");
+}
+template <typename F>
+platform::UpDown* UpDown_sec(const F& form) {
+  return Find<platform::UpDown>(form, "UpDown_sec");
+}
+template <typename F>
+platform::UpDown* UpDown_day(const F& form) {
+  return Find<platform::UpDown>(form, "UpDown_day");
+}
+template <typename F>
+QPushButton* Button_Now(const F& form) {
+  return Find<QPushButton>(form, "Button_Now");
+}
+template <typename F>
+QCheckBox* CheckBox_Real_Time(const F& form) {
+  return Find<QCheckBox>(form, "CheckBox_Real_Time");
+}
+template <typename F>
+platform::EditBox* Edit_timezone(const F& form) {
+  return Find<platform::EditBox>(form, "Edit_timezone");
+}
+template <typename F>
+QLabel* Label4(const F& form) {
+  return Find<QLabel>(form, "Label4");
+}
+template <typename F>
+platform::EditBox* Edit_hour(const F& form) {
+  return Find<platform::EditBox>(form, "Edit_hour");
+}
+template <typename F>
+QAction* CopytoClipboard1(const F& form) {
+  return Find<QAction>(form, "CopytoClipboard1");
+}
+template <typename F>
+QLabel* Label_UT(const F& form) {
+  return Find<QLabel>(form, "Label_UT");
+}
+template <typename F>
+QPushButton* Button_about(const F& form) {
+  return Find<QPushButton>(form, "Button_about");
+}
+template <typename F>
+QPushButton* Button_chart(const F& form) {
+  return Find<QPushButton>(form, "Button_chart");
+}
+template <typename F>
+QAction* ShowChart1(const F& form) {
+  return Find<QAction>(form, "ShowChart1");
+}
+
+}  // namespace controls
