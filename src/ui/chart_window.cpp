@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QCursor>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,7 +77,10 @@ QChartView* MakeView(QChart* chart, const QString& name, const QString& descript
 // least `room` pixels of the axis' `length`; labels closer than that are cut
 // short, at high scale factors and in small windows first.
 void FitTicks(QValueAxis* axis, qreal length, std::initializer_list<double> steps,
-              qreal room = 18) {
+              qreal room = 0) {
+  // Up an axis a label needs its line height and as much again between
+  // neighbours; any closer and the chart cuts it to an ellipsis.
+  if (room <= 0) room = 2 * QFontMetricsF(axis->labelsFont()).height();
   const double span = axis->max() - axis->min();
   double chosen = *steps.begin();
   for (double step : steps) {

@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
@@ -101,6 +102,17 @@ class ChartTest : public QObject {
     QCOMPARE(Axis(chart, ChartWindow::Curve, Qt::Horizontal)->max(), kJan1st2026 + 364.5);
     QCOMPARE(Axis(chart, ChartWindow::Curve, Qt::Vertical)->min(), -16.0);
     QCOMPARE(Axis(chart, ChartWindow::Curve, Qt::Vertical)->max(), 18.0);
+    // The minutes' labels stand at least two of their lines apart: closer,
+    // the chart cuts every label to an ellipsis.
+    {
+      const QValueAxis* minutes = Axis(chart, ChartWindow::Curve, Qt::Vertical);
+      const qreal plotHeight = chart->ViewOf(ChartWindow::Curve)->chart()->plotArea().height();
+      const qreal spacing = plotHeight * minutes->tickInterval() / (minutes->max() - minutes->min());
+      const qreal line = QFontMetricsF(minutes->labelsFont()).height();
+      QVERIFY2(spacing >= 2 * line, qPrintable(QStringLiteral("%1 px apart, lines of %2 px")
+                                                   .arg(spacing)
+                                                   .arg(line)));
+    }
     QCOMPARE(Axis(chart, ChartWindow::Analemma, Qt::Horizontal)->min(), -16.0);
     QCOMPARE(Axis(chart, ChartWindow::Analemma, Qt::Horizontal)->max(), 18.0);
     QCOMPARE(Axis(chart, ChartWindow::Analemma, Qt::Vertical)->min(), -25.0);
