@@ -34,9 +34,11 @@ QColor BackgroundEnd() { return FromColorNumber(16379881); }
 // pixels because the controls are placed in pixels: the texts then fit their
 // boxes at any screen resolution.
 QFont WindowFont() {
-  QFont font = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))
-                   ? QFont(QStringLiteral("MS Sans Serif"))
-                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  // Asked once: listing every family of the system costs milliseconds at each
+  // start, and every label asks for this font.
+  static const bool hasClassicFont = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
+  QFont font = hasClassicFont ? QFont(QStringLiteral("MS Sans Serif"))
+                              : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   font.setPixelSize(11);
   font.setWeight(QFont::Normal);
   font.setItalic(false);
