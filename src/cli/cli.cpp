@@ -30,7 +30,6 @@ Failure Usage(std::string message) {
 Failure BadValue(std::string message) { return Failure{kExitBadValue, std::move(message)}; }
 
 // The zone offsets a clock can show lie within a day either way.
-constexpr double kLargestZoneHours = 24.0;
 
 // The last date a table row can show, as a date-and-time value: 9999-12-31.
 constexpr double kLastTableDay = 2'958'465.0;
@@ -149,10 +148,11 @@ double ReadZone(const Options& o, const Environment& environment) {
     }
     zone = platform::StrToFloat(text, '.');  // same message if this fails as well
   }
-  if (!(std::fabs(zone) <= kLargestZoneHours)) {
-    throw BadValue("'" + text + "' is not a valid zone: use hours from -24 to +24.");
+  try {
+    return evaluation::CheckedZoneHours(zone, text);
+  } catch (const std::runtime_error& e) {
+    throw BadValue(std::string(e.what()) + ".");  // as the window reports it
   }
-  return zone;
 }
 
 void PrintResults(const evaluation::Moment& moment, const Environment& environment,

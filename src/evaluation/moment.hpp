@@ -3,6 +3,7 @@
 // the equation of time and the Universal Time. Pure functions, no Qt, no state:
 // the window, its daily table and the command-line program all compute here.
 #include <cstdint>
+#include <string_view>
 
 #include "platform/civil_calendar.hpp"
 
@@ -49,5 +50,14 @@ CalendarMoment UniversalTime(double jd);
 // month is read in (Julian up to October 1582, Gregorian after it): the day
 // limit of the entry. 0 for a month outside 1..12.
 int DaysInEntryMonth(std::int32_t year, std::int32_t month);
+
+// A zone is an offset from UT of at most a day either way, in hours; anything
+// beyond is a typing or pasting slip, not a place on Earth.
+inline constexpr double kLargestZoneHours = 24;
+
+// Returns `hours` when it lies in -24..+24; otherwise (NaN included) throws
+// std::runtime_error saying that `text`, the zone as typed, is not a valid
+// time zone, with the allowed range. The quote of a long text is shortened.
+double CheckedZoneHours(double hours, std::string_view text);
 
 }  // namespace evaluation

@@ -29,21 +29,11 @@ QString DecimalText(int value) { return QString::number(value); }
 constexpr int kFirstAccurateYear = -2000;
 constexpr int kLastAccurateYear = 6000;
 
-// A zone is an offset from UT of at most a day either way; anything beyond is
-// a typing or pasting slip, not a place on Earth.
-constexpr double kLargestZoneHours = 24;
-
 // The zone box's text as hours east of Greenwich; a conversion error, or an
 // error naming the allowed range for an offset beyond it.
 double ZoneHours(const QString& text, const platform::LocaleSettings& locale) {
   const std::string typed = text.toStdString();
-  const double hours = platform::StrToFloat(typed, locale);
-  if (!(std::fabs(hours) <= kLargestZoneHours)) {
-    throw std::runtime_error(platform::QuotedText(typed) +
-                             " is not a valid time zone: the offset from UT must lie"
-                             " between -24 and 24 hours");
-  }
-  return hours;
+  return evaluation::CheckedZoneHours(platform::StrToFloat(typed, locale), typed);
 }
 
 // Clamps of the entry boxes, in the widths of the variables they feed.

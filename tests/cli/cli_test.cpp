@@ -198,7 +198,7 @@ const BadCase kBadCases[] = {
     {{"at", "2024-03-15", "--zone", "x"}, 1, "'x' is not a valid floating point value"},
     {{"at", "2024-03-15", "--zone", ""}, 1, "'' is not a valid floating point value"},
     {{"at", "2024-03-15", "--zone", "24.5"}, 1,
-     "'24.5' is not a valid zone: use hours from -24 to +24."},
+     "'24.5' is not a valid time zone: the offset from UT must lie between -24 and 24 hours."},
     {{"table", "2024-03-15", "10:00:00", "--days", "x"}, 1, "'x' is not a valid integer value"},
     {{"table", "2024-03-15", "10:00:00", "--days", "99999999999"}, 1,
      "'99999999999' is not a valid integer value"},

@@ -2,7 +2,9 @@
 // in the calendar of its day, and the day limit of the entry.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "astro/earth.hpp"
@@ -96,6 +98,28 @@ const LimitCase kLimitCases[] = {
 TEST(DaysInEntryMonth, FollowsTheCalendarTheEntryIsReadIn) {
   for (const LimitCase& c : kLimitCases) {
     EXPECT_EQ(evaluation::DaysInEntryMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
+  }
+}
+
+// A day either way is a zone; beyond it, or NaN, is an error naming the text.
+TEST(CheckedZoneHours, ADayEitherWay) {
+  for (const double hours : {-24.0, -12.75, 0.0, 5.5, 24.0}) {
+    EXPECT_EQ(evaluation::CheckedZoneHours(hours, "x"), hours);
+  }
+  const struct {
+    double hours;
+    const char* text;
+  } bad[] = {{24.5, "24,5"}, {-24.000001, "-24.000001"}, {1400, "1400"}, {std::nan(""), "nan"}};
+  for (const auto& c : bad) {
+    try {
+      evaluation::CheckedZoneHours(c.hours, c.text);
+      ADD_FAILURE() << c.text << " was taken";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()),
+                std::string("'") + c.text +
+                    "' is not a valid time zone: the offset from UT must lie between -24 and "
+                    "24 hours");
+    }
   }
 }
 
