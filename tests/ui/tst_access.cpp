@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 #include <QtTest>
+#include <optional>
 
 #include "platform/dialogs.hpp"
 #include "platform/files.hpp"
@@ -49,25 +50,20 @@ void Walk(QAccessibleInterface* node, QStringList& names, QStringList& faults) {
 class AccessTest : public QObject {
   Q_OBJECT
 
-  static void Show(Window& w) {
-    w.form->show();
-    w.form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-  }
+  std::optional<test_support::RecordedBoxes> boxes_;
 
  private slots:
+  // Boxes recorded, not shown; a question is answered Yes.
   void init() {
-    platform::SetDialogHooks({[](const QString&, const QString& text) { qWarning() << text; },
-                              [](const QString&, const QString&) {},
-                              [](const QString&, const QString&) {
-                                return platform::ConfirmAnswer::Yes;
-                              }});
+    boxes_.emplace();
+    boxes_->answer = platform::ConfirmAnswer::Yes;
+    boxes_->onError = [](const QString& text) { qWarning() << text; };
   }
-  void cleanup() { platform::ResetDialogHooks(); }
+  void cleanup() { boxes_.reset(); }
 
   void everyControlNamedOnce() {
     Window w;
-    Show(w);
+    QVERIFY(w.ShowActive());
     QStringList names, faults;
     Walk(QAccessible::queryAccessibleInterface(w.form.get()), names, faults);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
@@ -176,7 +172,7 @@ class AccessTest : public QObject {
     Window w;
     w.Enter("2024", "4", "15", "10", "0", "0", "0");
     controls::Edit_days_generate(w.form)->SetText("5");
-    Show(w);
+    QVERIFY(w.ShowActive());
     // A shortcut presses its button as a click would, shown for a moment.
     QTest::keyClick(w.form.get(), Qt::Key_G, Qt::AltModifier);
     QTRY_COMPARE(controls::ListBox1(w.form)->Items().Lines().size(), std::size_t{6});
@@ -217,7 +213,7 @@ class AccessTest : public QObject {
   void utTextCanBeSelectedAndCopied() {
     Window w;
     w.Enter("2024", "4", "15", "10", "0", "0", "2");
-    Show(w);
+    QVERIFY(w.ShowActive());
     QLabel* ut = controls::Label_UT(w.form);
     QCOMPARE(ut->text(), QStringLiteral("UT = 08:00:00  2024.04.15"));
     // Tab reaches it, and the keyboard selects and copies its text.

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QValueAxis>
 #include <QtTest>
+#include <optional>
 
 #include "platform/dialogs.hpp"
 #include "platform/line_list.hpp"
@@ -38,6 +39,8 @@ QValueAxis* Axis(ChartWindow* chart, ChartWindow::View view, Qt::Orientation ori
 class ChartTest : public QObject {
   Q_OBJECT
 
+  std::optional<test_support::RecordedBoxes> boxes_;
+
   // A window whose moment is 2026-01-01 12:00:00 at zone 0, with `days` rows
   // generated and the chart open.
   static ChartWindow* OpenWithYear(Window& w, const QString& days) {
@@ -52,15 +55,15 @@ class ChartTest : public QObject {
   }
 
  private slots:
+  // Boxes recorded, not shown; a question is answered Yes.
   void init() {
-    platform::SetDialogHooks({[](const QString&, const QString& text) { qWarning() << text; },
-                              [](const QString&, const QString&) {},
-                              [](const QString&, const QString&) {
-                                return platform::ConfirmAnswer::Yes;
-                              }});
+    boxes_.emplace();
+    boxes_->answer = platform::ConfirmAnswer::Yes;
+    boxes_->onError = [](const QString& text) { qWarning() << text; };
   }
   void cleanup() {
-    platform::ResetDialogHooks();
+    boxes_.reset();
+    platform::ResetDialogHooks();  // after the tests that set their own hooks
     platform::SaveDialog::SetHook({});
   }
 

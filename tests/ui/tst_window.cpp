@@ -367,9 +367,7 @@ class WindowTest : public QObject {
   void tabKeyVisitsTheControlsInOrder() {
     Window w;
     TForm1& f = *w.form;
-    f.show();
-    f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(w.ShowActive());
     controls::Edit_year(f)->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int press = 0; press < 30; ++press) {
@@ -434,9 +432,7 @@ class WindowTest : public QObject {
     RecordedBoxes boxes;
     Window w;
     TForm1& f = *w.form;
-    f.show();
-    f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(w.ShowActive());
     // The form sees the key while a box has the focus, and the box still gets it.
     controls::Edit_year(f)->setFocus();
     EscapeCounter counter;
@@ -465,9 +461,7 @@ class WindowTest : public QObject {
     RecordedBoxes boxes;
     Window w;
     TForm1& f = *w.form;
-    f.show();
-    f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(w.ShowActive());
     controls::PopupMenu1(f)->popup(controls::ListBox1(f)->mapToGlobal(QPoint(10, 10)));
     QTRY_VERIFY(controls::PopupMenu1(f)->isVisible());
     QTest::keyClick(f.windowHandle(), Qt::Key_Escape);

@@ -43,6 +43,14 @@ struct Window {
   }
   QString Text(const QString& name) const { return Edit(name)->Text(); }
 
+  // Shows the window and waits until it is the active one, as a user's click
+  // would leave it; false when it never became active.
+  bool ShowActive() const {
+    form->show();
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form.get());
+  }
+
   // The user empties the box (select all, Backspace) and types `text` key by key.
   void Type(const QString& name, const QString& text) const {
     platform::EditBox* edit = Edit(name);
