@@ -41,7 +41,7 @@ class LoadedTables : public ::testing::Test {
 // The lines of a file of the published tables, without its "#" comment lines;
 // a test fails at once when the file cannot be read.
 inline std::vector<std::string> PublishedDataLines(const std::string& file) {
-  const std::string path = std::string(KV_SHARED_DATA_DIR) + "/" + file;
+  const std::string path = std::string(KV_TEST_DATA_DIR) + "/" + file;
   std::ifstream in(path);
   EXPECT_TRUE(in.good()) << "cannot read " << path;
   std::vector<std::string> lines;
