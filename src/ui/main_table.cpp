@@ -133,6 +133,7 @@ void TForm1::Button1Click() {
   StopRequested = false;
   Button_Clear->setText(kStop);
   ++tableRuns_;
+  TableSeries->SetGrowing(true);
   // A Generate pressed inside this run's pump starts a newer run, which owns
   // the list from then on: this one ends at its next check, so that the list
   // holds one table of consecutive days.
@@ -197,6 +198,7 @@ void TForm1::Button1Click() {
 void TForm1::EndTableRun() {
   Button_Clear->setText(kClear);
   if (--tableRuns_ > 0) return;
+  TableSeries->SetGrowing(false);
   if (progress_ != nullptr) progress_->hide();
   if (closePending_) {
     closePending_ = false;
