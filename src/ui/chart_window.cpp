@@ -273,7 +273,8 @@ void ChartWindow::RunScheduledRefresh() {
   if (!refreshPending_) return;
   refreshPending_ = false;
   refreshTimer_->stop();
-  if (isVisible()) Refresh();
+  // Hidden or minimised, nothing is drawn: showing the window again redraws.
+  if (isVisible() && !isMinimized()) Refresh();
 }
 
 void ChartWindow::showEvent(QShowEvent* event) {

@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <QValueAxis>
 #include <QtTest>
-#include <clocale>
+#include <locale.h>
 #include <map>
 #include <set>
 #include <optional>
@@ -439,8 +439,10 @@ class ChartTest : public QObject {
   void rightToLeftLocalesKeepTheWrittenOrder() {
     QFETCH(QString, locale);
     const QByteArray name = locale.toLatin1();
-    if (std::setlocale(LC_TIME, name.constData()) == nullptr) QSKIP("locale not installed");
-    std::setlocale(LC_TIME, "C");
+    // Asked without touching the process's locale.
+    const locale_t installed = newlocale(LC_TIME_MASK, name.constData(), locale_t{});
+    if (installed == locale_t{}) QSKIP("locale not installed");
+    freelocale(installed);
     Window w(platform::LocaleSettings::FromLocaleNames(name.constData(), name.constData()));
     w.clock.moment = {2026, 1, 1, 12, 0, 0, 0};
     controls::Button_Now(w.form)->click();
