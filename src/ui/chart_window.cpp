@@ -241,7 +241,7 @@ QChartView* ChartWindow::ViewOf(View view) const {
 
 // Rows arrive in batches; the window redraws when events next run, which
 // during a table run is at its pumps. While the table grows, a redraw waits
-// until the last one is kLeastRefreshGapMs old and ten times its own cost, so
+// until the last one is kLeastRefreshGapMs old and twenty times its own cost, so
 // that drawing takes a small share of the run whatever the table's length;
 // the finished table is drawn at once.
 void ChartWindow::ScheduleRefresh() {
@@ -291,6 +291,13 @@ void ChartWindow::hideEvent(QHideEvent* event) {
 void ChartWindow::Refresh() {
   QElapsedTimer cost;
   cost.start();
+  // Smooth lines cost several times the plain ones to paint: a growing
+  // table is drawn plain, the finished one smooth.
+  const bool smooth = !series_.Growing();
+  for (QChartView* view : {curveView_, analemmaView_}) {
+    if (view->renderHints().testFlag(QPainter::Antialiasing) != smooth)
+      view->setRenderHint(QPainter::Antialiasing, smooth);
+  }
   drawn_ = chart::RowsToDraw(series_.Points(), kMostDrawn);
   analemmaRows_ = chart::EveryNthRow(series_.Points().size(), kMostDrawn);
   drawnGeneration_ = series_.Generation();

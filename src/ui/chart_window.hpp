@@ -69,8 +69,8 @@ class ChartWindow : public QWidget {
 
   // Most rows drawn per view; longer tables are thinned (extremes kept).
   static constexpr std::size_t kMostDrawn = 2000;
-  static constexpr qint64 kLeastRefreshGapMs = 250;
-  static constexpr int kRefreshGapFactor = 10;
+  static constexpr qint64 kLeastRefreshGapMs = 500;
+  static constexpr int kRefreshGapFactor = 20;
 
  public slots:
   void Button_saveImageClick();
