@@ -134,7 +134,7 @@ std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
 }
 
 TableDay EvaluateTableDay(platform::DateTimeValue moment, double zone) {
-  TableDay day{platform::DecodeDateTime(moment), 0.0, 0.0};
+  TableDay day{platform::DecodeDateTime(moment), 0.0, 0.0, zone};
   const platform::DateTimeParts& l = day.local;
   day.jd = astro::DateTimeToJD(l.year, l.month, l.day, l.hour, l.minute, l.second, zone);
   day.equationOfTime = astro::EquationOfTime(day.jd);
@@ -163,7 +163,7 @@ std::string CsvRow(const TableDay& day) {
   using platform::FormatInt2;
   return platform::ZeroPadded(l.year, 4) + "-" + FormatInt2(l.month) + "-" + FormatInt2(l.day) +
          "T" + FormatInt2(l.hour) + ":" + FormatInt2(l.minute) + ":" + FormatInt2(l.second) + "," +
-         RoundTripText(day.jd) + "," + RoundTripText(day.equationOfTime) + "," +
+         RoundTripText(day.zone) + "," + RoundTripText(day.jd) + "," + RoundTripText(day.equationOfTime) + "," +
          RoundTripText(day.equationOfTime * 60.0);
 }
 

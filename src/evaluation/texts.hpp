@@ -74,11 +74,13 @@ std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
                      const platform::LocaleSettings& locale);
 
 // The JD and the equation of time of the local moment `moment` (its date and
-// time to the whole second; the milliseconds are not used) read in `zone`.
+// time to the whole second; the milliseconds are not used) read in `zone`
+// (hours east of Greenwich), and that zone.
 struct TableDay {
   platform::DateTimeParts local;
-  double jd;
-  double equationOfTime;
+  double jd;              // Julian Day (UT), days
+  double equationOfTime;  // minutes of time
+  double zone;            // the offset the local time was read in, hours
 };
 TableDay EvaluateTableDay(platform::DateTimeValue moment, double zone);
 
@@ -92,12 +94,17 @@ std::string JoinLines(const std::vector<std::string>& lines, std::string_view en
 
 // ---------------------------------------------------------------------------
 // Comma-separated values for spreadsheets: a header row, then per day the
-// local ISO 8601 date-time, the JD, and the equation of time in minutes and in
-// seconds, each number in the shortest text that reads back to the same
+// local ISO 8601 date-time (to the second), the zone offset it was read in
+// (hours east of Greenwich), the JD, and the equation of time in minutes and
+// in seconds, each number in the shortest text that reads back to the same
 // double, always with "." (the locale's separator would clash with the comma).
+// Every line, the last one too, ends in kCsvLineEnd. The command line's
+// --format csv and the window's Save as CSV both write exactly these bytes.
 
 inline constexpr std::string_view kCsvHeader =
-    "local_time,jd,equation_of_time_min,equation_of_time_s";
+    "local_time,zone_offset_h,jd,equation_of_time_min,equation_of_time_s";
+inline constexpr std::string_view kCsvLineEnd = "\n";
+// "2000-01-01T13:00:00,1,2451545,-3.28122...,-196.87..."
 std::string CsvRow(const TableDay& day);
 
 }  // namespace evaluation
