@@ -114,6 +114,8 @@ TEST(UtLabelText, PaddedFieldsAndASignedYear) {
       {{-44, 3, 15, 12, 0, 0}, "UT = 12:00:00  -44.03.15"},
       {{0, 12, 31, 23, 59, 59}, "UT = 23:59:59  0.12.31"},
       {{7, 1, 1, 0, 0, 0}, "UT = 00:00:00  7.01.01"},
+      {{32768, 1, 1, 23, 0, 0}, "UT = 23:00:00  32768.01.01"},
+      {{-32769, 12, 31, 0, 0, 0}, "UT = 00:00:00  -32769.12.31"},
   };
   for (const UtCase& c : cases) EXPECT_EQ(evaluation::UtLabelText(c.ut), c.text) << c.text;
 }
@@ -246,23 +248,53 @@ double Number(const std::string& text) {
   return value;
 }
 
-TEST_F(Texts, CommaSeparatedRowsAtFullPrecision) {
-  const auto day =
-      evaluation::EvaluateTableDay(evaluation::TableStart(2000, 1, 1, 13, 0, 0, 0), 1.0);
-  const std::string row = evaluation::CsvRow(day);
+std::vector<std::string> Fields(const std::string& row) {
   std::vector<std::string> fields;
   for (std::size_t at = 0, comma; at <= row.size(); at = comma + 1) {
     comma = row.find(',', at);
     if (comma == std::string::npos) comma = row.size();
     fields.push_back(row.substr(at, comma - at));
   }
-  ASSERT_EQ(fields.size(), 4u) << row;
+  return fields;
+}
+
+TEST_F(Texts, CommaSeparatedRowsAtFullPrecision) {
+  EXPECT_EQ(evaluation::kCsvHeader,
+            "local_time,zone_offset_h,jd,equation_of_time_min,equation_of_time_s");
+  const auto day =
+      evaluation::EvaluateTableDay(evaluation::TableStart(2000, 1, 1, 13, 0, 0, 0), 1.0);
+  const std::vector<std::string> fields = Fields(evaluation::CsvRow(day));
+  ASSERT_EQ(fields.size(), 5u);
   EXPECT_EQ(fields[0], "2000-01-01T13:00:00");
-  EXPECT_EQ(fields[1], "2451545");
-  EXPECT_NEAR(Number(fields[2]), -3.281229, 1e-6);
+  EXPECT_EQ(fields[1], "1");
+  EXPECT_EQ(fields[2], "2451545");
+  EXPECT_NEAR(Number(fields[3]), -3.281229, 1e-6);
   // Every digit a double needs: each field reads back to the exact value.
-  EXPECT_EQ(Number(fields[2]), day.equationOfTime);
-  EXPECT_EQ(Number(fields[3]), day.equationOfTime * 60.0);
+  EXPECT_EQ(Number(fields[3]), day.equationOfTime);
+  EXPECT_EQ(Number(fields[4]), day.equationOfTime * 60.0);
+}
+
+// A time of day with minutes and seconds, in a fractional zone west and east:
+// the local time keeps every field, the zone is the one the row was read in,
+// and the JD is that of the UT worked out by hand.
+TEST_F(Texts, CommaSeparatedRowsKeepTheSecondsAndTheirZone) {
+  const struct {
+    double zone;
+    const char* zoneText;
+    double jd;  // 2000-01-01 00:00 UT is JD 2451544.5
+  } cases[] = {
+      {5.5, "5.5", 2451544.5 + (7 * 3600 + 4 * 60 + 56) / 86400.0},      // 07:04:56 UT
+      {-3.75, "-3.75", 2451544.5 + (16 * 3600 + 19 * 60 + 56) / 86400.0},  // 16:19:56 UT
+  };
+  for (const auto& c : cases) {
+    const auto day =
+        evaluation::EvaluateTableDay(evaluation::TableStart(2000, 1, 1, 12, 34, 56, 0), c.zone);
+    const std::vector<std::string> fields = Fields(evaluation::CsvRow(day));
+    ASSERT_EQ(fields.size(), 5u);
+    EXPECT_EQ(fields[0], "2000-01-01T12:34:56") << c.zoneText;
+    EXPECT_EQ(fields[1], c.zoneText);
+    EXPECT_NEAR(Number(fields[2]), c.jd, 1e-8) << c.zoneText;
+  }
 }
 
 }  // namespace
