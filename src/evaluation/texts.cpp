@@ -158,6 +158,14 @@ std::string JoinLines(const std::vector<std::string>& lines, std::string_view en
   return bytes;
 }
 
+std::string CsvFile(const std::vector<TableDay>& days) {
+  std::string bytes;
+  bytes.reserve((days.size() + 1) * 96);
+  bytes.append(kCsvHeader).append(kCsvLineEnd);
+  for (const TableDay& day : days) bytes.append(CsvRow(day)).append(kCsvLineEnd);
+  return bytes;
+}
+
 std::string CsvRow(const TableDay& day) {
   const platform::DateTimeParts& l = day.local;
   using platform::FormatInt2;

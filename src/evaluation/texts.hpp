@@ -106,5 +106,7 @@ inline constexpr std::string_view kCsvHeader =
 inline constexpr std::string_view kCsvLineEnd = "\n";
 // "2000-01-01T13:00:00,1,2451545,-3.28122...,-196.87..."
 std::string CsvRow(const TableDay& day);
+// The header line and a row per day, each line followed by kCsvLineEnd.
+std::string CsvFile(const std::vector<TableDay>& days);
 
 }  // namespace evaluation

@@ -12,6 +12,7 @@ struct EotPoint {
   double local;  // the row's local date and time: days since 1899-12-30 00:00
   double jd;     // its Julian Day (UT)
   double eot;    // its equation of time, minutes of time
+  double zone = 0;  // the zone its local time was read in, hours east of Greenwich
 };
 
 class EotSeries : public QObject {

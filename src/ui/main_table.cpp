@@ -67,7 +67,7 @@ void WorkOn(RowJob& job) {
       try {
         const evaluation::TableDay day = evaluation::EvaluateTableDay(job.moments[i], job.zone);
         job.rows[i] = evaluation::TableRow(job.moments[i], day.equationOfTime, *job.locale);
-        job.points[i] = {job.moments[i], day.jd, day.equationOfTime};
+        job.points[i] = {job.moments[i], day.jd, day.equationOfTime, day.zone};
       } catch (...) {
         job.errors[i] = std::current_exception();
       }
