@@ -171,8 +171,8 @@ std::string CsvRow(const TableDay& day) {
   using platform::FormatInt2;
   return platform::ZeroPadded(l.year, 4) + "-" + FormatInt2(l.month) + "-" + FormatInt2(l.day) +
          "T" + FormatInt2(l.hour) + ":" + FormatInt2(l.minute) + ":" + FormatInt2(l.second) + "," +
-         RoundTripText(day.zone) + "," + RoundTripText(day.jd) + "," + RoundTripText(day.equationOfTime) + "," +
-         RoundTripText(day.equationOfTime * 60.0);
+         RoundTripText(day.zone) + "," + RoundTripText(day.jd) + "," +
+         RoundTripText(day.equationOfTime) + "," + RoundTripText(day.equationOfTime * 60.0);
 }
 
 }  // namespace evaluation

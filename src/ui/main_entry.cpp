@@ -36,9 +36,9 @@ void MarkSkippedDay(platform::EditBox* day, bool skipped) {
     day->setPalette(QPalette());
     return;
   }
+  const std::string_view why = evaluation::kSkippedByTheReform;
   day->setToolTip(plainHint + QStringLiteral(": ") +
-                  QString::fromUtf8(evaluation::kSkippedByTheReform.data(),
-                                    static_cast<qsizetype>(evaluation::kSkippedByTheReform.size())) +
+                  QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size())) +
                   QStringLiteral(". The results are those of the date in the Gregorian calendar"
                                  " carried back before the reform."));
   QPalette palette = day->palette();
