@@ -1,12 +1,15 @@
 #include "cli/cli.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <cstdint>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 
 #include "evaluation/moment.hpp"
+#include "evaluation/table_rows.hpp"
 #include "evaluation/texts.hpp"
 #include "platform/conversions.hpp"
 #include "platform/date_time.hpp"
@@ -249,12 +252,15 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
   const std::string_view end =
       o.crlf ? "\r\n" : (o.csv ? evaluation::kCsvLineEnd : std::string_view("\n"));
   out << (o.csv ? evaluation::kCsvHeader : evaluation::kTableHeader) << end;
-  for (std::int32_t k = 0; k < days && out; ++k, moment += 1) {
-    if (o.csv) {
-      out << evaluation::CsvRow(evaluation::EvaluateTableDay(moment, zone)) << end;
-    } else {
-      out << evaluation::TableRowAt(moment, zone, environment.locale) << end;
-    }
+  // The rows through the window's own row builder, a slice at a time.
+  constexpr std::int32_t kSlice = 1000;
+  const evaluation::ZoneRule rule = evaluation::FixedZone(zone);
+  const evaluation::RowText text = o.csv ? evaluation::RowText::kCsv : evaluation::RowText::kTable;
+  for (std::int32_t k = 0; k < days && out; k += kSlice) {
+    evaluation::TableRows slice = evaluation::BuildRows(
+        moment, k, std::min(kSlice, days - k), rule, environment.locale, text);
+    for (const evaluation::TableRowValues& row : slice.rows) out << row.text << end;
+    if (slice.error) std::rethrow_exception(slice.error);
   }
   return kExitOk;
 }
@@ -285,9 +291,10 @@ Options:
                  default: the system's current offset from UTC
   --days N       the number of table rows
   --crlf         end table lines in CR LF, as the window's saved file does
-  --format csv   a table of ISO 8601 local date-times, the zone offset in hours,
-                 the JD and the equation of time in minutes and in seconds, at
-                 full precision, with "." (the bytes the window saves as CSV)
+  --format csv   a table of ISO 8601 local date-times, the JD, the equation of
+                 time in minutes and in seconds and the zone offset in hours of
+                 each row, at full precision, with "." (the bytes the window
+                 saves as CSV)
 
 Numbers and dates follow the locale (LC_ALL, LC_NUMERIC, LC_TIME, LANG).
 Outside the years -2000 to 6000 the equation of time is printed with a warning on

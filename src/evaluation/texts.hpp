@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "evaluation/moment.hpp"
+#include "evaluation/table_rows.hpp"
 #include "platform/date_time.hpp"
 #include "platform/locale_settings.hpp"
 
@@ -73,40 +74,20 @@ std::string TableDateText(platform::DateTimeValue moment, const platform::Locale
 std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
                      const platform::LocaleSettings& locale);
 
-// The JD and the equation of time of the local moment `moment` (its date and
-// time to the whole second; the milliseconds are not used) read in `zone`
-// (hours east of Greenwich), and that zone.
-struct TableDay {
-  platform::DateTimeParts local;
-  double jd;              // Julian Day (UT), days
-  double equationOfTime;  // minutes of time
-  double zone;            // the offset the local time was read in, hours
-};
-TableDay EvaluateTableDay(platform::DateTimeValue moment, double zone);
-
-// The row of one day of the table: EvaluateTableDay, then TableRow.
-std::string TableRowAt(platform::DateTimeValue moment, double zone,
-                       const platform::LocaleSettings& locale);
+// The rows themselves, their values and the comma-separated form: see
+// evaluation/table_rows.hpp (BuildRows).
 
 // The lines of a file: every line, the last one too, followed by `end`
 // ("\r\n" in saved files and on the clipboard); nothing else is added.
 std::string JoinLines(const std::vector<std::string>& lines, std::string_view end);
 
 // ---------------------------------------------------------------------------
-// Comma-separated values for spreadsheets: a header row, then per day the
-// local ISO 8601 date-time (to the second), the zone offset it was read in
-// (hours east of Greenwich), the JD, and the equation of time in minutes and
-// in seconds, each number in the shortest text that reads back to the same
-// double, always with "." (the locale's separator would clash with the comma).
-// Every line, the last one too, ends in kCsvLineEnd. The command line's
-// --format csv and the window's Save as CSV both write exactly these bytes.
+// The comma-separated file of a table: kCsvHeader, then CsvRow of each row
+// (evaluation/table_rows.hpp), every line, the last one too, followed by
+// kCsvLineEnd. The command line's --format csv and the window's Save as CSV
+// both write exactly these bytes.
 
-inline constexpr std::string_view kCsvHeader =
-    "local_time,zone_offset_h,jd,equation_of_time_min,equation_of_time_s";
 inline constexpr std::string_view kCsvLineEnd = "\n";
-// "2000-01-01T13:00:00,1,2451545,-3.28122...,-196.87..."
-std::string CsvRow(const TableDay& day);
-// The header line and a row per day, each line followed by kCsvLineEnd.
-std::string CsvFile(const std::vector<TableDay>& days);
+std::string CsvFile(const std::vector<TableRowValues>& rows);
 
 }  // namespace evaluation

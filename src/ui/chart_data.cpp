@@ -5,9 +5,6 @@
 #include <limits>
 #include <map>
 
-#include "astro/coordinates.hpp"
-#include "astro/nutation.hpp"
-#include "astro/sun.hpp"
 #include "platform/date_time.hpp"
 
 namespace ui::chart {
@@ -31,12 +28,6 @@ int StepFor(double count, std::initializer_list<int> steps, double most) {
 constexpr double kMostTicks = 12;
 
 }  // namespace
-
-double SunDeclination(double jd) {
-  return astro::EclipticToEquatorial(astro::SunApparentLongitude(jd),
-                                     astro::SunApparentLatitude(jd), astro::TrueObliquity(jd))
-      .Declination;
-}
 
 std::vector<Extreme> YearlyExtremes(const std::vector<EotPoint>& points) {
   struct Pair {
@@ -155,6 +146,32 @@ std::vector<std::size_t> EveryNthRow(std::size_t count, std::size_t limit) {
   for (std::size_t row = 0; row < count; row += stride) rows.push_back(row);
   if (count > 0 && rows.back() != count - 1) rows.push_back(count - 1);
   return rows;
+}
+
+QString LeftToRight(const QString& text) {
+  // Blanks and the locale's own direction marks (an Arabic short date holds
+  // right-to-left marks between its fields) stay outside the isolates, where
+  // they move nothing; each run between them is isolated left to right.
+  const auto separates = [](QChar c) {
+    return c == u' ' || c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C);
+  };
+  QString out;
+  out.reserve(text.size() + 8);
+  out += QChar(0x200E);  // LEFT-TO-RIGHT MARK: the paragraph runs left to right
+  qsizetype i = 0;
+  while (i < text.size()) {
+    if (separates(text[i])) {
+      out += text[i++];
+      continue;
+    }
+    qsizetype stop = i;
+    while (stop < text.size() && !separates(text[stop])) ++stop;
+    out += QChar(0x2066);  // LEFT-TO-RIGHT ISOLATE
+    out += QStringView(text).mid(i, stop - i);
+    out += QChar(0x2069);  // POP DIRECTIONAL ISOLATE
+    i = stop;
+  }
+  return out;
 }
 
 QString MomentText(double local, const platform::LocaleSettings& locale) {

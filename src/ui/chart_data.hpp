@@ -1,6 +1,6 @@
 #pragma once
 // What the chart of the equation of time shows, computed apart from drawing:
-// the Sun's declination for the analemma, the yearly extremes, the date ticks,
+// the yearly extremes, the date ticks,
 // the value ranges and the thinning of long tables.
 #include <QString>
 #include <cstddef>
@@ -10,12 +10,6 @@
 #include "ui/eot_series.hpp"
 
 namespace ui::chart {
-
-// The Sun's apparent declination in degrees at `jd` (UT used as given, like
-// every other value of the core): its apparent ecliptic longitude and latitude
-// turned equatorial with the true obliquity (Meeus, Astronomical Algorithms,
-// chapters 13 and 25).
-double SunDeclination(double jd);
 
 // The lowest and highest equation of time of each calendar year (local dates)
 // in `points`; the earliest row wins a tie. In the order of the years, the
@@ -58,6 +52,14 @@ std::vector<std::size_t> EveryNthRow(std::size_t count, std::size_t limit);
 
 // "2026" or "2026–2028": the years of the span first..last.
 QString YearsText(double first, double last);
+
+// `text` shown left to right in the order it is written, whatever the
+// paragraph around it and the scripts in it: a left-to-right mark, then each
+// field between blanks and direction marks isolated left to right (U+2066 ...
+// U+2069), so that an Arabic day-period name or the right-to-left marks of an
+// Arabic date cannot pull the numbers beside them into their own direction,
+// nor the minus sign to the right. Unicode UAX #9, rules P2, W2, X5a and N1.
+QString LeftToRight(const QString& text);
 
 // "11.02.2026 12:00:00" in the locale's short date and long time forms.
 QString MomentText(double local, const platform::LocaleSettings& locale);

@@ -4,8 +4,8 @@
 
 namespace ui {
 
-void EotSeries::Append(double local, double jd, double eot) {
-  points_.push_back({local, jd, eot});
+void EotSeries::Append(const EotPoint& point) {
+  points_.push_back(point);
   emit Changed();
 }
 
@@ -21,6 +21,12 @@ void EotSeries::Reserve(std::size_t count) {
   } catch (const std::exception&) {
     // Grows as the points come instead.
   }
+}
+
+void EotSeries::SetGrowing(bool growing) {
+  if (growing_ == growing) return;
+  growing_ = growing;
+  if (!growing) emit Changed();
 }
 
 void EotSeries::Clear() {

@@ -9,10 +9,11 @@
 namespace ui {
 
 struct EotPoint {
-  double local;  // the row's local date and time: days since 1899-12-30 00:00
-  double jd;     // its Julian Day (UT)
-  double eot;    // its equation of time, minutes of time
-  double zone = 0;  // the zone its local time was read in, hours east of Greenwich
+  double local;        // the row's local date and time: days since 1899-12-30 00:00
+  double eot;          // its equation of time, minutes of time
+  double declination;  // the Sun's apparent declination then, degrees
+  double jd = 0;       // its Julian Day (UT), for the CSV the window saves
+  double zone = 0;     // the zone its local time was read in, hours east of Greenwich
 };
 
 class EotSeries : public QObject {
@@ -20,16 +21,21 @@ class EotSeries : public QObject {
  public:
   using QObject::QObject;
 
-  void Append(double local, double jd, double eot);
+  void Append(const EotPoint& point);
   // Appends `points` in order with one Changed signal.
   void AppendBatch(const std::vector<EotPoint>& points);
   // Makes room for `count` points in all, if memory allows; only a hint.
   void Reserve(std::size_t count);
   void Clear();
   const std::vector<EotPoint>& Points() const { return points_; }
-  // Goes up at every Clear, so that a reader holding values computed per row
-  // (the chart's declinations) knows when they no longer belong to the rows.
+  // Goes up at every Clear, so that a reader holding what it drew (the
+  // chart's rows and hover text) knows when they no longer belong to the rows.
   std::uint64_t Generation() const { return generation_; }
+  // True while a table run is adding rows: readers may then redraw at a
+  // bounded rate. Set false at the run's end, with a Changed signal, so that
+  // the finished table is drawn at once.
+  bool Growing() const { return growing_; }
+  void SetGrowing(bool growing);
 
  signals:
   // After every Append and Clear. Readers that redraw should gather these and
@@ -39,6 +45,7 @@ class EotSeries : public QObject {
  private:
   std::vector<EotPoint> points_;
   std::uint64_t generation_ = 0;
+  bool growing_ = false;
 };
 
 }  // namespace ui

@@ -30,12 +30,19 @@ constexpr int kCsvFilter = 2;
 std::string CsvBytes(const std::vector<std::string>& lines,
                      const std::vector<ui::EotPoint>& points) {
   if (lines.empty()) return {};
-  std::vector<evaluation::TableDay> days;
-  days.reserve(points.size());
-  for (const ui::EotPoint& p : points) {
-    days.push_back({platform::DecodeDateTime(p.local), p.jd, p.eot, p.zone});
+  std::vector<evaluation::TableRowValues> rows(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const ui::EotPoint& p = points[i];
+    evaluation::TableRowValues& row = rows[i];
+    row.index = static_cast<std::int64_t>(i);
+    row.moment = p.local;
+    row.local = platform::DecodeDateTime(p.local);
+    row.zone = p.zone;
+    row.jd = p.jd;
+    row.equationOfTime = p.eot;
+    row.declination = p.declination;
   }
-  return evaluation::CsvFile(days);
+  return evaluation::CsvFile(rows);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QAction>
 #include <algorithm>
 #include <atomic>
@@ -10,10 +11,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
+#include "evaluation/table_rows.hpp"
 #include "evaluation/texts.hpp"
 #include "platform/conversions.hpp"
 #include "platform/date_time.hpp"
@@ -32,21 +32,22 @@ constexpr std::int64_t kRowsPerPump = 1000;
 
 // Rows computed ahead of the list, in the order the loop adds them.
 struct RowBatch {
-  std::vector<std::string> rows;        // up to the first row that failed
-  std::vector<ui::EotPoint> points;     // the same rows as numbers
-  std::exception_ptr error;             // that row's error, if one failed
-  platform::DateTimeValue nextMoment{};  // the moment of the row after the batch
+  std::vector<std::string> rows;     // up to the first row that failed
+  std::vector<ui::EotPoint> points;  // the same rows as numbers
+  std::exception_ptr error;          // that row's error, if one failed
 };
 
-// The rows of one batch, shared by this thread and its helpers. Each takes
+// The rows of one batch, shared by this thread and the pool's. Each takes
 // blocks of rows from `next` until none are left, so this thread never waits
-// for a helper the system has not run yet: it waits only for blocks a helper
-// has begun. A helper that starts late finds nothing left and ends; it keeps
-// the job alive by its own reference, and touches nothing else.
+// for a task the pool has not run yet: it waits only for blocks a task has
+// begun. A task that starts late finds nothing left and ends; it keeps the
+// job alive by its own reference, and touches nothing else.
 struct RowJob {
-  std::vector<platform::DateTimeValue> moments;
-  double zone = 0;
-  const platform::LocaleSettings* locale = nullptr;
+  platform::DateTimeValue start = 0;
+  std::int64_t firstIndex = 0;
+  std::size_t count = 0;
+  evaluation::ZoneRule zone;
+  platform::LocaleSettings locale;
   std::vector<std::string> rows;
   std::vector<ui::EotPoint> points;
   std::vector<std::exception_ptr> errors;
@@ -58,20 +59,21 @@ struct RowJob {
 
 void WorkOn(RowJob& job) {
   constexpr std::size_t kBlock = 16;
-  const std::size_t n = job.moments.size();
+  const std::size_t n = job.count;
   for (;;) {
     const std::size_t begin = job.next.fetch_add(kBlock);
     if (begin >= n) return;
     const std::size_t end = std::min(begin + kBlock, n);
-    for (std::size_t i = begin; i < end; ++i) {
-      try {
-        const evaluation::TableDay day = evaluation::EvaluateTableDay(job.moments[i], job.zone);
-        job.rows[i] = evaluation::TableRow(job.moments[i], day.equationOfTime, *job.locale);
-        job.points[i] = {job.moments[i], day.jd, day.equationOfTime, day.zone};
-      } catch (...) {
-        job.errors[i] = std::current_exception();
-      }
+    evaluation::TableRows made =
+        evaluation::BuildRows(job.start, job.firstIndex + static_cast<std::int64_t>(begin),
+                              static_cast<std::int64_t>(end - begin), job.zone, job.locale);
+    for (std::size_t i = 0; i < made.rows.size(); ++i) {
+      evaluation::TableRowValues& row = made.rows[i];
+      job.points[begin + i] = {row.moment, row.equationOfTime, row.declination, row.jd,
+                               row.zone};
+      job.rows[begin + i] = std::move(row.text);
     }
+    if (made.error) job.errors[begin + made.rows.size()] = made.error;
     if (job.done.fetch_add(end - begin) + (end - begin) == n) {
       const std::lock_guard<std::mutex> lock(job.mutex);
       job.finished.notify_all();
@@ -79,31 +81,30 @@ void WorkOn(RowJob& job) {
   }
 }
 
-// `count` rows from `moment` on, one calendar day apart, in the zone `zone`,
-// on all cores; each row is what a single loop makes of its moment (the
-// moments are stepped one by one first, as the loop steps them).
-RowBatch ComputeRows(platform::DateTimeValue moment, std::int64_t count, double zone,
-                     const platform::LocaleSettings& locale) {
+// The pool's threads are the application's, started once and kept between
+// batches; this thread works on every batch too.
+QThreadPool& RowPool() { return *QThreadPool::globalInstance(); }
+
+// Rows firstIndex .. firstIndex + count - 1 of the table from `start`, built
+// by evaluation::BuildRows in blocks on this thread and the pool's: the same
+// rows a single loop over the table makes.
+RowBatch ComputeRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
+                     const evaluation::ZoneRule& zone, const platform::LocaleSettings& locale) {
   const auto n = static_cast<std::size_t>(count);
   const auto job = std::make_shared<RowJob>();
-  job->moments.resize(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    job->moments[i] = moment;
-    moment += 1;
-  }
+  job->start = start;
+  job->firstIndex = firstIndex;
+  job->count = n;
   job->zone = zone;
-  job->locale = &locale;
+  job->locale = locale;
   job->rows.resize(n);
   job->points.resize(n);
   job->errors.resize(n);
 
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t helpers = std::min(cores, std::max<std::size_t>(1, n / 64)) - 1;
-  try {
-    for (std::size_t h = 0; h < helpers; ++h) std::thread([job] { WorkOn(*job); }).detach();
-  } catch (const std::system_error&) {
-    // No more threads: the ones that started and this one share the rows.
-  }
+  QThreadPool& pool = RowPool();
+  const std::size_t threads = static_cast<std::size_t>(std::max(1, pool.maxThreadCount()));
+  const std::size_t helpers = std::min(threads, std::max<std::size_t>(1, n / 64)) - 1;
+  for (std::size_t h = 0; h < helpers; ++h) pool.start([job] { WorkOn(*job); });
   WorkOn(*job);
   {
     std::unique_lock<std::mutex> lock(job->mutex);
@@ -111,7 +112,6 @@ RowBatch ComputeRows(platform::DateTimeValue moment, std::int64_t count, double 
   }
 
   RowBatch batch;
-  batch.nextMoment = moment;
   batch.rows = std::move(job->rows);
   batch.points = std::move(job->points);
   for (std::size_t i = 0; i < n; ++i) {
@@ -134,6 +134,7 @@ void TForm1::Button1Click() {
   StopRequested = false;
   Button_Clear->setText(kStop);
   ++tableRuns_;
+  TableSeries->SetGrowing(true);
   // A Generate pressed inside this run's pump starts a newer run, which owns
   // the list from then on: this one ends at its next check, so that the list
   // holds one table of consecutive days.
@@ -145,7 +146,7 @@ void TForm1::Button1Click() {
     ~RunEnd() { form->EndTableRun(); }
   } runEnd{this};
 
-  platform::DateTimeValue moment =
+  const platform::DateTimeValue moment =
       evaluation::TableStart(CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurMSec);
 
   if (Edit_days_generate->Text().isEmpty()) Edit_days_generate->SetText(QStringLiteral("30"));
@@ -175,7 +176,7 @@ void TForm1::Button1Click() {
     // the first row that failed, if one did. The chart's points are the rows
     // the list took, so a row the list refused never becomes a point.
     const std::int64_t count = std::min(rows - k + 1, kRowsPerPump - (k - 1) % kRowsPerPump);
-    RowBatch batch = ComputeRows(moment, count, CurZone, locale_);
+    RowBatch batch = ComputeRows(moment, k - 1, count, evaluation::FixedZone(CurZone), locale_);
     const std::size_t before = ListBox1->Items().Lines().size();
     try {
       ListBox1->Items().AddBatch(std::move(batch.rows));
@@ -186,7 +187,6 @@ void TForm1::Button1Click() {
     }
     TableSeries->AppendBatch(batch.points);
     if (batch.error) std::rethrow_exception(batch.error);
-    moment = batch.nextMoment;
     k += count - 1;
     if (k % kRowsPerPump == 0) {
       ShowTableProgress(k, rows);
@@ -199,6 +199,7 @@ void TForm1::Button1Click() {
 void TForm1::EndTableRun() {
   Button_Clear->setText(kClear);
   if (--tableRuns_ > 0) return;
+  TableSeries->SetGrowing(false);
   if (progress_ != nullptr) progress_->hide();
   if (closePending_) {
     closePending_ = false;

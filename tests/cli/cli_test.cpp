@@ -170,16 +170,17 @@ TEST_F(Cli, CommaSeparatedTable) {
           Comma24());
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-            "local_time,zone_offset_h,jd,equation_of_time_min,equation_of_time_s");
-  EXPECT_EQ(r.out.find("\n2000-01-01T13:00:00,1,2451545,-3.28122"), r.out.find('\n')) << r.out;
-  EXPECT_NE(r.out.find("\n2000-01-02T13:00:00,1,2451546,"), std::string::npos) << r.out;
+            "local_time,jd,equation_of_time_min,equation_of_time_s,zone_hours");
+  EXPECT_EQ(r.out.find("\n2000-01-01T13:00:00,2451545,-3.28122"), r.out.find('\n')) << r.out;
+  EXPECT_EQ(r.out.substr(r.out.size() - 3), ",1\n") << r.out;
+  EXPECT_NE(r.out.find("\n2000-01-02T13:00:00,2451546,"), std::string::npos) << r.out;
 
   // Minutes and seconds of the local time survive, in a zone west of Greenwich.
   const Result odd = Run(
       {"table", "2000-01-01", "12:34:56", "--days", "1", "--zone", "-3.75", "--format", "csv"});
   ASSERT_EQ(odd.status, 0) << odd.err;
-  EXPECT_NE(odd.out.find("\n2000-01-01T12:34:56,-3.75,2451545.18"), std::string::npos)
-      << odd.out;
+  EXPECT_NE(odd.out.find("\n2000-01-01T12:34:56,2451545.18"), std::string::npos) << odd.out;
+  EXPECT_EQ(odd.out.substr(odd.out.size() - 7), ",-3.75\n") << odd.out;
 }
 
 // The window marks an equation of time outside the years -2000..6000; the

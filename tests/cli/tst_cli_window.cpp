@@ -151,9 +151,12 @@ class CliWindowTest : public QObject {
     const QString zoneDot = QString(zone).replace(u',', u'.');
     const QList<QByteArray> lines = bytes.split('\n');
     QCOMPARE(lines.size(), 6);  // header, 4 rows, nothing after the last end
-    QVERIFY2(lines[1].startsWith(("2024-02-27T12:34:56," + zoneDot + ",").toUtf8()), lines[1]);
-    QVERIFY2(lines[3].startsWith(("2024-02-29T12:34:56," + zoneDot + ",").toUtf8()), lines[3]);
-    QVERIFY2(lines[4].startsWith(("2024-03-01T12:34:56," + zoneDot + ",").toUtf8()), lines[4]);
+    const QStringList days{"2024-02-27", "2024-02-28", "2024-02-29", "2024-03-01"};
+    for (int i = 0; i < 4; ++i) {
+      const QByteArray& row = lines[i + 1];
+      QVERIFY2(row.startsWith((days[i] + "T12:34:56,").toUtf8()), row);
+      QVERIFY2(row.endsWith(("," + zoneDot).toUtf8()), row);
+    }
   }
 };
 

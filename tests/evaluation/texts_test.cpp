@@ -1,4 +1,4 @@
-// The texts of the results, of the daily table and of its comma-separated form.
+// The texts of the results and of the daily table.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -190,14 +190,7 @@ TEST(TableDateText, FourDigitYears) {
   }
 }
 
-TEST_F(Texts, RowsOfTheTable) {
-  // Meeus's 1992-10-13 0h: E = 13.709405 minutes, 13 min 42.5643 s.
-  const double start = evaluation::TableStart(1992, 10, 13, 0, 0, 0, 0);
-  EXPECT_EQ(evaluation::TableRowAt(start, 0.0, Dot24()), "00:00:00    1992-10-13     13 42.564");
-  // The same instant read two hours east.
-  const double east = evaluation::TableStart(1992, 10, 13, 2, 0, 0, 0);
-  EXPECT_EQ(evaluation::TableRowAt(east, 2.0, Comma24()), "02:00:00    13.10.1992     13 42,564");
-
+TEST(TableRow, RowOfAValue) {
   LocaleSettings us;  // the defaults: "m/d/yy", 12-hour clock, "am"/"pm" after
   const double evening = evaluation::TableStart(2024, 3, 15, 21, 5, 9, 0);
   EXPECT_EQ(evaluation::TableRow(evening, 16.5, us), "9:05:09 pm    3/15/2024     16 30.000");
@@ -258,22 +251,6 @@ std::vector<std::string> Fields(const std::string& row) {
   return fields;
 }
 
-TEST_F(Texts, CommaSeparatedRowsAtFullPrecision) {
-  EXPECT_EQ(evaluation::kCsvHeader,
-            "local_time,zone_offset_h,jd,equation_of_time_min,equation_of_time_s");
-  const auto day =
-      evaluation::EvaluateTableDay(evaluation::TableStart(2000, 1, 1, 13, 0, 0, 0), 1.0);
-  const std::vector<std::string> fields = Fields(evaluation::CsvRow(day));
-  ASSERT_EQ(fields.size(), 5u);
-  EXPECT_EQ(fields[0], "2000-01-01T13:00:00");
-  EXPECT_EQ(fields[1], "1");
-  EXPECT_EQ(fields[2], "2451545");
-  EXPECT_NEAR(Number(fields[3]), -3.281229, 1e-6);
-  // Every digit a double needs: each field reads back to the exact value.
-  EXPECT_EQ(Number(fields[3]), day.equationOfTime);
-  EXPECT_EQ(Number(fields[4]), day.equationOfTime * 60.0);
-}
-
 // A time of day with minutes and seconds, in a fractional zone west and east:
 // the local time keeps every field, the zone is the one the row was read in,
 // and the JD is that of the UT worked out by hand.
@@ -287,13 +264,14 @@ TEST_F(Texts, CommaSeparatedRowsKeepTheSecondsAndTheirZone) {
       {-3.75, "-3.75", 2451544.5 + (16 * 3600 + 19 * 60 + 56) / 86400.0},  // 16:19:56 UT
   };
   for (const auto& c : cases) {
-    const auto day =
-        evaluation::EvaluateTableDay(evaluation::TableStart(2000, 1, 1, 12, 34, 56, 0), c.zone);
-    const std::vector<std::string> fields = Fields(evaluation::CsvRow(day));
+    const evaluation::TableRowValues row = evaluation::EvaluateRow(
+        0, evaluation::TableStart(2000, 1, 1, 12, 34, 56, 0), evaluation::FixedZone(c.zone),
+        Dot24(), evaluation::RowText::kCsv);
+    const std::vector<std::string> fields = Fields(row.text);
     ASSERT_EQ(fields.size(), 5u);
     EXPECT_EQ(fields[0], "2000-01-01T12:34:56") << c.zoneText;
-    EXPECT_EQ(fields[1], c.zoneText);
-    EXPECT_NEAR(Number(fields[2]), c.jd, 1e-8) << c.zoneText;
+    EXPECT_NEAR(Number(fields[1]), c.jd, 1e-8) << c.zoneText;
+    EXPECT_EQ(fields[4], c.zoneText);
   }
 }
 
