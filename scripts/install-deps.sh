@@ -22,7 +22,7 @@ fi
 ensure_locales() {
   local have
   have=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z')
-  for loc in de_DE en_US; do
+  for loc in de_DE en_US ar_EG fa_IR; do
     if ! grep -qx "$(echo "$loc" | tr 'A-Z' 'a-z').utf8" <<<"$have"; then
       "${sudo_cmd[@]}" localedef -i "$loc" -f UTF-8 "$loc.UTF-8" >/dev/null 2>&1 || \
         echo "note: could not generate the $loc.UTF-8 locale; tests that need it will be skipped"

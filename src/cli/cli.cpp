@@ -84,7 +84,8 @@ Options ReadArguments(const std::vector<std::string>& args) {
         throw Usage("Unknown format '" + format + "': use text or csv.");
       }
       o.csv = format == "csv";
-    } else if (arg == "--crlf" && forTable && !value) {
+    } else if (arg == "--crlf" && forTable) {
+      if (value) throw Usage("The option --crlf takes no value.");
       o.crlf = true;
     } else if (arg.rfind("--", 0) == 0) {  // a lone "-" starts a negative year
       throw Usage("Unknown option '" + args[i] + "' for " + o.command + ".");
@@ -119,6 +120,10 @@ Date ReadDate(const std::string& text) {
   if (date.year < -32768 || date.year > 32767 ||
       date.day < 1 || date.day > evaluation::DaysInEntryMonth(date.year, date.month)) {
     throw bad;
+  }
+  if (evaluation::IsSkippedByTheReform(date.year, date.month, date.day)) {
+    throw BadValue("'" + text + "' is not a valid date: " +
+                   std::string(evaluation::kSkippedByTheReform) + ".");
   }
   return date;
 }
@@ -158,8 +163,19 @@ double ReadZone(const Options& o, const Environment& environment) {
   }
 }
 
+// Said once per run, on standard error, where the window marks the value.
+void WarnBeyondTheMethod(const std::string& what, std::ostream& err) {
+  err << "kestrovalunde-cli: warning: " << what
+      << " outside the method's range, the years " << evaluation::kFirstAccurateYear << " to "
+      << evaluation::kLastAccurateYear << " in which the equation of time is accurate.\n";
+}
+
+// The window marks the equation of time by the local year of the entry.
 void PrintResults(const evaluation::Moment& moment, const Environment& environment,
-                  std::ostream& out) {
+                  std::ostream& out, std::ostream& err) {
+  if (!evaluation::IsWithinMethodYears(moment.year)) {
+    WarnBeyondTheMethod("the year " + std::to_string(moment.year) + " lies", err);
+  }
   const auto texts = evaluation::TextsOf(evaluation::Evaluate(moment), environment.locale);
   out << "JD   " << texts.jd << '\n'
       << "MJD  " << texts.mjd << '\n'
@@ -172,27 +188,29 @@ void ExpectOperands(const Options& o, std::size_t least, std::size_t most, const
   if (o.operands.size() > most) throw Usage("Unexpected argument '" + o.operands[most] + "'.");
 }
 
-int Now(const Options& o, const Environment& environment, std::ostream& out) {
+int Now(const Options& o, const Environment& environment, std::ostream& out,
+        std::ostream& err) {
   ExpectOperands(o, 0, 0, "");
   const double zone = ReadZone(o, environment);
   const platform::LocalMoment now = environment.clock->Now();
   PrintResults({static_cast<std::int16_t>(now.year), now.month, now.day, now.hour, now.minute,
                 now.second, zone},
-               environment, out);
+               environment, out, err);
   return kExitOk;
 }
 
-int At(const Options& o, const Environment& environment, std::ostream& out) {
+int At(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
   ExpectOperands(o, 1, 2, "date (YYYY-MM-DD)");
   const Date date = ReadDate(o.operands[0]);
   const Time time = o.operands.size() > 1 ? ReadTime(o.operands[1]) : Time{0, 0, 0};
   const double zone = ReadZone(o, environment);
   PrintResults({date.year, date.month, date.day, time.hour, time.minute, time.second, zone},
-               environment, out);
+               environment, out, err);
   return kExitOk;
 }
 
-int Table(const Options& o, const Environment& environment, std::ostream& out) {
+int Table(const Options& o, const Environment& environment, std::ostream& out,
+          std::ostream& err) {
   ExpectOperands(o, 2, 2, o.operands.empty() ? "date (YYYY-MM-DD)" : "time of day (HH:MM:SS)");
   if (!o.days) throw Usage("Missing --days N.");
   const Date date = ReadDate(o.operands[0]);
@@ -222,7 +240,17 @@ int Table(const Options& o, const Environment& environment, std::ostream& out) {
                    " run past 9999-12-31, the last day a table can show.");
   }
 
-  const char* end = o.crlf ? "\r\n" : "\n";
+  if (days > 0) {
+    // Local years only grow from row to row: the first and the last row decide.
+    const std::int64_t first = platform::DecodeDateTime(moment).year;
+    const std::int64_t last = platform::DecodeDateTime(moment + (days - 1)).year;
+    if (!evaluation::IsWithinMethodYears(first) || !evaluation::IsWithinMethodYears(last)) {
+      WarnBeyondTheMethod("the table reaches the year " + std::to_string(last) + ",", err);
+    }
+  }
+
+  const std::string_view end =
+      o.crlf ? "\r\n" : (o.csv ? evaluation::kCsvLineEnd : std::string_view("\n"));
   out << (o.csv ? evaluation::kCsvHeader : evaluation::kTableHeader) << end;
   // The rows through the window's own row builder, a slice at a time.
   constexpr std::int32_t kSlice = 1000;
@@ -253,7 +281,8 @@ Kestrovalunde window shows them.
 Commands:
   now     the moment of the system clock
   at      the given local date (astronomical years: -44 is 45 BC; Julian calendar
-          up to 1582-10-04) and time of day (00:00:00 when left out)
+          up to 1582-10-04, Gregorian from 1582-10-15; the days between never
+          existed) and time of day (00:00:00 when left out)
   table   N rows, one per day from the given local date (years 1 to 9999, from
           1899-12-30 on) at the same time of day, after a header row
 
@@ -264,9 +293,12 @@ Options:
   --crlf         end table lines in CR LF, as the window's saved file does
   --format csv   a table of ISO 8601 local date-times, the JD, the equation of
                  time in minutes and in seconds and the zone offset in hours of
-                 each row, at full precision, with "."
+                 each row, at full precision, with "." (the bytes the window
+                 saves as CSV)
 
 Numbers and dates follow the locale (LC_ALL, LC_NUMERIC, LC_TIME, LANG).
+Outside the years -2000 to 6000 the equation of time is printed with a warning on
+standard error, as the window marks it.
 Exit status: 0 on success, 1 for a value that is not valid, 2 for a usage error.
 )";
 }
@@ -282,9 +314,9 @@ int Run(const std::vector<std::string>& args, const Environment& environment, st
       out << "kestrovalunde-cli " KV_VERSION "\n";
     } else if (command == "now" || command == "at" || command == "table") {
       const Options options = ReadArguments(args);
-      if (command == "now") Now(options, environment, out);
-      if (command == "at") At(options, environment, out);
-      if (command == "table") Table(options, environment, out);
+      if (command == "now") Now(options, environment, out, err);
+      if (command == "at") At(options, environment, out, err);
+      if (command == "table") Table(options, environment, out, err);
     } else {
       throw Usage("Unknown command '" + command + "': use now, at or table.");
     }

@@ -23,9 +23,10 @@ struct Moment {
   double zone = 0.0;  // hours east of Greenwich: local = UT + zone
 };
 
-// A date and time of day in the calendar named beside it.
+// A date and time of day in the calendar named beside it. The year is the
+// true one: a moment of year 32767 read in zone -24 lies in UT year 32768.
 struct CalendarMoment {
-  std::int16_t year = 0;
+  std::int32_t year = 0;
   std::uint16_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
   platform::civil::Calendar calendar = platform::civil::Calendar::Gregorian;
 };
@@ -43,8 +44,31 @@ Evaluation Evaluate(const Moment& moment);
 
 // The UT date and time of day of `jd` in the calendar of that moment: Julian
 // before JD 2299160.5 (1582-10-15 00:00 UT), Gregorian from then on (the
-// core's IsGregorianJD), through the core's JDToDateTime.
+// core's IsGregorianJD), through the core's JDToDateTime. The core gives the
+// low 16 bits of the year; the year here is the one with those bits nearest
+// the year `jd` lies in, so years beyond -32768..32767 come out whole.
 CalendarMoment UniversalTime(double jd);
+
+// True for the local dates 1582-10-05 to 1582-10-14: the Gregorian reform
+// followed Thursday 4 October 1582 (Julian) with Friday 15 October
+// (Gregorian), so these ten days never existed. DateTimeToJD reads them as
+// proleptic Gregorian dates (1582-10-14 is the day of Julian 1582-10-04).
+bool IsSkippedByTheReform(std::int32_t year, std::int32_t month, std::int32_t day);
+
+// Why such a date is refused or marked, in a sentence.
+inline constexpr std::string_view kSkippedByTheReform =
+    "the days 1582-10-05 to 1582-10-14 never existed, as the Gregorian calendar reform"
+    " followed Julian 4 October 1582 with Gregorian 15 October";
+
+// The years in which the equation of time's method holds: the VSOP87 series
+// for the Earth are accurate to about 1" over 4000 years either side of J2000
+// (Bretagnon and Francou, Astron. Astrophys. 202, 309, 1988; Meeus,
+// Astronomical Algorithms, chapter 32). Beyond them a value is shown, but marked.
+inline constexpr std::int32_t kFirstAccurateYear = -2000;
+inline constexpr std::int32_t kLastAccurateYear = 6000;
+constexpr bool IsWithinMethodYears(std::int64_t year) {
+  return year >= kFirstAccurateYear && year <= kLastAccurateYear;
+}
 
 // The length of `month` (1..12) of `year` in the calendar a local date of that
 // month is read in (Julian up to October 1582, Gregorian after it): the day

@@ -138,4 +138,12 @@ std::string JoinLines(const std::vector<std::string>& lines, std::string_view en
   return bytes;
 }
 
+std::string CsvFile(const std::vector<TableRowValues>& rows) {
+  std::string bytes;
+  bytes.reserve((rows.size() + 1) * 96);
+  bytes.append(kCsvHeader).append(kCsvLineEnd);
+  for (const TableRowValues& row : rows) bytes.append(CsvRow(row)).append(kCsvLineEnd);
+  return bytes;
+}
+
 }  // namespace evaluation

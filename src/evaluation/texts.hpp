@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "evaluation/moment.hpp"
+#include "evaluation/table_rows.hpp"
 #include "platform/date_time.hpp"
 #include "platform/locale_settings.hpp"
 
@@ -79,5 +80,14 @@ std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
 // The lines of a file: every line, the last one too, followed by `end`
 // ("\r\n" in saved files and on the clipboard); nothing else is added.
 std::string JoinLines(const std::vector<std::string>& lines, std::string_view end);
+
+// ---------------------------------------------------------------------------
+// The comma-separated file of a table: kCsvHeader, then CsvRow of each row
+// (evaluation/table_rows.hpp), every line, the last one too, followed by
+// kCsvLineEnd. The command line's --format csv and the window's Save as CSV
+// both write exactly these bytes.
+
+inline constexpr std::string_view kCsvLineEnd = "\n";
+std::string CsvFile(const std::vector<TableRowValues>& rows);
 
 }  // namespace evaluation

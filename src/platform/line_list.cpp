@@ -48,10 +48,19 @@ std::size_t StartLimit() {
   return limit;
 }
 
-// Rows of the list's item height (13 pixels) unless the font needs more.
+// Rows of the list's item height (13 pixels) unless the font needs more,
+// drawn left to right in their logical order.
 class LineDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+  QString displayText(const QVariant& value, const QLocale& locale) const override {
+    return LeftToRightDisplay(QStyledItemDelegate::displayText(value, locale));
+  }
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->direction = Qt::LeftToRight;
+    option->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.setHeight(std::max(ListBox::kItemHeight, QFontMetrics(option.font).height()));
@@ -60,6 +69,32 @@ class LineDelegate : public QStyledItemDelegate {
 };
 
 }  // namespace
+
+QString LeftToRightDisplay(const QString& line) {
+  // Unicode Bidirectional Algorithm (UAX #9): isolates and overrides.
+  constexpr char16_t kFsi = 0x2068, kPdi = 0x2069, kLro = 0x202D, kPdf = 0x202C;
+  QString out;
+  out.reserve(line.size() + 8);
+  for (qsizetype i = 0; i < line.size();) {
+    if (line[i] == u' ') {
+      out += line[i++];
+      continue;
+    }
+    qsizetype end = i;
+    bool rightToLeft = false;
+    while (end < line.size() && line[end] != u' ') {
+      const QChar::Direction d = line[end].direction();
+      // U+200F and U+061C, the marks some locales put into dates, are no letters.
+      if ((d == QChar::DirR || d == QChar::DirAL) && line[end].isLetter()) rightToLeft = true;
+      ++end;
+    }
+    out += QChar(rightToLeft ? kFsi : kLro);
+    out += QStringView(line).mid(i, end - i);
+    out += QChar(rightToLeft ? kPdi : kPdf);
+    i = end;
+  }
+  return out;
+}
 
 LineListModel::LineListModel(QObject* parent) : QAbstractListModel(parent), limit_(StartLimit()) {}
 
@@ -156,6 +191,9 @@ ListBox::ListBox(QWidget* parent) : QListView(parent) {
   setLayoutMode(QListView::Batched);
   setBatchSize(kLayoutBatch);
   setItemDelegate(new LineDelegate(this));
+  // A table reads left to right in every language: under a right-to-left
+  // application the rows would otherwise hug the right edge.
+  setLayoutDirection(Qt::LeftToRight);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setModel(&model_);

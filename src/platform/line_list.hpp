@@ -55,8 +55,19 @@ class LineListModel : public QAbstractListModel {
   std::size_t limit_;
 };
 
+// The text a row is drawn with: `line` in its logical order, field after field
+// from left to right, whatever the letters in it. Each run of non-blank
+// characters is set apart: one holding right-to-left letters (an Arabic "م")
+// as a unit that reads in its own direction (U+2068 FSI ... U+2069 PDI), any
+// other (times, dates with U+200F marks, signed numbers) forced left to right
+// (U+202D LRO ... U+202C PDF). The blanks stay as they are. Only the display
+// changes: the list's lines, saved and copied, keep their bytes.
+QString LeftToRightDisplay(const QString& line);
+
 // Shows the lines in rows of kItemHeight pixels (taller only when the font
 // needs it) and, given a menu, shows that menu on a right click or the menu key.
+// The rows are laid out left to right (LeftToRightDisplay) also where the
+// application's layout runs right to left.
 class ListBox : public QListView {
   Q_OBJECT
  public:

@@ -3,13 +3,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace platform {
 namespace {
 
-SaveDialog::Hook& CurrentHook() {
-  static SaveDialog::Hook hook;
+SaveDialog::ChoiceHook& CurrentHook() {
+  static SaveDialog::ChoiceHook hook;
   return hook;
 }
 
@@ -45,8 +46,11 @@ QString SaveDialog::QtFilter() const {
 
 bool SaveDialog::Execute(QWidget* parent) {
   QString chosen;
-  if (const Hook hook = CurrentHook()) {
-    chosen = hook(fileName_);
+  int chosenFilter = filterIndex_;
+  if (const ChoiceHook hook = CurrentHook()) {
+    const Choice choice = hook(fileName_, filterIndex_);
+    chosen = choice.fileName;
+    chosenFilter = choice.filterIndex;
   } else {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -54,19 +58,39 @@ bool SaveDialog::Execute(QWidget* parent) {
     dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the caller asks, if at all
     dialog.setDefaultSuffix(QString());                   // the name is used as typed
     const QString filter = QtFilter();
-    if (!filter.isEmpty()) dialog.setNameFilter(filter);
+    const QStringList filters = filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    if (!filters.isEmpty()) {
+      dialog.setNameFilters(filters);
+      dialog.selectNameFilter(filters.value(std::clamp<qsizetype>(filterIndex_ - 1, 0,
+                                                                  filters.size() - 1)));
+    }
     if (!fileName_.isEmpty()) {
       const QFileInfo last(fileName_);
       dialog.setDirectory(last.absolutePath());
       dialog.selectFile(last.fileName());
     }
-    if (dialog.exec() == QDialog::Accepted) chosen = dialog.selectedFiles().value(0);
+    if (dialog.exec() == QDialog::Accepted) {
+      chosen = dialog.selectedFiles().value(0);
+      const qsizetype at = filters.indexOf(dialog.selectedNameFilter());
+      if (at >= 0) chosenFilter = static_cast<int>(at) + 1;
+    }
   }
   if (chosen.isEmpty()) return false;
   fileName_ = chosen;
+  filterIndex_ = chosenFilter;
   return true;
 }
 
-void SaveDialog::SetHook(Hook hook) { CurrentHook() = std::move(hook); }
+void SaveDialog::SetHook(Hook hook) {
+  if (!hook) {
+    CurrentHook() = {};
+    return;
+  }
+  CurrentHook() = [hook = std::move(hook)](const QString& current, int filterIndex) {
+    return Choice{hook(current), filterIndex};
+  };
+}
+
+void SaveDialog::SetChoiceHook(ChoiceHook hook) { CurrentHook() = std::move(hook); }
 
 }  // namespace platform

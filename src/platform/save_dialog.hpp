@@ -2,7 +2,8 @@
 // A save-file dialog that takes the runtime's filter text
 // ("Text File *.txt|*.txt|All Files *.*|*.*": description|pattern pairs), adds
 // no default extension, asks nothing about overwriting and keeps its file
-// name from one use to the next.
+// name from one use to the next. It tells which filter the user chose
+// (FilterIndex), so that the caller can write the form that filter names.
 #include <QString>
 #include <functional>
 
@@ -20,17 +21,31 @@ class SaveDialog {
   QString FileName() const { return fileName_; }
   void SetFileName(const QString& name) { fileName_ = name; }
 
-  // Shows the dialog; true and FileName() set when the user chose a name.
+  // The filter offered first and, after Execute, the one the user chose:
+  // 1 for the first description|pattern pair of the filter, 2 for the second...
+  int FilterIndex() const { return filterIndex_; }
+  void SetFilterIndex(int index) { filterIndex_ = index; }
+
+  // Shows the dialog; true and FileName() and FilterIndex() set when the user
+  // chose a name.
   bool Execute(QWidget* parent);
 
-  // Tests: replaces the real dialog. Gets the current file name, returns the
-  // chosen one or an empty text for Cancel.
+  // Tests: replace the real dialog. Given the current file name (and the
+  // filter index offered), they return the chosen name, an empty text for
+  // Cancel (and the filter chosen; a Hook leaves the index as it is).
+  struct Choice {
+    QString fileName;
+    int filterIndex;
+  };
   using Hook = std::function<QString(const QString& current)>;
+  using ChoiceHook = std::function<Choice(const QString& current, int filterIndex)>;
   static void SetHook(Hook hook);
+  static void SetChoiceHook(ChoiceHook hook);
 
  private:
   QString filter_;
   QString fileName_;
+  int filterIndex_ = 1;
 };
 
 }  // namespace platform

@@ -12,6 +12,8 @@ struct EotPoint {
   double local;        // the row's local date and time: days since 1899-12-30 00:00
   double eot;          // its equation of time, minutes of time
   double declination;  // the Sun's apparent declination then, degrees
+  double jd = 0;       // its Julian Day (UT), for the CSV the window saves
+  double zone = 0;     // the zone its local time was read in, hours east of Greenwich
 };
 
 class EotSeries : public QObject {

@@ -85,7 +85,7 @@ void TForm1::BuildControls() {
   Label5 = MakeLabel(this, "Label5", 436, 206, 29, QStringLiteral("Days"));
   Button_save = MakeButton(this, "Button_save", 544, 200, 49, 25, QStringLiteral("Save"));
   Button_save->setEnabled(false);
-  SaveDialog1.SetFilter(QStringLiteral("Text File *.txt|*.txt|All Files *.*|*.*"));
+  SaveDialog1.SetFilter(QStringLiteral("Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*"));
   Label6 = MakeLabel(this, "Label6", 356, 206, 19, QStringLiteral("For"));
 
   PopupMenu1 = new QMenu(this);

@@ -1,6 +1,7 @@
 // The current moment and its recomputation, and the date, time and zone entry.
 #include <QCheckBox>
 #include <QLabel>
+#include <QPalette>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -21,13 +22,30 @@ namespace {
 
 QString DecimalText(int value) { return QString::number(value); }
 
-// The years in which the solar theory behind the equation of time holds: the
-// VSOP87 series for the Earth are accurate to about 1" over 4000 years either
-// side of J2000 (Bretagnon and Francou, Astron. Astrophys. 202, 309, 1988;
-// Meeus, Astronomical Algorithms, chapter 32). Beyond them a value is shown,
-// but marked.
-constexpr int kFirstAccurateYear = -2000;
-constexpr int kLastAccurateYear = 6000;
+// Marks the day box while it shows one of the ten days the 1582 reform
+// skipped: the results stay those of the core's arithmetic (the date read as
+// a Gregorian one), drawn in the warning colours of a value beyond the
+// method, and the tooltip says why. Unmarked, the box has its own tooltip and
+// colours again.
+void MarkSkippedDay(platform::EditBox* day, bool skipped) {
+  static const char* const kPlainHint = "plainHint";
+  if (!day->property(kPlainHint).isValid()) day->setProperty(kPlainHint, day->toolTip());
+  const QString plainHint = day->property(kPlainHint).toString();
+  if (!skipped) {
+    day->setToolTip(plainHint);
+    day->setPalette(QPalette());
+    return;
+  }
+  const std::string_view why = evaluation::kSkippedByTheReform;
+  day->setToolTip(plainHint + QStringLiteral(": ") +
+                  QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size())) +
+                  QStringLiteral(". The results are those of the date in the Gregorian calendar"
+                                 " carried back before the reform."));
+  QPalette palette = day->palette();
+  palette.setColor(QPalette::Base, QColor(255, 224, 160));
+  palette.setColor(QPalette::Text, QColor(160, 0, 0));
+  day->setPalette(palette);
+}
 
 // The zone box's text as hours east of Greenwich; a conversion error, or an
 // error naming the allowed range for an offset beyond it.
@@ -109,6 +127,7 @@ void TForm1::Fill_time(bool now) {
   UpDown_min->SetPosition(CurMin);
   Edit_sec->SetText(DecimalText(CurSec));
   UpDown_sec->SetPosition(CurSec);
+  MarkSkippedDay(Edit_day, evaluation::IsSkippedByTheReform(CurYear, CurMonth, CurDay));
 
   if (Edit_timezone->Text().isEmpty()) Edit_timezone->SetText(QStringLiteral("0"));
   // A zone text already reported as wrong is not reported again (every tick of
@@ -125,8 +144,7 @@ void TForm1::Fill_time(bool now) {
   ShowFromStart(Edit_JD, QString::fromStdString(texts.jd));
   ShowFromStart(Edit_MJD, QString::fromStdString(texts.mjd));
   ShowFromStart(Edit_KESTROVALUNDE, QString::fromStdString(texts.equationOfTime));
-  ui::look::MarkBeyondTheMethod(Edit_KESTROVALUNDE, CurYear < kFirstAccurateYear ||
-                                                        CurYear > kLastAccurateYear);
+  ui::look::MarkBeyondTheMethod(Edit_KESTROVALUNDE, !evaluation::IsWithinMethodYears(CurYear));
 
   // Day and month 0 stand for 1; the write nests a full recomputation with it.
   if (CurDay == 0) {

@@ -70,7 +70,8 @@ void WorkOn(RowJob& job) {
                               static_cast<std::int64_t>(end - begin), zone, job.locale);
     for (std::size_t i = 0; i < made.rows.size(); ++i) {
       evaluation::TableRowValues& row = made.rows[i];
-      job.points[begin + i] = {row.moment, row.equationOfTime, row.declination};
+      job.points[begin + i] = {row.moment, row.equationOfTime, row.declination, row.jd,
+                               row.zone};
       job.rows[begin + i] = std::move(row.text);
     }
     if (made.error) job.errors[begin + made.rows.size()] = made.error;

@@ -3,6 +3,13 @@
 // input gets its message and exit status, with nothing on standard output.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,6 +89,12 @@ const ZoneCase kZoneCases[] = {
     {{"at", "1500-02-29", "--zone", "0"}, false, "UT = 00:00:00  1500.02.29"},
     {{"at", "-44-03-15", "12:00:00", "--zone", "0"}, false, "UT = 12:00:00  -44.03.15"},
     {{"at", "2024-03-15", "10:00:00", "--zone", "24"}, false, "UT = 10:00:00  2024.03.14"},
+    // The window's first and last years, and their UT a day's zone beyond.
+    {{"at", "32767-12-31", "23:00:00", "--zone", "0"}, false, "UT = 23:00:00  32767.12.31"},
+    {{"at", "32767-12-31", "23:00:00", "--zone", "-24"}, false, "UT = 23:00:00  32768.01.01"},
+    {{"at", "-32768-01-01", "--zone", "24"}, false, "UT = 00:00:00  -32769.12.31"},
+    // The days on either side of the reform's gap.
+    {{"at", "1582-10-04", "--zone", "0"}, false, "UT = 00:00:00  1582.10.04"},
 };
 
 TEST_F(Cli, ZonesAndCalendars) {
@@ -161,6 +174,50 @@ TEST_F(Cli, CommaSeparatedTable) {
   EXPECT_EQ(r.out.find("\n2000-01-01T13:00:00,2451545,-3.28122"), r.out.find('\n')) << r.out;
   EXPECT_EQ(r.out.substr(r.out.size() - 3), ",1\n") << r.out;
   EXPECT_NE(r.out.find("\n2000-01-02T13:00:00,2451546,"), std::string::npos) << r.out;
+
+  // Minutes and seconds of the local time survive, in a zone west of Greenwich.
+  const Result odd = Run(
+      {"table", "2000-01-01", "12:34:56", "--days", "1", "--zone", "-3.75", "--format", "csv"});
+  ASSERT_EQ(odd.status, 0) << odd.err;
+  EXPECT_NE(odd.out.find("\n2000-01-01T12:34:56,2451545.18"), std::string::npos) << odd.out;
+  EXPECT_EQ(odd.out.substr(odd.out.size() - 7), ",-3.75\n") << odd.out;
+}
+
+// The window marks an equation of time outside the years -2000..6000; the
+// command line prints it with one warning, and succeeds.
+TEST_F(Cli, WarnsOnceOutsideTheMethodsYears) {
+  const std::string atWarning =
+      "kestrovalunde-cli: warning: the year 7000 lies outside the method's range, the years "
+      "-2000 to 6000 in which the equation of time is accurate.\n";
+  const Result at = Run({"at", "7000-10-10", "--zone", "0"});
+  EXPECT_EQ(at.status, 0);
+  EXPECT_EQ(at.err, atWarning);
+  EXPECT_EQ(at.out.rfind("JD   4278039.5\n", 0), 0u) << at.out;
+
+  const Result early = Run({"at", "-2001-12-31", "--zone", "0"});
+  EXPECT_EQ(early.status, 0);
+  EXPECT_NE(early.err.find("warning: the year -2001 lies outside"), std::string::npos)
+      << early.err;
+
+  // A table that runs from 6000 into 6001 and 6002: one warning for the run.
+  const Result table =
+      Run({"table", "6000-12-30", "12:00:00", "--days", "400", "--zone", "0", "--format", "csv"});
+  EXPECT_EQ(table.status, 0);
+  EXPECT_EQ(table.err,
+            "kestrovalunde-cli: warning: the table reaches the year 6002, outside the method's "
+            "range, the years -2000 to 6000 in which the equation of time is accurate.\n");
+  EXPECT_EQ(std::count(table.out.begin(), table.out.end(), '\n'), 401);
+
+  // Inside the years, up to their last day, nothing is said.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"at", "6000-12-31", "23:59:59"},
+        std::vector<std::string>{"at", "-2000-01-01"}, std::vector<std::string>{"now"},
+        std::vector<std::string>{"table", "5999-12-31", "12:00:00", "--days", "2"},
+        std::vector<std::string>{"table", "7000-01-01", "12:00:00", "--days", "0"}}) {
+    const Result r = Run(args);
+    EXPECT_EQ(r.status, 0) << args[1];
+    EXPECT_EQ(r.err, "") << args[1];
+  }
 }
 
 TEST_F(Cli, HelpAndVersion) {
@@ -185,6 +242,10 @@ const BadCase kBadCases[] = {
     {{"at", "2024-03-15", "--zone"}, 2, "The option --zone needs a value."},
     {{"at", "2024-03-15", "--days", "3"}, 2, "Unknown option '--days' for at."},
     {{"now", "--crlf"}, 2, "Unknown option '--crlf' for now."},
+    {{"table", "2024-03-15", "10:00:00", "--days", "1", "--crlf=x"}, 2,
+     "The option --crlf takes no value."},
+    {{"table", "2024-03-15", "10:00:00", "--days", "1", "--crlf="}, 2,
+     "The option --crlf takes no value."},
     {{"table", "2024-03-15"}, 2, "Missing time of day (HH:MM:SS)."},
     {{"table", "2024-03-15", "10:00:00"}, 2, "Missing --days N."},
     {{"table", "2024-03-15", "10:00:00", "--days", "1", "--format", "xml"}, 2,
@@ -194,6 +255,13 @@ const BadCase kBadCases[] = {
     {{"at", "2024-13-01"}, 1, "'2024-13-01' is not a valid date: use YYYY-MM-DD."},
     {{"at", "2024-03-15x"}, 1, "'2024-03-15x' is not a valid date: use YYYY-MM-DD."},
     {{"at", "32768-01-01"}, 1, "'32768-01-01' is not a valid date: use YYYY-MM-DD."},
+    {{"at", "-32769-12-31"}, 1, "'-32769-12-31' is not a valid date: use YYYY-MM-DD."},
+    {{"at", "1582-10-05"}, 1,
+     "'1582-10-05' is not a valid date: the days 1582-10-05 to 1582-10-14 never existed, as the "
+     "Gregorian calendar reform followed Julian 4 October 1582 with Gregorian 15 October."},
+    {{"at", "1582-10-14", "12:00:00", "--zone", "0"}, 1,
+     "'1582-10-14' is not a valid date: the days 1582-10-05 to 1582-10-14 never existed, as the "
+     "Gregorian calendar reform followed Julian 4 October 1582 with Gregorian 15 October."},
     {{"at", "2024-03-15", "24:00:00"}, 1, "'24:00:00' is not a valid time of day: use HH:MM:SS."},
     {{"at", "2024-03-15", "10:00"}, 1, "'10:00' is not a valid time of day: use HH:MM:SS."},
     {{"at", "2024-03-15", "--zone", "x"}, 1, "'x' is not a valid floating point value"},
@@ -227,5 +295,27 @@ TEST_F(Cli, BadInputGetsItsMessageAndStatus) {
   EXPECT_EQ(Run({"at", "2024-03-15", "--zone", "5;5"}, Comma24()).err,
             "kestrovalunde-cli: '5;5' is not a valid floating point value\n");
 }
+
+#ifdef KV_CLI_PROGRAM
+// The installed program writing into a full disk (/dev/full): the output is
+// lost, and the program must say so and fail, for short and long outputs alike.
+TEST(CliProgram, ReportsOutputThatCannotBeWritten) {
+  if (!std::ifstream("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  const std::string errFile = ::testing::TempDir() + "kv_cli_full_err.txt";
+  for (const char* args : {"at 2024-03-15 10:00:00 --zone 0", "now --zone 0",
+                           "table 2024-03-15 10:00:00 --days 3 --zone 0",
+                           "table 2000-01-01 12:00:00 --days 20000 --zone 0 --format csv"}) {
+    const std::string command =
+        std::string("'") + KV_CLI_PROGRAM + "' " + args + " >/dev/full 2>'" + errFile + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << args;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << args;
+    std::ifstream err(errFile);
+    const std::string text{std::istreambuf_iterator<char>(err), {}};
+    EXPECT_EQ(text, "kestrovalunde-cli: Cannot write the output.\n") << args;
+  }
+  std::remove(errFile.c_str());
+}
+#endif
 
 }  // namespace

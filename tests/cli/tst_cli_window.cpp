@@ -1,8 +1,10 @@
 // kestrovalunde-cli against the real window: for the same moment and locale it
 // prints the texts of the window's result boxes and UT label, and its table
 // with --crlf is byte for byte what the window's Save writes.
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <sstream>
 #include <string>
@@ -11,6 +13,7 @@
 #include "../ui/window_test_support.hpp"
 #include "cli/cli.hpp"
 #include "platform/line_list.hpp"
+#include "platform/save_dialog.hpp"
 
 namespace {
 
@@ -96,6 +99,64 @@ class CliWindowTest : public QObject {
         w.locale);
     QCOMPARE(cli.status, 0);
     QCOMPARE(QByteArray::fromStdString(cli.out), saved);
+  }
+
+  void csvIsTheCommandLinesCsv_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<int>("filter");  // the Save dialog's choice: 2 is CSV, 3 all files
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("CSV filter, comma, zone -3,5")
+        << true << "-3,5" << 2 << "eot" << "eot.csv";
+    QTest::newRow("CSV filter, dot, zone 5.75")
+        << false << "5.75" << 2 << "eot.data" << "eot.data";
+    QTest::newRow("all files, a .csv name") << false << "0" << 3 << "eot.CSV" << "eot.CSV";
+  }
+  // Save as CSV writes the bytes of `table ... --format csv` for the same
+  // table: a time of day with minutes and seconds (and the clock's
+  // milliseconds, which neither shows), across the end of February.
+  void csvIsTheCommandLinesCsv() {
+    QFETCH(bool, comma);
+    QFETCH(QString, zone);
+    QFETCH(int, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test_support::RecordedBoxes boxes;
+    window_test::Window w(comma ? test_support::Comma24() : test_support::Dot24());
+    w.Enter("2024", "2", "27", "12", "34", "56", zone);
+    w.Edit("Edit_days_generate")->SetText(QStringLiteral("4"));
+    w.form->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    int offered = 0;
+    platform::SaveDialog::SetChoiceHook([&](const QString&, int index) {
+      offered = index;
+      return platform::SaveDialog::Choice{dir.filePath(typed), filter};
+    });
+    w.form->findChild<QPushButton*>(QStringLiteral("Button_save"))->click();
+    platform::SaveDialog::SetHook({});
+    QCOMPARE(offered, 1);  // the text table stays the default
+    QCOMPARE(boxes.errors, QStringList());
+    QFile file(dir.filePath(written));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(written));
+    const QByteArray bytes = file.readAll();
+
+    const CliResult cli = RunCli({"table", "2024-02-27", "12:34:56", "--days", "4", "--zone",
+                                  zone.toStdString(), "--format", "csv"},
+                                 w.locale);
+    QCOMPARE(cli.status, 0);
+    QCOMPARE(bytes, QByteArray::fromStdString(cli.out));
+    // The rows as a spreadsheet reads them: the seconds and the zone as entered.
+    const QString zoneDot = QString(zone).replace(u',', u'.');
+    const QList<QByteArray> lines = bytes.split('\n');
+    QCOMPARE(lines.size(), 6);  // header, 4 rows, nothing after the last end
+    const QStringList days{"2024-02-27", "2024-02-28", "2024-02-29", "2024-03-01"};
+    for (int i = 0; i < 4; ++i) {
+      const QByteArray& row = lines[i + 1];
+      QVERIFY2(row.startsWith((days[i] + "T12:34:56,").toUtf8()), row);
+      QVERIFY2(row.endsWith(("," + zoneDot).toUtf8()), row);
+    }
   }
 };
 

@@ -74,6 +74,16 @@ const UtCase kUtCases[] = {
     {"Ides of March", {-44, 3, 15, 12, 0, 0, 0.0}, "UT = 12:00:00  -44.03.15", Calendar::Julian},
     {"Julian leap day", {1500, 3, 1, 0, 30, 0, 1.0}, "UT = 23:30:00  1500.02.29",
      Calendar::Julian},
+    // The ends of the window's years, a day's zone beyond them: the UT year
+    // lies outside 16 bits and is shown whole.
+    {"past the last year", {32767, 12, 31, 23, 0, 0, -24.0}, "UT = 23:00:00  32768.01.01",
+     Calendar::Gregorian},
+    {"last year", {32767, 12, 31, 23, 0, 0, 0.0}, "UT = 23:00:00  32767.12.31",
+     Calendar::Gregorian},
+    {"before the first year", {-32768, 1, 1, 0, 0, 0, 24.0}, "UT = 00:00:00  -32769.12.31",
+     Calendar::Julian},
+    {"first year", {-32768, 1, 1, 0, 0, 0, 0.0}, "UT = 00:00:00  -32768.01.01",
+     Calendar::Julian},
 };
 
 TEST_F(Evaluation, UniversalTimeInTheCalendarOfItsDay) {
@@ -98,6 +108,26 @@ const LimitCase kLimitCases[] = {
 TEST(DaysInEntryMonth, FollowsTheCalendarTheEntryIsReadIn) {
   for (const LimitCase& c : kLimitCases) {
     EXPECT_EQ(evaluation::DaysInEntryMonth(c.year, c.month), c.days) << c.year << "-" << c.month;
+  }
+}
+
+// Julian 4 October 1582 was followed by Gregorian 15 October.
+TEST(IsSkippedByTheReform, TheTenDaysBetween) {
+  for (int day = 1; day <= 31; ++day) {
+    EXPECT_EQ(evaluation::IsSkippedByTheReform(1582, 10, day), day >= 5 && day <= 14) << day;
+  }
+  EXPECT_FALSE(evaluation::IsSkippedByTheReform(1582, 9, 10));
+  EXPECT_FALSE(evaluation::IsSkippedByTheReform(1582, 11, 10));
+  EXPECT_FALSE(evaluation::IsSkippedByTheReform(1583, 10, 10));
+  EXPECT_FALSE(evaluation::IsSkippedByTheReform(1582 - 65536, 10, 10));
+}
+
+TEST(IsWithinMethodYears, MinusTwoThousandToSixThousand) {
+  for (const std::int64_t year : {-2000, 0, 2024, 6000}) {
+    EXPECT_TRUE(evaluation::IsWithinMethodYears(year)) << year;
+  }
+  for (const std::int64_t year : {-2001, 6001, -32768, 32767}) {
+    EXPECT_FALSE(evaluation::IsWithinMethodYears(year)) << year;
   }
 }
 

@@ -1,6 +1,7 @@
 // The texts of the results and of the daily table.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -113,6 +114,8 @@ TEST(UtLabelText, PaddedFieldsAndASignedYear) {
       {{-44, 3, 15, 12, 0, 0}, "UT = 12:00:00  -44.03.15"},
       {{0, 12, 31, 23, 59, 59}, "UT = 23:59:59  0.12.31"},
       {{7, 1, 1, 0, 0, 0}, "UT = 00:00:00  7.01.01"},
+      {{32768, 1, 1, 23, 0, 0}, "UT = 23:00:00  32768.01.01"},
+      {{-32769, 12, 31, 0, 0, 0}, "UT = 00:00:00  -32769.12.31"},
   };
   for (const UtCase& c : cases) EXPECT_EQ(evaluation::UtLabelText(c.ut), c.text) << c.text;
 }
@@ -230,6 +233,46 @@ TEST(JoinLines, EveryLineEndsAndNothingElseIsAdded) {
   // Bytes pass unchanged, including 8-bit ones.
   EXPECT_EQ(evaluation::JoinLines({"a", "", "\xC3\xA4"}, "\r\n"), "a\r\n\r\n\xC3\xA4\r\n");
   EXPECT_EQ(evaluation::JoinLines({"a", "", "\xC3\xA4"}, "\n"), "a\n\n\xC3\xA4\n");
+}
+
+double Number(const std::string& text) {
+  double value = std::numeric_limits<double>::quiet_NaN();
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+std::vector<std::string> Fields(const std::string& row) {
+  std::vector<std::string> fields;
+  for (std::size_t at = 0, comma; at <= row.size(); at = comma + 1) {
+    comma = row.find(',', at);
+    if (comma == std::string::npos) comma = row.size();
+    fields.push_back(row.substr(at, comma - at));
+  }
+  return fields;
+}
+
+// A time of day with minutes and seconds, in a fractional zone west and east:
+// the local time keeps every field, the zone is the one the row was read in,
+// and the JD is that of the UT worked out by hand.
+TEST_F(Texts, CommaSeparatedRowsKeepTheSecondsAndTheirZone) {
+  const struct {
+    double zone;
+    const char* zoneText;
+    double jd;  // 2000-01-01 00:00 UT is JD 2451544.5
+  } cases[] = {
+      {5.5, "5.5", 2451544.5 + (7 * 3600 + 4 * 60 + 56) / 86400.0},      // 07:04:56 UT
+      {-3.75, "-3.75", 2451544.5 + (16 * 3600 + 19 * 60 + 56) / 86400.0},  // 16:19:56 UT
+  };
+  for (const auto& c : cases) {
+    const evaluation::TableRowValues row = evaluation::EvaluateRow(
+        0, evaluation::TableStart(2000, 1, 1, 12, 34, 56, 0), evaluation::FixedZone(c.zone),
+        Dot24(), evaluation::RowText::kCsv);
+    const std::vector<std::string> fields = Fields(row.text);
+    ASSERT_EQ(fields.size(), 5u);
+    EXPECT_EQ(fields[0], "2000-01-01T12:34:56") << c.zoneText;
+    EXPECT_NEAR(Number(fields[1]), c.jd, 1e-8) << c.zoneText;
+    EXPECT_EQ(fields[4], c.zoneText);
+  }
 }
 
 }  // namespace

@@ -117,6 +117,47 @@ class SaveDialogTest : public QObject {
     QCOMPARE(QFileInfo(dialog.FileName()).absolutePath(), QDir(dir.path()).absolutePath());
   }
 
+  // The filter offered first is the one FilterIndex names; the one the user
+  // picks comes back in it, and a Cancel keeps the index as it was.
+  void realDialogFilterChoice_data() {
+    QTest::addColumn<int>("offered");
+    QTest::addColumn<int>("picked");  // 0: the user leaves the filter alone
+    QTest::newRow("text table, kept") << 1 << 0;
+    QTest::newRow("text table, CSV picked") << 1 << 2;
+    QTest::newRow("CSV, all files picked") << 2 << 3;
+    QTest::newRow("out of range, kept") << 7 << 0;
+  }
+  void realDialogFilterChoice() {
+    QFETCH(int, offered);
+    QFETCH(int, picked);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SaveDialog dialog;
+    dialog.SetFilter(QStringLiteral("Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*"));
+    dialog.SetFileName(dir.filePath(QStringLiteral("eot")));
+    dialog.SetFilterIndex(offered);
+    const QStringList filters{"Text File *.txt (*.txt)", "CSV (*.csv)", "All Files *.* (*)"};
+    QString shown;
+    {
+      ModalWatch<QFileDialog> watch([&](QFileDialog* box) {
+        shown = box->selectedNameFilter();
+        if (picked > 0) box->selectNameFilter(filters[picked - 1]);
+        static_cast<QDialog*>(box)->accept();
+      });
+      QVERIFY(dialog.Execute(nullptr));
+    }
+    QCOMPARE(shown, filters[std::clamp(offered, 1, 3) - 1]);
+    QCOMPARE(dialog.FilterIndex(), picked > 0 ? picked : std::clamp(offered, 1, 3));
+
+    ModalWatch<QFileDialog> cancel([](QFileDialog* box) {
+      box->selectNameFilter(QStringLiteral("CSV (*.csv)"));
+      box->reject();
+    });
+    const int before = dialog.FilterIndex();
+    QVERIFY(!dialog.Execute(nullptr));
+    QCOMPARE(dialog.FilterIndex(), before);
+  }
+
   void realDialogCancelled() {
     SaveDialog dialog;
     dialog.SetFileName(QStringLiteral("/tmp/kept.txt"));

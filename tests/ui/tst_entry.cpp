@@ -126,6 +126,12 @@ class EntryTest : public QObject {
                                                << "UT = 23:00:00  1582.10.04";
     QTest::newRow("Ides of March") << "-44" << "3" << "15" << "12" << "0" << "0"
                                    << "UT = 12:00:00  -44.03.15";
+    // The last and first years the year box holds, a day's zone beyond them:
+    // the UT year lies outside 16 bits.
+    QTest::newRow("after the last year") << "32767" << "12" << "31" << "23" << "0" << "-24"
+                                         << "UT = 23:00:00  32768.01.01";
+    QTest::newRow("before the first year") << "-32768" << "1" << "1" << "0" << "0" << "24"
+                                           << "UT = 00:00:00  -32769.12.31";
   }
   void utLabelUsesTheCalendarOfTheEntry() {
     QFETCH(QString, year);
@@ -826,6 +832,62 @@ class EntryTest : public QObject {
       QCOMPARE(w.Text("Edit_day"), days[i]);
       QCOMPARE(w.form->CurrentMoment().day, days[i].toInt());
     }
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // ---- The ten days the 1582 reform skipped ----
+
+  void daysTheReformSkippedAreMarked_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("last Julian day") << "1582-10-4" << false;
+    QTest::newRow("first skipped day") << "1582-10-5" << true;
+    QTest::newRow("a skipped day") << "1582-10-10" << true;
+    QTest::newRow("last skipped day") << "1582-10-14" << true;
+    QTest::newRow("first Gregorian day") << "1582-10-15" << false;
+    QTest::newRow("a month before") << "1582-9-10" << false;
+    QTest::newRow("a year after") << "1583-10-10" << false;
+  }
+  // The results keep the core's arithmetic; the day box is drawn in the
+  // warning colours and its tooltip says why.
+  void daysTheReformSkippedAreMarked() {
+    QFETCH(QString, date);
+    QFETCH(bool, marked);
+    RecordedBoxes boxes;
+    Window w;
+    const platform::EditBox* day = w.Edit("Edit_day");
+    const QString plainHint = day->toolTip();
+    const QColor plainBase = w.Edit("Edit_month")->palette().color(QPalette::Base);
+    const QStringList ymd = date.split('-');
+    w.Enter(ymd[0], ymd[1], ymd[2], "0", "0", "0", "0");
+    QCOMPARE(w.Text("Edit_day"), ymd[2]);
+    QCOMPARE(day->toolTip().contains("never existed"), marked);
+    QCOMPARE(day->toolTip().contains("reform"), marked);
+    QCOMPARE(day->palette().color(QPalette::Base) != plainBase, marked);
+    QCOMPARE(boxes.errors, QStringList());
+    // Another date, and the mark goes.
+    w.Paste("Edit_month", "11");
+    QCOMPARE(day->toolTip(), plainHint);
+    QCOMPARE(day->palette().color(QPalette::Base), plainBase);
+  }
+
+  // Stepping the day from 4 October into the gap, and on out of it: the mark
+  // comes with the first skipped day and goes with 15 October; the Julian Day
+  // of 1582-10-14 is that of 1582-10-04 (JD 2299159.5), as the core reads it.
+  void steppingThroughTheReformMarksTheGap() {
+    RecordedBoxes boxes;
+    Window w;
+    w.Enter("1582", "10", "4", "0", "0", "0", "0");
+    const platform::EditBox* day = w.Edit("Edit_day");
+    const QColor plainBase = day->palette().color(QPalette::Base);
+    for (int d = 5; d <= 15; ++d) {
+      w.UpDown("UpDown_day")->ClickUp();
+      QCOMPARE(w.Text("Edit_day"), QString::number(d));
+      QCOMPARE(day->palette().color(QPalette::Base) != plainBase, d <= 14);
+    }
+    w.UpDown("UpDown_day")->ClickDown();
+    QCOMPARE(w.Text("Edit_JD"), QStringLiteral("2299159.5"));
+    QVERIFY(day->toolTip().contains("never existed"));
     QCOMPARE(boxes.errors, QStringList());
   }
 

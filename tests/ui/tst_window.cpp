@@ -256,7 +256,9 @@ class WindowTest : public QObject {
     QVERIFY(!controls::Timer1(f)->isActive());
     QCOMPARE(controls::Timer1(f)->interval(), 1000);
     QVERIFY(!controls::CheckBox_Real_Time(f)->isChecked());
-    QCOMPARE(f.SaveDialog().Filter(), QStringLiteral("Text File *.txt|*.txt|All Files *.*|*.*"));
+    QCOMPARE(f.SaveDialog().QtFilter(),
+             QStringLiteral("Text File *.txt (*.txt);;CSV (*.csv);;All Files *.* (*)"));
+    QCOMPARE(f.SaveDialog().FilterIndex(), 1);  // the text table first
     for (platform::UpDown* upDown :
          {controls::UpDown_year(f), controls::UpDown_month(f), controls::UpDown_day(f),
           controls::UpDown_hour(f), controls::UpDown_min(f), controls::UpDown_sec(f)}) {
