@@ -134,7 +134,7 @@ std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
 }
 
 TableDay EvaluateTableDay(platform::DateTimeValue moment, double zone) {
-  TableDay day{platform::DecodeDateTime(moment), 0.0, 0.0};
+  TableDay day{platform::DecodeDateTime(moment), 0.0, 0.0, zone};
   const platform::DateTimeParts& l = day.local;
   day.jd = astro::DateTimeToJD(l.year, l.month, l.day, l.hour, l.minute, l.second, zone);
   day.equationOfTime = astro::EquationOfTime(day.jd);

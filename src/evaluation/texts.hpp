@@ -74,11 +74,14 @@ std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
                      const platform::LocaleSettings& locale);
 
 // The JD and the equation of time of the local moment `moment` (its date and
-// time to the whole second; the milliseconds are not used) read in `zone`.
+// time to the whole second; the milliseconds are not used) read in `zone`
+// (hours east of Greenwich), which the day keeps: a zone that follows its
+// rules gives each row its own.
 struct TableDay {
   platform::DateTimeParts local;
   double jd;
   double equationOfTime;
+  double zone;
 };
 TableDay EvaluateTableDay(platform::DateTimeValue moment, double zone);
 

@@ -11,11 +11,7 @@ LocalMoment SystemClock::Now() const {
   return LocalMoment{static_cast<std::uint16_t>(date.year()), static_cast<std::uint16_t>(date.month()),
                      static_cast<std::uint16_t>(date.day()),  static_cast<std::uint16_t>(time.hour()),
                      static_cast<std::uint16_t>(time.minute()), static_cast<std::uint16_t>(time.second()),
-                     static_cast<std::uint16_t>(time.msec())};
+                     static_cast<std::uint16_t>(time.msec()), now.offsetFromUtc()};
 }
-
-double CurrentUtcOffsetHours() { return QDateTime::currentDateTime().offsetFromUtc() / 3600.0; }
-
-double SystemClock::UtcOffsetHours() const { return CurrentUtcOffsetHours(); }
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "evaluation/texts.hpp"
+#include "evaluation/zone.hpp"
 #include "platform/conversions.hpp"
 #include "platform/date_time.hpp"
 #include "platform/dialogs.hpp"
@@ -45,7 +46,7 @@ struct RowBatch {
 // the job alive by its own reference, and touches nothing else.
 struct RowJob {
   std::vector<platform::DateTimeValue> moments;
-  double zone = 0;
+  std::vector<double> zones;  // each row's zone, hours
   const platform::LocaleSettings* locale = nullptr;
   std::vector<std::string> rows;
   std::vector<ui::EotPoint> points;
@@ -65,7 +66,7 @@ void WorkOn(RowJob& job) {
     const std::size_t end = std::min(begin + kBlock, n);
     for (std::size_t i = begin; i < end; ++i) {
       try {
-        const evaluation::TableDay day = evaluation::EvaluateTableDay(job.moments[i], job.zone);
+        const evaluation::TableDay day = evaluation::EvaluateTableDay(job.moments[i], job.zones[i]);
         job.rows[i] = evaluation::TableRow(job.moments[i], day.equationOfTime, *job.locale);
         job.points[i] = {job.moments[i], day.jd, day.equationOfTime};
       } catch (...) {
@@ -79,19 +80,29 @@ void WorkOn(RowJob& job) {
   }
 }
 
-// `count` rows from `moment` on, one calendar day apart, in the zone `zone`,
-// on all cores; each row is what a single loop makes of its moment (the
-// moments are stepped one by one first, as the loop steps them).
+// The offset of the local moment `moment` under `rules`, in hours.
+double RowZone(const platform::ZoneRules& rules, platform::DateTimeValue moment) {
+  const platform::DateTimeParts l = platform::DecodeDateTime(moment);
+  const evaluation::Moment local{l.year, l.month, l.day, l.hour, l.minute, l.second, 0.0};
+  return evaluation::ReadLocalTime(rules, evaluation::LocalSeconds(local)).offsetSeconds / 3600.0;
+}
+
+// `count` rows from `moment` on, one calendar day apart, in the zone `zone`
+// -- or, given `rules`, each in its own day's offset under them -- on all
+// cores; each row is what a single loop makes of its moment (the moments and
+// their offsets are found one by one first, on this thread, as the loop
+// steps them).
 RowBatch ComputeRows(platform::DateTimeValue moment, std::int64_t count, double zone,
-                     const platform::LocaleSettings& locale) {
+                     const platform::ZoneRules* rules, const platform::LocaleSettings& locale) {
   const auto n = static_cast<std::size_t>(count);
   const auto job = std::make_shared<RowJob>();
   job->moments.resize(n);
+  job->zones.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
     job->moments[i] = moment;
+    job->zones[i] = rules != nullptr ? RowZone(*rules, moment) : zone;
     moment += 1;
   }
-  job->zone = zone;
   job->locale = &locale;
   job->rows.resize(n);
   job->points.resize(n);
@@ -145,10 +156,15 @@ void TForm1::Button1Click() {
     ~RunEnd() { form->EndTableRun(); }
   } runEnd{this};
 
+  // Nothing is built from a value a box does not show: a text that was
+  // refused (a zone of 53 hours, a lone "-") is reported here, once, and the
+  // list is left as it stands.
+  CheckEntriesShown();
   platform::DateTimeValue moment =
       evaluation::TableStart(CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurMSec);
 
   if (Edit_days_generate->Text().isEmpty()) Edit_days_generate->SetText(QStringLiteral("30"));
+  const std::int32_t rows = platform::StrToInt(Edit_days_generate->Text().toStdString());
 
   if (moment < 0) {
     platform::ShowMessage(QString::fromStdString(std::string(evaluation::kTableTooEarly)));
@@ -158,8 +174,11 @@ void TForm1::Button1Click() {
   ListBox1->Items().Clear();
   ListBox1->Items().Add(std::string(evaluation::kTableHeader));
 
-  const std::int32_t rows = platform::StrToInt(Edit_days_generate->Text().toStdString());
   if (rows == 0) return;
+  // The zone of the whole run, as the run starts: one typed offset, or the
+  // system's rules giving each row its day's own.
+  const double zone = CurZone;
+  const platform::ZoneRules* rules = zoneFollowsSystem_ ? &clock_.Zone() : nullptr;
 
   Button_save->setEnabled(true);
   Save1->setEnabled(true);
@@ -170,12 +189,11 @@ void TForm1::Button1Click() {
   ListBox1->Items().Reserve(expected);
   TableSeries->Reserve(expected - 1);
   for (std::int64_t k = 1; k <= rows; ++k) {
-    // The rows up to the next pump: computed together (nothing changes CurZone
-    // before the pump), added to the list in one insertion, then the error of
-    // the first row that failed, if one did. The chart's points are the rows
+    // The rows up to the next pump: computed together, added to the list in
+    // one insertion, then the error of the first row that failed, if one did. The chart's points are the rows
     // the list took, so a row the list refused never becomes a point.
     const std::int64_t count = std::min(rows - k + 1, kRowsPerPump - (k - 1) % kRowsPerPump);
-    RowBatch batch = ComputeRows(moment, count, CurZone, locale_);
+    RowBatch batch = ComputeRows(moment, count, zone, rules, locale_);
     const std::size_t before = ListBox1->Items().Lines().size();
     try {
       ListBox1->Items().AddBatch(std::move(batch.rows));

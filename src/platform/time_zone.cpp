@@ -1,0 +1,46 @@
+#include "platform/time_zone.hpp"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <limits>
+
+namespace platform {
+
+TimeZoneRules::TimeZoneRules(QTimeZone zone)
+    : zone_(std::move(zone)), name_(zone_.id().toStdString()) {}
+
+std::optional<TimeZoneRules> TimeZoneRules::Find(std::string_view id) {
+  const QByteArray bytes(id.data(), static_cast<qsizetype>(id.size()));
+  if (id.empty() || !QTimeZone::isTimeZoneIdAvailable(bytes)) return std::nullopt;
+  QTimeZone zone(bytes);
+  if (!zone.isValid()) return std::nullopt;
+  return TimeZoneRules(std::move(zone));
+}
+
+TimeZoneRules TimeZoneRules::System() {
+  TimeZoneRules rules(QTimeZone::systemTimeZone());
+  // Qt names the zone of a TZ it could not identify by its offset only.
+  if (rules.name_.empty()) rules.name_ = "the system's zone";
+  return rules;
+}
+
+std::int32_t TimeZoneRules::OffsetAt(std::int64_t utSeconds) const {
+  if (utSeconds >= from_ && utSeconds < until_) return offset_;
+  const QDateTime at = QDateTime::fromSecsSinceEpoch(utSeconds, Qt::UTC);
+  offset_ = zone_.offsetFromUtc(at);
+  // The span between the transitions around the instant; without either, the
+  // offset holds on that side for ever.
+  const QTimeZone::OffsetData before = zone_.previousTransition(at.addSecs(1));
+  const QTimeZone::OffsetData after = zone_.nextTransition(at);
+  from_ = before.atUtc.isValid() ? before.atUtc.toSecsSinceEpoch()
+                                 : std::numeric_limits<std::int64_t>::min();
+  until_ = after.atUtc.isValid() ? after.atUtc.toSecsSinceEpoch()
+                                 : std::numeric_limits<std::int64_t>::max();
+  if (!(utSeconds >= from_ && utSeconds < until_)) {  // a database without transitions data
+    from_ = utSeconds;
+    until_ = utSeconds + 1;
+  }
+  return offset_;
+}
+
+}  // namespace platform
