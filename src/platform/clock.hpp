@@ -9,11 +9,11 @@
 namespace platform {
 
 struct LocalMoment {
-  std::uint16_t year, month, day, hour, minute, second, msec;
+  std::uint16_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
   // The zone's offset from UT at the instant read, in seconds east of
   // Greenwich (local = UT + offset): it tells the two passes of an hour that
   // happens twice apart.
-  std::int32_t utcOffsetSeconds;
+  std::int32_t utcOffsetSeconds = 0;
 };
 
 class Clock {

@@ -113,9 +113,9 @@ void TForm1::Fill_time(bool now) {
   LimitDayToMonth();
 
   const QString zone = Edit_timezone->Text();
-  if (zone == u"-" || zone == u"+") Edit_timezone->SetText(QStringLiteral("0"));
-  // Now takes the clock's zone with its moment.
-  if (now) zoneFollowsSystem_ = true;
+  if (!zoneFollowsSystem_ && (zone == u"-" || zone == u"+")) {
+    Edit_timezone->SetText(QStringLiteral("0"));
+  }
 
   // Each write of a changed text runs that box's change handler, nested.
   Edit_year->SetText(DecimalText(CurYear));
@@ -367,7 +367,11 @@ void TForm1::CheckEntriesShown() {
   if (*hours != CurZone) Fill_time(false);  // a zone typed while a failed one was shown
 }
 
-void TForm1::Button_NowClick() { Fill_time(true); }
+void TForm1::Button_NowClick() {
+  // Now takes the clock's zone with its moment; Real Time keeps a typed zone.
+  zoneFollowsSystem_ = true;
+  Fill_time(true);
+}
 
 void TForm1::CheckBox_Real_TimeClick() {
   if (!CheckBox_Real_Time->isChecked()) {
