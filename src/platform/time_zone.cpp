@@ -11,7 +11,14 @@ TimeZoneRules::TimeZoneRules(QTimeZone zone)
 
 std::optional<TimeZoneRules> TimeZoneRules::Find(std::string_view id) {
   const QByteArray bytes(id.data(), static_cast<qsizetype>(id.size()));
-  if (id.empty() || !QTimeZone::isTimeZoneIdAvailable(bytes)) return std::nullopt;
+  // The list of available ids leaves out zones the database has, such as
+  // Etc/GMT-3; validity alone lets any word through, read as a POSIX TZ
+  // string ("Berlin" as a zone named "Ber" at UT). An id of the list, or a
+  // valid area/location id, is a zone of the database.
+  if (id.empty()) return std::nullopt;
+  if (!QTimeZone::isTimeZoneIdAvailable(bytes) && id.find('/') == std::string_view::npos) {
+    return std::nullopt;
+  }
   QTimeZone zone(bytes);
   if (!zone.isValid()) return std::nullopt;
   return TimeZoneRules(std::move(zone));
