@@ -50,18 +50,21 @@ double ReduceEquationOfTime(double degrees) {
 // E = L0 - 0.0057183 - alpha + delta psi cos(epsilon) (Meeus eq. 28.1), turned
 // into minutes of time. The Earth's series, the nutation and the fundamental
 // arguments are evaluated once and shared by the steps that need them.
-double EquationOfTime(double jd) {
+double EquationOfTime(double jd) { return EquationOfTimeWithDeclination(jd).minutes; }
+
+EquationOfTimeAndDeclination EquationOfTimeWithDeclination(double jd) {
   const double meanLongitude = SunMeanLongitude(jd);
   const EarthPosition earth = EarthPositionAt(jd);
   const NutationValues nutation = NutationAt(jd);
   const SunApparentPosition sun = SunApparentPositionFrom(jd, earth, nutation.longitude);
   const double epsilon = TrueObliquityFrom(jd, nutation.obliquity);
-  const double alpha = EclipticToEquatorial(sun.longitude, sun.latitude, epsilon).RightAscension;
+  const EquatorialCoords equatorial = EclipticToEquatorial(sun.longitude, sun.latitude, epsilon);
+  const double alpha = equatorial.RightAscension;
 
   const double e = static_cast<double>(extended{DmsToDeg(0.0, 0.0, nutation.longitude)} *
                                            Cos(extended{DegToRad(epsilon)}) +
                                        ((meanLongitude - 0.0057183L) - 15.0L * alpha));
-  return static_cast<double>(4.0L * ReduceEquationOfTime(e));
+  return {static_cast<double>(4.0L * ReduceEquationOfTime(e)), equatorial.Declination};
 }
 
 }  // namespace astro

@@ -15,6 +15,15 @@ namespace astro {
 // each. Thread-safe; needs no load step first.
 double EquationOfTime(double jd);
 
+// The same evaluation, also giving the Sun's apparent declination in degrees
+// (-90..+90) of the position it uses: `minutes` is EquationOfTime(jd) to the
+// bit. For callers that want both at the cost of one.
+struct EquationOfTimeAndDeclination {
+  double minutes;
+  double declination;
+};
+EquationOfTimeAndDeclination EquationOfTimeWithDeclination(double jd);
+
 // Brings L0 - alpha (degrees) back from near +-360 to the small value it stands
 // for: above 180 it becomes E - 360, below -180 it becomes E + 360; 180 and
 // -180 themselves stay.

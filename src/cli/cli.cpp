@@ -1,12 +1,15 @@
 #include "cli/cli.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <cstdint>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 
 #include "evaluation/moment.hpp"
+#include "evaluation/table_rows.hpp"
 #include "evaluation/texts.hpp"
 #include "evaluation/zone.hpp"
 #include "platform/conversions.hpp"
@@ -276,16 +279,23 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
 
   const char* end = o.crlf ? "\r\n" : "\n";
   out << (o.csv ? evaluation::kCsvHeader : evaluation::kTableHeader) << end;
-  for (std::int32_t k = 0; k < days && out; ++k, moment += 1) {
-    // Each row in its own day's offset when the zone has rules.
-    const platform::DateTimeParts l = platform::DecodeDateTime(moment);
-    const double rowZone =
-        InZone({l.year, l.month, l.day, l.hour, l.minute, l.second, 0.0}, zone, err).zone;
-    if (o.csv) {
-      out << evaluation::CsvRow(evaluation::EvaluateTableDay(moment, rowZone)) << end;
-    } else {
-      out << evaluation::TableRowAt(moment, rowZone, environment.locale) << end;
-    }
+  // The rows through the window's own row builder, a slice at a time, each
+  // in its own day's offset when the zone has rules (the rule runs here, on
+  // this thread, row by row, and notes a row in a change as it goes).
+  constexpr std::int32_t kSlice = 1000;
+  const evaluation::ZoneRule rule =
+      zone.hours ? evaluation::FixedZone(*zone.hours)
+                 : evaluation::ZoneRule([&zone, &err](const evaluation::LocalDateTime& l) {
+                     return InZone({l.year, l.month, l.day, l.hour, l.minute, l.second, 0.0},
+                                   zone, err)
+                         .zone;
+                   });
+  const evaluation::RowText text = o.csv ? evaluation::RowText::kCsv : evaluation::RowText::kTable;
+  for (std::int32_t k = 0; k < days && out; k += kSlice) {
+    evaluation::TableRows slice = evaluation::BuildRows(
+        moment, k, std::min(kSlice, days - k), rule, environment.locale, text);
+    for (const evaluation::TableRowValues& row : slice.rows) out << row.text << end;
+    if (slice.error) std::rethrow_exception(slice.error);
   }
   return kExitOk;
 }
@@ -321,8 +331,9 @@ Options:
                  standard error
   --days N       the number of table rows
   --crlf         end table lines in CR LF, as the window's saved file does
-  --format csv   a table of ISO 8601 local date-times, the JD and the equation of
-                 time in minutes and in seconds, at full precision, with "."
+  --format csv   a table of ISO 8601 local date-times, the JD, the equation of
+                 time in minutes and in seconds and the zone offset in hours of
+                 each row, at full precision, with "."
 
 Numbers and dates follow the locale (LC_ALL, LC_NUMERIC, LC_TIME, LANG).
 Exit status: 0 on success, 1 for a value that is not valid, 2 for a usage error.

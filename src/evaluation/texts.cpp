@@ -22,13 +22,6 @@ std::string Thousandths(std::int64_t count, char separator) {
   return platform::IntToStr(count / 1000) + separator + platform::ZeroPadded(count % 1000, 3);
 }
 
-// The shortest text that reads back to the same double, with ".".
-std::string RoundTripText(double value) {
-  std::array<char, 32> buf;
-  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-  return std::string(buf.data(), res.ptr);
-}
-
 // A short date form with each run of one or two "y" outside quotes widened
 // to "yyyy"; quoted text (in ' or ") is copied as it stands.
 std::string FourDigitYears(const std::string& form) {
@@ -133,19 +126,6 @@ std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
   return row;
 }
 
-TableDay EvaluateTableDay(platform::DateTimeValue moment, double zone) {
-  TableDay day{platform::DecodeDateTime(moment), 0.0, 0.0, zone};
-  const platform::DateTimeParts& l = day.local;
-  day.jd = astro::DateTimeToJD(l.year, l.month, l.day, l.hour, l.minute, l.second, zone);
-  day.equationOfTime = astro::EquationOfTime(day.jd);
-  return day;
-}
-
-std::string TableRowAt(platform::DateTimeValue moment, double zone,
-                       const platform::LocaleSettings& locale) {
-  return TableRow(moment, EvaluateTableDay(moment, zone).equationOfTime, locale);
-}
-
 std::string JoinLines(const std::vector<std::string>& lines, std::string_view end) {
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + end.size();
@@ -156,15 +136,6 @@ std::string JoinLines(const std::vector<std::string>& lines, std::string_view en
     bytes += end;
   }
   return bytes;
-}
-
-std::string CsvRow(const TableDay& day) {
-  const platform::DateTimeParts& l = day.local;
-  using platform::FormatInt2;
-  return platform::ZeroPadded(l.year, 4) + "-" + FormatInt2(l.month) + "-" + FormatInt2(l.day) +
-         "T" + FormatInt2(l.hour) + ":" + FormatInt2(l.minute) + ":" + FormatInt2(l.second) + "," +
-         RoundTripText(day.jd) + "," + RoundTripText(day.equationOfTime) + "," +
-         RoundTripText(day.equationOfTime * 60.0);
 }
 
 }  // namespace evaluation

@@ -73,34 +73,11 @@ std::string TableDateText(platform::DateTimeValue moment, const platform::Locale
 std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
                      const platform::LocaleSettings& locale);
 
-// The JD and the equation of time of the local moment `moment` (its date and
-// time to the whole second; the milliseconds are not used) read in `zone`
-// (hours east of Greenwich), which the day keeps: a zone that follows its
-// rules gives each row its own.
-struct TableDay {
-  platform::DateTimeParts local;
-  double jd;
-  double equationOfTime;
-  double zone;
-};
-TableDay EvaluateTableDay(platform::DateTimeValue moment, double zone);
-
-// The row of one day of the table: EvaluateTableDay, then TableRow.
-std::string TableRowAt(platform::DateTimeValue moment, double zone,
-                       const platform::LocaleSettings& locale);
+// The rows themselves, their values and the comma-separated form: see
+// evaluation/table_rows.hpp (BuildRows).
 
 // The lines of a file: every line, the last one too, followed by `end`
 // ("\r\n" in saved files and on the clipboard); nothing else is added.
 std::string JoinLines(const std::vector<std::string>& lines, std::string_view end);
-
-// ---------------------------------------------------------------------------
-// Comma-separated values for spreadsheets: a header row, then per day the
-// local ISO 8601 date-time, the JD, and the equation of time in minutes and in
-// seconds, each number in the shortest text that reads back to the same
-// double, always with "." (the locale's separator would clash with the comma).
-
-inline constexpr std::string_view kCsvHeader =
-    "local_time,jd,equation_of_time_min,equation_of_time_s";
-std::string CsvRow(const TableDay& day);
 
 }  // namespace evaluation

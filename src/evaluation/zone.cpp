@@ -1,6 +1,10 @@
 #include "evaluation/zone.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
 
 #include "astro/calendar.hpp"
 #include "platform/conversions.hpp"
@@ -11,7 +15,53 @@ namespace {
 constexpr std::int64_t kDay = 86400;
 constexpr double kUnixEpochJD = 2440587.5;  // 1970-01-01 00:00 UT
 
+// Consecutive spans of a zone's offsets, copied: read-only once made.
+class Snapshot final : public platform::ZoneRules {
+ public:
+  Snapshot(const platform::ZoneRules& rules, std::int64_t from, std::int64_t until) {
+    for (std::int64_t t = from;;) {
+      const platform::OffsetSpan span = rules.SpanAt(t);
+      spans_.push_back(span);
+      if (span.until >= until || span.until <= t) break;
+      t = span.until;
+    }
+  }
+  platform::OffsetSpan SpanAt(std::int64_t utSeconds) const override {
+    // The last span that starts at or before the instant; the first before all.
+    const auto after = std::upper_bound(
+        spans_.begin(), spans_.end(), utSeconds,
+        [](std::int64_t t, const platform::OffsetSpan& span) { return t < span.from; });
+    return after == spans_.begin() ? spans_.front() : *(after - 1);
+  }
+  std::int32_t OffsetAt(std::int64_t utSeconds) const override {
+    return SpanAt(utSeconds).offset;
+  }
+  const char* Name() const override { return "snapshot"; }
+
+ private:
+  std::vector<platform::OffsetSpan> spans_;
+};
+
+// Local date values (days since 1899-12-30) to local seconds since 1970.
+std::int64_t DateValueSeconds(platform::DateTimeValue value) {
+  constexpr double kUnixEpochDateValue = 25569.0;  // 1970-01-01
+  return static_cast<std::int64_t>(std::floor((value - kUnixEpochDateValue) * kDay));
+}
+
 }  // namespace
+
+ZoneRule SnapshotRule(const platform::ZoneRules& rules, platform::DateTimeValue first,
+                      platform::DateTimeValue last) {
+  // A local time is read at instants within two days of it (ReadLocalTime
+  // looks a day either side, and offsets stay within a day).
+  constexpr std::int64_t kMargin = 3 * kDay;
+  const auto copy = std::make_shared<const Snapshot>(rules, DateValueSeconds(first) - kMargin,
+                                                     DateValueSeconds(last) + kMargin);
+  return [copy](const LocalDateTime& l) {
+    const Moment local{l.year, l.month, l.day, l.hour, l.minute, l.second, 0.0};
+    return ReadLocalTime(*copy, LocalSeconds(local)).offsetSeconds / 3600.0;
+  };
+}
 
 std::int64_t LocalSeconds(const Moment& m) {
   // The day's number exactly (a midnight's JD is a whole number and a half),

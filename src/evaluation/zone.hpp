@@ -6,6 +6,8 @@
 #include <string>
 
 #include "evaluation/moment.hpp"
+#include "evaluation/table_rows.hpp"
+#include "platform/date_time.hpp"
 #include "platform/zone_rules.hpp"
 
 namespace evaluation {
@@ -51,6 +53,15 @@ Moment InZone(Moment moment, const ZoneReading& reading);
 // from UT+01:00 to UT+02:00): read with the offset before the change, UT+01:00."
 std::string LocalTimeNote(const Moment& moment, const ZoneReading& reading,
                           const std::string& zoneName);
+
+// The table's zone rule for a zone with rules: each row's offset by
+// ReadLocalTime (a row in a change is read with the offset before it), from a
+// copy of `rules`' offsets for the rows whose local date values lie in
+// [first, last], made here, on the caller's thread; the rule reads only that
+// copy, so several threads may call it at once. Rows outside the span take
+// the offset at its nearer end.
+ZoneRule SnapshotRule(const platform::ZoneRules& rules, platform::DateTimeValue first,
+                      platform::DateTimeValue last);
 
 // "UT+05:30", "UT-03:30", "UT+00:53:28": an offset in seconds as a note shows it.
 std::string UtOffsetText(std::int32_t seconds);

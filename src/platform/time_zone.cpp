@@ -31,23 +31,27 @@ TimeZoneRules TimeZoneRules::System() {
   return rules;
 }
 
-std::int32_t TimeZoneRules::OffsetAt(std::int64_t utSeconds) const {
-  if (utSeconds >= from_ && utSeconds < until_) return offset_;
+OffsetSpan TimeZoneRules::SpanAt(std::int64_t utSeconds) const {
+  if (utSeconds >= last_.from && utSeconds < last_.until) return last_;
   const QDateTime at = QDateTime::fromSecsSinceEpoch(utSeconds, Qt::UTC);
-  offset_ = zone_.offsetFromUtc(at);
+  OffsetSpan span;
+  span.offset = zone_.offsetFromUtc(at);
   // The span between the transitions around the instant; without either, the
   // offset holds on that side for ever.
   const QTimeZone::OffsetData before = zone_.previousTransition(at.addSecs(1));
   const QTimeZone::OffsetData after = zone_.nextTransition(at);
-  from_ = before.atUtc.isValid() ? before.atUtc.toSecsSinceEpoch()
-                                 : std::numeric_limits<std::int64_t>::min();
-  until_ = after.atUtc.isValid() ? after.atUtc.toSecsSinceEpoch()
-                                 : std::numeric_limits<std::int64_t>::max();
-  if (!(utSeconds >= from_ && utSeconds < until_)) {  // a database without transitions data
-    from_ = utSeconds;
-    until_ = utSeconds + 1;
+  span.from = before.atUtc.isValid() ? before.atUtc.toSecsSinceEpoch()
+                                     : std::numeric_limits<std::int64_t>::min();
+  span.until = after.atUtc.isValid() ? after.atUtc.toSecsSinceEpoch()
+                                     : std::numeric_limits<std::int64_t>::max();
+  if (!(utSeconds >= span.from && utSeconds < span.until)) {
+    // Transitions Qt cannot place around the instant: the offset is asked
+    // again a day later (no zone changes its offset twice in a day).
+    span.from = utSeconds;
+    span.until = utSeconds + 86400;
   }
-  return offset_;
+  last_ = span;
+  return span;
 }
 
 }  // namespace platform

@@ -22,16 +22,16 @@ class TimeZoneRules final : public ZoneRules {
   // The system's zone: the TZ environment variable, else the system's setting.
   static TimeZoneRules System();
 
-  std::int32_t OffsetAt(std::int64_t utSeconds) const override;
+  OffsetSpan SpanAt(std::int64_t utSeconds) const override;
+  std::int32_t OffsetAt(std::int64_t utSeconds) const override { return SpanAt(utSeconds).offset; }
   const char* Name() const override { return name_.c_str(); }
 
  private:
   explicit TimeZoneRules(QTimeZone zone);
   QTimeZone zone_;
   std::string name_;
-  // [from, until) in Unix seconds, in which `offset_` holds.
-  mutable std::int64_t from_ = 1, until_ = 0;
-  mutable std::int32_t offset_ = 0;
+  // The span last given (none at first: an empty span).
+  mutable OffsetSpan last_{0, 1, 0};
 };
 
 }  // namespace platform

@@ -5,9 +5,6 @@
 #include <limits>
 #include <map>
 
-#include "astro/coordinates.hpp"
-#include "astro/nutation.hpp"
-#include "astro/sun.hpp"
 #include "platform/date_time.hpp"
 
 namespace ui::chart {
@@ -31,12 +28,6 @@ int StepFor(double count, std::initializer_list<int> steps, double most) {
 constexpr double kMostTicks = 12;
 
 }  // namespace
-
-double SunDeclination(double jd) {
-  return astro::EclipticToEquatorial(astro::SunApparentLongitude(jd),
-                                     astro::SunApparentLatitude(jd), astro::TrueObliquity(jd))
-      .Declination;
-}
 
 std::vector<Extreme> YearlyExtremes(const std::vector<EotPoint>& points) {
   struct Pair {

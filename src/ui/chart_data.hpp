@@ -1,6 +1,6 @@
 #pragma once
 // What the chart of the equation of time shows, computed apart from drawing:
-// the Sun's declination for the analemma, the yearly extremes, the date ticks,
+// the yearly extremes, the date ticks,
 // the value ranges and the thinning of long tables.
 #include <QString>
 #include <cstddef>
@@ -10,12 +10,6 @@
 #include "ui/eot_series.hpp"
 
 namespace ui::chart {
-
-// The Sun's apparent declination in degrees at `jd` (UT used as given, like
-// every other value of the core): its apparent ecliptic longitude and latitude
-// turned equatorial with the true obliquity (Meeus, Astronomical Algorithms,
-// chapters 13 and 25).
-double SunDeclination(double jd);
 
 // The lowest and highest equation of time of each calendar year (local dates)
 // in `points`; the earliest row wins a tie. In the order of the years, the

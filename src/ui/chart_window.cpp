@@ -256,22 +256,8 @@ void ChartWindow::hideEvent(QHideEvent* event) {
   momentTimer_->stop();
 }
 
-double ChartWindow::Declination(std::size_t row) {
-  if (generation_ != series_.Generation()) {
-    declinations_.clear();
-    generation_ = series_.Generation();
-  }
-  const auto& points = series_.Points();
-  if (declinations_.size() < points.size())
-    declinations_.resize(points.size(), std::numeric_limits<double>::quiet_NaN());
-  if (std::isnan(declinations_[row])) declinations_[row] = chart::SunDeclination(points[row].jd);
-  return declinations_[row];
-}
-
 void ChartWindow::Refresh() {
   drawn_ = chart::RowsToDraw(series_.Points(), kMostDrawn);
-  // Each analemma point costs a solar position: a thinning that keeps its
-  // rows as the table grows lets them be computed once.
   analemmaRows_ = chart::EveryNthRow(series_.Points().size(), kMostDrawn);
   drawnGeneration_ = series_.Generation();
   RefreshCurve();
@@ -358,7 +344,7 @@ void ChartWindow::RefreshAnalemma() {
   line.reserve(static_cast<qsizetype>(analemmaRows_.size()));
   double lowest = 0, highest = 0, south = 0, north = 0;
   for (std::size_t row : analemmaRows_) {
-    const double declination = Declination(row);
+    const double declination = points[row].declination;
     line.append({points[row].eot, declination});
     lowest = std::min(lowest, points[row].eot);
     highest = std::max(highest, points[row].eot);
@@ -392,7 +378,7 @@ void ChartWindow::RefreshMoment() {
   if (now->local < points[*first].local || now->local > points[*last].local) return;
   nowLine_->replace(QList<QPointF>{{now->local, eotAxis_->min()}, {now->local, eotAxis_->max()}});
   nowPoint_->append(now->local, now->eot);
-  analemmaNow_->append(now->eot, chart::SunDeclination(now->jd));
+  analemmaNow_->append(now->eot, now->declination);
 }
 
 std::vector<QPointF> ChartWindow::Plotted(View view) const {

@@ -77,7 +77,6 @@ class ChartWindow : public QWidget {
   void RefreshCurve();
   void RefreshAnalemma();
   void RefreshMoment();
-  double Declination(std::size_t row);
   void ShowHover(View view, QPointF value, bool state);
 
   const EotSeries& series_;
@@ -91,8 +90,6 @@ class ChartWindow : public QWidget {
   std::vector<std::size_t> drawn_;     // rows drawn on the curve, in order
   std::vector<std::size_t> analemmaRows_;  // rows drawn on the analemma
   std::uint64_t drawnGeneration_ = 0;  // the series' generation they belong to
-  std::vector<double> declinations_;   // per row, NaN until needed
-  std::uint64_t generation_ = UINT64_MAX;
 
   QTabWidget* tabs_;
   QLabel* hover_;

@@ -4,8 +4,8 @@
 
 namespace ui {
 
-void EotSeries::Append(double local, double jd, double eot) {
-  points_.push_back({local, jd, eot});
+void EotSeries::Append(const EotPoint& point) {
+  points_.push_back(point);
   emit Changed();
 }
 

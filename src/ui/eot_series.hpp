@@ -9,9 +9,9 @@
 namespace ui {
 
 struct EotPoint {
-  double local;  // the row's local date and time: days since 1899-12-30 00:00
-  double jd;     // its Julian Day (UT)
-  double eot;    // its equation of time, minutes of time
+  double local;        // the row's local date and time: days since 1899-12-30 00:00
+  double eot;          // its equation of time, minutes of time
+  double declination;  // the Sun's apparent declination then, degrees
 };
 
 class EotSeries : public QObject {
@@ -19,7 +19,7 @@ class EotSeries : public QObject {
  public:
   using QObject::QObject;
 
-  void Append(double local, double jd, double eot);
+  void Append(const EotPoint& point);
   // Appends `points` in order with one Changed signal.
   void AppendBatch(const std::vector<EotPoint>& points);
   // Makes room for `count` points in all, if memory allows; only a hint.

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "evaluation/table_rows.hpp"
 #include "platform/date_time.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/line_list.hpp"
@@ -41,7 +42,7 @@ void TForm1::Button_chartClick() {
         const double local =
             platform::EncodeDate(static_cast<std::uint16_t>(CurYear), CurMonth, CurDay) +
             platform::EncodeTime(CurHour, CurMin, CurSec, 0);
-        return ui::EotPoint{local, CurJD, CurEoT};
+        return ui::EotPoint{local, CurEoT, evaluation::SolarValuesAt(CurJD).declination};
       } catch (const std::exception&) {
         return std::nullopt;
       }

@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QAction>
 #include <algorithm>
 #include <atomic>
@@ -10,10 +11,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
+#include "evaluation/table_rows.hpp"
 #include "evaluation/texts.hpp"
 #include "evaluation/zone.hpp"
 #include "platform/conversions.hpp"
@@ -33,21 +33,22 @@ constexpr std::int64_t kRowsPerPump = 1000;
 
 // Rows computed ahead of the list, in the order the loop adds them.
 struct RowBatch {
-  std::vector<std::string> rows;        // up to the first row that failed
-  std::vector<ui::EotPoint> points;     // the same rows as numbers
-  std::exception_ptr error;             // that row's error, if one failed
-  platform::DateTimeValue nextMoment{};  // the moment of the row after the batch
+  std::vector<std::string> rows;     // up to the first row that failed
+  std::vector<ui::EotPoint> points;  // the same rows as numbers
+  std::exception_ptr error;          // that row's error, if one failed
 };
 
-// The rows of one batch, shared by this thread and its helpers. Each takes
+// The rows of one batch, shared by this thread and the pool's. Each takes
 // blocks of rows from `next` until none are left, so this thread never waits
-// for a helper the system has not run yet: it waits only for blocks a helper
-// has begun. A helper that starts late finds nothing left and ends; it keeps
-// the job alive by its own reference, and touches nothing else.
+// for a task the pool has not run yet: it waits only for blocks a task has
+// begun. A task that starts late finds nothing left and ends; it keeps the
+// job alive by its own reference, and touches nothing else.
 struct RowJob {
-  std::vector<platform::DateTimeValue> moments;
-  std::vector<double> zones;  // each row's zone, hours
-  const platform::LocaleSettings* locale = nullptr;
+  platform::DateTimeValue start = 0;
+  std::int64_t firstIndex = 0;
+  std::size_t count = 0;
+  evaluation::ZoneRule zone;
+  platform::LocaleSettings locale;
   std::vector<std::string> rows;
   std::vector<ui::EotPoint> points;
   std::vector<std::exception_ptr> errors;
@@ -59,20 +60,20 @@ struct RowJob {
 
 void WorkOn(RowJob& job) {
   constexpr std::size_t kBlock = 16;
-  const std::size_t n = job.moments.size();
+  const std::size_t n = job.count;
   for (;;) {
     const std::size_t begin = job.next.fetch_add(kBlock);
     if (begin >= n) return;
     const std::size_t end = std::min(begin + kBlock, n);
-    for (std::size_t i = begin; i < end; ++i) {
-      try {
-        const evaluation::TableDay day = evaluation::EvaluateTableDay(job.moments[i], job.zones[i]);
-        job.rows[i] = evaluation::TableRow(job.moments[i], day.equationOfTime, *job.locale);
-        job.points[i] = {job.moments[i], day.jd, day.equationOfTime};
-      } catch (...) {
-        job.errors[i] = std::current_exception();
-      }
+    evaluation::TableRows made =
+        evaluation::BuildRows(job.start, job.firstIndex + static_cast<std::int64_t>(begin),
+                              static_cast<std::int64_t>(end - begin), job.zone, job.locale);
+    for (std::size_t i = 0; i < made.rows.size(); ++i) {
+      evaluation::TableRowValues& row = made.rows[i];
+      job.points[begin + i] = {row.moment, row.equationOfTime, row.declination};
+      job.rows[begin + i] = std::move(row.text);
     }
+    if (made.error) job.errors[begin + made.rows.size()] = made.error;
     if (job.done.fetch_add(end - begin) + (end - begin) == n) {
       const std::lock_guard<std::mutex> lock(job.mutex);
       job.finished.notify_all();
@@ -80,41 +81,30 @@ void WorkOn(RowJob& job) {
   }
 }
 
-// The offset of the local moment `moment` under `rules`, in hours.
-double RowZone(const platform::ZoneRules& rules, platform::DateTimeValue moment) {
-  const platform::DateTimeParts l = platform::DecodeDateTime(moment);
-  const evaluation::Moment local{l.year, l.month, l.day, l.hour, l.minute, l.second, 0.0};
-  return evaluation::ReadLocalTime(rules, evaluation::LocalSeconds(local)).offsetSeconds / 3600.0;
-}
+// The pool's threads are the application's, started once and kept between
+// batches; this thread works on every batch too.
+QThreadPool& RowPool() { return *QThreadPool::globalInstance(); }
 
-// `count` rows from `moment` on, one calendar day apart, in the zone `zone`
-// -- or, given `rules`, each in its own day's offset under them -- on all
-// cores; each row is what a single loop makes of its moment (the moments and
-// their offsets are found one by one first, on this thread, as the loop
-// steps them).
-RowBatch ComputeRows(platform::DateTimeValue moment, std::int64_t count, double zone,
-                     const platform::ZoneRules* rules, const platform::LocaleSettings& locale) {
+// Rows firstIndex .. firstIndex + count - 1 of the table from `start`, built
+// by evaluation::BuildRows in blocks on this thread and the pool's: the same
+// rows a single loop over the table makes.
+RowBatch ComputeRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
+                     const evaluation::ZoneRule& zone, const platform::LocaleSettings& locale) {
   const auto n = static_cast<std::size_t>(count);
   const auto job = std::make_shared<RowJob>();
-  job->moments.resize(n);
-  job->zones.resize(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    job->moments[i] = moment;
-    job->zones[i] = rules != nullptr ? RowZone(*rules, moment) : zone;
-    moment += 1;
-  }
-  job->locale = &locale;
+  job->start = start;
+  job->firstIndex = firstIndex;
+  job->count = n;
+  job->zone = zone;
+  job->locale = locale;
   job->rows.resize(n);
   job->points.resize(n);
   job->errors.resize(n);
 
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t helpers = std::min(cores, std::max<std::size_t>(1, n / 64)) - 1;
-  try {
-    for (std::size_t h = 0; h < helpers; ++h) std::thread([job] { WorkOn(*job); }).detach();
-  } catch (const std::system_error&) {
-    // No more threads: the ones that started and this one share the rows.
-  }
+  QThreadPool& pool = RowPool();
+  const std::size_t threads = static_cast<std::size_t>(std::max(1, pool.maxThreadCount()));
+  const std::size_t helpers = std::min(threads, std::max<std::size_t>(1, n / 64)) - 1;
+  for (std::size_t h = 0; h < helpers; ++h) pool.start([job] { WorkOn(*job); });
   WorkOn(*job);
   {
     std::unique_lock<std::mutex> lock(job->mutex);
@@ -122,7 +112,6 @@ RowBatch ComputeRows(platform::DateTimeValue moment, std::int64_t count, double 
   }
 
   RowBatch batch;
-  batch.nextMoment = moment;
   batch.rows = std::move(job->rows);
   batch.points = std::move(job->points);
   for (std::size_t i = 0; i < n; ++i) {
@@ -160,7 +149,7 @@ void TForm1::Button1Click() {
   // refused (a zone of 53 hours, a lone "-") is reported here, once, and the
   // list is left as it stands.
   CheckEntriesShown();
-  platform::DateTimeValue moment =
+  const platform::DateTimeValue moment =
       evaluation::TableStart(CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurMSec);
 
   if (Edit_days_generate->Text().isEmpty()) Edit_days_generate->SetText(QStringLiteral("30"));
@@ -175,10 +164,7 @@ void TForm1::Button1Click() {
   ListBox1->Items().Add(std::string(evaluation::kTableHeader));
 
   if (rows == 0) return;
-  // The zone of the whole run, as the run starts: one typed offset, or the
-  // system's rules giving each row its day's own.
-  const double zone = CurZone;
-  const platform::ZoneRules* rules = zoneFollowsSystem_ ? &clock_.Zone() : nullptr;
+
 
   Button_save->setEnabled(true);
   Save1->setEnabled(true);
@@ -190,10 +176,19 @@ void TForm1::Button1Click() {
   TableSeries->Reserve(expected - 1);
   for (std::int64_t k = 1; k <= rows; ++k) {
     // The rows up to the next pump: computed together, added to the list in
-    // one insertion, then the error of the first row that failed, if one did. The chart's points are the rows
-    // the list took, so a row the list refused never becomes a point.
+    // one insertion, then the error of the first row that failed, if one did.
+    // The chart's points are the rows the list took, so a row the list
+    // refused never becomes a point.
     const std::int64_t count = std::min(rows - k + 1, kRowsPerPump - (k - 1) % kRowsPerPump);
-    RowBatch batch = ComputeRows(moment, count, zone, rules, locale_);
+    // The zone as it stands at the batch (a zone typed at a pump counts from
+    // the next batch on): the typed offset, or the system's rules giving each
+    // row its day's offset, through a copy of them for the batch's days.
+    const evaluation::ZoneRule rule =
+        zoneFollowsSystem_
+            ? evaluation::SnapshotRule(clock_.Zone(), moment + static_cast<double>(k - 1),
+                                       moment + static_cast<double>(k - 1 + count))
+            : evaluation::FixedZone(CurZone);
+    RowBatch batch = ComputeRows(moment, k - 1, count, rule, locale_);
     const std::size_t before = ListBox1->Items().Lines().size();
     try {
       ListBox1->Items().AddBatch(std::move(batch.rows));
@@ -204,7 +199,6 @@ void TForm1::Button1Click() {
     }
     TableSeries->AppendBatch(batch.points);
     if (batch.error) std::rethrow_exception(batch.error);
-    moment = batch.nextMoment;
     k += count - 1;
     if (k % kRowsPerPump == 0) {
       ShowTableProgress(k, rows);

@@ -282,8 +282,9 @@ TEST_F(Cli, CommaSeparatedTable) {
           Comma24());
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
-            "local_time,jd,equation_of_time_min,equation_of_time_s");
+            "local_time,jd,equation_of_time_min,equation_of_time_s,zone_hours");
   EXPECT_EQ(r.out.find("\n2000-01-01T13:00:00,2451545,-3.28122"), r.out.find('\n')) << r.out;
+  EXPECT_EQ(r.out.substr(r.out.size() - 3), ",1\n") << r.out;
   EXPECT_NE(r.out.find("\n2000-01-02T13:00:00,2451546,"), std::string::npos) << r.out;
 }
 

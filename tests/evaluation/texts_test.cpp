@@ -1,7 +1,6 @@
-// The texts of the results, of the daily table and of its comma-separated form.
+// The texts of the results and of the daily table.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -188,14 +187,7 @@ TEST(TableDateText, FourDigitYears) {
   }
 }
 
-TEST_F(Texts, RowsOfTheTable) {
-  // Meeus's 1992-10-13 0h: E = 13.709405 minutes, 13 min 42.5643 s.
-  const double start = evaluation::TableStart(1992, 10, 13, 0, 0, 0, 0);
-  EXPECT_EQ(evaluation::TableRowAt(start, 0.0, Dot24()), "00:00:00    1992-10-13     13 42.564");
-  // The same instant read two hours east.
-  const double east = evaluation::TableStart(1992, 10, 13, 2, 0, 0, 0);
-  EXPECT_EQ(evaluation::TableRowAt(east, 2.0, Comma24()), "02:00:00    13.10.1992     13 42,564");
-
+TEST(TableRow, RowOfAValue) {
   LocaleSettings us;  // the defaults: "m/d/yy", 12-hour clock, "am"/"pm" after
   const double evening = evaluation::TableStart(2024, 3, 15, 21, 5, 9, 0);
   EXPECT_EQ(evaluation::TableRow(evening, 16.5, us), "9:05:09 pm    3/15/2024     16 30.000");
@@ -238,31 +230,6 @@ TEST(JoinLines, EveryLineEndsAndNothingElseIsAdded) {
   // Bytes pass unchanged, including 8-bit ones.
   EXPECT_EQ(evaluation::JoinLines({"a", "", "\xC3\xA4"}, "\r\n"), "a\r\n\r\n\xC3\xA4\r\n");
   EXPECT_EQ(evaluation::JoinLines({"a", "", "\xC3\xA4"}, "\n"), "a\n\n\xC3\xA4\n");
-}
-
-double Number(const std::string& text) {
-  double value = std::numeric_limits<double>::quiet_NaN();
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-TEST_F(Texts, CommaSeparatedRowsAtFullPrecision) {
-  const auto day =
-      evaluation::EvaluateTableDay(evaluation::TableStart(2000, 1, 1, 13, 0, 0, 0), 1.0);
-  const std::string row = evaluation::CsvRow(day);
-  std::vector<std::string> fields;
-  for (std::size_t at = 0, comma; at <= row.size(); at = comma + 1) {
-    comma = row.find(',', at);
-    if (comma == std::string::npos) comma = row.size();
-    fields.push_back(row.substr(at, comma - at));
-  }
-  ASSERT_EQ(fields.size(), 4u) << row;
-  EXPECT_EQ(fields[0], "2000-01-01T13:00:00");
-  EXPECT_EQ(fields[1], "2451545");
-  EXPECT_NEAR(Number(fields[2]), -3.281229, 1e-6);
-  // Every digit a double needs: each field reads back to the exact value.
-  EXPECT_EQ(Number(fields[2]), day.equationOfTime);
-  EXPECT_EQ(Number(fields[3]), day.equationOfTime * 60.0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -13,8 +14,14 @@ class OneChange final : public platform::ZoneRules {
  public:
   OneChange(std::int64_t at, std::int32_t before, std::int32_t after)
       : at_(at), before_(before), after_(after) {}
+  platform::OffsetSpan SpanAt(std::int64_t utSeconds) const override {
+    constexpr auto kLeast = std::numeric_limits<std::int64_t>::min();
+    constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+    return utSeconds < at_ ? platform::OffsetSpan{before_, kLeast, at_}
+                           : platform::OffsetSpan{after_, at_, kMost};
+  }
   std::int32_t OffsetAt(std::int64_t utSeconds) const override {
-    return utSeconds < at_ ? before_ : after_;
+    return SpanAt(utSeconds).offset;
   }
   const char* Name() const override { return "Test/Zone"; }
 

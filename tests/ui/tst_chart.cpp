@@ -134,25 +134,6 @@ class ChartTest : public QObject {
              chart->Plotted(ChartWindow::Curve)[41].y());
   }
 
-  void sunDeclination_data() {
-    QTest::addColumn<double>("jd");
-    QTest::addColumn<double>("degrees");
-    QTest::addColumn<double>("tolerance");
-    // Meeus, Astronomical Algorithms, example 25.b: -7 deg 47' 01.74".
-    QTest::newRow("1992-10-13 0h") << 2448908.5 << -7.783817 << 0.001;
-    // Solstices and an equinox of 2026, 12:00 UT (independent low-accuracy Sun).
-    QTest::newRow("2026-06-21 12h") << 2461213.0 << 23.438 << 0.01;
-    QTest::newRow("2026-12-21 12h") << 2461396.0 << -23.437 << 0.01;
-    QTest::newRow("2026-03-20 12h") << 2461120.0 << -0.06 << 0.05;
-  }
-  void sunDeclination() {
-    QFETCH(double, jd);
-    QFETCH(double, degrees);
-    QFETCH(double, tolerance);
-    const double got = ui::chart::SunDeclination(jd);
-    QVERIFY2(std::abs(got - degrees) <= tolerance, qPrintable(QString::number(got, 'f', 6)));
-  }
-
   void dateTicks_data() {
     QTest::addColumn<double>("first");
     QTest::addColumn<double>("last");
@@ -198,7 +179,7 @@ class ChartTest : public QObject {
   // A long table is thinned for drawing, and the thinning keeps its extremes.
   void thinningKeepsTheExtremes() {
     std::vector<ui::EotPoint> points;
-    for (int i = 0; i < 100'000; ++i) points.push_back({i * 1.0, 0.0, std::sin(i * 0.001)});
+    for (int i = 0; i < 100'000; ++i) points.push_back({i * 1.0, std::sin(i * 0.001), 0.0});
     points[12'345].eot = -20;
     points[67'890].eot = 20;
     const std::vector<std::size_t> rows = ui::chart::RowsToDraw(points, 4000);

@@ -1,0 +1,85 @@
+#include "evaluation/table_rows.hpp"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "astro/calendar.hpp"
+#include "astro/equation_of_time.hpp"
+#include "evaluation/texts.hpp"
+#include "platform/conversions.hpp"
+
+namespace evaluation {
+namespace {
+
+// The shortest text that reads back to the same double, with ".".
+std::string RoundTripText(double value) {
+  std::array<char, 32> buf;
+  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+  return std::string(buf.data(), res.ptr);
+}
+
+}  // namespace
+
+SolarValues SolarValuesAt(double jd) {
+  const astro::EquationOfTimeAndDeclination both = astro::EquationOfTimeWithDeclination(jd);
+  return {both.minutes, both.declination};
+}
+
+ZoneRule FixedZone(double hours) {
+  return [hours](const LocalDateTime&) { return hours; };
+}
+
+TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
+                           const ZoneRule& zone, const platform::LocaleSettings& locale,
+                           RowText text) {
+  TableRowValues row;
+  row.index = index;
+  row.moment = moment;
+  row.local = platform::DecodeDateTime(moment);
+  const LocalDateTime& l = row.local;
+  row.zone = zone(l);
+  row.jd = astro::DateTimeToJD(l.year, l.month, l.day, l.hour, l.minute, l.second, row.zone);
+  const SolarValues solar = SolarValuesAt(row.jd);
+  row.equationOfTime = solar.equationOfTime;
+  row.declination = solar.declination;
+  switch (text) {
+    case RowText::kNone:
+      break;
+    case RowText::kTable:
+      row.text = TableRow(moment, row.equationOfTime, locale);
+      break;
+    case RowText::kCsv:
+      row.text = CsvRow(row);
+      break;
+  }
+  return row;
+}
+
+TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
+                    const ZoneRule& zone, const platform::LocaleSettings& locale, RowText text) {
+  TableRows result;
+  if (count <= 0) return result;
+  result.rows.reserve(static_cast<std::size_t>(count));
+  for (std::int64_t k = firstIndex; k < firstIndex + count; ++k) {
+    try {
+      result.rows.push_back(
+          EvaluateRow(k, start + static_cast<double>(k), zone, locale, text));
+    } catch (...) {
+      result.error = std::current_exception();
+      break;
+    }
+  }
+  return result;
+}
+
+std::string CsvRow(const TableRowValues& row) {
+  const LocalDateTime& l = row.local;
+  using platform::FormatInt2;
+  return platform::ZeroPadded(l.year, 4) + "-" + FormatInt2(l.month) + "-" + FormatInt2(l.day) +
+         "T" + FormatInt2(l.hour) + ":" + FormatInt2(l.minute) + ":" + FormatInt2(l.second) + "," +
+         RoundTripText(row.jd) + "," + RoundTripText(row.equationOfTime) + "," +
+         RoundTripText(row.equationOfTime * 60.0) + "," + RoundTripText(row.zone);
+}
+
+}  // namespace evaluation

@@ -1,0 +1,117 @@
+#pragma once
+// The rows of the daily table, made in one place for the window and the
+// command-line program: per row its local date and time, the zone offset it
+// is read in, its Julian Day, its equation of time and the Sun's declination
+// (one evaluation of the Sun gives both), and its text. No Qt, no state: the
+// window computes its batches of rows with this on a thread pool, the command
+// line in one loop, and both give the same rows.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/date_time.hpp"
+#include "platform/locale_settings.hpp"
+
+namespace evaluation {
+
+// ---------------------------------------------------------------------------
+// One Julian Day
+
+// The equation of time and the Sun's apparent declination of one Julian Day
+// (UT used as given, like every value of the core), from one evaluation of the
+// Sun's apparent position: `equationOfTime` is astro::EquationOfTime(jd) to
+// the bit, `declination` the declination of the same position turned
+// equatorial with the true obliquity (Meeus, chapters 13, 25 and 28).
+struct SolarValues {
+  double equationOfTime = 0.0;  // apparent minus mean solar time, minutes of time
+  double declination = 0.0;     // degrees, -90..+90
+};
+SolarValues SolarValuesAt(double jd);
+
+// ---------------------------------------------------------------------------
+// The zone of each row
+
+// A row's local date and time of day: the runtime's date value split (years
+// 1..9999; the milliseconds are carried along but no computation uses them).
+using LocalDateTime = platform::DateTimeParts;
+
+// The zone a row is read in: the offset from UT, in hours east of Greenwich
+// (local = UT + offset), that holds at the row's local date and time. It may
+// differ from row to row (a zone with summer time gives each day its own);
+// BuildRows asks it once per row, with that row's local date and time.
+//
+// The window builds the rows of one batch on several threads at once, each
+// with a copy of the rule: a rule must be safe to call concurrently (a pure
+// function of its argument, or reading only state that nothing changes while
+// a batch is built). A rule may throw: its row then fails like any other
+// (see TableRows::error). The offset it gives is used as it is (no range
+// check here; the zone box and --zone check theirs with CheckedZoneHours).
+using ZoneRule = std::function<double(const LocalDateTime& local)>;
+
+// The rule of one fixed offset, `hours` east of Greenwich, for every row.
+ZoneRule FixedZone(double hours);
+
+// ---------------------------------------------------------------------------
+// The rows
+
+// What each row's `text` holds.
+enum class RowText {
+  kNone,   // no text: the numbers alone
+  kTable,  // the table's row: TableRow(moment, equationOfTime, locale)
+  kCsv,    // the comma-separated row: CsvRow(row)
+};
+
+struct TableRowValues {
+  std::int64_t index = 0;               // the row's number in its table, from 0
+  platform::DateTimeValue moment = 0;   // its local date and time: start + index days
+  LocalDateTime local{};                // `moment` split (platform::DecodeDateTime)
+  double zone = 0.0;                    // the offset the zone rule gave, hours east
+  double jd = 0.0;                      // Julian Day (UT) of `local` read in `zone`
+  double equationOfTime = 0.0;          // minutes of time, astro::EquationOfTime(jd)
+  double declination = 0.0;             // the Sun's apparent declination, degrees
+  std::string text;                     // as asked for by RowText; empty for kNone
+};
+
+// The values of one row on their own: `index` and `moment` as given, the rest
+// computed (the local date and time, the rule's offset, the JD by the core's
+// DateTimeToJD to the whole second, SolarValuesAt(jd)), and the text asked
+// for. Throws what the date split (ConversionError "Invalid argument to date
+// decode" past 9999-12-31), the zone rule or the texts throw.
+TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
+                           const ZoneRule& zone, const platform::LocaleSettings& locale,
+                           RowText text = RowText::kTable);
+
+// A run of consecutive rows: those that were made, in order, and the error of
+// the first row that failed, if one did (no row after it is made).
+struct TableRows {
+  std::vector<TableRowValues> rows;
+  std::exception_ptr error;
+};
+
+// Rows firstIndex .. firstIndex + count - 1 of the table that starts at the
+// local date and time `start` (a date value: days since 1899-12-30 00:00, the
+// time of day as the fraction): row k stands at start + k days, the same clock
+// time on each following calendar day, and is EvaluateRow(k, start + k, ...).
+// Rows are independent of one another, so any slice of a table can be built
+// on its own (on any thread) and gives the rows a single loop over the whole
+// table gives. A count of 0 or less makes no row. Nothing is thrown for a row:
+// the first failure ends the run and is kept in `error`.
+TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
+                    const ZoneRule& zone, const platform::LocaleSettings& locale,
+                    RowText text = RowText::kTable);
+
+// ---------------------------------------------------------------------------
+// Comma-separated values for spreadsheets: a header row, then per day the
+// local ISO 8601 date-time, the JD, the equation of time in minutes and in
+// seconds, and the zone offset the row was read in (hours east of Greenwich),
+// each number in the shortest text that reads back to the same double, always
+// with "." (the locale's separator would clash with the comma).
+
+inline constexpr std::string_view kCsvHeader =
+    "local_time,jd,equation_of_time_min,equation_of_time_s,zone_hours";
+std::string CsvRow(const TableRowValues& row);
+
+}  // namespace evaluation

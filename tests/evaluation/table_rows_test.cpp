@@ -1,0 +1,208 @@
+// The table's row builder: its rows against the evaluation of each day on its
+// own, slices against one loop, a zone that changes from day to day, the end
+// of the date range, the Sun's declination and the comma-separated form.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "astro/earth.hpp"
+#include "astro/equation_of_time.hpp"
+#include "astro/nutation.hpp"
+#include "evaluation/moment.hpp"
+#include "evaluation/table_rows.hpp"
+#include "evaluation/texts.hpp"
+#include "platform/conversions.hpp"
+#include "support/locales.hpp"
+
+namespace {
+
+using evaluation::BuildRows;
+using evaluation::FixedZone;
+using evaluation::RowText;
+using evaluation::TableRowValues;
+using test_support::Comma24;
+using test_support::Dot24;
+
+class TableRows : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    astro::LoadNutationTable();
+    astro::LoadEarthSeries();
+  }
+};
+
+double Number(const std::string& text) {
+  double value = std::numeric_limits<double>::quiet_NaN();
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+std::vector<std::string> Fields(const std::string& row) {
+  std::vector<std::string> fields;
+  for (std::size_t at = 0, comma; at <= row.size(); at = comma + 1) {
+    comma = row.find(',', at);
+    if (comma == std::string::npos) comma = row.size();
+    fields.push_back(row.substr(at, comma - at));
+  }
+  return fields;
+}
+
+TEST_F(TableRows, RowOfAKnownDay) {
+  // Meeus's 1992-10-13 0h: E = 13.709405 minutes, 13 min 42.5643 s.
+  const double start = evaluation::TableStart(1992, 10, 13, 0, 0, 0, 0);
+  const TableRowValues row = evaluation::EvaluateRow(0, start, FixedZone(0.0), Dot24());
+  EXPECT_EQ(row.text, "00:00:00    1992-10-13     13 42.564");
+  EXPECT_EQ(row.jd, 2448908.5);
+  EXPECT_NEAR(row.equationOfTime, 13.709405, 1e-6);
+  // Meeus, example 25.b: the declination -7 deg 47' 01.74".
+  EXPECT_NEAR(row.declination, -7.783817, 0.001);
+  EXPECT_EQ(row.zone, 0.0);
+  EXPECT_EQ(row.local.year, 1992);
+  EXPECT_EQ(row.local.month, 10);
+  EXPECT_EQ(row.local.day, 13);
+
+  // The same instant read two hours east, in the German forms.
+  const double east = evaluation::TableStart(1992, 10, 13, 2, 0, 0, 0);
+  EXPECT_EQ(evaluation::EvaluateRow(0, east, FixedZone(2.0), Comma24()).text,
+            "02:00:00    13.10.1992     13 42,564");
+  // Numbers alone: no text.
+  EXPECT_EQ(evaluation::EvaluateRow(0, east, FixedZone(2.0), Comma24(), RowText::kNone).text, "");
+}
+
+// The declination comes from the same evaluation as the equation of time:
+// that equation of time is the core's to the bit, and the declination agrees
+// with the Sun's apparent position taken on its own.
+TEST_F(TableRows, SolarValuesOfOneEvaluation) {
+  struct Case {
+    double jd, declination, tolerance;
+  };
+  const Case cases[] = {
+      {2448908.5, -7.783817, 0.001},  // Meeus, example 25.b
+      {2461213.0, 23.438, 0.01},      // 2026-06-21 12h UT, the June solstice
+      {2461396.0, -23.437, 0.01},     // 2026-12-21 12h UT
+      {2461120.0, -0.06, 0.05},       // 2026-03-20 12h UT, the equinox
+  };
+  for (const Case& c : cases) {
+    const evaluation::SolarValues solar = evaluation::SolarValuesAt(c.jd);
+    EXPECT_EQ(solar.equationOfTime, astro::EquationOfTime(c.jd)) << c.jd;
+    EXPECT_NEAR(solar.declination, c.declination, c.tolerance) << c.jd;
+  }
+}
+
+// Every row is the evaluation of its own local moment (evaluation::Evaluate
+// of its date, time and zone), and any slicing of the table gives the rows of
+// one loop over it.
+TEST_F(TableRows, SlicesGiveTheRowsOfOneLoop) {
+  const double start = evaluation::TableStart(2023, 12, 20, 17, 45, 30, 250);
+  constexpr std::int64_t kCount = 3000;
+  const evaluation::ZoneRule zone = FixedZone(-3.5);
+  const evaluation::TableRows whole = BuildRows(start, 0, kCount, zone, Dot24());
+  ASSERT_FALSE(whole.error);
+  ASSERT_EQ(whole.rows.size(), std::size_t{kCount});
+
+  double moment = start;
+  for (std::int64_t k = 0; k < kCount; ++k, moment += 1) {
+    const TableRowValues& row = whole.rows[static_cast<std::size_t>(k)];
+    const platform::DateTimeParts l = platform::DecodeDateTime(moment);
+    const evaluation::Evaluation day =
+        evaluation::Evaluate({l.year, l.month, l.day, l.hour, l.minute, l.second, -3.5});
+    ASSERT_EQ(row.index, k);
+    ASSERT_EQ(row.jd, day.jd) << k;
+    ASSERT_EQ(row.equationOfTime, day.equationOfTime) << k;
+    ASSERT_EQ(row.text, evaluation::TableRow(moment, day.equationOfTime, Dot24())) << k;
+    ASSERT_EQ(row.zone, -3.5);
+  }
+
+  for (const std::int64_t slice : {1, 7, 16, 1000, 2999}) {
+    for (std::int64_t first = 0; first < kCount; first += slice) {
+      const std::int64_t count = std::min(slice, kCount - first);
+      const evaluation::TableRows part = BuildRows(start, first, count, zone, Dot24());
+      ASSERT_EQ(part.rows.size(), static_cast<std::size_t>(count));
+      for (std::int64_t i = 0; i < count; ++i) {
+        const TableRowValues& a = part.rows[static_cast<std::size_t>(i)];
+        const TableRowValues& b = whole.rows[static_cast<std::size_t>(first + i)];
+        ASSERT_EQ(a.text, b.text) << slice << " " << first + i;
+        ASSERT_EQ(a.jd, b.jd);
+        ASSERT_EQ(a.equationOfTime, b.equationOfTime);
+        ASSERT_EQ(a.declination, b.declination);
+      }
+    }
+  }
+  EXPECT_TRUE(BuildRows(start, 5, 0, zone, Dot24()).rows.empty());
+  EXPECT_TRUE(BuildRows(start, 5, -3, zone, Dot24()).rows.empty());
+}
+
+// A zone with summer time: each row is read in the offset of its own day,
+// and says which.
+TEST_F(TableRows, EachRowInTheOffsetOfItsDay) {
+  // +1 h, +2 h from April to October (a rule of months, enough to test).
+  const evaluation::ZoneRule central = [](const evaluation::LocalDateTime& l) {
+    return l.month >= 4 && l.month <= 10 ? 2.0 : 1.0;
+  };
+  const double start = evaluation::TableStart(2024, 3, 30, 12, 0, 0, 0);
+  const evaluation::TableRows rows = BuildRows(start, 0, 4, central, Dot24(), RowText::kCsv);
+  ASSERT_EQ(rows.rows.size(), 4u);
+  const double zones[] = {1, 1, 2, 2};  // 03-30, 03-31, 04-01, 04-02
+  for (std::size_t i = 0; i < 4; ++i) {
+    const TableRowValues& row = rows.rows[i];
+    EXPECT_EQ(row.zone, zones[i]);
+    EXPECT_EQ(row.jd, evaluation::Evaluate({2024, 3, 30 + static_cast<int>(i), 12, 0, 0,
+                                            zones[i]})
+                          .jd);
+    EXPECT_EQ(Number(Fields(row.text).at(4)), zones[i]) << row.text;
+  }
+  // 12:00 at +2 is 10:00 UT: a whole hour later in UT than the day before's 11:00.
+  EXPECT_NEAR(rows.rows[2].jd - rows.rows[1].jd, 1.0 - 1.0 / 24, 1e-8);
+}
+
+// The last day a date value holds is 9999-12-31: the row after it fails,
+// and no row follows the failure.
+TEST_F(TableRows, TheLastDayEndsTheRows) {
+  const double start = evaluation::TableStart(9999, 12, 29, 6, 0, 0, 0);
+  const evaluation::TableRows rows = BuildRows(start, 0, 5, FixedZone(0), Dot24());
+  ASSERT_EQ(rows.rows.size(), 3u);
+  EXPECT_EQ(rows.rows.back().text.substr(0, 22), "06:00:00    9999-12-31");
+  ASSERT_TRUE(rows.error);
+  try {
+    std::rethrow_exception(rows.error);
+  } catch (const platform::ConversionError& e) {
+    EXPECT_STREQ(e.what(), "Invalid argument to date decode");
+  }
+  // A zone rule that fails ends the rows the same way.
+  const evaluation::ZoneRule failing = [](const evaluation::LocalDateTime& l) -> double {
+    if (l.day == 31) throw std::runtime_error("no offset");
+    return 0;
+  };
+  const evaluation::TableRows cut =
+      BuildRows(evaluation::TableStart(2024, 1, 29, 0, 0, 0, 0), 0, 5, failing, Dot24());
+  EXPECT_EQ(cut.rows.size(), 2u);
+  EXPECT_TRUE(cut.error);
+}
+
+TEST_F(TableRows, CommaSeparatedRowsAtFullPrecision) {
+  const TableRowValues row =
+      evaluation::EvaluateRow(0, evaluation::TableStart(2000, 1, 1, 13, 0, 0, 0), FixedZone(1.0),
+                              Comma24(), RowText::kCsv);
+  const std::vector<std::string> fields = Fields(row.text);
+  ASSERT_EQ(fields.size(), 5u) << row.text;
+  EXPECT_EQ(fields[0], "2000-01-01T13:00:00");
+  EXPECT_EQ(fields[1], "2451545");
+  EXPECT_NEAR(Number(fields[2]), -3.281229, 1e-6);
+  // Every digit a double needs: each field reads back to the exact value.
+  EXPECT_EQ(Number(fields[2]), row.equationOfTime);
+  EXPECT_EQ(Number(fields[3]), row.equationOfTime * 60.0);
+  EXPECT_EQ(fields[4], "1");
+  EXPECT_EQ(evaluation::CsvRow(row), row.text);
+  EXPECT_EQ(Fields(std::string(evaluation::kCsvHeader)).size(), 5u);
+
+  TableRowValues half = row;
+  half.zone = 5.5;
+  EXPECT_EQ(Fields(evaluation::CsvRow(half)).at(4), "5.5");
+}
+
+}  // namespace
