@@ -3,6 +3,7 @@
 // input gets its message and exit status, with nothing on standard output.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -196,7 +197,9 @@ TEST_F(Cli, SkippedAndRepeatedLocalTimesAreNoted) {
 // The JD of each CSV row against the offset of its own day (zone rules) or
 // the one typed: hand-worked from 2026-03-28 00:00 = JD 2461127.5.
 TEST_F(Cli, TableRowsTakeTheirDaysOffset) {
-  const auto jds = [this](std::vector<std::string> zone) {
+  std::vector<double> zones;
+  const auto jds = [this, &zones](std::vector<std::string> zone) {
+    zones.clear();
     std::vector<std::string> args{"table", "2026-03-27", "12:00:00", "--days", "4",
                                   "--format", "csv"};
     args.insert(args.end(), zone.begin(), zone.end());
@@ -206,7 +209,11 @@ TEST_F(Cli, TableRowsTakeTheirDaysOffset) {
     std::istringstream lines(r.out);
     std::string line;
     std::getline(lines, line);  // the header
-    while (std::getline(lines, line)) found.push_back(std::stod(line.substr(line.find(',') + 1)));
+    while (std::getline(lines, line)) {
+      found.push_back(std::stod(line.substr(line.find(',') + 1)));
+      // The CSV's last column: the offset that row was read in.
+      zones.push_back(std::stod(line.substr(line.rfind(',') + 1)));
+    }
     return found;
   };
   const double noonUt = 2461127.5 - 1 + 0.5;  // 2026-03-27 12:00 UT
@@ -223,6 +230,8 @@ TEST_F(Cli, TableRowsTakeTheirDaysOffset) {
     ASSERT_EQ(found.size(), expected.size());
     for (std::size_t i = 0; i < found.size(); ++i) {
       EXPECT_NEAR(found[i], expected[i], 1e-9) << i << (zone.empty() ? "" : " " + zone[1]);
+      // The hours before noon UT, from the expected JD, are the row's offset.
+      EXPECT_DOUBLE_EQ(zones.at(i), std::round((noonUt + i - expected[i]) * 24)) << i;
     }
   }
 }
