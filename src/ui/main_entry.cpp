@@ -180,7 +180,9 @@ void TForm1::Fill_time(bool now) {
   const QString ut =
       QString::fromStdString(evaluation::UtLabelText(evaluation::UniversalTime(CurJD)));
   Label_UT->setText(zoneNote_.isEmpty() ? ut : ut + QStringLiteral("  *"));
-  Label_UT->setToolTip(zoneNote_.isEmpty() ? kUtToolTip : kUtToolTip + u'\n' + zoneNote_);
+  const QString tip = zoneNote_.isEmpty() ? kUtToolTip : kUtToolTip + u'\n' + zoneNote_;
+  Label_UT->setToolTip(tip);
+  Label_UT->setAccessibleDescription(tip);  // read out as well as shown
   Label_UT->adjustSize();
 }
 

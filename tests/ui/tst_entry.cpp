@@ -880,6 +880,7 @@ class EntryTest : public QObject {
     QCOMPARE(w.Text("Edit_timezone"), zone);
     QCOMPARE(controls::Label_UT(w.form)->text(), label);
     const QString tip = controls::Label_UT(w.form)->toolTip();
+    QCOMPARE(controls::Label_UT(w.form)->accessibleDescription(), tip);
     if (note.isEmpty()) {
       QVERIFY2(!tip.contains(u'\n'), qPrintable(tip));
     } else {
