@@ -5,6 +5,7 @@
 // Run: <build>/bench/table_bench
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +48,14 @@ std::int64_t NowNanoseconds() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
       .count();
+}
+
+// The CPU time of the whole process so far, all its threads, in seconds.
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
 }
 
 // A field of /proc/self/status in bytes ("VmRSS", "VmHWM").
@@ -130,9 +139,20 @@ struct Window {
 
 Window* g_window = nullptr;
 
+// A million-day table through Generate, the chart closed (state.range(0) 0)
+// or open beside the window (1); the time runs from the click to the moment
+// the table, and the chart with it, is complete.
 void BM_TableWindow(benchmark::State& state) {
   TForm1& form = g_window->form;
+  const bool chartOpen = state.range(0) != 0;
+  QWidget* chart = nullptr;
+  if (chartOpen) {
+    Control<QPushButton>(form, "Button_chart")->click();
+    chart = form.findChild<QWidget*>(QStringLiteral("ChartWindow"));
+    QApplication::processEvents();
+  }
   std::int64_t bytes = 0;
+  double cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     // The caption reads "Clear": empties the list.
@@ -142,20 +162,35 @@ void BM_TableWindow(benchmark::State& state) {
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
     Control<platform::EditBox>(form, "Edit_days_generate")->SetText(QString::number(kDays));
     g_window->error.clear();
+    const double cpuBefore = ProcessCpuSeconds();
     state.ResumeTiming();
     Control<QPushButton>(form, "Button1")->click();
+    QApplication::processEvents();  // the chart's last redraw, when it is open
     state.PauseTiming();
+    cpu += ProcessCpuSeconds() - cpuBefore;
     if (!g_window->error.isEmpty()) state.SkipWithError(qPrintable(g_window->error));
     bytes = StatusBytes("VmHWM:") - before;
     if (g_window->list->Items().Lines().size() != static_cast<std::size_t>(kDays) + 1) {
       state.SkipWithError("the table does not hold every row");
     }
+    if (chartOpen && (chart == nullptr || !chart->isVisible())) {
+      state.SkipWithError("the chart is not open");
+    }
     state.ResumeTiming();
   }
+  if (chart != nullptr) chart->hide();
   state.counters["peak_bytes_per_row"] = static_cast<double>(bytes) / kDays;
+  // The CPU time of all threads: the work done, whatever else the machine runs.
+  state.counters["process_cpu_s"] = cpu / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * kDays);
 }
-BENCHMARK(BM_TableWindow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_TableWindow)
+    ->ArgName("chart")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // The window's rows against the same rows made one by one on this thread.
 bool RowsAsOneThreadMakesThem() {
@@ -270,10 +305,23 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
   std::printf("\n");
-  reporter.PrintRatio("Table of 1,000,000 days", "BM_TableWindow/iterations:1/real_time",
+  const std::string closed = "BM_TableWindow/chart:0/iterations:1/real_time";
+  const std::string open = "BM_TableWindow/chart:1/iterations:1/real_time";
+  reporter.PrintRatio("Table of 1,000,000 days", closed,
                       "BM_TableBareLoop/iterations:1/real_time", ">= 0.5x");
   std::printf("Peak memory growth: %.1f bytes per row (goal <= 120)\n",
-              reporter.Counter("BM_TableWindow/iterations:1/real_time peak_bytes_per_row"));
+              reporter.Counter(closed + " peak_bytes_per_row"));
+  const double closedRate = reporter.PerSecond(closed), openRate = reporter.PerSecond(open);
+  if (closedRate > 0 && openRate > 0) {
+    std::printf("Chart open / closed: %.2f s / %.2f s = %.2fx (goal <= 1.25x)\n",
+                kDays / openRate, kDays / closedRate, closedRate / openRate);
+    const double openCpu = reporter.Counter(open + " process_cpu_s");
+    const double closedCpu = reporter.Counter(closed + " process_cpu_s");
+    if (closedCpu > 0) {
+      std::printf("Chart open / closed, CPU time of all threads: %.2f s / %.2f s = %.2fx\n",
+                  openCpu, closedCpu, openCpu / closedCpu);
+    }
+  }
   const double empty = reporter.PerSecond("BM_StartupEmptyWindow/iterations:10/manual_time");
   const double main = reporter.PerSecond("BM_StartupMainWindow/iterations:10/manual_time");
   if (empty > 0 && main > 0) {
@@ -281,7 +329,7 @@ int main(int argc, char** argv) {
                 " (goal <= 1.5x)\n",
                 1e3 / main, 1e3 / empty, empty / main);
   }
-  if (reporter.PerSecond("BM_TableWindow/iterations:1/real_time") > 0) {
+  if (closedRate > 0) {
     std::printf("Window rows identical to a one-thread run: %s\n",
                 RowsAsOneThreadMakesThem() ? "yes" : "NO");
   }

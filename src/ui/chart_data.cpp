@@ -148,6 +148,32 @@ std::vector<std::size_t> EveryNthRow(std::size_t count, std::size_t limit) {
   return rows;
 }
 
+QString LeftToRight(const QString& text) {
+  // Blanks and the locale's own direction marks (an Arabic short date holds
+  // right-to-left marks between its fields) stay outside the isolates, where
+  // they move nothing; each run between them is isolated left to right.
+  const auto separates = [](QChar c) {
+    return c == u' ' || c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C);
+  };
+  QString out;
+  out.reserve(text.size() + 8);
+  out += QChar(0x200E);  // LEFT-TO-RIGHT MARK: the paragraph runs left to right
+  qsizetype i = 0;
+  while (i < text.size()) {
+    if (separates(text[i])) {
+      out += text[i++];
+      continue;
+    }
+    qsizetype stop = i;
+    while (stop < text.size() && !separates(text[stop])) ++stop;
+    out += QChar(0x2066);  // LEFT-TO-RIGHT ISOLATE
+    out += QStringView(text).mid(i, stop - i);
+    out += QChar(0x2069);  // POP DIRECTIONAL ISOLATE
+    i = stop;
+  }
+  return out;
+}
+
 QString MomentText(double local, const platform::LocaleSettings& locale) {
   return QString::fromStdString(platform::DateToStr(local, locale) + " " +
                                 platform::TimeToStr(local, locale));

@@ -53,6 +53,14 @@ std::vector<std::size_t> EveryNthRow(std::size_t count, std::size_t limit);
 // "2026" or "2026–2028": the years of the span first..last.
 QString YearsText(double first, double last);
 
+// `text` shown left to right in the order it is written, whatever the
+// paragraph around it and the scripts in it: a left-to-right mark, then each
+// field between blanks and direction marks isolated left to right (U+2066 ...
+// U+2069), so that an Arabic day-period name or the right-to-left marks of an
+// Arabic date cannot pull the numbers beside them into their own direction,
+// nor the minus sign to the right. Unicode UAX #9, rules P2, W2, X5a and N1.
+QString LeftToRight(const QString& text);
+
 // "11.02.2026 12:00:00" in the locale's short date and long time forms.
 QString MomentText(double local, const platform::LocaleSettings& locale);
 // "-14.24 min": an equation of time to the hundredth of a minute, with the

@@ -7,6 +7,8 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
+#include <QHash>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/date_time.hpp"
 #include "platform/dialogs.hpp"
@@ -111,6 +114,7 @@ ChartWindow::ChartWindow(const EotSeries& series, const platform::LocaleSettings
       hover_(new QLabel(this)),
       saveButton_(new QPushButton(QStringLiteral("Save Image..."), this)),
       momentTimer_(new QTimer(this)) {
+  refreshTimer_ = new QTimer(this);
   setObjectName(QStringLiteral("ChartWindow"));
   setWindowTitle(QStringLiteral("Chart"));
   setAccessibleName(QStringLiteral("Chart of the equation of time"));
@@ -150,6 +154,9 @@ ChartWindow::ChartWindow(const EotSeries& series, const platform::LocaleSettings
     platform::Dispatch([this] { Button_saveImageClick(); });
   });
   connect(&series_, &EotSeries::Changed, this, &ChartWindow::ScheduleRefresh);
+  refreshTimer_->setSingleShot(true);
+  connect(refreshTimer_, &QTimer::timeout, this, &ChartWindow::RunScheduledRefresh);
+  sinceRefresh_.start();
   // The current moment moves with the clock while Real Time is on.
   momentTimer_->setInterval(1000);
   connect(momentTimer_, &QTimer::timeout, this, [this] { RefreshMoment(); });
@@ -187,6 +194,7 @@ void ChartWindow::BuildCurve() {
   }
   connect(curveChart_, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
     FitTicks(eotAxis_, area.height(), {2, 4, 10});
+    PlaceExtremeLabels();
   });
   connect(curve_, &QLineSeries::hovered, this,
           [this](const QPointF& point, bool state) { ShowHover(Curve, point, state); });
@@ -231,18 +239,42 @@ QChartView* ChartWindow::ViewOf(View view) const {
   return view == Curve ? curveView_ : analemmaView_;
 }
 
-// Rows arrive one by one; the window redraws once when events next run, which
-// during a table run is at its pumps.
+// Rows arrive in batches; the window redraws when events next run, which
+// during a table run is at its pumps. While the table grows, a redraw waits
+// until the last one is kLeastRefreshGapMs old and twenty times its own cost, so
+// that drawing takes a small share of the run whatever the table's length;
+// the finished table is drawn at once.
 void ChartWindow::ScheduleRefresh() {
-  if (refreshPending_) return;
+  // The rows the hover text named are gone with a new run or a Clear.
+  if (series_.Generation() != drawnGeneration_ && !hover_->text().isEmpty()) {
+    hover_->clear();
+    QToolTip::hideText();
+  }
+  const bool growing = series_.Growing();
+  if (refreshPending_) {
+    if (growing || !refreshTimer_->isActive()) return;
+    refreshTimer_->stop();  // the table is complete: no more waiting
+  }
   refreshPending_ = true;
-  QMetaObject::invokeMethod(
-      this,
-      [this] {
-        refreshPending_ = false;
-        if (isVisible()) Refresh();
-      },
-      Qt::QueuedConnection);
+  qint64 wait = 0;
+  if (growing && refreshedWhileGrowing_) {
+    const qint64 gap =
+        std::max(kLeastRefreshGapMs, kRefreshGapFactor * lastRefreshNs_ / 1'000'000);
+    wait = gap - sinceRefresh_.elapsed();
+  }
+  if (wait > 0) {
+    refreshTimer_->start(static_cast<int>(wait));
+  } else {
+    QMetaObject::invokeMethod(this, &ChartWindow::RunScheduledRefresh, Qt::QueuedConnection);
+  }
+}
+
+void ChartWindow::RunScheduledRefresh() {
+  if (!refreshPending_) return;
+  refreshPending_ = false;
+  refreshTimer_->stop();
+  // Hidden or minimised, nothing is drawn: showing the window again redraws.
+  if (isVisible() && !isMinimized()) Refresh();
 }
 
 void ChartWindow::showEvent(QShowEvent* event) {
@@ -257,35 +289,50 @@ void ChartWindow::hideEvent(QHideEvent* event) {
 }
 
 void ChartWindow::Refresh() {
+  QElapsedTimer cost;
+  cost.start();
+  // Smooth lines cost several times the plain ones to paint: a growing
+  // table is drawn plain, the finished one smooth.
+  const bool smooth = !series_.Growing();
+  for (QChartView* view : {curveView_, analemmaView_}) {
+    if (view->renderHints().testFlag(QPainter::Antialiasing) != smooth)
+      view->setRenderHint(QPainter::Antialiasing, smooth);
+  }
   drawn_ = chart::RowsToDraw(series_.Points(), kMostDrawn);
   analemmaRows_ = chart::EveryNthRow(series_.Points().size(), kMostDrawn);
   drawnGeneration_ = series_.Generation();
   RefreshCurve();
   RefreshAnalemma();
   RefreshMoment();
+  lastRefreshNs_ = cost.nsecsElapsed();
+  refreshedWhileGrowing_ = series_.Growing();
+  sinceRefresh_.restart();
 }
 
 void ChartWindow::RefreshCurve() {
   const auto& points = series_.Points();
   QList<QPointF> line;
   line.reserve(static_cast<qsizetype>(drawn_.size()));
-  double first = std::numeric_limits<double>::max(), last = -first;
   double lowest = 0, highest = 0;  // the zero line always shows
   for (std::size_t row : drawn_) {
     const EotPoint& p = points[row];
     line.append({p.local, p.eot});
-    first = std::min(first, p.local);
-    last = std::max(last, p.local);
     lowest = std::min(lowest, p.eot);
     highest = std::max(highest, p.eot);
   }
   curve_->replace(line);
+  // The span is that of the table, whose rows come in date order; the drawn
+  // rows of a thinned table need not include its first and last.
+  double first = points.empty() ? 0.0 : points.front().local;
+  double last = points.empty() ? 0.0 : points.back().local;
 
   for (QScatterSeries* label : extremeLabels_) {
     curveChart_->removeSeries(label);
     delete label;
   }
   extremeLabels_.clear();
+  for (QGraphicsSimpleTextItem* text : extremeTexts_) delete text;
+  extremeTexts_.clear();
   for (const QString& label : dateAxis_->categoriesLabels()) dateAxis_->remove(label);
 
   if (drawn_.empty()) {
@@ -307,8 +354,13 @@ void ChartWindow::RefreshCurve() {
   FitTicks(eotAxis_, curveChart_->plotArea().height(), {2, 4, 10});
 
   dateAxis_->setStartValue(first);
-  for (const chart::DateTick& tick : chart::DateTicks(first, last))
-    dateAxis_->append(tick.label, tick.value);
+  // The axis keeps one tick per distinct label: a month's name that comes
+  // again in a later year is told apart by invisible zero-width spaces.
+  QHash<QString, int> seen;
+  for (const chart::DateTick& tick : chart::DateTicks(first, last)) {
+    const int before = seen[tick.label]++;
+    dateAxis_->append(tick.label + QString(before, QChar(0x200B)), tick.value);
+  }
   dateAxis_->setRange(first, last);
   dateAxis_->setTitleText(QStringLiteral("Local date, ") + chart::YearsText(first, last));
 
@@ -329,12 +381,64 @@ void ChartWindow::RefreshCurve() {
     QScatterSeries* mark = AddMark(curveChart_, e.highest ? QColor(20, 130, 60) : kCurveColour, 7);
     mark->setObjectName(e.highest ? QStringLiteral("highest") : QStringLiteral("lowest"));
     mark->append(p.local, p.eot);
-    mark->setPointLabelsFormat(
+    const QString text =
         chart::MinutesText(p.eot, locale_.decimalSeparator) + QStringLiteral(", ") +
-        QString::fromStdString(platform::DateToStr(p.local, locale_)));
-    mark->setPointLabelsVisible(true);
+        QString::fromStdString(platform::DateToStr(p.local, locale_));
+    mark->setPointLabelsFormat(text);
     Attach(mark, dateAxis_, eotAxis_);
     extremeLabels_.push_back(mark);
+    auto* label = new QGraphicsSimpleTextItem(chart::LeftToRight(text), curveChart_);
+    label->setFont(eotAxis_->labelsFont());
+    label->setBrush(QColor(40, 40, 40));
+    label->setZValue(20);
+    extremeTexts_.push_back(label);
+  }
+  PlaceExtremeLabels();
+}
+
+// Each label stands above its maximum or below its minimum, centred on it,
+// moved inside the plot and then away from the labels placed before it: first
+// further out on its own side, then to the other side. A label that finds no
+// room clear of the others is hidden; its mark and the hover still tell it.
+void ChartWindow::PlaceExtremeLabels() {
+  const QRectF plot = curveChart_->plotArea();
+  constexpr qreal kGap = 5;
+  std::vector<QRectF> placed;
+  for (std::size_t i = 0; i < extremeTexts_.size(); ++i) {
+    QGraphicsSimpleTextItem* label = extremeTexts_[i];
+    const QPointF at = curveChart_->mapToPosition(extremeLabels_[i]->at(0), extremeLabels_[i]);
+    const QSizeF size = label->boundingRect().size();
+    const bool above = extremeLabels_[i]->objectName() == QStringLiteral("highest");
+    const qreal left =
+        std::clamp(at.x() - size.width() / 2, plot.left(), plot.right() - size.width());
+    const auto fits = [&](const QRectF& r) {
+      if (r.top() < plot.top() || r.bottom() > plot.bottom() || r.left() < plot.left() ||
+          r.right() > plot.right())
+        return false;
+      return std::none_of(placed.begin(), placed.end(),
+                          [&](const QRectF& o) { return o.intersects(r); });
+    };
+    // From the preferred place outward in one direction, step by step past
+    // whatever is in the way.
+    const auto search = [&](bool up) -> std::optional<QRectF> {
+      QRectF r(QPointF(left, up ? at.y() - kGap - size.height() : at.y() + kGap), size);
+      r.moveTop(std::clamp(r.top(), plot.top(), plot.bottom() - size.height()));
+      for (int step = 0; step < 64; ++step) {
+        if (fits(r)) return r;
+        r.translate(0, up ? -size.height() / 2 : size.height() / 2);
+        if (r.top() < plot.top() || r.bottom() > plot.bottom()) break;
+      }
+      return std::nullopt;
+    };
+    std::optional<QRectF> spot = search(above);
+    if (!spot) spot = search(!above);
+    if (spot && size.width() <= plot.width()) {
+      label->setPos(spot->topLeft());
+      label->show();
+      placed.push_back(*spot);
+    } else {
+      label->hide();
+    }
   }
 }
 
@@ -393,6 +497,13 @@ std::vector<std::pair<QPointF, QString>> ChartWindow::ExtremeLabels() const {
   return labels;
 }
 
+std::vector<QRectF> ChartWindow::ExtremeLabelRects() const {
+  std::vector<QRectF> rects;
+  for (const QGraphicsSimpleTextItem* label : extremeTexts_)
+    rects.push_back(label->isVisible() ? label->sceneBoundingRect() : QRectF());
+  return rects;
+}
+
 std::optional<QPointF> ChartWindow::MomentMark(View view) const {
   const QScatterSeries* mark = view == Curve ? nowPoint_ : analemmaNow_;
   if (mark->count() == 0) return std::nullopt;
@@ -438,7 +549,7 @@ void ChartWindow::ShowHover(View view, QPointF value, bool state) {
     QToolTip::hideText();
     return;
   }
-  const QString text = HoverText(view, value);
+  const QString text = chart::LeftToRight(HoverText(view, value));
   hover_->setText(text);
   QToolTip::showText(QCursor::pos(), text, ViewOf(view));
 }

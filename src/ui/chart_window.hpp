@@ -3,7 +3,9 @@
 // (the curve) and the Sun's declination against the equation of time (the
 // analemma), in one non-modal window that follows the table as rows arrive
 // and can be saved as PNG or SVG.
+#include <QElapsedTimer>
 #include <QPointF>
+#include <QRectF>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -17,6 +19,7 @@
 
 class QChart;
 class QChartView;
+class QGraphicsSimpleTextItem;
 class QCategoryAxis;
 class QLabel;
 class QLineSeries;
@@ -48,6 +51,10 @@ class ChartWindow : public QWidget {
   // (curve), and the mark of the current moment, if it is in the span.
   std::vector<QPointF> Plotted(View view) const;
   std::vector<std::pair<QPointF, QString>> ExtremeLabels() const;
+  // Where each extreme's label stands in the curve's scene, in the order of
+  // ExtremeLabels; a label with no room clear of the others is hidden (an
+  // empty rectangle).
+  std::vector<QRectF> ExtremeLabelRects() const;
   std::optional<QPointF> MomentMark(View view) const;
 
   // The date and value of the drawn row nearest to `value` (chart
@@ -62,6 +69,8 @@ class ChartWindow : public QWidget {
 
   // Most rows drawn per view; longer tables are thinned (extremes kept).
   static constexpr std::size_t kMostDrawn = 2000;
+  static constexpr qint64 kLeastRefreshGapMs = 500;
+  static constexpr int kRefreshGapFactor = 20;
 
  public slots:
   void Button_saveImageClick();
@@ -74,6 +83,8 @@ class ChartWindow : public QWidget {
   void BuildCurve();
   void BuildAnalemma();
   void ScheduleRefresh();
+  void RunScheduledRefresh();
+  void PlaceExtremeLabels();
   void RefreshCurve();
   void RefreshAnalemma();
   void RefreshMoment();
@@ -86,6 +97,12 @@ class ChartWindow : public QWidget {
   MomentSource moment_;
   platform::SaveDialog saveDialog_;
   bool refreshPending_ = false;
+  // While the table grows the chart redraws at a bounded rate: after a
+  // redraw that took t, the next waits max(kLeastRefreshGap, kRefreshGapFactor x t).
+  QTimer* refreshTimer_ = nullptr;
+  QElapsedTimer sinceRefresh_;
+  qint64 lastRefreshNs_ = 0;
+  bool refreshedWhileGrowing_ = false;
 
   std::vector<std::size_t> drawn_;     // rows drawn on the curve, in order
   std::vector<std::size_t> analemmaRows_;  // rows drawn on the analemma
@@ -102,7 +119,8 @@ class ChartWindow : public QWidget {
   QLineSeries* zero_ = nullptr;
   QLineSeries* nowLine_ = nullptr;
   QScatterSeries* nowPoint_ = nullptr;
-  std::vector<QScatterSeries*> extremeLabels_;
+  std::vector<QScatterSeries*> extremeLabels_;     // the marks of the extremes
+  std::vector<QGraphicsSimpleTextItem*> extremeTexts_;  // their labels, placed apart
   QCategoryAxis* dateAxis_ = nullptr;
   QValueAxis* eotAxis_ = nullptr;
 

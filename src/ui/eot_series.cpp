@@ -23,6 +23,12 @@ void EotSeries::Reserve(std::size_t count) {
   }
 }
 
+void EotSeries::SetGrowing(bool growing) {
+  if (growing_ == growing) return;
+  growing_ = growing;
+  if (!growing) emit Changed();
+}
+
 void EotSeries::Clear() {
   std::vector<EotPoint>().swap(points_);
   ++generation_;

@@ -26,9 +26,14 @@ class EotSeries : public QObject {
   void Reserve(std::size_t count);
   void Clear();
   const std::vector<EotPoint>& Points() const { return points_; }
-  // Goes up at every Clear, so that a reader holding values computed per row
-  // (the chart's declinations) knows when they no longer belong to the rows.
+  // Goes up at every Clear, so that a reader holding what it drew (the
+  // chart's rows and hover text) knows when they no longer belong to the rows.
   std::uint64_t Generation() const { return generation_; }
+  // True while a table run is adding rows: readers may then redraw at a
+  // bounded rate. Set false at the run's end, with a Changed signal, so that
+  // the finished table is drawn at once.
+  bool Growing() const { return growing_; }
+  void SetGrowing(bool growing);
 
  signals:
   // After every Append and Clear. Readers that redraw should gather these and
@@ -38,6 +43,7 @@ class EotSeries : public QObject {
  private:
   std::vector<EotPoint> points_;
   std::uint64_t generation_ = 0;
+  bool growing_ = false;
 };
 
 }  // namespace ui

@@ -22,8 +22,10 @@ void TForm1::BuildChartControls() {
   connect(&ListBox1->Items(), &QAbstractItemModel::modelReset, TableSeries,
           &ui::EotSeries::Clear);
 
+  // Above Save, in its column: inside the window's least width (set by Save),
+  // so the button shows at every size the window allows and at every scale.
   Button_chart =
-      ui::look::MakeButton(this, "Button_chart", 597, 200, 33, 25, QStringLiteral("Chart"));
+      ui::look::MakeButton(this, "Button_chart", 544, 168, 49, 25, QStringLiteral("Chart"));
   ShowChart1 = PopupMenu1->addAction(QStringLiteral("Show Chart"));
   ShowChart1->setObjectName(QStringLiteral("ShowChart1"));
   connect(Button_chart, &QPushButton::clicked, this,

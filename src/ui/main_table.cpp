@@ -61,13 +61,14 @@ struct RowJob {
 void WorkOn(RowJob& job) {
   constexpr std::size_t kBlock = 16;
   const std::size_t n = job.count;
+  const evaluation::ZoneRule zone = job.zone;  // each thread calls its own copy
   for (;;) {
     const std::size_t begin = job.next.fetch_add(kBlock);
     if (begin >= n) return;
     const std::size_t end = std::min(begin + kBlock, n);
     evaluation::TableRows made =
         evaluation::BuildRows(job.start, job.firstIndex + static_cast<std::int64_t>(begin),
-                              static_cast<std::int64_t>(end - begin), job.zone, job.locale);
+                              static_cast<std::int64_t>(end - begin), zone, job.locale);
     for (std::size_t i = 0; i < made.rows.size(); ++i) {
       evaluation::TableRowValues& row = made.rows[i];
       job.points[begin + i] = {row.moment, row.equationOfTime, row.declination};
@@ -134,6 +135,7 @@ void TForm1::Button1Click() {
   StopRequested = false;
   Button_Clear->setText(kStop);
   ++tableRuns_;
+  TableSeries->SetGrowing(true);
   // A Generate pressed inside this run's pump starts a newer run, which owns
   // the list from then on: this one ends at its next check, so that the list
   // holds one table of consecutive days.
@@ -211,6 +213,7 @@ void TForm1::Button1Click() {
 void TForm1::EndTableRun() {
   Button_Clear->setText(kClear);
   if (--tableRuns_ > 0) return;
+  TableSeries->SetGrowing(false);
   if (progress_ != nullptr) progress_->hide();
   if (closePending_) {
     closePending_ = false;

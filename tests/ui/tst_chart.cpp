@@ -1,7 +1,14 @@
 // The chart of the table: what it plots for a known year, how it follows the
 // table and its clearing, the current moment, hovering, and saving both views.
 #include <QAction>
+#include <QCategoryAxis>
 #include <QChartView>
+#include <QDate>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QLabel>
+#include <QLineSeries>
+#include <QTextLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -12,6 +19,9 @@
 #include <QTimer>
 #include <QValueAxis>
 #include <QtTest>
+#include <locale.h>
+#include <map>
+#include <set>
 #include <optional>
 
 #include "platform/dialogs.hpp"
@@ -280,6 +290,207 @@ class ChartTest : public QObject {
     const QString analemma = chart->HoverText(ChartWindow::Analemma, {-1.8, 23.4});
     QVERIFY2(analemma.startsWith("2026-06-2") && analemma.contains("declination 23.4"),
              qPrintable(analemma));
+  }
+
+  // ---- Spans of any length ----
+
+  // Month ticks and their grid lines cover every year of a two- or
+  // three-year table: each month's name comes back in the later years.
+  void dateTicksCoverTheWholeSpan_data() {
+    QTest::addColumn<QString>("days");
+    QTest::newRow("730 days") << "730";
+    QTest::newRow("1000 days") << "1000";
+  }
+  void dateTicksCoverTheWholeSpan() {
+    QFETCH(QString, days);
+    Window w;
+    ChartWindow* chart = OpenWithYear(w, days);
+    auto* axis = qobject_cast<QCategoryAxis*>(
+        chart->ViewOf(ChartWindow::Curve)->chart()->axes(Qt::Horizontal).first());
+    QVERIFY(axis != nullptr);
+    // The first days of months from 2026-03 on, every second or third month,
+    // worked out with QDate; the last tick within three months of the end.
+    const QDate first(2026, 1, 1);
+    const QDate last = first.addDays(days.toInt() - 1);
+    const QStringList labels = axis->categoriesLabels();
+    std::set<int> tickYears, spanYears;
+    const QDate epoch(1899, 12, 30);
+    for (const QString& label : labels)
+      tickYears.insert(epoch.addDays(static_cast<qint64>(axis->endValue(label))).year());
+    for (int year = first.year(); year <= last.year(); ++year) spanYears.insert(year);
+    QVERIFY2(tickYears == spanYears, qPrintable(labels.join(',')));
+    const double lastTick = axis->endValue(labels.back());
+    const QDate lastTickDate = QDate(1899, 12, 30).addDays(static_cast<qint64>(lastTick));
+    QVERIFY2(lastTickDate.daysTo(last) < 92 && lastTickDate <= last,
+             qPrintable(lastTickDate.toString(Qt::ISODate)));
+    for (const QString& label : labels) {
+      const QDate tick = QDate(1899, 12, 30).addDays(static_cast<qint64>(axis->endValue(label)));
+      QCOMPARE(tick.day(), 1);
+    }
+  }
+
+  // A table of 100,000 days from 2026-12-31 is thinned for drawing, and its
+  // first row (the only one of 2026) is not among the drawn ones: the title
+  // still names the true first and last years.
+  void captionNamesTheTrueFirstAndLastYears() {
+    Window w;
+    w.clock.moment = {2026, 12, 31, 12, 0, 0, 0};
+    controls::Button_Now(w.form)->click();
+    controls::Edit_days_generate(w.form)->SetText("100000");
+    controls::Button1(w.form)->click();
+    controls::Button_chart(w.form)->click();
+    auto* chart = w.form->findChild<ChartWindow*>();
+    chart->Refresh();
+    const int lastYear = QDate(2026, 12, 31).addDays(99'999).year();
+    auto* axis = chart->ViewOf(ChartWindow::Curve)->chart()->axes(Qt::Horizontal).first();
+    QCOMPARE(axis->titleText(), QStringLiteral("Local date, 2026\u2013%1").arg(lastYear));
+  }
+
+  // Thirty days across New Year: four labels (two per year) at the plot's
+  // left and right ends and side by side at the turn of the year. Each stays
+  // inside the plot (so clear of the axes) and clear of the others.
+  void extremeLabelsStayInsideAndApart() {
+    Window w;
+    w.clock.moment = {2025, 12, 16, 12, 0, 0, 0};
+    controls::Button_Now(w.form)->click();
+    controls::Edit_days_generate(w.form)->SetText("30");
+    controls::Button1(w.form)->click();
+    controls::Button_chart(w.form)->click();
+    auto* chart = w.form->findChild<ChartWindow*>();
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    chart->Refresh();
+    const QRectF plot = chart->ViewOf(ChartWindow::Curve)->chart()->plotArea();
+    const std::vector<QRectF> rects = chart->ExtremeLabelRects();
+    QCOMPARE(rects.size(), std::size_t{4});
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      const QRectF& r = rects[i];
+      QVERIFY2(!r.isEmpty() && plot.contains(r),
+               qPrintable(QStringLiteral("label %1 at %2,%3 %4x%5, plot %6,%7 %8x%9")
+                              .arg(i).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                              .arg(plot.x()).arg(plot.y()).arg(plot.width())
+                              .arg(plot.height())));
+      for (std::size_t j = 0; j < i; ++j) QVERIFY2(!r.intersects(rects[j]), qPrintable(
+          QStringLiteral("labels %1 and %2 overlap").arg(j).arg(i)));
+    }
+  }
+
+  // Over several years each year's lowest and highest are labelled on rows
+  // of that year: the rows found here by a plain search of the list's own
+  // values, year by year.
+  void eachYearLabelledOnItsOwnRows() {
+    Window w;
+    ChartWindow* chart = OpenWithYear(w, "1500");  // 2026-01-01 .. 2030-02-08
+    const auto& points = w.form->findChild<ui::EotSeries*>("TableSeries")->Points();
+    QCOMPARE(points.size(), std::size_t{1500});
+    std::map<int, std::pair<double, double>> years;  // year: lowest, highest
+    const QDate first(2026, 1, 1);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const int year = first.addDays(static_cast<qint64>(i)).year();
+      auto [it, added] = years.try_emplace(year, points[i].eot, points[i].eot);
+      it->second.first = std::min(it->second.first, points[i].eot);
+      it->second.second = std::max(it->second.second, points[i].eot);
+    }
+    const auto labels = chart->ExtremeLabels();
+    QCOMPARE(labels.size(), 2 * years.size());
+    std::size_t k = 0;
+    for (const auto& [year, extremes] : years) {
+      for (const double value : {extremes.first, extremes.second}) {
+        const auto& [point, text] = labels[k++];
+        const QDate day = QDate(1899, 12, 30).addDays(static_cast<qint64>(point.x()));
+        QCOMPARE(day.year(), year);
+        QCOMPARE(point.y(), value);
+        QVERIFY2(text.endsWith(day.toString(Qt::ISODate)), qPrintable(text));
+      }
+    }
+  }
+
+  // The hover line names a row: once the rows are replaced or cleared, it
+  // names nothing.
+  void hoverLineClearedWithTheRows() {
+    Window w;
+    ChartWindow* chart = OpenWithYear(w, "30");
+    chart->show();
+    auto* label = chart->findChild<QLabel*>("Label_hover");
+    auto* curve = qobject_cast<QLineSeries*>(
+        chart->ViewOf(ChartWindow::Curve)->chart()->series().at(1));
+    QVERIFY(curve != nullptr && curve->name() == "Equation of time");
+    emit curve->hovered(QPointF(kJan1st2026 + 3.5, 0), true);
+    QVERIFY2(label->text().contains("2026-01-04"), qPrintable(label->text()));
+
+    controls::Button1(w.form)->click();  // generated again
+    QCOMPARE(label->text(), QString());
+    emit curve->hovered(QPointF(kJan1st2026 + 3.5, 0), true);
+    QVERIFY(!label->text().isEmpty());
+    controls::Button_Clear(w.form)->click();
+    QCOMPARE(label->text(), QString());
+  }
+
+  // Under Arabic and Persian locales the labels and the hover line read left
+  // to right in the order they are written: the minus sign before the number,
+  // the day before the month and the year, the time after the date. Checked
+  // on the text as Qt lays it out: the characters of every field (all but the
+  // Arabic letters, whose own words run right to left) stand from left to
+  // right in their written order.
+  void rightToLeftLocalesKeepTheWrittenOrder_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("ar_EG") << "ar_EG.UTF-8";
+    QTest::newRow("fa_IR") << "fa_IR.UTF-8";
+  }
+  void rightToLeftLocalesKeepTheWrittenOrder() {
+    QFETCH(QString, locale);
+    const QByteArray name = locale.toLatin1();
+    // Asked without touching the process's locale.
+    const locale_t installed = newlocale(LC_TIME_MASK, name.constData(), locale_t{});
+    if (installed == locale_t{}) QSKIP("locale not installed");
+    freelocale(installed);
+    Window w(platform::LocaleSettings::FromLocaleNames(name.constData(), name.constData()));
+    w.clock.moment = {2026, 1, 1, 12, 0, 0, 0};
+    controls::Button_Now(w.form)->click();
+    controls::Edit_days_generate(w.form)->SetText("60");
+    controls::Button1(w.form)->click();
+    controls::Button_chart(w.form)->click();
+    auto* chart = w.form->findChild<ChartWindow*>();
+    chart->Refresh();
+    auto* curve = qobject_cast<QLineSeries*>(
+        chart->ViewOf(ChartWindow::Curve)->chart()->series().at(1));
+    emit curve->hovered(QPointF(kJan1st2026 + 41.5, 0), true);
+
+    QStringList shown{chart->findChild<QLabel*>("Label_hover")->text()};
+    for (QGraphicsItem* item : chart->ViewOf(ChartWindow::Curve)->chart()->scene()->items()) {
+      if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) shown << text->text();
+    }
+    QCOMPARE(shown.size(), 1 + 2);  // the hover line and the two labels
+    for (const QString& text : shown) {
+      QVERIFY2(text.contains(u'-'), qPrintable(text));  // the lowest is negative
+      QTextLayout layout(text, chart->font());
+      layout.beginLayout();
+      QTextLine line = layout.createLine();
+      line.setLineWidth(100000);
+      layout.endLayout();
+      qreal previous = -1;
+      for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.script() == QChar::Script_Arabic || c.category() == QChar::Other_Format ||
+            c == u' ')
+          continue;
+        const qreal x = line.cursorToX(i);
+        QVERIFY2(x > previous, qPrintable(QStringLiteral("'%1' at %2 of \"%3\"")
+                                              .arg(c).arg(i).arg(text)));
+        previous = x;
+      }
+    }
+  }
+
+  // The Chart button shows at the least size the window allows.
+  void chartButtonInsideTheSmallestWindow() {
+    Window w;
+    w.form->show();
+    w.form->resize(100, 100);  // the window keeps to its least size
+    QCoreApplication::processEvents();
+    QPushButton* button = controls::Button_chart(w.form);
+    QVERIFY(button->isVisible());
+    QVERIFY2(w.form->rect().contains(button->geometry()),
+             qPrintable(QStringLiteral("%1 x %2").arg(w.form->width()).arg(w.form->height())));
   }
 
   // ---- Drawing and saving ----

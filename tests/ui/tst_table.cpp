@@ -13,9 +13,11 @@
 #include <optional>
 
 #include "astro/decimal_separator.hpp"
+#include "evaluation/moment.hpp"
 #include "evaluation/texts.hpp"
 #include "form_controls.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/date_time.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/files.hpp"
 #include "platform/line_list.hpp"
@@ -280,6 +282,91 @@ class TableTest : public QObject {
     QVERIFY(errors_.isEmpty());
     QCOMPARE(Row(1000), std::string("06:00:00    2000-03-20     -07 26.936"));
     QCOMPARE(Row(1001), std::string("06:00:00    2000-03-21     -07 22.463"));
+  }
+
+  // A run of several batches, computed on the pool, against the same days
+  // evaluated one by one here: the core's JD and equation of time of each
+  // local moment, and the row text made from them.
+  void rowsOfManyBatchesAreThoseOfOneLoop() {
+    SetMoment(2023, 12, 20, 17, 45, 30, 250);
+    controls::Edit_timezone(form_)->SetText("5.5");
+    SetDays("4321");
+    Generate();
+    QVERIFY(errors_.isEmpty());
+    QCOMPARE(Lines().size(), std::size_t{4322});
+    double moment = evaluation::TableStart(2023, 12, 20, 17, 45, 30, 250);
+    for (std::size_t k = 1; k < Lines().size(); ++k, moment += 1) {
+      const platform::DateTimeParts l = platform::DecodeDateTime(moment);
+      const evaluation::Evaluation day =
+          evaluation::Evaluate({l.year, l.month, l.day, l.hour, l.minute, l.second, 5.5});
+      QCOMPARE(Row(k), evaluation::TableRow(moment, day.equationOfTime, locale_));
+    }
+  }
+
+  // Stop or Clear leave nothing behind that would cut the next run short.
+  void generateAfterStopOrClearRunsToTheEnd_data() {
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("after Stop") << true;
+    QTest::newRow("after Clear") << false;
+  }
+  void generateAfterStopOrClearRunsToTheEnd() {
+    QFETCH(bool, stop);
+    SetDays(stop ? "2500" : "3");
+    if (stop) AtFirstPump([&] { controls::Button_Clear(form_)->click(); });
+    Generate();
+    QCOMPARE(Lines().size(), std::size_t{stop ? 1001u : 4u});
+    if (!stop) controls::Button_Clear(form_)->click();
+    SetDays("2500");
+    Generate();
+    QVERIFY(errors_.isEmpty());
+    QCOMPARE(Lines().size(), std::size_t{2501});
+    QCOMPARE(Row(2500).substr(0, 22), std::string("10:00:00    2031-01-17"));
+  }
+
+  // Two user actions served in one pump of a run, each failing: each is an
+  // action of its own, and each shows its report; the run goes on.
+  void twoFailuresInOnePumpAreBothReported() {
+    QTemporaryDir dir;
+    SetDays("1");
+    Generate();  // Save is enabled from the first run on
+    SetDays("2500");
+    const QString first = dir.filePath("no/such/folder/a.txt");
+    const QString second = dir.filePath("nor/this/one/b.txt");
+    AtFirstPump([&] {
+      chosenFile_ = first;
+      controls::Button_save(form_)->click();
+    });
+    AtFirstPump([&] {
+      chosenFile_ = second;
+      controls::Save1(form_)->trigger();
+    });
+    Generate();
+    QCOMPARE(errors_, (QStringList{"Cannot create file " + first + ".",
+                                   "Cannot create file " + second + "."}));
+    QCOMPARE(Lines().size(), std::size_t{2501});
+  }
+
+  // The last day a date can hold is 9999-12-31: a run that reaches it ends
+  // there with the error of the day after, and no empty row follows the last
+  // day in the list, the saved file or the clipboard.
+  void runReachingTheLastDayEndsWithItsLastRow() {
+    QTemporaryDir dir;
+    SetMoment(9999, 12, 20, 8, 0, 0);
+    SetDays("30");
+    Generate();
+    QCOMPARE(errors_, QStringList{"Invalid argument to date decode."});
+    QCOMPARE(Lines().size(), std::size_t{1 + 12});  // 12-20 .. 12-31
+    QCOMPARE(Row(12).substr(0, 22), std::string("08:00:00    9999-12-31"));
+    for (const std::string& line : Lines()) QVERIFY(!line.empty());
+    QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
+    chosenFile_ = dir.filePath("end.txt");
+    controls::Button_save(form_)->click();
+    const QByteArray saved = ReadAll(*chosenFile_);
+    QCOMPARE(saved, WithCrLf(Lines()));
+    QVERIFY(!saved.contains("\r\n\r\n"));
+    QCOMPARE(saved.count("\r\n"), 13);
+    controls::CopytoClipboard1(form_)->trigger();
+    QCOMPARE(platform::ClipboardText(), saved);
   }
 
   void fullListEndsTheRunWithItsRowsIntact() {

@@ -103,7 +103,7 @@ class WindowTest : public QObject {
     row("Button_Clear", form, {478, 200, 57, 25}, "Clear",
         "Clear the list, or stop the table being built (Alt+C)");
     row("Button_save", form, {544, 200, 49, 25}, "Save", "Save the table as a text file (Alt+S)");
-    row("Button_chart", form, {597, 200, 33, 25}, "Chart", "Show the chart of the table (Alt+H)");
+    row("Button_chart", form, {544, 168, 49, 25}, "Chart", "Show the chart of the table (Alt+H)");
     row("Button_about", form, {576, 8, 49, 17}, "About", "About Kestrovalunde (Alt+A)");
     row("GroupBox_Time_and_Date", form, {8, 8, 265, 113}, "Local Time and Date");
     row("ListBox1", form, {0, 280, 632, 173}, "");
