@@ -226,12 +226,18 @@ int Now(const Options& o, const Environment& environment, std::ostream& out, std
   ExpectOperands(o, 0, 0, "");
   const Zone zone = ReadZone(o, environment);
   const platform::LocalMoment now = environment.clock->Now();
-  // The clock's local time; in the clock's own zone, at the offset it was read with.
   const evaluation::Moment local{static_cast<std::int16_t>(now.year), now.month, now.day,
                                  now.hour, now.minute, now.second, 0.0};
-  PrintResults(InZone(local, zone, err,
-                      o.zone ? std::nullopt : std::optional<std::int32_t>(now.utcOffsetSeconds)),
-               environment, out);
+  if (zone.hours) {  // the clock's local time read at the offset given, as the window does
+    PrintResults(InZone(local, zone, err), environment, out);
+    return kExitOk;
+  }
+  // The system's zone or a named one: the instant now, which the clock's
+  // reading and the offset it was read with give (in any zone the same JD
+  // and UT).
+  evaluation::Moment instant = local;
+  instant.zone = now.utcOffsetSeconds / 3600.0;
+  PrintResults(instant, environment, out);
   return kExitOk;
 }
 

@@ -148,13 +148,15 @@ TEST_F(Cli, WithoutAZoneTheSystemsRulesForEachMoment) {
   EXPECT_NE(Run({"at", "2026-01-15", "12:00:00"}).out.find("UT = 11:00:00  2026.01.15\n"),
             std::string::npos);
   EXPECT_NE(Run({"now"}).out.find("UT = 11:00:00  2026.12.16\n"), std::string::npos);
-  // The clock at the second pass of 02:30 on the autumn day: its own offset.
+  // A named zone: the same instant, whatever that zone's clocks read.
+  EXPECT_EQ(Run({"now", "--zone", "Asia/Kolkata"}).out, Run({"now"}).out);
+  // The clock at the second pass of 02:30 on the autumn day: its own offset,
+  // the instant known, nothing to note.
   clock_.moment = {2026, 10, 25, 2, 30, 0, 0};
   clock_.offsetSeconds = 3600;
   const Result second = Run({"now"});
   EXPECT_NE(second.out.find("UT = 01:30:00  2026.10.25\n"), std::string::npos) << second.out;
-  EXPECT_NE(second.err.find("the clock is at the second time, UT+01:00"), std::string::npos)
-      << second.err;
+  EXPECT_EQ(second.err, "");
 }
 
 // A local time skipped or repeated by a change is read with the offset before
