@@ -193,16 +193,14 @@ Zone ReadZone(const Options& o, const Environment& environment) {
 
 // `moment` in `zone`: its fixed offset, or the offset its rules give the
 // local time, with a note on `err` for a local time skipped or repeated by a
-// change of the offset (`clockOffset`: the offset a clock read it with).
-evaluation::Moment InZone(evaluation::Moment moment, const Zone& zone, std::ostream& err,
-                          std::optional<std::int32_t> clockOffset = std::nullopt) {
+// change of the offset.
+evaluation::Moment InZone(evaluation::Moment moment, const Zone& zone, std::ostream& err) {
   if (zone.hours) {
     moment.zone = *zone.hours;
     return moment;
   }
-  evaluation::ZoneReading reading =
+  const evaluation::ZoneReading reading =
       evaluation::ReadLocalTime(*zone.rules, evaluation::LocalSeconds(moment));
-  if (clockOffset) reading = evaluation::AtClockOffset(reading, *clockOffset);
   const std::string note = evaluation::LocalTimeNote(moment, reading, zone.rules->Name());
   if (!note.empty()) err << "kestrovalunde-cli: note: " << note << '\n';
   return evaluation::InZone(moment, reading);
