@@ -26,6 +26,7 @@
 #include "astro/equation_of_time.hpp"
 #include "evaluation/texts.hpp"
 #include "platform/clock.hpp"
+#include "platform/time_zone.hpp"
 #include "platform/date_time.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
@@ -98,8 +99,14 @@ BENCHMARK(BM_TableRowTexts);
 // The first row's moment, as the window reads it from the clock at start.
 class StartClock final : public platform::Clock {
  public:
-  platform::LocalMoment Now() const override { return {kYear, kMonth, kDay, kHour, 0, 0, 0}; }
-  double UtcOffsetHours() const override { return kZone; }
+  platform::LocalMoment Now() const override {
+    return {kYear, kMonth, kDay, kHour, 0, 0, 0, static_cast<std::int32_t>(kZone * 3600)};
+  }
+  // A fixed zone of kZone hours ("Etc/GMT-1" is UT+1 in the database's POSIX sign).
+  const platform::ZoneRules& Zone() const override { return zone_; }
+
+ private:
+  platform::TimeZoneRules zone_ = *platform::TimeZoneRules::Find("Etc/GMT-1");
 };
 
 template <typename T>

@@ -11,8 +11,11 @@
 #include "evaluation/moment.hpp"
 #include "evaluation/table_rows.hpp"
 #include "evaluation/texts.hpp"
+#include "evaluation/zone.hpp"
 #include "platform/conversions.hpp"
 #include "platform/date_time.hpp"
+#include "platform/time_zone.hpp"
+#include "platform/zone_text.hpp"
 
 #ifndef KV_VERSION
 #define KV_VERSION "unknown"
@@ -142,25 +145,70 @@ Time ReadTime(const std::string& text) {
   return time;
 }
 
+// The zone of a run: a fixed offset typed as hours, h:mm or UTC+h, or the
+// rules of a named zone or, without --zone, of the system's zone.
+struct Zone {
+  std::optional<double> hours;
+  std::optional<platform::TimeZoneRules> named;
+  const platform::ZoneRules* rules = nullptr;  // `named`'s, or the clock's zone
+};
+
 // The zone as the window's zone box reads it, with the locale's decimal
-// separator; "." is read too, since no other meaning can be meant by it.
-double ReadZone(const Options& o, const Environment& environment) {
-  if (!o.zone) return environment.systemZone;
+// separator ("." is read too, since no other meaning can be meant by it), and
+// the other forms people write (platform::ReadZoneText).
+Zone ReadZone(const Options& o, const Environment& environment) {
+  Zone zone;
+  if (!o.zone) {
+    zone.rules = &environment.clock->Zone();
+    return zone;
+  }
   const std::string& text = *o.zone;
-  double zone = 0.0;
+  platform::ZoneText read;
   try {
-    zone = platform::StrToFloat(text, environment.locale);
+    read = platform::ReadZoneText(text, environment.locale.decimalSeparator);
   } catch (const platform::ConversionError& e) {
     if (environment.locale.decimalSeparator == '.' || text.find('.') == std::string::npos) {
       throw BadValue(e.what());
     }
-    zone = platform::StrToFloat(text, '.');  // same message if this fails as well
+    try {
+      read = platform::ReadZoneText(text, '.');
+    } catch (const platform::ConversionError&) {
+      throw BadValue(e.what());
+    }
+  }
+  switch (read.kind) {
+    case platform::ZoneText::Kind::kIncomplete:
+      throw BadValue(platform::QuotedText(text) + " is not a valid time zone: " +
+                     std::string(platform::kZoneForms) + ".");
+    case platform::ZoneText::Kind::kName:
+      zone.named = platform::TimeZoneRules::Find(read.name);
+      if (!zone.named) throw BadValue(platform::UnknownZoneMessage(text));
+      zone.rules = &*zone.named;
+      return zone;
+    case platform::ZoneText::Kind::kOffset:
+      break;
   }
   try {
-    return evaluation::CheckedZoneHours(zone, text);
+    zone.hours = evaluation::CheckedZoneHours(read.hours, text);
   } catch (const std::runtime_error& e) {
     throw BadValue(std::string(e.what()) + ".");  // as the window reports it
   }
+  return zone;
+}
+
+// `moment` in `zone`: its fixed offset, or the offset its rules give the
+// local time, with a note on `err` for a local time skipped or repeated by a
+// change of the offset.
+evaluation::Moment InZone(evaluation::Moment moment, const Zone& zone, std::ostream& err) {
+  if (zone.hours) {
+    moment.zone = *zone.hours;
+    return moment;
+  }
+  const evaluation::ZoneReading reading =
+      evaluation::ReadLocalTime(*zone.rules, evaluation::LocalSeconds(moment));
+  const std::string note = evaluation::LocalTimeNote(moment, reading, zone.rules->Name());
+  if (!note.empty()) err << "kestrovalunde-cli: note: " << note << '\n';
+  return evaluation::InZone(moment, reading);
 }
 
 // Said once per run, on standard error, where the window marks the value.
@@ -188,14 +236,22 @@ void ExpectOperands(const Options& o, std::size_t least, std::size_t most, const
   if (o.operands.size() > most) throw Usage("Unexpected argument '" + o.operands[most] + "'.");
 }
 
-int Now(const Options& o, const Environment& environment, std::ostream& out,
-        std::ostream& err) {
+int Now(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
   ExpectOperands(o, 0, 0, "");
-  const double zone = ReadZone(o, environment);
+  const Zone zone = ReadZone(o, environment);
   const platform::LocalMoment now = environment.clock->Now();
-  PrintResults({static_cast<std::int16_t>(now.year), now.month, now.day, now.hour, now.minute,
-                now.second, zone},
-               environment, out, err);
+  const evaluation::Moment local{static_cast<std::int16_t>(now.year), now.month, now.day,
+                                 now.hour, now.minute, now.second, 0.0};
+  if (zone.hours) {  // the clock's local time read at the offset given, as the window does
+    PrintResults(InZone(local, zone, err), environment, out, err);
+    return kExitOk;
+  }
+  // The system's zone or a named one: the instant now, which the clock's
+  // reading and the offset it was read with give (in any zone the same JD
+  // and UT).
+  evaluation::Moment instant = local;
+  instant.zone = now.utcOffsetSeconds / 3600.0;
+  PrintResults(instant, environment, out, err);
   return kExitOk;
 }
 
@@ -203,8 +259,9 @@ int At(const Options& o, const Environment& environment, std::ostream& out, std:
   ExpectOperands(o, 1, 2, "date (YYYY-MM-DD)");
   const Date date = ReadDate(o.operands[0]);
   const Time time = o.operands.size() > 1 ? ReadTime(o.operands[1]) : Time{0, 0, 0};
-  const double zone = ReadZone(o, environment);
-  PrintResults({date.year, date.month, date.day, time.hour, time.minute, time.second, zone},
+  const Zone zone = ReadZone(o, environment);
+  PrintResults(InZone({date.year, date.month, date.day, time.hour, time.minute, time.second, 0.0},
+                      zone, err),
                environment, out, err);
   return kExitOk;
 }
@@ -215,7 +272,7 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
   if (!o.days) throw Usage("Missing --days N.");
   const Date date = ReadDate(o.operands[0]);
   const Time time = ReadTime(o.operands[1]);
-  const double zone = ReadZone(o, environment);
+  const Zone zone = ReadZone(o, environment);
   std::int32_t days = 0;
   try {
     days = platform::StrToInt(*o.days);
@@ -252,9 +309,17 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
   const std::string_view end =
       o.crlf ? "\r\n" : (o.csv ? evaluation::kCsvLineEnd : std::string_view("\n"));
   out << (o.csv ? evaluation::kCsvHeader : evaluation::kTableHeader) << end;
-  // The rows through the window's own row builder, a slice at a time.
+  // The rows through the window's own row builder, a slice at a time, each
+  // in its own day's offset when the zone has rules (the rule runs here, on
+  // this thread, row by row, and notes a row in a change as it goes).
   constexpr std::int32_t kSlice = 1000;
-  const evaluation::ZoneRule rule = evaluation::FixedZone(zone);
+  const evaluation::ZoneRule rule =
+      zone.hours ? evaluation::FixedZone(*zone.hours)
+                 : evaluation::ZoneRule([&zone, &err](const evaluation::LocalDateTime& l) {
+                     return InZone({l.year, l.month, l.day, l.hour, l.minute, l.second, 0.0},
+                                   zone, err)
+                         .zone;
+                   });
   const evaluation::RowText text = o.csv ? evaluation::RowText::kCsv : evaluation::RowText::kTable;
   for (std::int32_t k = 0; k < days && out; k += kSlice) {
     evaluation::TableRows slice = evaluation::BuildRows(
@@ -269,9 +334,9 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
 
 std::string HelpText() {
   return R"(Usage:
-  kestrovalunde-cli now [--zone H]
-  kestrovalunde-cli at YYYY-MM-DD [HH:MM:SS] [--zone H]
-  kestrovalunde-cli table YYYY-MM-DD HH:MM:SS --days N [--zone H] [--crlf] [--format csv]
+  kestrovalunde-cli now [--zone Z]
+  kestrovalunde-cli at YYYY-MM-DD [HH:MM:SS] [--zone Z]
+  kestrovalunde-cli table YYYY-MM-DD HH:MM:SS --days N [--zone Z] [--crlf] [--format csv]
   kestrovalunde-cli --help | --version
 
 The Julian Day, the Modified Julian Day, the equation of time and the Universal
@@ -287,8 +352,14 @@ Commands:
           1899-12-30 on) at the same time of day, after a header row
 
 Options:
-  --zone H       the zone in hours east of Greenwich, -24 to +24 (local = UT + H);
-                 default: the system's current offset from UTC
+  --zone Z       the zone: hours east of Greenwich, -24 to +24 (local = UT + Z:
+                 1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or
+                 GMT with an offset (UTC, UTC+1, GMT-3), or a zone name
+                 (Europe/Berlin, Asia/Kolkata) with its rules for each moment;
+                 default: the system's zone with its rules for each moment.
+                 A local time skipped or repeated by a change of the offset is
+                 read with the offset before the change, with a note on
+                 standard error
   --days N       the number of table rows
   --crlf         end table lines in CR LF, as the window's saved file does
   --format csv   a table of ISO 8601 local date-times, the JD, the equation of

@@ -20,8 +20,8 @@ inline constexpr int kExitUsage = 2;     // an unknown command or option, a miss
 
 struct Environment {
   platform::LocaleSettings locale;  // as the window reads it from the environment
-  const platform::Clock* clock;     // read by "now"
-  double systemZone = 0.0;          // hours; the zone when --zone is not given
+  // Read by "now"; its zone's rules are the zone when --zone is not given.
+  const platform::Clock* clock;
 };
 
 // The usage text that --help prints.

@@ -13,8 +13,7 @@
 int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const platform::SystemClock clock;
-  cli::Environment environment{platform::LocaleSettings::FromSystem(), &clock,
-                               platform::CurrentUtcOffsetHours()};
+  cli::Environment environment{platform::LocaleSettings::FromSystem(), &clock};
   // The core's tables are read as the window reads them, under the locale's separator.
   astro::SetDecimalSeparator(environment.locale.decimalSeparator);
   astro::LoadNutationTable();

@@ -8,14 +8,10 @@ LocalMoment SystemClock::Now() const {
   const QDateTime now = QDateTime::currentDateTime();
   const QDate date = now.date();
   const QTime time = now.time();
-  return LocalMoment{static_cast<std::uint16_t>(date.year()), static_cast<std::uint16_t>(date.month()),
-                     static_cast<std::uint16_t>(date.day()),  static_cast<std::uint16_t>(time.hour()),
-                     static_cast<std::uint16_t>(time.minute()), static_cast<std::uint16_t>(time.second()),
-                     static_cast<std::uint16_t>(time.msec())};
+  const auto field = [](int value) { return static_cast<std::uint16_t>(value); };
+  return LocalMoment{field(date.year()),   field(date.month()),  field(date.day()),
+                     field(time.hour()),   field(time.minute()), field(time.second()),
+                     field(time.msec()),   now.offsetFromUtc()};
 }
-
-double CurrentUtcOffsetHours() { return QDateTime::currentDateTime().offsetFromUtc() / 3600.0; }
-
-double SystemClock::UtcOffsetHours() const { return CurrentUtcOffsetHours(); }
 
 }  // namespace platform

@@ -1,32 +1,38 @@
 #pragma once
-// The local clock, behind an interface so that tests can set the time.
+// The local clock and its zone, behind an interface so that tests can set the
+// time and the zone without touching the process's TZ.
 #include <cstdint>
+
+#include "platform/time_zone.hpp"
+#include "platform/zone_rules.hpp"
 
 namespace platform {
 
 struct LocalMoment {
-  std::uint16_t year, month, day, hour, minute, second, msec;
+  std::uint16_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
+  // The zone's offset from UT at the instant read, in seconds east of
+  // Greenwich (local = UT + offset): it tells the two passes of an hour that
+  // happens twice apart.
+  std::int32_t utcOffsetSeconds = 0;
 };
 
 class Clock {
  public:
   virtual ~Clock() = default;
+  // The local date and time now, with the offset in force.
   virtual LocalMoment Now() const = 0;
-  // The local zone's offset from UT right now, in hours east of Greenwich
-  // (local = UT + offset): 5.5 in Kolkata, 1 or 2 in Berlin by season.
-  virtual double UtcOffsetHours() const = 0;
+  // The rules of the clock's zone, for any instant; used on one thread.
+  virtual const ZoneRules& Zone() const = 0;
 };
 
 // The system's clock and zone (the TZ environment variable, else the system's).
 class SystemClock final : public Clock {
  public:
   LocalMoment Now() const override;
-  double UtcOffsetHours() const override;
-};
+  const ZoneRules& Zone() const override { return zone_; }
 
-// The system's current offset of local time from UTC, in hours east of
-// Greenwich (local = UT + offset): 5.5 under Asia/Kolkata, 1 or 2 in Berlin
-// by season. Follows the TZ environment variable like the clock.
-double CurrentUtcOffsetHours();
+ private:
+  TimeZoneRules zone_ = TimeZoneRules::System();  // read once, at the start
+};
 
 }  // namespace platform

@@ -22,6 +22,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
+#include "platform/zone_text.hpp"
 #include "ui/main_look.hpp"
 
 using namespace ui::look;
@@ -124,11 +125,11 @@ void TForm1::BuildGroupBox() {
   CheckBox_Real_Time =
       Place(new QCheckBox(QStringLiteral("Real Time"), box), "CheckBox_Real_Time", 56, 88, 73, 17);
   Edit_timezone = MakeEdit(box, "Edit_timezone", 208, 86, 41, QStringLiteral("Time Zone"));
-  // The system's offset from UT when the window opens, so that the clock's
-  // local time gives the right UT out of the box; only the user changes it
-  // afterwards. Written before the handlers are bound: it computes nothing yet.
-  Edit_timezone->setText(
-      QString::fromStdString(platform::FloatToStr(clock_.UtcOffsetHours(), locale_)));
+  // The system's offset from UT when the window opens; the zone follows the
+  // system's rules from then on until the user types one. Written before the
+  // handlers are bound: it computes nothing yet.
+  Edit_timezone->setText(QString::fromStdString(
+      platform::OffsetText(clock_.Now().utcOffsetSeconds, locale_.decimalSeparator)));
   Label4 = MakeLabel(box, "Label4", 136, 92, 65, QStringLiteral("Time Zone:"));
   Edit_hour = MakeEdit(box, "Edit_hour", 8, 56, 49, QStringLiteral("Hour"));
 }

@@ -49,6 +49,8 @@ class TForm1 : public QWidget {
   // The results of the last computation: Julian Day and equation of time (minutes).
   double CurrentJD() const { return CurJD; }
   double CurrentEoT() const { return CurEoT; }
+  // True while the zone follows the system's rules (no zone typed).
+  bool ZoneFollowsSystem() const { return zoneFollowsSystem_; }
 
   // How many times the results have been computed (Fill_time reaching its
   // Julian Day step); lets tests check the nesting of recomputations.
@@ -171,7 +173,14 @@ class TForm1 : public QWidget {
   void LimitDayToMonth();
   void StoreDigitBox(platform::EditBox* box, std::uint16_t& variable, std::uint16_t highest);
   // Converts the zone box's text (range checked); remembers a text that fails.
-  double ReadZone();
+  // Nothing for a text on its way to a zone ("-", "5:", "+05:3").
+  std::optional<double> ReadZone();
+  // Sets CurZone from the system's rules for the current moment (the clock's
+  // own offset when `clockOffset` is given) and shows it in the zone box.
+  void FollowSystemZone(std::optional<std::int32_t> clockOffset);
+  // Throws the conversion error of the first entry box whose text is not the
+  // value in use, so that nothing is built from a value the window does not show.
+  void CheckEntriesShown();
 
   const platform::LocaleSettings& locale_;
   const platform::Clock& clock_;
@@ -194,6 +203,13 @@ class TForm1 : public QWidget {
   };
   // The zone text whose error has been reported; unchanged, it fails silently.
   std::optional<QString> failedZone_;
+  // True until the user types a zone, and again after Now or an emptied zone
+  // box: the zone is the system's, with its offset for the moment shown.
+  bool zoneFollowsSystem_ = true;
+  // Counts Fill_time's own writes of the followed offset, which type nothing.
+  int writingZone_ = 0;
+  // Said of a local time skipped or repeated by a change of the offset.
+  QString zoneNote_;
 
   // ---- Table run state ----
   void EndTableRun();

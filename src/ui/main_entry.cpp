@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -12,7 +13,9 @@
 #include "evaluation/texts.hpp"
 #include "platform/conversions.hpp"
 #include "platform/edit_box.hpp"
+#include "evaluation/zone.hpp"
 #include "platform/text_to_number.hpp"
+#include "platform/zone_text.hpp"
 #include "ui/main.hpp"
 #include "ui/main_look.hpp"
 #include "ui/main_parts.hpp"
@@ -47,11 +50,27 @@ void MarkSkippedDay(platform::EditBox* day, bool skipped) {
   day->setPalette(palette);
 }
 
-// The zone box's text as hours east of Greenwich; a conversion error, or an
-// error naming the allowed range for an offset beyond it.
-double ZoneHours(const QString& text, const platform::LocaleSettings& locale) {
+const QString kUtToolTip =
+    QStringLiteral("Universal Time (UT) = Hour:Minute:Second  Year.Month.Day");
+
+// The zone box's text as hours east of Greenwich (hours, or h:mm); nothing for
+// a text on its way to a zone; a conversion error, or an error naming the
+// allowed range for an offset beyond it.
+std::optional<double> ZoneHours(const QString& text, const platform::LocaleSettings& locale) {
   const std::string typed = text.toStdString();
-  return evaluation::CheckedZoneHours(platform::StrToFloat(typed, locale), typed);
+  const platform::ZoneText zone = platform::ReadZoneText(typed, locale.decimalSeparator);
+  if (zone.kind == platform::ZoneText::Kind::kIncomplete) return std::nullopt;
+  if (zone.kind != platform::ZoneText::Kind::kOffset) {
+    throw platform::ConversionError(platform::QuotedText(typed) + " is not a valid time zone: " +
+                                    std::string(platform::kZoneForms) + ".");
+  }
+  return evaluation::CheckedZoneHours(zone.hours, typed);
+}
+
+// The error of a zone text on its way to a zone, when it is used as it stands.
+std::string UnfinishedZone(const QString& text) {
+  return platform::QuotedText(text.toStdString()) + " is not a valid time zone: " +
+         std::string(platform::kZoneForms) + ".";
 }
 
 // Clamps of the entry boxes, in the widths of the variables they feed.
@@ -72,6 +91,8 @@ void KeepSignedNumber(platform::EditBox* edit) {
   edit->SetText(ui::SignedNumberChars(edit->Text()));
 }
 
+void KeepZoneChars(platform::EditBox* edit) { edit->SetText(ui::ZoneChars(edit->Text())); }
+
 // ---------------------------------------------------------------------------
 // The current moment and its results
 
@@ -90,8 +111,10 @@ void TForm1::LimitDayToMonth() {
 }
 
 void TForm1::Fill_time(bool now) {
+  std::optional<std::int32_t> clockOffset;
   if (now) {
     const platform::LocalMoment moment = clock_.Now();
+    clockOffset = moment.utcOffsetSeconds;
     CurYear = static_cast<std::int16_t>(moment.year);
     CurMonth = moment.month;
     CurDay = moment.day;
@@ -108,7 +131,9 @@ void TForm1::Fill_time(bool now) {
   LimitDayToMonth();
 
   const QString zone = Edit_timezone->Text();
-  if (zone == u"-" || zone == u"+") Edit_timezone->SetText(QStringLiteral("0"));
+  if (!zoneFollowsSystem_ && (zone == u"-" || zone == u"+")) {
+    Edit_timezone->SetText(QStringLiteral("0"));
+  }
 
   // Each write of a changed text runs that box's change handler, nested.
   Edit_year->SetText(DecimalText(CurYear));
@@ -129,12 +154,21 @@ void TForm1::Fill_time(bool now) {
   UpDown_sec->SetPosition(CurSec);
   MarkSkippedDay(Edit_day, evaluation::IsSkippedByTheReform(CurYear, CurMonth, CurDay));
 
-  if (Edit_timezone->Text().isEmpty()) Edit_timezone->SetText(QStringLiteral("0"));
-  // A zone text already reported as wrong is not reported again (every tick of
-  // Real Time, every keystroke in another box would reopen the box): nothing
-  // is computed until the user changes it.
-  if (Edit_timezone->Text() == failedZone_) return;
-  CurZone = ReadZone();
+  // An emptied zone box gives the zone back to the system's rules.
+  if (Edit_timezone->Text().isEmpty()) zoneFollowsSystem_ = true;
+  if (zoneFollowsSystem_) {
+    FollowSystemZone(clockOffset);
+  } else {
+    // A zone text already reported as wrong is not reported again (every tick
+    // of Real Time, every keystroke in another box would reopen the box), and
+    // one on its way to a zone ("5:") is not reported at all: nothing is
+    // computed until the user changes it.
+    if (Edit_timezone->Text() == failedZone_) return;
+    const std::optional<double> typed = ReadZone();
+    if (!typed) return;
+    CurZone = *typed;
+    zoneNote_.clear();
+  }
 
   ++computeCount_;
   const evaluation::Evaluation result = evaluation::Evaluate(CurrentMoment());
@@ -159,8 +193,14 @@ void TForm1::Fill_time(bool now) {
 
   // The UT of CurJD as it stands now: a day or month 0 written as 1 above has
   // recomputed it (Julian before the reform, Gregorian from 1582-10-15 on).
-  Label_UT->setText(
-      QString::fromStdString(evaluation::UtLabelText(evaluation::UniversalTime(CurJD))));
+  // A local time skipped or repeated by a change of the offset is marked
+  // with "*" after the UT, and the tooltip says how it was read.
+  const QString ut =
+      QString::fromStdString(evaluation::UtLabelText(evaluation::UniversalTime(CurJD)));
+  Label_UT->setText(zoneNote_.isEmpty() ? ut : ut + QStringLiteral("  *"));
+  const QString tip = zoneNote_.isEmpty() ? kUtToolTip : kUtToolTip + u'\n' + zoneNote_;
+  Label_UT->setToolTip(tip);
+  Label_UT->setAccessibleDescription(tip);  // read out as well as shown
   Label_UT->adjustSize();
 }
 
@@ -266,12 +306,21 @@ void TForm1::UpDown_secClick(platform::UDBtnType Button) {
 // Zone entry, Now and Real Time
 
 void TForm1::Edit_timezoneChange() {
+  if (writingZone_ > 0) return;  // the followed offset, written by Fill_time
   const QString text = Edit_timezone->Text();
-  if (text.isEmpty()) return;
+  // Emptied, the box gives the zone back to the system at the next
+  // computation; the user may be about to type a zone.
+  if (text.isEmpty()) {
+    zoneFollowsSystem_ = true;
+    return;
+  }
+  zoneFollowsSystem_ = false;
   if (text == u"-" || text == u"+") return;
   Edit_timezone->SetText(ui::CollapseSeparators(text, QChar::fromLatin1(locale_.decimalSeparator)));
-  KeepSignedNumber(Edit_timezone);
-  CurZone = ReadZone();
+  KeepZoneChars(Edit_timezone);
+  const std::optional<double> typed = ReadZone();
+  if (!typed) return;  // "5:" on its way to "5:30"
+  CurZone = *typed;
   Fill_time(false);
 }
 
@@ -282,15 +331,17 @@ void TForm1::Edit_timezoneKeyPress(QChar& Key) {
   if (text.contains(u'+') && Key == u'+') Key = QChar(0);
   if (Key == u'.' || Key == u',') Key = separator;
   if (text.contains(separator) && Key == separator) Key = QChar(0);
-  // Backspace, "+", ",", "-", "." and digits pass.
+  // h:mm and h:mm:ss: two colons at most.
+  if (text.count(u':') >= 2 && Key == u':') Key = QChar(0);
+  // Backspace, "+", ",", "-", ".", digits and ":" pass.
   const char16_t c = Key.unicode();
-  if (!(c == 8 || (c >= u'+' && c <= u'.') || (c >= u'0' && c <= u'9'))) Key = QChar(0);
+  if (!(c == 8 || (c >= u'+' && c <= u'.') || (c >= u'0' && c <= u':'))) Key = QChar(0);
 }
 
-double TForm1::ReadZone() {
+std::optional<double> TForm1::ReadZone() {
   const QString text = Edit_timezone->Text();
   try {
-    const double hours = ZoneHours(text, locale_);
+    const std::optional<double> hours = ZoneHours(text, locale_);
     failedZone_.reset();
     return hours;
   } catch (...) {
@@ -299,7 +350,48 @@ double TForm1::ReadZone() {
   }
 }
 
-void TForm1::Button_NowClick() { Fill_time(true); }
+void TForm1::FollowSystemZone(std::optional<std::int32_t> clockOffset) {
+  const evaluation::Moment local = CurrentMoment();
+  evaluation::ZoneReading reading =
+      evaluation::ReadLocalTime(clock_.Zone(), evaluation::LocalSeconds(local));
+  if (clockOffset) reading = evaluation::AtClockOffset(reading, *clockOffset);
+  CurZone = reading.offsetSeconds / 3600.0;
+  zoneNote_ = QString::fromStdString(
+      evaluation::LocalTimeNote(local, reading, clock_.Zone().Name()));
+  failedZone_.reset();
+  const DayWrite write(writingZone_);
+  Edit_timezone->SetText(QString::fromStdString(
+      platform::OffsetText(reading.offsetSeconds, locale_.decimalSeparator)));
+}
+
+void TForm1::CheckEntriesShown() {
+  const struct {
+    platform::EditBox* box;
+    std::int32_t value;
+  } whole[] = {{Edit_year, CurYear}, {Edit_month, CurMonth}, {Edit_day, CurDay},
+               {Edit_hour, CurHour}, {Edit_min, CurMin},     {Edit_sec, CurSec}};
+  for (const auto& entry : whole) {
+    const std::string text = entry.box->Text().toStdString();
+    if (platform::StrToInt(text) != entry.value) {
+      throw platform::ConversionError(platform::QuotedText(text) + " is not the value in use (" +
+                                      std::to_string(entry.value) + ").");
+    }
+  }
+  if (zoneFollowsSystem_) {
+    if (Edit_timezone->Text().isEmpty()) Fill_time(false);  // shows the system's offset
+    return;
+  }
+  const QString zone = Edit_timezone->Text();
+  const std::optional<double> hours = ZoneHours(zone, locale_);
+  if (!hours) throw platform::ConversionError(UnfinishedZone(zone));
+  if (*hours != CurZone) Fill_time(false);  // a zone typed while a failed one was shown
+}
+
+void TForm1::Button_NowClick() {
+  // Now takes the clock's zone with its moment; Real Time keeps a typed zone.
+  zoneFollowsSystem_ = true;
+  Fill_time(true);
+}
 
 void TForm1::CheckBox_Real_TimeClick() {
   if (!CheckBox_Real_Time->isChecked()) {

@@ -17,3 +17,4 @@ void CopyLinesToClipboard(const std::vector<std::string>& lines);
 // write runs the box's change handler when the text changes.
 void KeepDigits(platform::EditBox* edit);
 void KeepSignedNumber(platform::EditBox* edit);
+void KeepZoneChars(platform::EditBox* edit);  // ui::ZoneChars

@@ -15,6 +15,7 @@
 
 #include "evaluation/table_rows.hpp"
 #include "evaluation/texts.hpp"
+#include "evaluation/zone.hpp"
 #include "platform/conversions.hpp"
 #include "platform/date_time.hpp"
 #include "platform/dialogs.hpp"
@@ -147,10 +148,15 @@ void TForm1::Button1Click() {
     ~RunEnd() { form->EndTableRun(); }
   } runEnd{this};
 
+  // Nothing is built from a value a box does not show: a text that was
+  // refused (a zone of 53 hours, a lone "-") is reported here, once, and the
+  // list is left as it stands.
+  CheckEntriesShown();
   const platform::DateTimeValue moment =
       evaluation::TableStart(CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurMSec);
 
   if (Edit_days_generate->Text().isEmpty()) Edit_days_generate->SetText(QStringLiteral("30"));
+  const std::int32_t rows = platform::StrToInt(Edit_days_generate->Text().toStdString());
 
   if (moment < 0) {
     platform::ShowMessage(QString::fromStdString(std::string(evaluation::kTableTooEarly)));
@@ -160,8 +166,8 @@ void TForm1::Button1Click() {
   ListBox1->Items().Clear();
   ListBox1->Items().Add(std::string(evaluation::kTableHeader));
 
-  const std::int32_t rows = platform::StrToInt(Edit_days_generate->Text().toStdString());
   if (rows == 0) return;
+
 
   Button_save->setEnabled(true);
   Save1->setEnabled(true);
@@ -172,12 +178,20 @@ void TForm1::Button1Click() {
   ListBox1->Items().Reserve(expected);
   TableSeries->Reserve(expected - 1);
   for (std::int64_t k = 1; k <= rows; ++k) {
-    // The rows up to the next pump: computed together (nothing changes CurZone
-    // before the pump), added to the list in one insertion, then the error of
-    // the first row that failed, if one did. The chart's points are the rows
-    // the list took, so a row the list refused never becomes a point.
+    // The rows up to the next pump: computed together, added to the list in
+    // one insertion, then the error of the first row that failed, if one did.
+    // The chart's points are the rows the list took, so a row the list
+    // refused never becomes a point.
     const std::int64_t count = std::min(rows - k + 1, kRowsPerPump - (k - 1) % kRowsPerPump);
-    RowBatch batch = ComputeRows(moment, k - 1, count, evaluation::FixedZone(CurZone), locale_);
+    // The zone as it stands at the batch (a zone typed at a pump counts from
+    // the next batch on): the typed offset, or the system's rules giving each
+    // row its day's offset, through a copy of them for the batch's days.
+    const evaluation::ZoneRule rule =
+        zoneFollowsSystem_
+            ? evaluation::SnapshotRule(clock_.Zone(), moment + static_cast<double>(k - 1),
+                                       moment + static_cast<double>(k - 1 + count))
+            : evaluation::FixedZone(CurZone);
+    RowBatch batch = ComputeRows(moment, k - 1, count, rule, locale_);
     const std::size_t before = ListBox1->Items().Lines().size();
     try {
       ListBox1->Items().AddBatch(std::move(batch.rows));

@@ -11,12 +11,16 @@ QString DigitsOnly(QStringView text) {
   return kept;
 }
 
-QString SignedNumberChars(QStringView text) {
+namespace {
+
+QString NumberChars(QStringView text, bool colon) {
   QString kept;
   kept.reserve(text.size());
   for (QChar c : text) {
     // '+' (43), ',' (44), '-' (45), '.' (46); the slash (47) is not among them.
-    if ((c >= u'+' && c <= u'.') || (c >= u'0' && c <= u'9')) kept.append(c);
+    if ((c >= u'+' && c <= u'.') || (c >= u'0' && c <= u'9') || (colon && c == u':')) {
+      kept.append(c);
+    }
   }
   // The rule is applied until it changes nothing more, here, in one loop: the
   // change handler that writes the result back then finds nothing left to do,
@@ -33,6 +37,11 @@ QString SignedNumberChars(QStringView text) {
   }
   return kept;
 }
+
+}  // namespace
+
+QString SignedNumberChars(QStringView text) { return NumberChars(text, false); }
+QString ZoneChars(QStringView text) { return NumberChars(text, true); }
 
 QString CollapseSeparators(QString text, QChar separator) {
   const QString pair(2, separator);

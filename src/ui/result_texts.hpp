@@ -18,6 +18,9 @@ QString DigitsOnly(QStringView text);
 // "--5" stays as it is (and fails to convert later).
 QString SignedNumberChars(QStringView text);
 
+// SignedNumberChars that keeps ':' as well, for the zone box's h:mm.
+QString ZoneChars(QStringView text);
+
 // Collapses every run of adjacent `separator`s to one: "1..5" -> "1.5".
 // Separators that are not adjacent are left alone.
 QString CollapseSeparators(QString text, QChar separator);

@@ -6,12 +6,14 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "astro/earth.hpp"
@@ -40,13 +42,12 @@ class Cli : public ::testing::Test {
   Result Run(const std::vector<std::string>& args,
              const platform::LocaleSettings& locale = Dot24()) {
     std::ostringstream out, err;
-    const cli::Environment environment{locale, &clock_, systemZone_};
+    const cli::Environment environment{locale, &clock_};
     const int status = cli::Run(args, environment, out, err);
     return {status, out.str(), err.str()};
   }
 
-  test_support::FakeClock clock_;  // 2024-03-15 10:00:00.250
-  double systemZone_ = 0.0;
+  test_support::FakeClock clock_;  // 2024-03-15 10:00:00.250, UTC unless a test sets its zone
 };
 
 // The window at 2024-03-15 10:00:00, zone 0 (its result boxes and UT label).
@@ -109,10 +110,145 @@ TEST_F(Cli, ZonesAndCalendars) {
 
 TEST_F(Cli, NowReadsTheClockInTheSystemsZoneUnlessGivenOne) {
   EXPECT_EQ(Run({"now"}).out, kMarchDot);
-  systemZone_ = 5.5;
+  clock_.SetZone("Asia/Kolkata");
   EXPECT_NE(Run({"now"}).out.find("UT = 04:30:00  2024.03.15\n"), std::string::npos);
   EXPECT_EQ(Run({"now", "--zone", "0"}).out, kMarchDot);
   EXPECT_NE(Run({"at", "2024-03-15", "10:00:00"}).out.find("UT = 04:30:00"), std::string::npos);
+}
+
+// Zones as people write them, each at a summer and a winter moment where it
+// has summer time: the UT worked out by hand from the zone's offset then.
+struct WrittenZone {
+  const char* zone;
+  const char* date;
+  const char* ut;
+};
+const WrittenZone kWrittenZones[] = {
+    {"Europe/Berlin", "2026-07-15", "UT = 10:00:00  2026.07.15"},
+    {"Europe/Berlin", "2026-01-15", "UT = 11:00:00  2026.01.15"},
+    {"Asia/Kolkata", "2026-07-15", "UT = 06:30:00  2026.07.15"},
+    {"America/St_Johns", "2026-07-15", "UT = 14:30:00  2026.07.15"},  // -2:30 in summer
+    {"America/St_Johns", "2026-01-15", "UT = 15:30:00  2026.01.15"},  // -3:30 in winter
+    {"+05:30", "2026-07-15", "UT = 06:30:00  2026.07.15"},
+    {"-03:30", "2026-07-15", "UT = 15:30:00  2026.07.15"},
+    {"5:45", "2026-07-15", "UT = 06:15:00  2026.07.15"},
+    {"UTC", "2026-07-15", "UT = 12:00:00  2026.07.15"},
+    {"utc", "2026-07-15", "UT = 12:00:00  2026.07.15"},
+    {"UTC+1", "2026-07-15", "UT = 11:00:00  2026.07.15"},
+    {"UTC+05:30", "2026-07-15", "UT = 06:30:00  2026.07.15"},
+    {"GMT-3", "2026-07-15", "UT = 15:00:00  2026.07.15"},  // behind Greenwich, as written
+    {"1", "2026-07-15", "UT = 11:00:00  2026.07.15"},      // a typed offset holds in summer
+    {"5.5", "2026-07-15", "UT = 06:30:00  2026.07.15"},
+    {"-3.5", "2026-07-15", "UT = 15:30:00  2026.07.15"},
+};
+
+TEST_F(Cli, ZonesAsPeopleWriteThem) {
+  for (const WrittenZone& c : kWrittenZones) {
+    const Result r = Run({"at", c.date, "12:00:00", "--zone", c.zone});
+    EXPECT_EQ(r.status, 0) << c.zone << " " << r.err;
+    EXPECT_EQ(r.err, "") << c.zone;
+    EXPECT_NE(r.out.find(std::string(c.ut) + "\n"), std::string::npos) << c.zone << "\n" << r.out;
+  }
+}
+
+// Without --zone, the system's zone with its rules for the moment asked,
+// whatever the season of the clock.
+TEST_F(Cli, WithoutAZoneTheSystemsRulesForEachMoment) {
+  clock_.SetZone("Europe/Berlin");
+  clock_.moment = {2026, 12, 16, 12, 0, 0, 0};
+  EXPECT_NE(Run({"at", "2026-07-15", "12:00:00"}).out.find("UT = 10:00:00  2026.07.15\n"),
+            std::string::npos);
+  EXPECT_NE(Run({"at", "2026-01-15", "12:00:00"}).out.find("UT = 11:00:00  2026.01.15\n"),
+            std::string::npos);
+  EXPECT_NE(Run({"now"}).out.find("UT = 11:00:00  2026.12.16\n"), std::string::npos);
+  // A named zone: the same instant, whatever that zone's clocks read.
+  EXPECT_EQ(Run({"now", "--zone", "Asia/Kolkata"}).out, Run({"now"}).out);
+  // The clock at the second pass of 02:30 on the autumn day: its own offset,
+  // the instant known, nothing to note.
+  clock_.moment = {2026, 10, 25, 2, 30, 0, 0};
+  clock_.offsetSeconds = 3600;
+  const Result second = Run({"now"});
+  EXPECT_NE(second.out.find("UT = 01:30:00  2026.10.25\n"), std::string::npos) << second.out;
+  EXPECT_EQ(second.err, "");
+}
+
+// A local time skipped or repeated by a change is read with the offset before
+// the change, with a note on standard error; the run succeeds.
+TEST_F(Cli, SkippedAndRepeatedLocalTimesAreNoted) {
+  const struct {
+    std::vector<std::string> args;
+    const char* ut;
+    const char* note;
+  } cases[] = {
+      {{"at", "2026-03-29", "02:30:00", "--zone", "Europe/Berlin"},
+       "UT = 01:30:00  2026.03.29",
+       "kestrovalunde-cli: note: 02:30:00 on 2026-03-29 does not exist in Europe/Berlin (the "
+       "clocks moved from UT+01:00 to UT+02:00): read with the offset before the change, "
+       "UT+01:00.\n"},
+      {{"at", "2026-10-25", "02:30:00", "--zone", "Europe/Berlin"},
+       "UT = 00:30:00  2026.10.25",
+       "kestrovalunde-cli: note: 02:30:00 on 2026-10-25 happens twice in Europe/Berlin (the "
+       "clocks moved from UT+02:00 to UT+01:00): read as the first time, UT+02:00; the second "
+       "is UT+01:00.\n"},
+      {{"at", "2026-03-29", "03:00:00", "--zone", "Europe/Berlin"}, "UT = 01:00:00  2026.03.29",
+       ""},
+      {{"at", "2026-10-25", "03:00:00", "--zone", "Europe/Berlin"}, "UT = 02:00:00  2026.10.25",
+       ""},
+  };
+  for (const auto& c : cases) {
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.status, 0) << c.args[1];
+    EXPECT_NE(r.out.find(std::string(c.ut) + "\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, c.note);
+  }
+  // Each table row in a change gets its note.
+  const Result table = Run({"table", "2026-03-28", "02:30:00", "--days", "3", "--zone",
+                            "Europe/Berlin"});
+  EXPECT_EQ(table.status, 0);
+  EXPECT_NE(table.err.find("02:30:00 on 2026-03-29 does not exist"), std::string::npos);
+  EXPECT_EQ(table.err.find("2026-03-28"), std::string::npos) << table.err;
+}
+
+// The JD of each CSV row against the offset of its own day (zone rules) or
+// the one typed: hand-worked from 2026-03-28 00:00 = JD 2461127.5.
+TEST_F(Cli, TableRowsTakeTheirDaysOffset) {
+  std::vector<double> zones;
+  const auto jds = [this, &zones](std::vector<std::string> zone) {
+    zones.clear();
+    std::vector<std::string> args{"table", "2026-03-27", "12:00:00", "--days", "4",
+                                  "--format", "csv"};
+    args.insert(args.end(), zone.begin(), zone.end());
+    const Result r = Run(args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::vector<double> found;
+    std::istringstream lines(r.out);
+    std::string line;
+    std::getline(lines, line);  // the header
+    while (std::getline(lines, line)) {
+      found.push_back(std::stod(line.substr(line.find(',') + 1)));
+      // The CSV's last column: the offset that row was read in.
+      zones.push_back(std::stod(line.substr(line.rfind(',') + 1)));
+    }
+    return found;
+  };
+  const double noonUt = 2461127.5 - 1 + 0.5;  // 2026-03-27 12:00 UT
+  const std::vector<double> winterThenSummer{noonUt - 1 / 24.0, noonUt + 1 - 1 / 24.0,
+                                             noonUt + 2 - 2 / 24.0, noonUt + 3 - 2 / 24.0};
+  const std::vector<double> fixed{noonUt - 1 / 24.0, noonUt + 1 - 1 / 24.0,
+                                  noonUt + 2 - 1 / 24.0, noonUt + 3 - 1 / 24.0};
+  clock_.SetZone("Europe/Berlin");
+  for (const auto& [zone, expected] :
+       {std::pair{std::vector<std::string>{}, winterThenSummer},
+        std::pair{std::vector<std::string>{"--zone", "Europe/Berlin"}, winterThenSummer},
+        std::pair{std::vector<std::string>{"--zone", "1"}, fixed}}) {
+    const std::vector<double> found = jds(zone);
+    ASSERT_EQ(found.size(), expected.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_NEAR(found[i], expected[i], 1e-9) << i << (zone.empty() ? "" : " " + zone[1]);
+      // The hours before noon UT, from the expected JD, are the row's offset.
+      EXPECT_DOUBLE_EQ(zones.at(i), std::round((noonUt + i - expected[i]) * 24)) << i;
+    }
+  }
 }
 
 const char* const kHeader = "Local Time  Date           Kestrovalunde, Min Sec";
@@ -223,7 +359,7 @@ TEST_F(Cli, WarnsOnceOutsideTheMethodsYears) {
 TEST_F(Cli, HelpAndVersion) {
   const Result help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("Usage:\n  kestrovalunde-cli now [--zone H]\n", 0), 0u);
+  EXPECT_EQ(help.out.rfind("Usage:\n  kestrovalunde-cli now [--zone Z]\n", 0), 0u);
   EXPECT_EQ(Run({"--version"}).out, "kestrovalunde-cli 1.0.0\n");
 }
 
@@ -264,8 +400,23 @@ const BadCase kBadCases[] = {
      "Gregorian calendar reform followed Julian 4 October 1582 with Gregorian 15 October."},
     {{"at", "2024-03-15", "24:00:00"}, 1, "'24:00:00' is not a valid time of day: use HH:MM:SS."},
     {{"at", "2024-03-15", "10:00"}, 1, "'10:00' is not a valid time of day: use HH:MM:SS."},
-    {{"at", "2024-03-15", "--zone", "x"}, 1, "'x' is not a valid floating point value"},
-    {{"at", "2024-03-15", "--zone", ""}, 1, "'' is not a valid floating point value"},
+    {{"at", "2024-03-15", "--zone", "x"}, 1, "'x' is not a known time zone: use hours (1, 5.5, "
+     "-3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, "
+     "GMT-3) or a zone name (Europe/Berlin, Asia/Kolkata)."},
+    {{"at", "2024-03-15", "--zone", "Europe/Berlinn"}, 1, "'Europe/Berlinn' is not a known time "
+     "zone: use hours (1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with "
+     "an offset (UTC, UTC+1, GMT-3) or a zone name (Europe/Berlin, Asia/Kolkata)."},
+    {{"at", "2024-03-15", "--zone", ""}, 1, "'' is not a valid time zone: use hours (1, 5.5, "
+     "-3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, "
+     "GMT-3) or a zone name (Europe/Berlin, Asia/Kolkata)."},
+    {{"at", "2024-03-15", "--zone", "+05:3"}, 1, "'+05:3' is not a valid time zone: use hours (1, "
+     "5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, "
+     "UTC+1, GMT-3) or a zone name (Europe/Berlin, Asia/Kolkata)."},
+    {{"at", "2024-03-15", "--zone", "5:60"}, 1, "'5:60' is not a valid time zone: use hours (1, "
+     "5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, "
+     "UTC+1, GMT-3) or a zone name (Europe/Berlin, Asia/Kolkata)."},
+    {{"at", "2024-03-15", "--zone", "UTC+25"}, 1,
+     "'UTC+25' is not a valid time zone: the offset from UT must lie between -24 and 24 hours."},
     {{"at", "2024-03-15", "--zone", "24.5"}, 1,
      "'24.5' is not a valid time zone: the offset from UT must lie between -24 and 24 hours."},
     {{"table", "2024-03-15", "10:00:00", "--days", "x"}, 1, "'x' is not a valid integer value"},
@@ -293,7 +444,9 @@ TEST_F(Cli, BadInputGetsItsMessageAndStatus) {
   }
   // Under a decimal comma the window's message quotes the text as typed.
   EXPECT_EQ(Run({"at", "2024-03-15", "--zone", "5;5"}, Comma24()).err,
-            "kestrovalunde-cli: '5;5' is not a valid floating point value\n");
+            "kestrovalunde-cli: '5;5' is not a valid time zone: use hours (1, 5.5, -3.5), hours "
+            "and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, GMT-3) "
+            "or a zone name (Europe/Berlin, Asia/Kolkata).\n");
 }
 
 #ifdef KV_CLI_PROGRAM

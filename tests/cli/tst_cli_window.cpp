@@ -22,10 +22,13 @@ struct CliResult {
   std::string out;
 };
 
-CliResult RunCli(const std::vector<std::string>& args, const platform::LocaleSettings& locale) {
+// The program run in-process, its system zone `systemZone` (an IANA id).
+CliResult RunCli(const std::vector<std::string>& args, const platform::LocaleSettings& locale,
+                 const char* systemZone = "UTC") {
   test_support::FakeClock clock;
+  clock.SetZone(systemZone);
   std::ostringstream out, err;
-  const int status = cli::Run(args, cli::Environment{locale, &clock, 0.0}, out, err);
+  const int status = cli::Run(args, cli::Environment{locale, &clock}, out, err);
   return {status, out.str()};
 }
 
@@ -157,6 +160,31 @@ class CliWindowTest : public QObject {
       QVERIFY2(row.startsWith((days[i] + "T12:34:56,").toUtf8()), row);
       QVERIFY2(row.endsWith(("," + zoneDot).toUtf8()), row);
     }
+  }
+
+  // Across a change of the offset, with no zone typed or given, the window's
+  // table and the program's are the same rows: both take each day's offset
+  // from the system's zone.
+  void tableAcrossAChangeInTheSystemsZone() {
+    window_test::Window w;
+    w.clock.SetZone("Europe/Berlin");
+    w.clock.moment = {2026, 3, 27, 12, 0, 0, 0};
+    w.form->findChild<QPushButton*>(QStringLiteral("Button_Now"))->click();
+    w.Edit("Edit_days_generate")->SetText(QStringLiteral("4"));
+    w.form->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    const auto* list = w.form->findChild<platform::ListBox*>(QStringLiteral("ListBox1"));
+    QStringList shown;
+    for (const std::string& line : list->Items().Lines()) shown << QString::fromStdString(line);
+
+    const CliResult cli =
+        RunCli({"table", "2026-03-27", "12:00:00", "--days", "4"}, w.locale, "Europe/Berlin");
+    QCOMPARE(cli.status, 0);
+    QCOMPARE(Lines(cli.out), shown);
+    // And neither is the table of one offset: 29 March is summer time.
+    const CliResult winter = RunCli(
+        {"table", "2026-03-27", "12:00:00", "--days", "4", "--zone", "1"}, w.locale);
+    QCOMPARE(Lines(winter.out).mid(0, 3), shown.mid(0, 3));
+    QVERIFY(Lines(winter.out)[3] != shown[3]);
   }
 };
 

@@ -52,28 +52,34 @@ class ZoneEnvironment {
   bool had_ = false;
 };
 
-// Zones without summer time have one offset all year: hand-checked literals.
-TEST(SystemClock, GivesTheZonesOffsetInHours) {
+// Zones without summer time have one offset all year: hand-checked literals,
+// for the clock's reading and for its zone's rules.
+TEST(SystemClock, GivesTheZonesOffset) {
   const struct {
     const char* zone;
-    double hours;
-  } cases[] = {{"Asia/Kolkata", 5.5},        {"Asia/Kathmandu", 5.75}, {"UTC", 0.0},
-               {"Pacific/Marquesas", -9.5}, {"Asia/Tokyo", 9.0},      {"America/Lima", -5.0}};
+    std::int32_t seconds;
+  } cases[] = {{"Asia/Kolkata", 19800},       {"Asia/Kathmandu", 20700}, {"UTC", 0},
+               {"Pacific/Marquesas", -34200}, {"Asia/Tokyo", 32400},     {"America/Lima", -18000}};
   for (const auto& c : cases) {
     const ZoneEnvironment tz(c.zone);
-    EXPECT_EQ(platform::SystemClock().UtcOffsetHours(), c.hours) << c.zone;
+    const platform::SystemClock clock;
+    EXPECT_EQ(clock.Now().utcOffsetSeconds, c.seconds) << c.zone;
+    EXPECT_EQ(clock.Zone().OffsetAt(std::time(nullptr)), c.seconds) << c.zone;
+    EXPECT_STREQ(clock.Zone().Name(), c.zone);
   }
 }
 
 // Berlin by season: whatever the C library says the offset is right now.
 TEST(SystemClock, FollowsSummerTime) {
   const ZoneEnvironment tz("Europe/Berlin");
-  const double hours = platform::SystemClock().UtcOffsetHours();
+  const platform::SystemClock clock;
+  const std::int32_t seconds = clock.Now().utcOffsetSeconds;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  EXPECT_EQ(hours, local.tm_gmtoff / 3600.0);
-  EXPECT_TRUE(hours == 1.0 || hours == 2.0) << hours;
+  EXPECT_EQ(seconds, local.tm_gmtoff);
+  EXPECT_TRUE(seconds == 3600 || seconds == 7200) << seconds;
+  EXPECT_EQ(clock.Zone().OffsetAt(now), local.tm_gmtoff);
 }
 
 }  // namespace

@@ -1,17 +1,44 @@
 #pragma once
 // A clock the test sets.
+#include <QDateTime>
+#include <QTimeZone>
+#include <optional>
+#include <stdexcept>
+
 #include "platform/clock.hpp"
+#include "platform/time_zone.hpp"
 
 namespace test_support {
 
-// Shows `moment` until the test changes it; starts at 2024-03-15 10:00:00.250,
-// in a zone at `offsetHours` from UT (0 unless the test sets it).
+// Shows `moment` until the test changes it; starts at 2024-03-15 10:00:00.250
+// in UTC. The zone is set by its IANA id, with no change to the process's TZ.
+// The offset of a reading is the zone's at that local time, as QDateTime
+// places it, unless the test sets `offsetSeconds` (the second pass through an
+// hour that happens twice).
 class FakeClock final : public platform::Clock {
  public:
-  platform::LocalMoment moment{2024, 3, 15, 10, 0, 0, 250};
-  double offsetHours = 0;
-  platform::LocalMoment Now() const override { return moment; }
-  double UtcOffsetHours() const override { return offsetHours; }
+  platform::LocalMoment moment{2024, 3, 15, 10, 0, 0, 250, 0};
+  std::optional<std::int32_t> offsetSeconds;
+
+  void SetZone(const char* id) {
+    auto found = platform::TimeZoneRules::Find(id);
+    if (!found) throw std::invalid_argument(id);
+    zone_ = *found;
+    id_ = id;
+  }
+
+  platform::LocalMoment Now() const override {
+    platform::LocalMoment m = moment;
+    const QDateTime local(QDate(m.year, m.month, m.day),
+                          QTime(m.hour, m.minute, m.second, m.msec), QTimeZone(id_));
+    m.utcOffsetSeconds = offsetSeconds ? *offsetSeconds : local.offsetFromUtc();
+    return m;
+  }
+  const platform::ZoneRules& Zone() const override { return zone_; }
+
+ private:
+  QByteArray id_ = "UTC";
+  platform::TimeZoneRules zone_ = *platform::TimeZoneRules::Find("UTC");
 };
 
 }  // namespace test_support

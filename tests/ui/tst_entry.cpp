@@ -44,6 +44,13 @@ QString IntegerError(const QString& text) {
 QString FloatError(const QString& text) {
   return QStringLiteral("'%1' is not a valid floating point value.").arg(text);
 }
+// The report of a text that is no zone, with the forms a zone takes.
+QString Forms(const QString& text) {
+  return QStringLiteral("'%1' is not a valid time zone: use hours (1, 5.5, -3.5), hours and "
+                        "minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, "
+                        "GMT-3) or a zone name (Europe/Berlin, Asia/Kolkata).")
+      .arg(text);
+}
 QString ZoneError(const QString& text) {
   return QStringLiteral("'%1' is not a valid time zone: the offset from UT must lie between -24 "
                         "and 24 hours.")
@@ -479,10 +486,11 @@ class EntryTest : public QObject {
     QTest::newRow("letters typed") << false << "type" << "-2a" << "-2" << -2.0 << "";
     QTest::newRow("plus sign kept") << false << "paste" << "+5.5" << "+5.5" << 5.5 << "";
     QTest::newRow("late minus dropped") << false << "paste" << "5.5-" << "5.5" << 5.5 << "";
-    QTest::newRow("minus then plus") << false << "type" << "-+" << "-" << 0.0 << FloatError("-");
+    // On the way to a zone: no report. Emptied: the system's zone (UTC here).
+    QTest::newRow("minus then plus") << false << "type" << "-+" << "-" << 0.0 << "";
     QTest::newRow("separators apart") << false << "paste" << "1.5.2" << "1.5.2" << 0.0
                                       << FloatError("1.5.2");
-    QTest::newRow("letters pasted") << false << "paste" << "abc" << "" << 0.0 << FloatError("");
+    QTest::newRow("letters pasted") << false << "paste" << "abc" << "" << 0.0 << "";
     QTest::newRow("',' pasted under '.'") << false << "paste" << "5,5" << "5,5" << 0.0
                                           << FloatError("5,5");
     QTest::newRow("two leading minus") << false << "paste" << "--1" << "--1" << 0.0
@@ -600,7 +608,6 @@ class EntryTest : public QObject {
       w.Tick();
       QCOMPARE(w.Text("Edit_sec"), QString::number(second));  // the clock still shows
     }
-    QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
     // Typed key by key while the zone is wrong: no box, no lost digit.
     w.Type("Edit_year", "023");
     QCOMPARE(w.Text("Edit_year"), QStringLiteral("23"));
@@ -615,6 +622,12 @@ class EntryTest : public QObject {
     QCOMPARE(w.form->CurrentMoment().zone, 2.0);
     QCOMPARE(w.form->ComputeCount(), before + 1);
     QCOMPARE(boxes.errors.size(), 2);
+    // Now gives the zone back to the system's (UTC here), over a refused text too.
+    w.Paste("Edit_timezone", "1.5.4");
+    QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("0"));
+    QCOMPARE(w.form->CurrentMoment().zone, 0.0);
+    QCOMPARE(boxes.errors.size(), 3);
   }
 
   // Ticks keep coming while an error report is open (its box runs the event
@@ -710,40 +723,305 @@ class EntryTest : public QObject {
 
   // ---- The system's zone ----
 
+  // The fake clock reads 2024-03-15 10:00:00 in each zone of the database.
   void zoneStartsAtTheSystemsOffset_data() {
-    QTest::addColumn<double>("offset");
+    QTest::addColumn<QString>("zone");
     QTest::addColumn<bool>("comma");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("label");  // the clock shows 2024-03-15 10:00:00
-    QTest::newRow("Kolkata") << 5.5 << false << "5.5" << "UT = 04:30:00  2024.03.15";
-    QTest::newRow("Kolkata, ','") << 5.5 << true << "5,5" << "UT = 04:30:00  2024.03.15";
-    QTest::newRow("Berlin, summer time") << 2.0 << false << "2" << "UT = 08:00:00  2024.03.15";
-    QTest::newRow("St. John's") << -3.5 << false << "-3.5" << "UT = 13:30:00  2024.03.15";
-    QTest::newRow("Kiribati") << 14.0 << false << "14" << "UT = 20:00:00  2024.03.14";
-    QTest::newRow("UTC") << 0.0 << false << "0" << "UT = 10:00:00  2024.03.15";
+    QTest::addColumn<double>("offset");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Kolkata") << "Asia/Kolkata" << false << "5.5" << 5.5
+                             << "UT = 04:30:00  2024.03.15";
+    QTest::newRow("Kolkata, ','") << "Asia/Kolkata" << true << "5,5" << 5.5
+                                  << "UT = 04:30:00  2024.03.15";
+    QTest::newRow("Kathmandu") << "Asia/Kathmandu" << false << "5.75" << 5.75
+                               << "UT = 04:15:00  2024.03.15";
+    QTest::newRow("Berlin, winter time") << "Europe/Berlin" << false << "1" << 1.0
+                                         << "UT = 09:00:00  2024.03.15";
+    // Summer time from 2024-03-10 in Newfoundland: -2.5, not its winter -3.5.
+    QTest::newRow("St. John's, summer time") << "America/St_Johns" << false << "-2.5" << -2.5
+                                             << "UT = 12:30:00  2024.03.15";
+    QTest::newRow("Kiritimati") << "Pacific/Kiritimati" << false << "14" << 14.0
+                                << "UT = 20:00:00  2024.03.14";
+    QTest::newRow("UTC") << "UTC" << false << "0" << 0.0 << "UT = 10:00:00  2024.03.15";
   }
   void zoneStartsAtTheSystemsOffset() {
-    QFETCH(double, offset);
+    QFETCH(QString, zone);
     QFETCH(bool, comma);
     QFETCH(QString, shown);
+    QFETCH(double, offset);
     QFETCH(QString, label);
     RecordedBoxes boxes;
     test_support::FakeClock clock;
-    clock.offsetHours = offset;
+    clock.SetZone(zone.toLatin1().constData());
     const platform::LocaleSettings locale = comma ? test_support::Comma24() : test_support::Dot24();
     TForm1 form(locale, clock);
     QCOMPARE(controls::Edit_timezone(form)->Text(), shown);
     QCOMPARE(form.CurrentMoment().zone, offset);
     QCOMPARE(controls::Label_UT(form)->text(), label);
-    QCOMPARE(form.ComputeCount(), 7u);
-    // Only the user changes it afterwards: not the clock, not a new offset.
-    clock.offsetHours = 1;
-    clock.moment.second = 1;
-    QMetaObject::invokeMethod(controls::Timer1(form), "timeout", Qt::DirectConnection);
-    QTest::mouseClick(controls::Button_Now(form), Qt::LeftButton);
-    QCOMPARE(controls::Edit_timezone(form)->Text(), shown);
-    QCOMPARE(form.CurrentMoment().zone, offset);
+    QVERIFY(form.ZoneFollowsSystem());
     QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // Until a zone is typed, the zone is the system's with the offset of the
+  // moment shown: across a change under Real Time, for a date of the other
+  // season typed in, and for Now. Hand-worked: Berlin is UT+1 in winter and
+  // UT+2 from 2026-03-29 01:00 UT to 2026-10-25 01:00 UT.
+  void zoneFollowsTheSystemsRules() {
+    RecordedBoxes boxes;
+    Window w;
+    w.clock.SetZone("Europe/Berlin");
+    w.clock.moment = {2026, 3, 29, 1, 59, 56, 0};
+    controls::CheckBox_Real_Time(w.form)->click();
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("1"));
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 00:59:56  2026.03.29"));
+    // Nine seconds later the clock reads 03:00:05 summer time: 01:00:05 UT.
+    w.clock.moment = {2026, 3, 29, 3, 0, 5, 0};
+    w.Tick();
+    QCOMPARE(w.Text("Edit_hour"), QStringLiteral("3"));
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("2"));
+    QCOMPARE(w.form->CurrentMoment().zone, 2.0);
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 01:00:05  2026.03.29"));
+    QCOMPARE(w.Text("Edit_JD"), JDText(QDate(2026, 3, 29), 3 + 5 / 3600.0, 2, w.locale));
+    controls::CheckBox_Real_Time(w.form)->click();
+
+    // A summer date typed in winter, and back.
+    w.clock.moment = {2026, 1, 15, 12, 0, 0, 0};
+    QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("1"));
+    w.Paste("Edit_month", "7");
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("2"));
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 10:00:00  2026.07.15"));
+    QCOMPARE(w.Text("Edit_JD"), JDText(QDate(2026, 7, 15), 12, 2, w.locale));
+    w.Paste("Edit_month", "12");
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("1"));
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 11:00:00  2026.12.15"));
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // A typed zone holds for every date; Now, or an emptied zone box, gives the
+  // zone back to the system's rules.
+  void typedZoneHoldsUntilGivenBack() {
+    RecordedBoxes boxes;
+    Window w;
+    w.clock.SetZone("Europe/Berlin");
+    w.clock.moment = {2026, 7, 15, 12, 0, 0, 0};
+    QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
+    w.Type("Edit_timezone", "1");
+    QVERIFY(!w.form->ZoneFollowsSystem());
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 11:00:00  2026.07.15"));
+    w.Paste("Edit_month", "1");
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 11:00:00  2026.01.15"));
+    w.Tick();
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("1"));
+    QCOMPARE(w.form->CurrentMoment().zone, 1.0);
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 11:00:00  2026.07.15"));
+
+    QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
+    QVERIFY(w.form->ZoneFollowsSystem());
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("2"));
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 10:00:00  2026.07.15"));
+
+    w.Type("Edit_timezone", "-3");
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 15:00:00  2026.07.15"));
+    w.Type("Edit_timezone", "");  // emptied: the next computation is the system's
+    QCOMPARE(w.Text("Edit_timezone"), QString());
+    w.Paste("Edit_hour", "13");
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("2"));
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 11:00:00  2026.07.15"));
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // A local time the clocks skip or pass twice is read with the offset before
+  // the change, shown in the zone box, and marked "*" after the UT, its
+  // tooltip saying how it was read. The clock's own reading of the second
+  // pass keeps the clock's offset.
+  void localTimesInAChange_data() {
+    QTest::addColumn<QStringList>("moment");  // year, month, day, hour, minute
+    QTest::addColumn<int>("clockOffset");     // 0: typed in, not read from the clock
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("skipped") << QStringList{"2026", "3", "29", "2", "30"} << 0 << "1"
+                             << "UT = 01:30:00  2026.03.29  *"
+                             << "02:30:00 on 2026-03-29 does not exist in Europe/Berlin";
+    QTest::newRow("twice, typed") << QStringList{"2026", "10", "25", "2", "30"} << 0 << "2"
+                                  << "UT = 00:30:00  2026.10.25  *"
+                                  << "02:30:00 on 2026-10-25 happens twice in Europe/Berlin";
+    QTest::newRow("twice, clock's second pass")
+        << QStringList{"2026", "10", "25", "2", "30"} << 3600 << "1"
+        << "UT = 01:30:00  2026.10.25  *" << "the clock is at the second time, UT+01:00";
+    QTest::newRow("just before the gap") << QStringList{"2026", "3", "29", "1", "59"} << 0 << "1"
+                                         << "UT = 00:59:00  2026.03.29" << "";
+    QTest::newRow("just after the repeated hour")
+        << QStringList{"2026", "10", "25", "3", "0"} << 0 << "1"
+        << "UT = 02:00:00  2026.10.25" << "";
+  }
+  void localTimesInAChange() {
+    QFETCH(QStringList, moment);
+    QFETCH(int, clockOffset);
+    QFETCH(QString, zone);
+    QFETCH(QString, label);
+    QFETCH(QString, note);
+    RecordedBoxes boxes;
+    Window w;
+    w.clock.SetZone("Europe/Berlin");
+    if (clockOffset != 0) {
+      w.clock.moment = {static_cast<std::uint16_t>(moment[0].toInt()),
+                        static_cast<std::uint16_t>(moment[1].toInt()),
+                        static_cast<std::uint16_t>(moment[2].toInt()),
+                        static_cast<std::uint16_t>(moment[3].toInt()),
+                        static_cast<std::uint16_t>(moment[4].toInt()), 0, 0};
+      w.clock.offsetSeconds = clockOffset;
+      QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
+    } else {
+      w.Paste("Edit_day", "1");
+      w.Paste("Edit_year", moment[0]);
+      w.Paste("Edit_month", moment[1]);
+      w.Paste("Edit_day", moment[2]);
+      w.Paste("Edit_hour", moment[3]);
+      w.Paste("Edit_min", moment[4]);
+      w.Paste("Edit_sec", "0");
+    }
+    QCOMPARE(w.Text("Edit_timezone"), zone);
+    QCOMPARE(controls::Label_UT(w.form)->text(), label);
+    const QString tip = controls::Label_UT(w.form)->toolTip();
+    QCOMPARE(controls::Label_UT(w.form)->accessibleDescription(), tip);
+    if (note.isEmpty()) {
+      QVERIFY2(!tip.contains(u'\n'), qPrintable(tip));
+    } else {
+      QVERIFY2(tip.contains(note), qPrintable(tip));
+    }
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // While the zone follows the system, each row of the table has its own
+  // day's offset: a year at 12:00 on the clock crosses both changes. Each row
+  // equals the row of a table built in the fixed zone of that season.
+  void tableRowsTakeTheirDaysOffset() {
+    RecordedBoxes boxes;
+    Window w;
+    w.clock.SetZone("Europe/Berlin");
+    w.clock.moment = {2026, 1, 1, 12, 0, 0, 0};
+    QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
+    const auto table = [&w] {
+      w.Paste("Edit_days_generate", "365");
+      QTest::mouseClick(controls::Button1(w.form), Qt::LeftButton);
+      return controls::ListBox1(w.form)->Items().Lines();
+    };
+    const std::vector<std::string> followed = table();
+    w.Type("Edit_timezone", "1");
+    const std::vector<std::string> winter = table();
+    w.Type("Edit_timezone", "2");
+    const std::vector<std::string> summer = table();
+    QCOMPARE(followed.size(), std::size_t{366});
+    // Rows 1.. are 2026-01-01..; summer time from day 88 (29 March) to day
+    // 297 (24 October); 25 October at noon is winter time again.
+    for (std::size_t day = 1; day <= 365; ++day) {
+      const bool isSummer = day >= 88 && day <= 297;
+      QCOMPARE(followed[day], isSummer ? summer[day] : winter[day]);
+    }
+    QVERIFY(winter[100] != summer[100]);  // the offset shows in the rows
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // ---- Texts the results do not use ----
+
+  // While a box holds a text that was refused (or one on its way to a zone),
+  // Generate reports that error once and builds nothing: the table that was
+  // there stays.
+  void generateRefusesTextsNotInUse_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("errors");  // those of the entry, then Generate's
+    QTest::newRow("zone beyond a day") << "Edit_timezone" << "53"
+                                       << QStringList{ZoneError("53"), ZoneError("53")};
+    QTest::newRow("zone that does not convert") << "Edit_timezone" << "1.5.2"
+                                                << QStringList{FloatError("1.5.2"),
+                                                               FloatError("1.5.2")};
+    QTest::newRow("zone on its way, 5:") << "Edit_timezone" << "5:" << QStringList{Forms("5:")};
+    QTest::newRow("zone on its way, +05:3") << "Edit_timezone" << "+05:3"
+                                            << QStringList{Forms("+05:3")};
+    QTest::newRow("lone minus in the zone") << "Edit_timezone" << "-" << QStringList{Forms("-")};
+    QTest::newRow("lone minus in the year") << "Edit_year" << "-"
+                                            << QStringList{IntegerError("-")};
+    QTest::newRow("empty month") << "Edit_month" << "" << QStringList{IntegerError("")};
+    QTest::newRow("empty second") << "Edit_sec" << "" << QStringList{IntegerError("")};
+  }
+  void generateRefusesTextsNotInUse() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QStringList, errors);
+    RecordedBoxes boxes;
+    Window w;
+    w.Paste("Edit_timezone", "5");
+    w.Paste("Edit_days_generate", "2");
+    QTest::mouseClick(controls::Button1(w.form), Qt::LeftButton);
+    const std::vector<std::string> before = controls::ListBox1(w.form)->Items().Lines();
+    QCOMPARE(before.size(), std::size_t{3});
+    w.Paste(box, text);
+    QCOMPARE(w.Text(box), text);
+    QCOMPARE(w.form->CurrentMoment().zone, 5.0);  // the results keep zone 5
+    QTest::mouseClick(controls::Button1(w.form), Qt::LeftButton);
+    QCOMPARE(boxes.errors, errors);
+    QCOMPARE(controls::ListBox1(w.form)->Items().Lines(), before);
+  }
+
+  // The zone box takes h:mm and ±hh:mm; ':' is typed and pasted there only.
+  // Texts on their way to a zone give no report and change nothing.
+  void zoneInHoursAndMinutes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");  // of the box's variable
+    QTest::addColumn<QString>("error");
+    QTest::newRow("5:30 typed") << "Edit_timezone" << "type" << "5:30" << "5:30" << 5.5 << "";
+    QTest::newRow("+05:30 pasted") << "Edit_timezone" << "paste" << "+05:30" << "+05:30" << 5.5
+                                   << "";
+    QTest::newRow("-03:30 typed") << "Edit_timezone" << "type" << "-03:30" << "-03:30" << -3.5
+                                  << "";
+    QTest::newRow("5:45 pasted") << "Edit_timezone" << "paste" << "5:45" << "5:45" << 5.75 << "";
+    // Typed key by key, "5" and "+05" were zones on the way.
+    QTest::newRow("5: typed") << "Edit_timezone" << "type" << "5:" << "5:" << 5.0 << "";
+    QTest::newRow("+05:3 typed") << "Edit_timezone" << "type" << "+05:3" << "+05:3" << 5.0 << "";
+    QTest::newRow("+05:3 pasted") << "Edit_timezone" << "paste" << "+05:3" << "+05:3" << 3.0
+                                  << "";
+    QTest::newRow("+ typed") << "Edit_timezone" << "type" << "+" << "+" << 3.0 << "";
+    QTest::newRow("third colon typed") << "Edit_timezone" << "type" << "5:30:00:" << "5:30:00"
+                                       << 5.5 << "";
+    QTest::newRow("minutes of 60") << "Edit_timezone" << "paste" << "5:60" << "5:60" << 3.0
+                                   << Forms("5:60");
+    QTest::newRow("24:30 beyond a day") << "Edit_timezone" << "paste" << "24:30" << "24:30" << 3.0
+                                        << ZoneError("24:30");
+    QTest::newRow("colon typed in the year") << "Edit_year" << "type" << "20:26" << "2026"
+                                             << 2026.0 << "";
+    QTest::newRow("colon pasted in the year") << "Edit_year" << "paste" << "20:26" << "2026"
+                                              << 2026.0 << "";
+    QTest::newRow("colon pasted in the hour") << "Edit_hour" << "paste" << "1:2" << "12" << 12.0
+                                              << "";
+  }
+  void zoneInHoursAndMinutes() {
+    QFETCH(QString, box);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    QFETCH(QString, error);
+    RecordedBoxes boxes;
+    Window w;
+    w.Paste("Edit_timezone", "3");
+    if (how == "type") {
+      w.Type(box, text);
+    } else {
+      w.Paste(box, text);
+    }
+    QCOMPARE(w.Text(box), shown);
+    QCOMPARE(Variable(*w.form, box), value);
+    QCOMPARE(boxes.errors, error.isEmpty() ? QStringList() : QStringList{error});
+    if (box == "Edit_timezone" && error.isEmpty() && value != 3.0) {
+      QCOMPARE(w.Text("Edit_JD"), JDText(QDate(2024, 3, 15), 10, value, w.locale));
+    }
   }
 
   // The same through the system's own clock, in the zone the test's

@@ -208,11 +208,13 @@ class TableTest : public QObject {
     QVERIFY(!controls::Button_save(form_)->isEnabled());
   }
 
+  // Refused before anything is cleared: the list keeps what it held.
   void dayCountBeyondTheIntegerRangeIsAnError() {
+    controls::ListBox1(form_)->Items().Add("kept");
     SetDays("99999999999");
     Generate();
     QCOMPARE(errors_, QStringList{"'99999999999' is not a valid integer value."});
-    QCOMPARE(Lines(), std::vector<std::string>{std::string(evaluation::kTableHeader)});
+    QCOMPARE(Lines(), std::vector<std::string>{"kept"});
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
   }
 
