@@ -11,6 +11,7 @@
 #include "astro/epoch.hpp"
 #include "astro/precision.hpp"
 #include "astro/table_text.hpp"
+#include "astro/nutation_series.hpp"
 #include "astro/trig_batch.hpp"
 #include "platform/text_to_number.hpp"
 
@@ -87,8 +88,6 @@ constexpr std::string_view kNutationTableText =
     " 2 -1 -1  2  2      -3       0      0       0       "
     " 0  0  3  2  2      -3       0      0       0       "
     " 2 -1  0  2  2      -3       0      0       0    ";
-
-constexpr extended kTenThousandth = 0.0001L;
 
 // Meeus, Astronomical Algorithms, 2nd ed., chapter 22, in degrees reduced to 0..360.
 FundamentalArguments Arguments(double t) {
@@ -196,32 +195,56 @@ const LoadedTable& Table() {
   return table;
 }
 
+// Degrees brought into [0, 360) (up to rounding at the ends) by a
+// multiplication and a floor: the argument of a sine needs no more.
+inline double FullTurnsOff(double degrees) {
+  return degrees - 360.0 * std::floor(degrees * (1.0 / 360.0));
+}
+
+}  // namespace
+
+namespace detail {
+
 // Both sums of one Julian century count T over the 63 rows: each row's
-// argument (D D + M M + M' M' + F F + Omega Omega, in degrees, not reduced) is
-// formed once, and its sine and cosine are taken together. The multipliers are
-// small integers and the arguments below 3000 degrees, so a double carries the
-// argument to 2e-15 radian.
-NutationValues Sums(double t) {
+// argument (D D + M M + M' M' + F F + Omega Omega) is formed once, and its
+// sine and cosine are taken together through `path`. The fundamental
+// arguments are polynomials in double precision reduced to a turn (their
+// rounding, below 1e-10 degree for T within +-1, weighs below 1e-15" in the
+// sums); the multipliers are small integers, so a double carries each row's
+// argument, below 3000 degrees, to 2e-15 radian.
+NutationValues NutationSums(double t, TrigPath path) {
   const LoadedTable& table = Table();
-  const FundamentalArguments a = Arguments(t);
   constexpr double kDegToRad = 0.017453292519943295769;
-  alignas(32) std::array<double, NutationTermCount> radians;
+  const double t2 = t * t;
+  const double t3 = t2 * t;
+  const double d = FullTurnsOff(297.85036 + 445267.11148 * t - 0.0019142 * t2 + t3 / 189474.0);
+  const double m = FullTurnsOff(357.52772 + 35999.05034 * t - 0.0001603 * t2 - t3 / 300000.0);
+  const double mprime =
+      FullTurnsOff(134.96298 + 477198.867398 * t + 0.0086972 * t2 + t3 / 56250.0);
+  const double f = FullTurnsOff(93.27191 + 483202.017538 * t - 0.0036825 * t2 + t3 / 327270.0);
+  const double omega = FullTurnsOff(125.04452 - 1934.136261 * t + 0.0020708 * t2 + t3 / 450000.0);
+  std::array<double, NutationTermCount> radians;
   for (std::size_t r = 0; r < radians.size(); ++r) {
-    radians[r] = (table.d[r] * a.D + table.m[r] * a.M + table.mprime[r] * a.Mprime +
-                  table.f[r] * a.F + table.omega[r] * a.Omega) *
+    radians[r] = (table.d[r] * d + table.m[r] * m + table.mprime[r] * mprime + table.f[r] * f +
+                  table.omega[r] * omega) *
                  kDegToRad;
   }
-  alignas(32) std::array<double, NutationTermCount> sines, cosines;
-  SinesAndCosines(radians.data(), sines.data(), cosines.data(), radians.size());
+  std::array<double, NutationTermCount> sines, cosines;
+  SinesAndCosines(path, radians.data(), sines.data(), cosines.data(), radians.size());
   double longitude = 0.0;
   double obliquity = 0.0;
   for (std::size_t r = 0; r < radians.size(); ++r) {
     longitude += sines[r] * (table.sinCoeff[r] + table.sinRate[r] * t);
     obliquity += cosines[r] * (table.cosCoeff[r] + table.cosRate[r] * t);
   }
-  return NutationValues{static_cast<double>(longitude * kTenThousandth),
-                        static_cast<double>(obliquity * kTenThousandth)};
+  return NutationValues{longitude * 0.0001, obliquity * 0.0001};
 }
+
+}  // namespace detail
+
+namespace {
+
+NutationValues Sums(double t) { return detail::NutationSums(t, DefaultTrigPath()); }
 
 }  // namespace
 

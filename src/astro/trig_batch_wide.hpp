@@ -1,0 +1,15 @@
+#pragma once
+// The four-lane path of trig_batch.hpp, in a translation unit of its own that
+// is compiled for AVX2 (only where KV_TRIG_WIDE is set: x86-64 with SLEEF). It
+// is called only after the processor has been found to have AVX2 and FMA.
+#include <cstddef>
+
+namespace astro::detail {
+
+#if KV_TRIG_WIDE
+void SinesAndCosinesWide(const double* x, double* sines, double* cosines, std::size_t n) noexcept;
+#else
+inline void SinesAndCosinesWide(const double*, double*, double*, std::size_t) noexcept {}
+#endif
+
+}  // namespace astro::detail
