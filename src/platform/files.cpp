@@ -27,8 +27,9 @@ std::string SystemPath(const QString& path) {
 }  // namespace
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-  os::WriteFileAtomically(SystemPath(path),
-                          std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  os::WriteFileAtomically(
+      SystemPath(path),
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void SetClipboardText(const QByteArray& bytes) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -130,6 +131,23 @@ std::string Failure(const std::string& path, std::string_view bytes,
 
 const std::string kOld = "the table saved before\r\n";
 
+// The system's own text for an error code, read here on its own: strerror,
+// or FormatMessageA without its final period and line end.
+std::string Reason(unsigned long code) {
+#ifdef _WIN32
+  char buffer[512];
+  const DWORD length =
+      FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+                     MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), buffer, sizeof buffer, nullptr);
+  std::string text(buffer, length);
+  while (!text.empty() && std::string_view("\r\n .").find(text.back()) != std::string::npos)
+    text.pop_back();
+  return text;
+#else
+  return std::strerror(static_cast<int>(code));
+#endif
+}
+
 // ---------------------------------------------------------------------------
 // What is written.
 
@@ -161,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"ShorterTextReplacesLongerFile", true, "new\r\n"},
                       WriteCase{"EmptyTextEmptiesTheFile", true, ""},
                       WriteCase{"EmptyTextCreatesAnEmptyFile", false, ""},
-                      WriteCase{"BytesAsTheyAre", false, std::string("Jahr \xc3\xa4\r\n\x01\xff", 11)},
+                      WriteCase{"BytesAsTheyAre", false,
+                                std::string("Jahr \xc3\xa4\r\n\x01\xff", 11)},
                       WriteCase{"FourMegabytes", true, std::string(4 << 20, 'r')}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -192,10 +211,10 @@ TEST(FileSystem, MissingFolder) {
   ASSERT_TRUE(folder.valid());
   const std::string path = folder.File("no such folder/table.txt");
   const std::string message = Failure(path, "text\r\n");
-  EXPECT_EQ(message, "Cannot create file " + path + ": " + SystemErrorText(kMissing));
+  EXPECT_EQ(message, "Cannot create file " + path + ": " + Reason(kMissing));
 #ifdef _WIN32
   // "The system cannot find the path specified" on Windows, "Path not found" under wine.
-  EXPECT_NE(SystemErrorText(kMissing), "Windows error 3");
+  EXPECT_FALSE(Reason(kMissing).empty());
 #else
   EXPECT_EQ(message, "Cannot create file " + path + ": No such file or directory");
 #endif
@@ -224,7 +243,7 @@ TEST(FileSystem, TargetIsAFolder) {
 #else
   const unsigned long reason = EISDIR;
 #endif
-  EXPECT_EQ(Failure(path, "text\r\n"), "Cannot create file " + path + ": " + SystemErrorText(reason));
+  EXPECT_EQ(Failure(path, "text\r\n"), "Cannot create file " + path + ": " + Reason(reason));
   EXPECT_TRUE(fs::is_directory(PathOf(path)));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.txt"});
 }
@@ -239,7 +258,7 @@ TEST(FileSystem, ReadOnlyFileIsKept) {
   fs::permissions(PathOf(path), fs::perms::owner_write | fs::perms::group_write |
                                     fs::perms::others_write, fs::perm_options::remove);
   EXPECT_EQ(Failure(path, std::string(64 * 1024, 'r')),
-            "Cannot create file " + path + ": " + SystemErrorText(kDenied));
+            "Cannot create file " + path + ": " + Reason(kDenied));
   EXPECT_EQ(ReadAll(path), kOld);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.txt"});
 }
@@ -377,7 +396,7 @@ TEST_P(StepFails, ReportsTheReasonAndKeepsTheOldFile) {
   const std::string prefix =
       std::string(c.prefix) == "Cannot create file" ? "Cannot create file " + path : c.prefix;
   EXPECT_EQ(Failure(path, std::string(64 * 1024, 'r'), FailingAt(c.step)),
-            prefix + ": " + SystemErrorText(c.error));
+            prefix + ": " + Reason(c.error));
   EXPECT_EQ(ReadAll(path), kOld);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.txt"});
 }
@@ -412,10 +431,8 @@ TEST(FileSystem, SystemErrorTexts) {
   for (const unsigned long code : {ERROR_DISK_FULL, ERROR_ACCESS_DENIED, ERROR_PATH_NOT_FOUND,
                                    ERROR_SHARING_VIOLATION}) {
     const std::string text = SystemErrorText(code);
-    EXPECT_FALSE(text.empty());
-    EXPECT_EQ(text.find("Windows error"), std::string::npos) << text;
-    EXPECT_NE(text.back(), '.') << text;
-    EXPECT_EQ(text.find_first_of("\r\n"), std::string::npos) << text;
+    EXPECT_FALSE(Reason(code).empty());
+    EXPECT_EQ(text, Reason(code));
   }
   EXPECT_EQ(SystemErrorText(0xDEADBEEFul), "Windows error 3735928559");
 #else
@@ -460,7 +477,7 @@ TEST(FileSystem, WriteOfNothingFails) {
   calls.write = EmptyWrite;
   const unsigned long reason = EIO;
 #endif
-  EXPECT_EQ(Failure(path, "text\r\n", calls), "Stream write error: " + SystemErrorText(reason));
+  EXPECT_EQ(Failure(path, "text\r\n", calls), "Stream write error: " + Reason(reason));
   EXPECT_EQ(ReadAll(path), kOld);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.txt"});
 }

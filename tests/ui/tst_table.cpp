@@ -453,7 +453,7 @@ class TableTest : public QObject {
     QTemporaryDir dir;
     std::unique_ptr<test_support::SmallFileSystem> small;  // after `dir`: unmounted first
     QString path = dir.filePath("no/such/folder/table.txt");
-    QString error = "Cannot create file " + path + ".";
+    QString error = "Cannot create file " + path + ": No such file or directory.";
     const QByteArray old("the table saved before\r\n");
     if (fullDisk) {
       // 12 KiB, of which the old file takes 4; 300 rows are about 12,000 bytes.
@@ -461,7 +461,7 @@ class TableTest : public QObject {
       if (!small->mounted()) QSKIP("mounting a tmpfs needs root");
       path = dir.filePath("table.txt");
       QVERIFY(WriteAll(path, old));
-      error = QStringLiteral("Stream write error.");
+      error = QStringLiteral("Stream write error: No space left on device.");
     }
     SetDays(fullDisk ? "300" : "1");
     Generate();
