@@ -38,10 +38,11 @@ wineserver=/usr/lib/wine/wineserver
 [[ -x $wineserver ]] || wineserver=$(command -v wineserver) || fail "no wineserver"
 
 echo "== cross-building the core in $dir =="
+mkdir -p "$dir"
 cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_WITH_QT=OFF -DKV_BUILD_TESTS=ON \
-  -DKV_GTEST_SOURCE_DIR=/usr/src/googletest -DKV_WERROR=ON >"$dir.configure.log" 2>&1 ||
-  { cat "$dir.configure.log"; fail "configure"; }
+  -DKV_GTEST_SOURCE_DIR=/usr/src/googletest -DKV_WERROR=ON >"$dir/configure.log" 2>&1 ||
+  { cat "$dir/configure.log"; fail "configure"; }
 cmake --build "$dir" || fail "build"
 built=$SECONDS
 
