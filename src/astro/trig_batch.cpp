@@ -127,6 +127,21 @@ void SinesAndCosines(TrigPath path, const double* x, double* sines, double* cosi
   SinesAndCosinesScalar(x, sines, cosines, n);
 }
 
+void SinesAndCosinesOfMultiples(TrigPath path, const double* c, double t, double* sines,
+                                double* cosines, std::size_t n) noexcept {
+  if (path == TrigPath::Wide && HasWide()) {
+    detail::SinesAndCosinesOfMultiplesWide(c, t, sines, cosines, n);
+    return;
+  }
+  constexpr std::size_t kChunk = 32;
+  double x[kChunk];
+  for (std::size_t i = 0; i < n; i += kChunk) {
+    const std::size_t m = n - i < kChunk ? n - i : kChunk;
+    for (std::size_t k = 0; k < m; ++k) x[k] = c[i + k] * t;
+    SinesAndCosines(path, x, sines + i, cosines + i, m);
+  }
+}
+
 void SinesAndCosines(const double* x, double* sines, double* cosines, std::size_t n) noexcept {
   SinesAndCosines(DefaultTrigPath(), x, sines, cosines, n);
 }
