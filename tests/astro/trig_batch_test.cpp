@@ -12,8 +12,9 @@
 namespace {
 
 // Each path is within a few ulp of the exact value (SLEEF's bound: 3.5 ulp
-// for its u35 functions; glibc closer still); for results of magnitude below 1 that is below 4e-16. The
-// long double functions stand for the exact value.
+// for its u35 functions; glibc closer still): below 4e-16 for results of
+// magnitude below 1, and the long double value rounded to a double adds half
+// an ulp. The long double functions stand for the exact value.
 constexpr double kTolerance = 5e-16;
 
 struct PathCase {
