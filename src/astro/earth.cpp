@@ -15,6 +15,7 @@
 #include "astro/table_text.hpp"
 #include "astro/earth_series.hpp"
 #include "astro/trig_batch.hpp"
+#include "astro/trig_batch_wide.hpp"
 #include "platform/text_to_number.hpp"
 
 namespace astro {
@@ -215,7 +216,7 @@ struct Evaluation {
   std::array<extended, kEarthSeriesCount> constants{};
   std::vector<double> frequencies;  // distinct C, rad per millennium
   std::vector<double> p, q;         // per periodic term, 1e-8 rad or AU, series by series
-  std::vector<std::uint32_t> frequency;  // per periodic term, index into frequencies
+  std::vector<std::int32_t> frequency;  // per periodic term, index into frequencies
   std::array<std::size_t, kEarthSeriesCount + 1> first{};  // series s: terms first[s]..first[s+1]
 };
 
@@ -231,7 +232,7 @@ const Evaluation& Prepared() {
           continue;
         }
         const auto found = std::find(e.frequencies.begin(), e.frequencies.end(), t.C);
-        e.frequency.push_back(static_cast<std::uint32_t>(found - e.frequencies.begin()));
+        e.frequency.push_back(static_cast<std::int32_t>(found - e.frequencies.begin()));
         if (found == e.frequencies.end()) e.frequencies.push_back(t.C);
         e.p.push_back(static_cast<double>(t.A * std::cos(extended{t.B})));
         e.q.push_back(static_cast<double>(t.A * std::sin(extended{t.B})));
@@ -332,16 +333,19 @@ void EarthPeriodicSumsAt(double tau, TrigPath path, EarthPeriodicSums& sums) {
   const Evaluation& e = Prepared();
   // The built-in series have 102 (the tests check it); never more than the arrays hold.
   const std::size_t n = std::min(e.frequencies.size(), kMaxEarthFrequencies);
-  std::array<double, kMaxEarthFrequencies> angle, sine, cosine;
-  for (std::size_t j = 0; j < n; ++j) angle[j] = e.frequencies[j] * tau;
-  SinesAndCosines(path, angle.data(), sine.data(), cosine.data(), n);
+  std::array<double, kMaxEarthFrequencies> sine, cosine;
+  SinesAndCosinesOfMultiples(path, e.frequencies.data(), tau, sine.data(), cosine.data(), n);
   const double* p = e.p.data();
   const double* q = e.q.data();
-  const std::uint32_t* f = e.frequency.data();
+  const std::int32_t* f = e.frequency.data();
   for (std::size_t s = 0; s < kEarthSeriesCount; ++s) {
-    double even = 0.0, odd = 0.0;
     std::size_t i = e.first[s];
     const std::size_t end = e.first[s + 1];
+    if (path == TrigPath::Wide && TrigPathAvailable(TrigPath::Wide)) {
+      sums[s] = detail::RotatedSumWide(p + i, q + i, f + i, sine.data(), cosine.data(), end - i);
+      continue;
+    }
+    double even = 0.0, odd = 0.0;
     for (; i + 2 <= end; i += 2) {
       even += p[i] * cosine[f[i]] - q[i] * sine[f[i]];
       odd += p[i + 1] * cosine[f[i + 1]] - q[i + 1] * sine[f[i + 1]];

@@ -4,17 +4,18 @@
 //
 //   Scalar  std::sin and std::cos, one argument at a time (always there; the
 //           only path of a build without SLEEF, such as MinGW-w64).
-//   Narrow  SLEEF's two-lane sincos (Sleef_sincosd2_u10): SSE2 or AVX2 chosen
+//   Narrow  SLEEF's two-lane sincos (Sleef_sincosd2_u35): SSE2 or AVX2 chosen
 //           by SLEEF at run time on x86-64, AdvSIMD on aarch64.
-//   Wide    SLEEF's four-lane sincos (Sleef_sincosd4_u10), on x86-64 processors
+//   Wide    SLEEF's four-lane sincos (Sleef_sincosd4_u35), on x86-64 processors
 //           with AVX2 and FMA only.
 //
-// Every path is within 1 unit in the last place of the exact sine and cosine
-// (SLEEF's u10 bound; glibc's scalar functions are closer still) for arguments
-// of any size, so two paths differ by at most 2 ulp, below 4.5e-16 (the
-// tests hold them to that against long double). The series that use them sum
-// a few hundred terms of at most 3.4e-2 radian or AU, so these differences
-// stay below 1e-17 of a radian.
+// Every path is within a few units in the last place of the exact sine and
+// cosine for arguments of any size: 3.5 ulp for Narrow and Wide (SLEEF's u35
+// functions, a third cheaper than its u10 ones), less for glibc's scalar
+// functions; so every result is within 4e-16 of the exact value (the tests
+// hold each path to 5e-16 of long double). The series that use them sum a
+// few hundred terms of at most 3.4e-2 radian or AU, so these differences stay
+// below 1e-16 of a radian.
 #include <cstddef>
 
 namespace astro {
@@ -37,7 +38,12 @@ const char* TrigPathName(TrigPath path) noexcept;
 void SinesAndCosines(TrigPath path, const double* x, double* sines, double* cosines,
                      std::size_t n) noexcept;
 
-// The same through DefaultTrigPath().
+// sines[i] = sin(c[i] * t) and cosines[i] = cos(c[i] * t) for i < n, the
+// product rounded to a double as in plain arithmetic, through `path`.
+void SinesAndCosinesOfMultiples(TrigPath path, const double* c, double t, double* sines,
+                                double* cosines, std::size_t n) noexcept;
+
+// SinesAndCosines through DefaultTrigPath().
 void SinesAndCosines(const double* x, double* sines, double* cosines, std::size_t n) noexcept;
 
 // Whether the default path is Wide (for the benchmark's report).
