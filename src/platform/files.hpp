@@ -5,16 +5,16 @@
 
 namespace platform {
 
-// Replaces `path` atomically with `bytes`: the bytes go to a temporary file in
-// the same folder, which is renamed over the target only once every byte is
-// written, synced to disk and the file closed, each step checked. Throws
-// std::runtime_error "Cannot create file <path>" when the file cannot be
-// created and "Stream write error" when any later step fails (a full disk, a
-// file-size limit); either way an existing file is left byte for byte as it
-// was and the temporary file is removed. A folder, and a file without any
-// write permission bit, count as files that cannot be created. A replaced
-// file keeps its permissions; a path that is a symbolic link replaces the
-// file the link points to.
+// Replaces `path` atomically with `bytes` through os::WriteFileAtomically
+// (platform/file_system.hpp, no Qt), which says how: a temporary file beside
+// the target, every step checked, the old file kept byte for byte on any
+// failure. Throws std::runtime_error "Cannot create file <path>: <reason>"
+// when the file cannot be created (a missing folder, a refused permission, a
+// read-only file system, a folder or a file without any write permission bit
+// in its place) and "Stream write error: <reason>" when any later step fails
+// (a full disk, a file-size limit), the reason being the system's own text.
+// A replaced file keeps its permissions; a path that is a symbolic link
+// replaces the file the link points to.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 // Puts `bytes` on the system clipboard as plain text ("text/plain"),

@@ -5,14 +5,13 @@
 #include <QMenu>
 #include <QStyledItemDelegate>
 #include <algorithm>
-#include <climits>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <new>
-#include <sstream>
 #include <stdexcept>
 #include <string>
+
+#include "platform/available_memory.hpp"
 
 namespace platform {
 namespace {
@@ -21,30 +20,15 @@ namespace {
 // vector's slot, the text the view builds while painting and the view's own
 // per-row layout data. A table row is about 40 characters; 1 KiB is generous.
 constexpr std::size_t kBytesPerLine = 1024;
-// Used when /proc/meminfo cannot be read.
+// Used when the system does not tell the memory available.
 constexpr std::size_t kFallbackLimit = 1'000'000;
 // Bounds of the limit: enough for any table a user asks for on a small
 // machine, and far below the int row count the view can address.
 constexpr std::size_t kMinLimit = 100'000;
 constexpr std::size_t kMaxLimit = 100'000'000;
 
-// MemAvailable of /proc/meminfo, in KiB; 0 when unknown. Read with the
-// standard streams: /proc files report size 0, and QFile::atEnd() takes that
-// for the end, which left every list at the fallback limit.
-std::size_t AvailableKib() {
-  std::ifstream meminfo("/proc/meminfo");
-  for (std::string line; std::getline(meminfo, line);) {
-    if (line.rfind("MemAvailable:", 0) != 0) continue;
-    std::istringstream fields(line.substr(13));  // value, "kB"
-    unsigned long long kib = 0;
-    if (!(fields >> kib) || kib > SIZE_MAX) return 0;
-    return static_cast<std::size_t>(kib);
-  }
-  return 0;
-}
-
 std::size_t StartLimit() {
-  static const std::size_t limit = LineListModel::LimitForMemory(AvailableKib());
+  static const std::size_t limit = LineListModel::LimitForMemory(os::AvailableMemoryKib());
   return limit;
 }
 
@@ -104,7 +88,7 @@ std::size_t LineListModel::LimitForMemory(std::size_t availableKib) {
   if (availableKib == 0) return kFallbackLimit;
   // Half of what is available, so that the rest of the program and the
   // system keep room after the list is full. Counted in KiB, so that no
-  // figure /proc/meminfo can give overflows.
+  // figure the system can give overflows.
   static_assert(kBytesPerLine % 1024 == 0);
   return std::clamp(availableKib / 2 / (kBytesPerLine / 1024), kMinLimit, kMaxLimit);
 }

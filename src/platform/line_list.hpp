@@ -6,11 +6,13 @@
 // runs out.
 //
 // The default limit is read once, when the first list is made: half of the
-// MemAvailable of /proc/meminfo divided by 1 KiB per line (a line of a table
-// is about 40 characters; the KiB covers the string, its slot, and the view's
-// per-row data with room to spare), kept within 100,000 .. 100,000,000 lines;
-// 1,000,000 when /proc/meminfo cannot be read. An allocation that fails while
-// adding also gives "Unable to insert a line", with the list unchanged.
+// memory available (platform/available_memory.hpp: MemAvailable of
+// /proc/meminfo on Linux, GlobalMemoryStatusEx on Windows) divided by 1 KiB
+// per line (a line of a table is about 40 characters; the KiB covers the
+// string, its slot, and the view's per-row data with room to spare), kept
+// within 100,000 .. 100,000,000 lines; 1,000,000 when the system does not
+// tell. An allocation that fails while adding also gives "Unable to insert a
+// line", with the list unchanged.
 #include <QAbstractListModel>
 #include <QListView>
 #include <QMenu>

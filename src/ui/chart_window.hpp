@@ -64,7 +64,7 @@ class ChartWindow : public QWidget {
   // Redraws from the series; runs by itself once events run after a change.
   void Refresh();
   // Writes `view` as SVG when `path` ends in ".svg" (any case), else as PNG.
-  // Throws "Cannot create file <path>" or "Stream write error".
+  // Throws "Cannot create file <path>: <reason>" or "Stream write error: <reason>".
   void SaveImage(View view, const QString& path) const;
 
   // Most rows drawn per view; longer tables are thinned (extremes kept).

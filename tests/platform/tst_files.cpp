@@ -128,6 +128,17 @@ class FilesTest : public QObject {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.txt"});
   }
 
+  // A name beyond ASCII reaches the system as the user typed it.
+  void nameBeyondAscii() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QString::fromUtf8("Tabelle \xc3\xa4 \xe2\x82\xac.txt"));
+    platform::WriteFileAtomically(path, QByteArray("x\r\n"));
+    QCOMPARE(ReadAll(path), QByteArray("x\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QString::fromUtf8("Tabelle \xc3\xa4 \xe2\x82\xac.txt")});
+  }
+
   // Replacing a file keeps its permissions, and saving through a symbolic
   // link replaces the file it points to and keeps the link.
   void replacingKeepsPermissionsAndLinks_data() {
@@ -153,14 +164,21 @@ class FilesTest : public QObject {
     if (throughLink) QCOMPARE(QFileInfo(link).symLinkTarget(), file);
   }
 
+  // The window's save gives the system's reason after the file's name (each
+  // cause of every step is tested for real in file_system_test.cpp).
   void failures_data() {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("message");  // %1: the target's path
-    QTest::newRow("missing folder") << Fault::MissingFolder << "Cannot create file %1";
-    QTest::newRow("folder is a file") << Fault::FolderIsAFile << "Cannot create file %1";
-    QTest::newRow("target is a folder") << Fault::TargetIsAFolder << "Cannot create file %1";
-    QTest::newRow("read-only file") << Fault::ReadOnlyFile << "Cannot create file %1";
-    QTest::newRow("read-only folder") << Fault::ReadOnlyFolder << "Cannot create file %1";
+    QTest::newRow("missing folder")
+        << Fault::MissingFolder << "Cannot create file %1: No such file or directory";
+    QTest::newRow("folder is a file")
+        << Fault::FolderIsAFile << "Cannot create file %1: Not a directory";
+    QTest::newRow("target is a folder")
+        << Fault::TargetIsAFolder << "Cannot create file %1: Is a directory";
+    QTest::newRow("read-only file")
+        << Fault::ReadOnlyFile << "Cannot create file %1: Permission denied";
+    QTest::newRow("read-only folder")
+        << Fault::ReadOnlyFolder << "Cannot create file %1: Permission denied";
   }
   void failures() {
     QFETCH(Fault, fault);
@@ -193,6 +211,7 @@ class FilesTest : public QObject {
         QVERIFY(QFile::setPermissions(path, kReadOnly));
         break;
       case Fault::ReadOnlyFolder:
+        // Tested as another user in file_system_test.cpp, which also runs as root.
         if (geteuid() == 0) QSKIP("running as root: a folder's permission bits do not stop root");
         folder = dir.filePath(QStringLiteral("locked"));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
@@ -248,7 +267,9 @@ class FilesTest : public QObject {
     const QString got =
         tmpfs ? Failure(path, text) : FailureUnderSizeLimit(path, text, rlim_t{8192});
 
-    QCOMPARE(got, fits ? QString() : QStringLiteral("Stream write error"));
+    const QString reason = tmpfs ? QStringLiteral("No space left on device")
+                                 : QStringLiteral("File too large");
+    QCOMPARE(got, fits ? QString() : QStringLiteral("Stream write error: ") + reason);
     QCOMPARE(ReadAll(path), fits ? text : old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.txt"});
   }

@@ -563,7 +563,8 @@ class ChartTest : public QObject {
     const QString missing = dir.filePath("no/such/folder/c.svg");
     platform::SaveDialog::SetHook([&](const QString&) { return missing; });
     chart->findChild<QPushButton*>("Button_saveImage")->click();
-    QCOMPARE(errors, QStringList{"Cannot create file " + missing + "."});
+    QCOMPARE(errors,
+             QStringList{"Cannot create file " + missing + ": No such file or directory."});
   }
 };
 

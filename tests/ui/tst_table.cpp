@@ -341,8 +341,9 @@ class TableTest : public QObject {
       controls::Save1(form_)->trigger();
     });
     Generate();
-    QCOMPARE(errors_, (QStringList{"Cannot create file " + first + ".",
-                                   "Cannot create file " + second + "."}));
+    QCOMPARE(errors_, (QStringList{"Cannot create file " + first + ": No such file or directory.",
+                                   "Cannot create file " + second +
+                                       ": No such file or directory."}));
     QCOMPARE(Lines().size(), std::size_t{2501});
   }
 
@@ -542,7 +543,7 @@ class TableTest : public QObject {
     QTemporaryDir dir;
     std::unique_ptr<test_support::SmallFileSystem> small;  // after `dir`: unmounted first
     QString path = dir.filePath("no/such/folder/table.txt");
-    QString error = "Cannot create file " + path + ".";
+    QString error = "Cannot create file " + path + ": No such file or directory.";
     const QByteArray old("the table saved before\r\n");
     if (fullDisk) {
       // 12 KiB, of which the old file takes 4; 300 rows are about 12,000 bytes.
@@ -550,7 +551,7 @@ class TableTest : public QObject {
       if (!small->mounted()) QSKIP("mounting a tmpfs needs root");
       path = dir.filePath("table.txt");
       QVERIFY(WriteAll(path, old));
-      error = QStringLiteral("Stream write error.");
+      error = QStringLiteral("Stream write error: No space left on device.");
     }
     SetDays(fullDisk ? "300" : "1");
     Generate();

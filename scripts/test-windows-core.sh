@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The Qt-free core on Windows: cross-builds astro, runtime_text, platform_os
+# and evaluation with their GoogleTest suites using MinGW-w64
+# (cmake/x86_64-w64-mingw32.cmake, KV_WITH_QT=OFF, GoogleTest built from
+# Debian's sources), then runs every test program under wine, headless, in a
+# wine prefix of its own under the build folder.
+# Usage: scripts/test-windows-core.sh [build-dir]   (default build-windows;
+# installs its Debian 12 packages with apt-get as root, or through sudo)
+# Exits non-zero when a package cannot be installed, the build fails or any
+# test fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${1:-build-windows}
+started=$SECONDS
+
+fail() { echo "test-windows-core: FAIL: $*" >&2; exit 1; }
+
+sudo_cmd=()
+if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+
+# The cross compiler (posix threads: std::thread), GoogleTest's sources and
+# the 64-bit wine loader.
+packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine64)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]} > 0)); then
+  echo "== installing: ${missing[*]} =="
+  "${sudo_cmd[@]}" apt-get update -qq || fail "apt-get update"
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+    fail "apt-get install ${missing[*]}"
+fi
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+[[ -x $wine ]] || wine=$(command -v wine64 || command -v wine) || fail "no wine64 loader"
+[[ -x $wineserver ]] || wineserver=$(command -v wineserver) || fail "no wineserver"
+
+echo "== cross-building the core in $dir =="
+mkdir -p "$dir"
+cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_WITH_QT=OFF -DKV_BUILD_TESTS=ON \
+  -DKV_GTEST_SOURCE_DIR=/usr/src/googletest -DKV_WERROR=ON >"$dir/configure.log" 2>&1 ||
+  { cat "$dir/configure.log"; fail "configure"; }
+cmake --build "$dir" || fail "build"
+built=$SECONDS
+
+# wine: no display (its windows go nowhere), no messages of its own, no
+# Mono or Gecko to offer, and a prefix that belongs to this build alone.
+unset DISPLAY WAYLAND_DISPLAY
+export WINEPREFIX
+WINEPREFIX=$(realpath "$dir")/wineprefix
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+stop_wine() { "$wineserver" -k >/dev/null 2>&1 || true; }
+trap stop_wine EXIT
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+  echo "== preparing the wine prefix $WINEPREFIX =="
+  # The first start builds the prefix; without a display it only logs.
+  "$wine" wineboot --init >"$dir/wineboot.log" 2>&1 || { cat "$dir/wineboot.log"; fail "wineboot"; }
+  "$wineserver" -w
+  [[ -f $WINEPREFIX/system.reg ]] || { cat "$dir/wineboot.log"; fail "no wine prefix"; }
+fi
+
+echo "== running the tests under wine ($wine) =="
+ctest --test-dir "$dir" --output-on-failure -j2 || fail "tests under wine (see above)"
+echo "test-windows-core: OK: built in $((built - started)) s, tested under wine in" \
+     "$((SECONDS - built)) s"
