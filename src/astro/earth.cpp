@@ -212,9 +212,30 @@ const std::array<LoadedSeries, 16>& Tables() {
 // P = A cos B and Q = A sin B, refers to one of the distinct frequencies C
 // (102 among the 193 periodic terms), whose sines and cosines are taken once
 // per tau for all the terms that share it.
+// The published frequencies are one physical frequency given to different
+// digits in different series (6283.0758500, 6283.0758, 6283.076, 6283.08):
+// the 102 distinct values fall into 69 groups no wider than 0.005 rad per
+// millennium. Only the first of each group (its lead) takes a sine and
+// cosine from the batch; each other member is its lead's angle turned by
+// (C - C_lead) tau, at most 0.05 radian for |tau| < 10, whose sine and cosine
+// come from their series to the last bit. Farther out, and on the four-lane
+// path, where a batched sine and cosine cost less than the turn, every
+// distinct frequency takes its own.
+constexpr double kGroupWidth = 0.005;     // rad per millennium
+constexpr double kLargestTurn = 0.05;     // rad
+
+struct Member {
+  std::int32_t lead;  // index of the lead frequency
+  double offset;      // C - C_lead, exact (Sterbenz)
+};
+
 struct Evaluation {
   std::array<extended, kEarthSeriesCount> constants{};
-  std::vector<double> frequencies;  // distinct C, rad per millennium
+  // Distinct C, rad per millennium: the leads first, then the other members.
+  std::vector<double> frequencies;
+  std::size_t leads = 0;
+  std::vector<Member> members;  // of frequencies[leads..]
+  double widestOffset = 0.0;
   std::vector<double> p, q;         // per periodic term, 1e-8 rad or AU, series by series
   std::vector<std::int32_t> frequency;  // per periodic term, index into frequencies
   std::array<std::size_t, kEarthSeriesCount + 1> first{};  // series s: terms first[s]..first[s+1]
@@ -239,9 +260,44 @@ const Evaluation& Prepared() {
       }
     }
     e.first[tables.size()] = e.p.size();
+
+    // Group the distinct frequencies and renumber them: leads, then members.
+    std::vector<double> sorted = e.frequencies;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<double> leads, others;
+    std::vector<Member> members;
+    for (const double c : sorted) {
+      if (!leads.empty() && c - leads.back() <= kGroupWidth) {
+        others.push_back(c);
+        members.push_back(Member{static_cast<std::int32_t>(leads.size() - 1), c - leads.back()});
+        e.widestOffset = std::max(e.widestOffset, c - leads.back());
+      } else {
+        leads.push_back(c);
+      }
+    }
+    std::vector<double> renumbered = leads;
+    renumbered.insert(renumbered.end(), others.begin(), others.end());
+    for (std::int32_t& index : e.frequency) {
+      const double c = e.frequencies[static_cast<std::size_t>(index)];
+      index = static_cast<std::int32_t>(
+          std::find(renumbered.begin(), renumbered.end(), c) - renumbered.begin());
+    }
+    e.frequencies = renumbered;
+    e.leads = leads.size();
+    e.members = members;
     return e;
   }();
   return evaluation;
+}
+
+// sin and cos of |x| <= 0.05 rad from their series: the first omitted terms
+// are below 1e-20.
+void SmallSineCosine(double x, double& sine, double& cosine) {
+  const double x2 = x * x;
+  sine = x * (1.0 - x2 * (1.0 / 6.0 - x2 * (1.0 / 120.0 - x2 * (1.0 / 5040.0 -
+                                                                 x2 * (1.0 / 362880.0)))));
+  cosine = 1.0 - x2 * (0.5 - x2 * (1.0 / 24.0 - x2 * (1.0 / 720.0 - x2 * (1.0 / 40320.0 -
+                                                                         x2 / 3628800.0))));
 }
 
 // X0 + X1 tau + X2 tau^2 + ... (Meeus eq. 32.2) for the series X0, X1, ... of
@@ -334,7 +390,23 @@ void EarthPeriodicSumsAt(double tau, TrigPath path, EarthPeriodicSums& sums) {
   // The built-in series have 102 (the tests check it); never more than the arrays hold.
   const std::size_t n = std::min(e.frequencies.size(), kMaxEarthFrequencies);
   std::array<double, kMaxEarthFrequencies> sine, cosine;
-  SinesAndCosinesOfMultiples(path, e.frequencies.data(), tau, sine.data(), cosine.data(), n);
+  // The four-lane path takes a sine and cosine for less than the turn costs.
+  if (path != TrigPath::Wide && std::fabs(tau) * e.widestOffset <= kLargestTurn) {
+    SinesAndCosinesOfMultiples(path, e.frequencies.data(), tau, sine.data(), cosine.data(),
+                               e.leads);
+    for (std::size_t k = e.leads; k < n; ++k) {
+      const Member& m = e.members[k - e.leads];
+      double s, c;
+      SmallSineCosine(m.offset * tau, s, c);
+      const double leadSine = sine[static_cast<std::size_t>(m.lead)];
+      const double leadCosine = cosine[static_cast<std::size_t>(m.lead)];
+      sine[k] = leadSine * c + leadCosine * s;
+      cosine[k] = leadCosine * c - leadSine * s;
+    }
+  } else {
+    // NaN lands here too.
+    SinesAndCosinesOfMultiples(path, e.frequencies.data(), tau, sine.data(), cosine.data(), n);
+  }
   const double* p = e.p.data();
   const double* q = e.q.data();
   const std::int32_t* f = e.frequency.data();
