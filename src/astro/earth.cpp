@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,17 @@
 #include "astro/epoch.hpp"
 #include "astro/precision.hpp"
 #include "astro/table_text.hpp"
+#include "astro/earth_series.hpp"
 #include "astro/trig_batch.hpp"
+#include "astro/trig_batch_wide.hpp"
 #include "platform/text_to_number.hpp"
 
 namespace astro {
 
 namespace {
+
+using detail::kEarthSeriesCount;
+using detail::kMaxEarthFrequencies;
 
 // The abridged VSOP87 series of the Earth as constant texts: A (1e-8 rad or
 // 1e-8 AU), B (rad) and C (rad per Julian millennium) of each term, in term
@@ -124,11 +130,9 @@ constexpr std::string_view kR3Text = "  145 4.273 6283.076  7 3.92 12566.15 ";
 // R4: 1 term.
 constexpr std::string_view kR4Text = "4 2.56 6283.08 ";
 
-// One series as the core holds it: its terms, and the terms after the first
-// again as three columns for the batched cosines.
+// One series as the core holds it: its terms as parsed.
 struct LoadedSeries {
   std::vector<SeriesTerm> terms;
-  std::vector<double> a, b, c;
 };
 
 struct SeriesSpec {
@@ -196,56 +200,85 @@ const std::array<LoadedSeries, 16>& Tables() {
       LoadedSeries& series = loaded[s];
       series.terms.resize(kSeries[s].terms);
       ParseSeriesWith(kSeries[s].text, series.terms, '.');
-      for (std::size_t t = 1; t < series.terms.size(); ++t) {
-        series.a.push_back(series.terms[t].A);
-        series.b.push_back(series.terms[t].B);
-        series.c.push_back(series.terms[t].C);
-      }
     }
     return loaded;
   }();
   return tables;
 }
 
-// Sum of A cos(B + C tau) over every term of a series. The first term, the
-// largest (for L0, L1, L2 and R0 a constant of up to 6.3e11), is kept in
-// extended precision; the others, below 3.4e6, are summed in double
-// precision with batched cosines.
-extended SumSeries(const LoadedSeries& series, double tau) {
-  const SeriesTerm& first = series.terms.front();
-  const extended head = first.B == 0.0 && first.C == 0.0
-                            ? extended{first.A}
-                            : first.A * Cos(first.B + first.C * extended{tau});
-  return head + CosineSeriesSum(series.a.data(), series.b.data(), series.c.data(),
-                                series.a.size(), tau);
+// The sixteen series rearranged for evaluation. A term with C = 0 is a
+// constant, A cos B, summed into its series' constant in extended precision.
+// Every other term, A cos(B + C tau) = P cos(C tau) - Q sin(C tau) with
+// P = A cos B and Q = A sin B, refers to one of the distinct frequencies C
+// (102 among the 193 periodic terms), whose sines and cosines are taken once
+// per tau for all the terms that share it.
+struct Evaluation {
+  std::array<extended, kEarthSeriesCount> constants{};
+  std::vector<double> frequencies;  // distinct C, rad per millennium
+  std::vector<double> p, q;         // per periodic term, 1e-8 rad or AU, series by series
+  std::vector<std::int32_t> frequency;  // per periodic term, index into frequencies
+  std::array<std::size_t, kEarthSeriesCount + 1> first{};  // series s: terms first[s]..first[s+1]
+};
+
+const Evaluation& Prepared() {
+  static const Evaluation evaluation = [] {
+    const std::array<LoadedSeries, 16>& tables = Tables();
+    Evaluation e;
+    for (std::size_t s = 0; s < tables.size(); ++s) {
+      e.first[s] = e.p.size();
+      for (const SeriesTerm& t : tables[s].terms) {
+        if (t.C == 0.0) {
+          e.constants[s] += t.A * std::cos(extended{t.B});
+          continue;
+        }
+        const auto found = std::find(e.frequencies.begin(), e.frequencies.end(), t.C);
+        e.frequency.push_back(static_cast<std::int32_t>(found - e.frequencies.begin()));
+        if (found == e.frequencies.end()) e.frequencies.push_back(t.C);
+        e.p.push_back(static_cast<double>(t.A * std::cos(extended{t.B})));
+        e.q.push_back(static_cast<double>(t.A * std::sin(extended{t.B})));
+      }
+    }
+    e.first[tables.size()] = e.p.size();
+    return e;
+  }();
+  return evaluation;
 }
 
 // X0 + X1 tau + X2 tau^2 + ... (Meeus eq. 32.2) for the series X0, X1, ... of
-// one coordinate, times 1e-8: radians or AU. The powers of tau are taken in
-// extended precision from the extended tau: L1 grows by 6283 radians per
-// millennium, and a tau rounded to a double would move it by 4e-14 radian.
-extended SeriesPolynomial(std::size_t first, std::size_t count, double jd) {
-  const std::array<LoadedSeries, 16>& tables = Tables();
-  const double tau = JulianMillennia(jd);
+// one coordinate, times 1e-8: radians or AU. The constants and the powers of
+// tau are taken in extended precision from the extended tau: L1 grows by 6283
+// radians per millennium, and a tau rounded to a double would move it by
+// 4e-14 radian. The periodic sums, below 3.4e6, are doubles.
+extended SeriesPolynomial(std::size_t first, std::size_t count, double jd,
+                          const detail::EarthPeriodicSums& sums) {
+  const Evaluation& e = Prepared();
   const extended tauExtended = JulianMillenniaExtended(jd);
   extended total = 0.0L;
   extended power = 1.0L;
   for (std::size_t k = 0; k < count; ++k) {
-    total += SumSeries(tables[first + k], tau) * power;
+    total += (e.constants[first + k] + extended{sums[first + k]}) * power;
     power *= tauExtended;
   }
   return total * kSeriesUnit;
 }
 
-double LongitudeDegrees(double jd) {
-  return MapTo360(static_cast<double>(SeriesPolynomial(kLongitude, 6, jd) * kRadToDeg));
+detail::EarthPeriodicSums SumsAt(double jd) {
+  detail::EarthPeriodicSums sums;
+  detail::EarthPeriodicSumsAt(JulianMillennia(jd), DefaultTrigPath(), sums);
+  return sums;
 }
 
-double LatitudeDegrees(double jd) {
-  return static_cast<double>(SeriesPolynomial(kLatitude, 5, jd) * kRadToDeg);
+double LongitudeDegrees(double jd, const detail::EarthPeriodicSums& sums) {
+  return MapTo360(static_cast<double>(SeriesPolynomial(kLongitude, 6, jd, sums) * kRadToDeg));
 }
 
-double RadiusAu(double jd) { return static_cast<double>(SeriesPolynomial(kRadius, 5, jd)); }
+double LatitudeDegrees(double jd, const detail::EarthPeriodicSums& sums) {
+  return static_cast<double>(SeriesPolynomial(kLatitude, 5, jd, sums) * kRadToDeg);
+}
+
+double RadiusAu(double jd, const detail::EarthPeriodicSums& sums) {
+  return static_cast<double>(SeriesPolynomial(kRadius, 5, jd, sums));
+}
 
 }  // namespace
 
@@ -253,7 +286,7 @@ void ParseSeriesText(std::string_view text, std::span<SeriesTerm> series) {
   ParseSeriesWith(text, series, DecimalSeparator());
 }
 
-void LoadEarthSeries() { Tables(); }
+void LoadEarthSeries() { Prepared(); }
 
 std::span<const SeriesTerm> EarthSeries(std::string_view name) {
   for (std::size_t s = 0; s < kSeries.size(); ++s) {
@@ -274,14 +307,54 @@ std::string_view EarthSeriesText(std::string_view name) {
 }
 
 // Meeus, Astronomical Algorithms, 2nd ed., chapter 32.
-double EarthLongitude(double jd) { return LongitudeDegrees(jd); }
+double EarthLongitude(double jd) { return LongitudeDegrees(jd, SumsAt(jd)); }
 
-double EarthLatitude(double jd) { return LatitudeDegrees(jd); }
+double EarthLatitude(double jd) { return LatitudeDegrees(jd, SumsAt(jd)); }
 
-double EarthRadius(double jd) { return RadiusAu(jd); }
+double EarthRadius(double jd) { return RadiusAu(jd, SumsAt(jd)); }
 
 EarthPosition EarthPositionAt(double jd) {
-  return EarthPosition{LongitudeDegrees(jd), LatitudeDegrees(jd), RadiusAu(jd)};
+  const detail::EarthPeriodicSums sums = SumsAt(jd);
+  return EarthPosition{LongitudeDegrees(jd, sums), LatitudeDegrees(jd, sums), RadiusAu(jd, sums)};
 }
+
+namespace detail {
+
+const std::array<extended, kEarthSeriesCount>& EarthSeriesConstants() {
+  return Prepared().constants;
+}
+
+std::size_t EarthFrequencyCount() { return Prepared().frequencies.size(); }
+
+// The sines and cosines of every distinct frequency's C tau in one batch, then
+// each series' sum of P cos - Q sin over its terms, in term order, with two
+// running sums (even and odd terms) added at the end.
+void EarthPeriodicSumsAt(double tau, TrigPath path, EarthPeriodicSums& sums) {
+  const Evaluation& e = Prepared();
+  // The built-in series have 102 (the tests check it); never more than the arrays hold.
+  const std::size_t n = std::min(e.frequencies.size(), kMaxEarthFrequencies);
+  std::array<double, kMaxEarthFrequencies> sine, cosine;
+  SinesAndCosinesOfMultiples(path, e.frequencies.data(), tau, sine.data(), cosine.data(), n);
+  const double* p = e.p.data();
+  const double* q = e.q.data();
+  const std::int32_t* f = e.frequency.data();
+  for (std::size_t s = 0; s < kEarthSeriesCount; ++s) {
+    std::size_t i = e.first[s];
+    const std::size_t end = e.first[s + 1];
+    if (path == TrigPath::Wide && TrigPathAvailable(TrigPath::Wide)) {
+      sums[s] = detail::RotatedSumWide(p + i, q + i, f + i, sine.data(), cosine.data(), end - i);
+      continue;
+    }
+    double even = 0.0, odd = 0.0;
+    for (; i + 2 <= end; i += 2) {
+      even += p[i] * cosine[f[i]] - q[i] * sine[f[i]];
+      odd += p[i + 1] * cosine[f[i + 1]] - q[i + 1] * sine[f[i + 1]];
+    }
+    if (i < end) even += p[i] * cosine[f[i]] - q[i] * sine[f[i]];
+    sums[s] = even + odd;
+  }
+}
+
+}  // namespace detail
 
 }  // namespace astro

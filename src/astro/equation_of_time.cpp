@@ -1,35 +1,83 @@
 #include "astro/equation_of_time.hpp"
 
+#include <array>
 #include <cmath>
 
-#include "astro/coordinates.hpp"
-#include "astro/earth.hpp"
+#include "astro/earth_series.hpp"
 #include "astro/epoch.hpp"
-#include "astro/nutation.hpp"
+#include "astro/nutation_series.hpp"
 #include "astro/precision.hpp"
-#include "astro/sun.hpp"
 
 namespace astro {
 
 namespace {
 
-constexpr extended kPer49931 = 1.0L / 49931.0L;
-constexpr extended kPer15300 = 1.0L / 15300.0L;
-constexpr extended kPer2000000 = 1.0L / 2000000.0L;
+constexpr extended kPi = 3.141592653589793238462643383279502884L;
+constexpr extended kTwoPi = 2.0L * kPi;
+constexpr extended kRadToDeg = 180.0L / kPi;
+constexpr double kRadToDegD = static_cast<double>(kRadToDeg);
+constexpr double kDegToRadD = static_cast<double>(kPi / 180.0L);
+constexpr double kArcsecToRad = static_cast<double>(kPi / 648000.0L);
+constexpr double kSeriesUnit = 1.0e-8;
 
-// The Sun's mean longitude (Meeus eq. 28.2), in degrees reduced to 0..360. The
-// linear term takes rho in extended precision: it grows by 360008 degrees per
-// millennium, and a rho rounded to a double would move it by 1e-11 minutes.
-double SunMeanLongitude(double jd) {
-  const double rho = JulianMillennia(jd);
-  const extended rhoExtended = JulianMillenniaExtended(jd);
-  const double rho2 = static_cast<double>(extended{rho} * rho);
-  const double rho3 = static_cast<double>(extended{rho2} * rho);
-  const double rho4 = static_cast<double>(extended{rho3} * rho);
-  const double rho5 = static_cast<double>(extended{rho4} * rho);
-  return MapTo360(static_cast<double>(280.4664567L + 360007.6982779L * rhoExtended +
-                                      0.03032028L * rho2 + rho3 * kPer49931 - rho4 * kPer15300 -
-                                      rho5 * kPer2000000));
+// The secular parts of the Sun's mean longitude (Meeus eq. 28.2, degrees) and
+// of the Earth's heliocentric longitude (L0 and L1 constants, radians), taken
+// together: L0 - lambda has no secular growth left but a drift of a few
+// thousandths of a degree per millennium, so it is small and exact in double
+// precision. The two constants are formed once in extended precision.
+struct SecularDifference {
+  double k0;  // degrees: 280.4664567 - 180 - L0 constant x 180/pi
+  double k1;  // degrees per millennium: 360007.6982779 - L1 constant x 180/pi
+};
+
+SecularDifference Secular() {
+  static const SecularDifference secular = [] {
+    const auto& c = detail::EarthSeriesConstants();
+    const extended l0 = c[0] * 1.0e-8L * kRadToDeg;
+    const extended l1 = c[1] * 1.0e-8L * kRadToDeg;
+    return SecularDifference{static_cast<double>(280.4664567L - 180.0L - l0),
+                             static_cast<double>(360007.6982779L - l1)};
+  }();
+  return secular;
+}
+
+// sum over k of (constant_k + periodic_k) tau^k over `count` series from
+// `first`, in the series' unit, by Horner's rule in double precision;
+// `skipConstants` series from the first have their constants left out.
+double Polynomial(const detail::EarthPeriodicSums& sums, std::size_t first, std::size_t count,
+                  std::size_t skipConstants, double tau) {
+  const auto& c = detail::EarthSeriesConstants();
+  double total = 0.0;
+  for (std::size_t k = count; k-- > 0;) {
+    const double constant = k < skipConstants ? 0.0 : static_cast<double>(c[first + k]);
+    total = total * tau + (constant + sums[first + k]);
+  }
+  return total;
+}
+
+// sin and cos of a small angle (|x| < 0.01 rad) from their series, to the last bit.
+void SmallSineCosine(double x, double& sine, double& cosine) {
+  const double x2 = x * x;
+  sine = x * (1.0 - x2 * (1.0 / 6.0 - x2 * (1.0 / 120.0 - x2 * (1.0 / 5040.0))));
+  cosine = 1.0 - x2 * (0.5 - x2 * (1.0 / 24.0 - x2 * (1.0 / 720.0 - x2 * (1.0 / 40320.0))));
+}
+
+void SineCosine(double x, double& sine, double& cosine) {
+  if (std::fabs(x) < 0.01) {
+    SmallSineCosine(x, sine, cosine);
+  } else {
+    sine = std::sin(x);
+    cosine = std::cos(x);
+  }
+}
+
+// The mean obliquity (Laskar, Meeus eq. 22.3) in degrees, U in 10000 Julian years.
+double MeanObliquityDegrees(double u) {
+  constexpr std::array<double, 10> kCoefficients{-4680.93, -1.55, 1999.25, -51.38, -249.67,
+                                                 -39.05,   7.12,  27.87,   5.79,   2.45};
+  double sum = 0.0;
+  for (std::size_t k = kCoefficients.size(); k-- > 0;) sum = (sum + kCoefficients[k]) * u;
+  return 23.0 + 26.0 / 60.0 + (21.448 + sum) / 3600.0;
 }
 
 }  // namespace
@@ -47,21 +95,97 @@ double ReduceEquationOfTime(double degrees) {
   return degrees;
 }
 
-// E = L0 - 0.0057183 - alpha + delta psi cos(epsilon) (Meeus eq. 28.1), turned
-// into minutes of time. The Earth's series, the nutation and the fundamental
-// arguments are evaluated once and shared by the steps that need them.
-double EquationOfTime(double jd) {
-  const double meanLongitude = SunMeanLongitude(jd);
-  const EarthPosition earth = EarthPositionAt(jd);
-  const NutationValues nutation = NutationAt(jd);
-  const SunApparentPosition sun = SunApparentPositionFrom(jd, earth, nutation.longitude);
-  const double epsilon = TrueObliquityFrom(jd, nutation.obliquity);
-  const double alpha = EclipticToEquatorial(sun.longitude, sun.latitude, epsilon).RightAscension;
+// E = L0 - 0.0057183 - alpha + delta psi cos(epsilon) (Meeus eq. 28.1),
+// evaluated as (L0 - lambda) + (lambda - alpha) + ...: the Sun's mean
+// longitude less its apparent longitude, whose secular parts cancel in the
+// constants of Secular(), and the reduction to the equator, an angle of at
+// most 2.5 degrees taken with atan2 from the apparent longitude's sine and
+// cosine. Neither needs a reduction of a large angle in double precision; the
+// one large angle, the Earth's secular longitude, is reduced to a turn in
+// extended precision and serves only the sines and cosines.
+//
+// The Earth's series (one sine and cosine per distinct frequency), the 63
+// nutation rows and then the four angles the corrections need (the Sun's
+// geometric longitude, the FK5 shift of it, the true obliquity and the
+// geometric latitude) are each one batch through `path`; the apparent
+// longitude and latitude are those angles turned by their small corrections.
+double EquationOfTimeThrough(double jd, TrigPath path) {
+  const extended days = DaysFromJ2000(jd);
+  const extended tauExtended = days * (1.0L / 365250.0L);
+  const double tau = static_cast<double>(tauExtended);
+  const double t = JulianCenturies(jd);
+  const double u = TenThousandYears(jd);
 
-  const double e = static_cast<double>(extended{DmsToDeg(0.0, 0.0, nutation.longitude)} *
-                                           Cos(extended{DegToRad(epsilon)}) +
-                                       ((meanLongitude - 0.0057183L) - 15.0L * alpha));
-  return static_cast<double>(4.0L * ReduceEquationOfTime(e));
+  detail::EarthPeriodicSums sums;
+  detail::EarthPeriodicSumsAt(tau, path, sums);
+  const NutationValues nutation = detail::NutationSums(t, path);
+  const auto& constants = detail::EarthSeriesConstants();
+
+  // The Earth's longitude: a secular part (the L0 and L1 constants) reduced
+  // to a turn in extended precision, and the rest, at most a few hundredths
+  // of a radian for the years the series are made for, in double.
+  const extended secular = (constants[0] + constants[1] * tauExtended) * 1.0e-8L;
+  const extended secularTurn = secular - kTwoPi * std::floor(secular / kTwoPi);
+  const double periodic = Polynomial(sums, 0, 6, 2, tau) * kSeriesUnit;
+  const double sunGeometric = static_cast<double>(secularTurn + kPi) + periodic;  // radians
+  const double latitude = Polynomial(sums, 6, 5, 0, tau) * kSeriesUnit;           // radians
+  const double radius = Polynomial(sums, 11, 5, 0, tau) * kSeriesUnit;            // AU
+
+  const double epsilonDegrees = MeanObliquityDegrees(u) + nutation.obliquity / 3600.0;
+  const double fk5Shift = (1.397 * t + 0.00031 * (t * t)) * kDegToRadD;
+
+  const std::array<double, 4> angles{sunGeometric, fk5Shift, epsilonDegrees * kDegToRadD,
+                                     -latitude};
+  std::array<double, 4> sine, cosine;
+  SinesAndCosines(path, angles.data(), sine.data(), cosine.data(), angles.size());
+  const double sinL = sine[0], cosL = cosine[0];
+  const double sinEpsilon = sine[2], cosEpsilon = cosine[2];
+  const double sinBeta = sine[3], cosBeta = cosine[3];
+
+  // FK5 (Meeus eq. 32.3) at lambda' = L - 1.397 T - 0.00031 T^2, arcseconds.
+  const double sinShifted = sinL * cosine[1] - cosL * sine[1];
+  const double cosShifted = cosL * cosine[1] + sinL * sine[1];
+  const double fk5Longitude =
+      -0.09033 + 0.03916 * (cosShifted + sinShifted) * (sinBeta / cosBeta);
+  const double fk5Latitude = 0.03916 * (cosShifted - sinShifted);
+
+  // The apparent longitude: FK5, nutation and aberration (Meeus eq. 25.10),
+  // a turn of at most a few arcminutes.
+  const double shiftArcsec = fk5Longitude + nutation.longitude - 20.4898 / radius;
+  double sinShift, cosShift;
+  SineCosine(shiftArcsec * kArcsecToRad, sinShift, cosShift);
+  const double sinLambda = sinL * cosShift + cosL * sinShift;
+  const double cosLambda = cosL * cosShift - sinL * sinShift;
+  // The apparent latitude: the FK5 correction, below 0.06".
+  double sinTurn, cosTurn;
+  SmallSineCosine(fk5Latitude * kArcsecToRad, sinTurn, cosTurn);
+  const double tanBeta = (sinBeta * cosTurn + cosBeta * sinTurn) /
+                         (cosBeta * cosTurn - sinBeta * sinTurn);
+
+  // lambda - alpha, alpha = atan2(sin lambda cos eps - tan beta sin eps, cos lambda)
+  // (Meeus eq. 13.3): the angle from (cos alpha, sin alpha) to (cos lambda,
+  // sin lambda), with 1 - cos eps as sin^2 eps / (1 + cos eps).
+  const double oneLessCos = sinEpsilon * sinEpsilon / (1.0 + cosEpsilon);
+  const double tanBetaSin = tanBeta * sinEpsilon;
+  const double across = sinLambda * cosLambda * oneLessCos + cosLambda * tanBetaSin;
+  const double along =
+      cosLambda * cosLambda + sinLambda * sinLambda * cosEpsilon - sinLambda * tanBetaSin;
+  const double reduction = std::atan2(across, along) * kRadToDegD;
+
+  // L0 - lambda, degrees.
+  const SecularDifference s = Secular();
+  const double meanLessApparent =
+      s.k0 +
+      tau * (s.k1 + tau * (0.03032028 + tau * (1.0 / 49931.0 -
+                                              tau * (1.0 / 15300.0 + tau * (1.0 / 2000000.0))))) -
+      periodic * kRadToDegD - shiftArcsec / 3600.0;
+
+  double e = (meanLessApparent - 0.0057183) + reduction;
+  e -= 360.0 * std::nearbyint(e * (1.0 / 360.0));
+  e += nutation.longitude / 3600.0 * cosEpsilon;
+  return 4.0 * ReduceEquationOfTime(e);
 }
+
+double EquationOfTime(double jd) { return EquationOfTimeThrough(jd, DefaultTrigPath()); }
 
 }  // namespace astro

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 #include <string>
 
 #include "astro/coordinates.hpp"
@@ -11,6 +13,7 @@
 #include "astro/epoch.hpp"
 #include "astro/precision.hpp"
 #include "astro/table_text.hpp"
+#include "astro/nutation_series.hpp"
 #include "astro/trig_batch.hpp"
 #include "platform/text_to_number.hpp"
 
@@ -88,8 +91,6 @@ constexpr std::string_view kNutationTableText =
     " 0  0  3  2  2      -3       0      0       0       "
     " 2 -1  0  2  2      -3       0      0       0    ";
 
-constexpr extended kTenThousandth = 0.0001L;
-
 // Meeus, Astronomical Algorithms, 2nd ed., chapter 22, in degrees reduced to 0..360.
 FundamentalArguments Arguments(double t) {
   const double t2 = static_cast<double>(extended{t} * t);
@@ -164,12 +165,41 @@ void ParseWith(std::string_view text, NutationTableType& table, char separator) 
   table = parsed;
 }
 
+// Each row's argument D D + M M + M' M' + F F + Omega Omega as a product of
+// unit complex numbers: exp(i (D D + M M)) times exp(i (M' M' + F F + Omega
+// Omega)). The 63 rows have 13 distinct (D, M) and 24 distinct (M', F, Omega)
+// multipliers, each within -3..3; each distinct pair and triple is formed once.
+constexpr std::size_t kPowerOffset = 3;  // power k is at k + 3, k = -3..3
+constexpr std::size_t kPowers = 7;
+
+struct ArgumentProducts {
+  std::vector<std::array<std::uint8_t, 2>> dm;       // power indices of D and M
+  std::vector<std::array<std::uint8_t, 3>> mprimeFO;  // of M', F and Omega
+  std::array<std::uint8_t, NutationTermCount> dmOf{}, mprimeFOOf{};
+};
+
 // The table, and its columns again as doubles for the one loop of the sums.
 struct LoadedTable {
   NutationTableType rows{};
   std::array<double, NutationTermCount> d{}, m{}, mprime{}, f{}, omega{};
   std::array<double, NutationTermCount> sinCoeff{}, sinRate{}, cosCoeff{}, cosRate{};
+  ArgumentProducts products;
 };
+
+std::uint8_t PowerIndex(std::int32_t multiplier) {
+  // The built-in rows hold -2..3; anything else would be a changed table.
+  const std::int32_t clamped = std::clamp<std::int32_t>(multiplier, -3, 3);
+  return static_cast<std::uint8_t>(clamped + static_cast<std::int32_t>(kPowerOffset));
+}
+
+template <std::size_t N>
+std::uint8_t FindOrAdd(std::vector<std::array<std::uint8_t, N>>& list,
+                       const std::array<std::uint8_t, N>& key) {
+  const auto found = std::find(list.begin(), list.end(), key);
+  if (found != list.end()) return static_cast<std::uint8_t>(found - list.begin());
+  list.push_back(key);
+  return static_cast<std::uint8_t>(list.size() - 1);
+}
 
 // Parsed once on first use (a function-local static is initialised exactly
 // once, also when several threads ask at the same time) and never written
@@ -190,38 +220,95 @@ const LoadedTable& Table() {
       loaded.sinRate[r] = row.SinRate;
       loaded.cosCoeff[r] = row.CosCoeff;
       loaded.cosRate[r] = row.CosRate;
+      loaded.products.dmOf[r] =
+          FindOrAdd<2>(loaded.products.dm, {PowerIndex(row.D), PowerIndex(row.M)});
+      loaded.products.mprimeFOOf[r] = FindOrAdd<3>(
+          loaded.products.mprimeFO,
+          {PowerIndex(row.Mprime), PowerIndex(row.F), PowerIndex(row.Omega)});
     }
     return loaded;
   }();
   return table;
 }
 
-// Both sums of one Julian century count T over the 63 rows: each row's
-// argument (D D + M M + M' M' + F F + Omega Omega, in degrees, not reduced) is
-// formed once, and its sine and cosine are taken together. The multipliers are
-// small integers and the arguments below 3000 degrees, so a double carries the
-// argument to 2e-15 radian.
-NutationValues Sums(double t) {
+// Degrees brought into [0, 360) (up to rounding at the ends) by a
+// multiplication and a floor: the argument of a sine needs no more.
+inline double FullTurnsOff(double degrees) {
+  return degrees - 360.0 * std::floor(degrees * (1.0 / 360.0));
+}
+
+}  // namespace
+
+namespace detail {
+
+struct Unit {
+  double re, im;  // cos and sin of an angle
+};
+
+inline Unit Times(Unit a, Unit b) {
+  return Unit{a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
+}
+
+// Both sums of one Julian century count T over the 63 rows. The five
+// fundamental arguments are polynomials in double precision reduced to a
+// turn (their rounding, below 1e-10 degree for T within +-1, weighs below
+// 1e-15" in the sums); their sines and cosines are one batch through `path`,
+// and each row's sine and cosine is a product of their powers (see
+// ArgumentProducts), within a few ulp of the exact value.
+NutationValues NutationSums(double t, TrigPath path) {
   const LoadedTable& table = Table();
-  const FundamentalArguments a = Arguments(t);
   constexpr double kDegToRad = 0.017453292519943295769;
-  alignas(32) std::array<double, NutationTermCount> radians;
-  for (std::size_t r = 0; r < radians.size(); ++r) {
-    radians[r] = (table.d[r] * a.D + table.m[r] * a.M + table.mprime[r] * a.Mprime +
-                  table.f[r] * a.F + table.omega[r] * a.Omega) *
-                 kDegToRad;
+  const double t2 = t * t;
+  const double t3 = t2 * t;
+  const std::array<double, 5> radians{
+      FullTurnsOff(297.85036 + 445267.11148 * t - 0.0019142 * t2 + t3 / 189474.0) * kDegToRad,
+      FullTurnsOff(357.52772 + 35999.05034 * t - 0.0001603 * t2 - t3 / 300000.0) * kDegToRad,
+      FullTurnsOff(134.96298 + 477198.867398 * t + 0.0086972 * t2 + t3 / 56250.0) * kDegToRad,
+      FullTurnsOff(93.27191 + 483202.017538 * t - 0.0036825 * t2 + t3 / 327270.0) * kDegToRad,
+      FullTurnsOff(125.04452 - 1934.136261 * t + 0.0020708 * t2 + t3 / 450000.0) * kDegToRad};
+  std::array<double, 5> sines, cosines;
+  SinesAndCosines(path, radians.data(), sines.data(), cosines.data(), radians.size());
+
+  // exp(i k a) for k = -3..3 of each argument a (D, M, M', F, Omega).
+  std::array<std::array<Unit, kPowers>, 5> powers;
+  for (std::size_t a = 0; a < powers.size(); ++a) {
+    const Unit one{cosines[a], sines[a]};
+    const Unit two = Times(one, one);
+    const Unit three = Times(two, one);
+    std::array<Unit, kPowers>& p = powers[a];
+    p[kPowerOffset] = Unit{1.0, 0.0};
+    p[kPowerOffset + 1] = one;
+    p[kPowerOffset + 2] = two;
+    p[kPowerOffset + 3] = three;
+    p[kPowerOffset - 1] = Unit{one.re, -one.im};
+    p[kPowerOffset - 2] = Unit{two.re, -two.im};
+    p[kPowerOffset - 3] = Unit{three.re, -three.im};
   }
-  alignas(32) std::array<double, NutationTermCount> sines, cosines;
-  SinesAndCosines(radians.data(), sines.data(), cosines.data(), radians.size());
+  const ArgumentProducts& products = table.products;
+  std::array<Unit, NutationTermCount> dm, mprimeFO;
+  for (std::size_t k = 0; k < products.dm.size(); ++k) {
+    dm[k] = Times(powers[0][products.dm[k][0]], powers[1][products.dm[k][1]]);
+  }
+  for (std::size_t k = 0; k < products.mprimeFO.size(); ++k) {
+    const std::array<std::uint8_t, 3>& key = products.mprimeFO[k];
+    mprimeFO[k] = Times(Times(powers[2][key[0]], powers[3][key[1]]), powers[4][key[2]]);
+  }
+
   double longitude = 0.0;
   double obliquity = 0.0;
-  for (std::size_t r = 0; r < radians.size(); ++r) {
-    longitude += sines[r] * (table.sinCoeff[r] + table.sinRate[r] * t);
-    obliquity += cosines[r] * (table.cosCoeff[r] + table.cosRate[r] * t);
+  for (std::size_t r = 0; r < NutationTermCount; ++r) {
+    const Unit row = Times(dm[products.dmOf[r]], mprimeFO[products.mprimeFOOf[r]]);
+    longitude += row.im * (table.sinCoeff[r] + table.sinRate[r] * t);
+    obliquity += row.re * (table.cosCoeff[r] + table.cosRate[r] * t);
   }
-  return NutationValues{static_cast<double>(longitude * kTenThousandth),
-                        static_cast<double>(obliquity * kTenThousandth)};
+  return NutationValues{longitude * 0.0001, obliquity * 0.0001};
 }
+
+}  // namespace detail
+
+namespace {
+
+NutationValues Sums(double t) { return detail::NutationSums(t, DefaultTrigPath()); }
 
 }  // namespace
 

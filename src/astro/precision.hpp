@@ -1,8 +1,18 @@
 #pragma once
-// Extended precision of the core. Every floating-point step of the calendar and
-// solar routines is carried in the x87 80-bit format (64-bit mantissa) and rounded
-// to double only where a value is stored. A platform without that format would
-// give other days and other last digits, so it must fail to build instead.
+// Extended precision of the core. The calendar and solar routines carry their
+// steps in long double and round to double only where a value is stored.
+//
+// What that gives, by platform (the tests encode it):
+//  - x86-64 (GCC, Clang, MinGW-w64): long double is the x87 80-bit format
+//    (64-bit mantissa). The calendar functions are bit-exact (the tests hold
+//    them to the last bit), and the equation of time is within 1e-10 minutes
+//    of the long double reading of the formulas, with the same "%.3f" minutes
+//    and seconds texts, on every day of 1900..2100.
+//  - Any other long double (binary128 on aarch64 Linux, double with MSVC): the
+//    texts a user reads are the same on the tests' cases, JD and MJD are
+//    within 1 ulp of the x86-64 values, and the equation of time is within
+//    1e-10 minutes of the x86-64 value.
+// kExtendedIsX87 tells the tests which of the two promises holds.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,8 +21,7 @@ namespace astro {
 
 using extended = long double;
 
-static_assert(std::numeric_limits<extended>::digits == 64,
-              "the astronomical core needs long double with a 64-bit mantissa (x87 extended)");
+inline constexpr bool kExtendedIsX87 = std::numeric_limits<extended>::digits == 64;
 
 // Conversion of a floating value to a 32-bit integer by truncation toward zero.
 // A NaN or a value outside the 32-bit range gives INT32_MIN, the "integer

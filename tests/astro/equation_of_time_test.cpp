@@ -169,18 +169,42 @@ std::string Texts(double minutes) {
          std::to_string(tableSeconds) + "." + std::to_string(tableThousandths);
 }
 
+// Every trigonometry path that this build and processor have; a missing one
+// is reported, not silently left out.
+std::vector<astro::TrigPath> AvailablePaths() {
+  std::vector<astro::TrigPath> paths;
+  for (const astro::TrigPath path :
+       {astro::TrigPath::Scalar, astro::TrigPath::Narrow, astro::TrigPath::Wide}) {
+    if (astro::TrigPathAvailable(path)) {
+      paths.push_back(path);
+    } else {
+      std::printf("note: trigonometry path '%s' is not available here; not tried\n",
+                  astro::TrigPathName(path));
+    }
+  }
+  return paths;
+}
+
 TEST_F(LoadedTables, EquationOfTimeMatchesTheReferenceOnEveryDayFrom1900To2100) {
+  const std::vector<astro::TrigPath> paths = AvailablePaths();
   const double first = astro_test::GregorianMJD(1900, 1, 1) + 2400000.5;
   const double last = astro_test::GregorianMJD(2100, 12, 31) + 2400000.5;
   double worst = 0;
   int day = 0;
   for (double midnight = first; midnight <= last; midnight += 1, ++day) {
     const double jd = midnight + (day * 7 % 24) / 24.0;
-    const double core = astro::EquationOfTime(jd);
     const auto reference = static_cast<double>(astro_reference::EquationOfTime(jd));
+    const std::string referenceTexts = Texts(reference);
+    const double core = astro::EquationOfTime(jd);
     worst = std::max(worst, std::abs(core - reference));
     ASSERT_NEAR(core, reference, 1e-10) << "JD " << jd;
-    ASSERT_EQ(Texts(core), Texts(reference)) << "JD " << jd;
+    ASSERT_EQ(Texts(core), referenceTexts) << "JD " << jd;
+    for (const astro::TrigPath path : paths) {
+      const double through = astro::EquationOfTimeThrough(jd, path);
+      worst = std::max(worst, std::abs(through - reference));
+      ASSERT_NEAR(through, reference, 1e-10) << "JD " << jd << ", " << astro::TrigPathName(path);
+      ASSERT_EQ(Texts(through), referenceTexts) << "JD " << jd << ", " << astro::TrigPathName(path);
+    }
   }
   EXPECT_EQ(day, 73414);
   char largest[32];
@@ -188,17 +212,22 @@ TEST_F(LoadedTables, EquationOfTimeMatchesTheReferenceOnEveryDayFrom1900To2100) 
   RecordProperty("largest_difference_minutes", largest);
 }
 
-// 100,000 JDs spread at random over the years -4000 to 9999: within 1e-8 minutes.
+// 100,000 JDs spread at random over the years -4000 to 9999: within 1e-8
+// minutes, through every path.
 TEST_F(LoadedTables, EquationOfTimeMatchesTheReferenceFromYearMinus4000To9999) {
+  const std::vector<astro::TrigPath> paths = AvailablePaths();
   const double first = astro::DateTimeToJD(-4000, 1, 1, 0, 0, 0, 0.0);
   const double last = astro::DateTimeToJD(10000, 1, 1, 0, 0, 0, 0.0);
   std::mt19937_64 random(20261216);
   std::uniform_real_distribution<double> spread(first, last);
   for (int k = 0; k < 100000; ++k) {
     const double jd = spread(random);
-    ASSERT_NEAR(astro::EquationOfTime(jd),
-                static_cast<double>(astro_reference::EquationOfTime(jd)), 1e-8)
-        << "JD " << jd;
+    const auto reference = static_cast<double>(astro_reference::EquationOfTime(jd));
+    ASSERT_NEAR(astro::EquationOfTime(jd), reference, 1e-8) << "JD " << jd;
+    for (const astro::TrigPath path : paths) {
+      ASSERT_NEAR(astro::EquationOfTimeThrough(jd, path), reference, 1e-8)
+          << "JD " << jd << ", " << astro::TrigPathName(path);
+    }
   }
 }
 
