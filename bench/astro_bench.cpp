@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "astro/calendar.hpp"
@@ -40,6 +41,24 @@ void BM_EquationOfTime(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EquationOfTime);
+
+// The same through each trigonometry path (skipped where a path is missing).
+void BM_EquationOfTimeThrough(benchmark::State& state, astro::TrigPath path) {
+  if (!astro::TrigPathAvailable(path)) {
+    state.SkipWithError("path not available here");
+    return;
+  }
+  const std::vector<double>& days = Days();
+  std::size_t k = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(astro::EquationOfTimeThrough(days[k], path));
+    k = (k + 1) % days.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(BM_EquationOfTimeThrough, Scalar, astro::TrigPath::Scalar);
+BENCHMARK_CAPTURE(BM_EquationOfTimeThrough, Narrow, astro::TrigPath::Narrow);
+BENCHMARK_CAPTURE(BM_EquationOfTimeThrough, Wide, astro::TrigPath::Wide);
 
 void BM_ReferenceEquationOfTime(benchmark::State& state) {
   const std::vector<double>& days = Days();
@@ -77,18 +96,23 @@ double LargestError(const std::vector<double>& x, const std::vector<double>& s,
   return static_cast<double>(worst);
 }
 
-void BM_TrigBatched(benchmark::State& state) {
+void BM_TrigBatched(benchmark::State& state, astro::TrigPath path) {
+  if (!astro::TrigPathAvailable(path)) {
+    state.SkipWithError("path not available here");
+    return;
+  }
   const std::vector<double> x = TrigArguments();
   std::vector<double> s(x.size()), c(x.size());
   for (auto _ : state) {
-    astro::SinesAndCosines(x.data(), s.data(), c.data(), x.size());
+    astro::SinesAndCosines(path, x.data(), s.data(), c.data(), x.size());
     benchmark::DoNotOptimize(s.data());
     benchmark::DoNotOptimize(c.data());
   }
   state.counters["max_error"] = LargestError(x, s, c);
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(x.size()));
 }
-BENCHMARK(BM_TrigBatched);
+BENCHMARK_CAPTURE(BM_TrigBatched, Narrow, astro::TrigPath::Narrow);
+BENCHMARK_CAPTURE(BM_TrigBatched, Wide, astro::TrigPath::Wide);
 
 void BM_TrigScalarDouble(benchmark::State& state) {
   const std::vector<double> x = TrigArguments();
@@ -153,9 +177,15 @@ int main(int argc, char** argv) {
   astro::LoadNutationTable();  // the reference reads the parsed tables
   bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nTrigonometry: %s\n", astro::WideTrigonometry() ? "4 lanes (AVX2)" : "2 lanes");
+  std::printf("\nTrigonometry: %s\n", astro::TrigPathName(astro::DefaultTrigPath()));
   reporter.PrintRatio("EquationOfTime, JDs of 1900..2100", "BM_EquationOfTime",
-                      "BM_ReferenceEquationOfTime", ">= 30x");
+                      "BM_ReferenceEquationOfTime", ">= 130x");
+  for (const char* path : {"Scalar", "Narrow", "Wide"}) {
+    const std::string name = std::string("BM_EquationOfTimeThrough/") + path;
+    if (reporter.PerSecond(name) > 0) {
+      reporter.PrintRatio("  through one path", name, "BM_ReferenceEquationOfTime", ">= 50x");
+    }
+  }
   benchmark::Shutdown();
   return 0;
 }

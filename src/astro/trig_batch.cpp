@@ -23,8 +23,11 @@ namespace {
 void SinesAndCosinesScalar(const double* x, double* sines, double* cosines,
                            std::size_t n) noexcept {
   for (std::size_t i = 0; i < n; ++i) {
-    sines[i] = std::sin(x[i]);
-    cosines[i] = std::cos(x[i]);
+    // One argument, read once: GCC then takes both from one sincos call where
+    // the C library has one (glibc).
+    const double angle = x[i];
+    sines[i] = std::sin(angle);
+    cosines[i] = std::cos(angle);
   }
 }
 
@@ -37,12 +40,12 @@ void SinesAndCosinesNarrow(const double* x, double* sines, double* cosines,
                            std::size_t n) noexcept {
   std::size_t i = 0;
   for (; i + 2 <= n; i += 2) {
-    const Sleef___m128d_2 r = Sleef_sincosd2_u10(_mm_loadu_pd(x + i));
+    const Sleef___m128d_2 r = Sleef_sincosd2_u35(_mm_loadu_pd(x + i));
     _mm_storeu_pd(sines + i, r.x);
     _mm_storeu_pd(cosines + i, r.y);
   }
   if (i < n) {
-    const Sleef___m128d_2 r = Sleef_sincosd2_u10(_mm_set1_pd(x[i]));
+    const Sleef___m128d_2 r = Sleef_sincosd2_u35(_mm_set1_pd(x[i]));
     sines[i] = _mm_cvtsd_f64(r.x);
     cosines[i] = _mm_cvtsd_f64(r.y);
   }
@@ -52,12 +55,12 @@ void SinesAndCosinesNarrow(const double* x, double* sines, double* cosines,
                            std::size_t n) noexcept {
   std::size_t i = 0;
   for (; i + 2 <= n; i += 2) {
-    const Sleef_float64x2_t_2 r = Sleef_sincosd2_u10(vld1q_f64(x + i));
+    const Sleef_float64x2_t_2 r = Sleef_sincosd2_u35(vld1q_f64(x + i));
     vst1q_f64(sines + i, r.x);
     vst1q_f64(cosines + i, r.y);
   }
   if (i < n) {
-    const Sleef_float64x2_t_2 r = Sleef_sincosd2_u10(vdupq_n_f64(x[i]));
+    const Sleef_float64x2_t_2 r = Sleef_sincosd2_u35(vdupq_n_f64(x[i]));
     sines[i] = vgetq_lane_f64(r.x, 0);
     cosines[i] = vgetq_lane_f64(r.y, 0);
   }

@@ -4,18 +4,18 @@
 //
 //   Scalar  std::sin and std::cos, one argument at a time (always there; the
 //           only path of a build without SLEEF, such as MinGW-w64).
-//   Narrow  SLEEF's two-lane sincos (Sleef_sincosd2_u10): SSE2 or AVX2 chosen
+//   Narrow  SLEEF's two-lane sincos (Sleef_sincosd2_u35): SSE2 or AVX2 chosen
 //           by SLEEF at run time on x86-64, AdvSIMD on aarch64.
 //   Wide    SLEEF's four-lane sincos (Sleef_sincosd4_u35), on x86-64 processors
 //           with AVX2 and FMA only.
 //
 // Every path is within a few units in the last place of the exact sine and
-// cosine for arguments of any size: 1 ulp for Narrow (SLEEF's u10 bound), 3.5
-// ulp for Wide (u35, a third cheaper), less for glibc's scalar functions; so
-// every result is within 4e-16 of the exact value (the tests hold each path
-// to 5e-16 of long double). The series that use them sum a few hundred terms
-// of at most 3.4e-2 radian or AU, so these differences stay below 1e-16 of a
-// radian.
+// cosine for arguments of any size: 3.5 ulp for Narrow and Wide (SLEEF's u35
+// functions, a third cheaper than its u10 ones), less for glibc's scalar
+// functions; so every result is within 4e-16 of the exact value (the tests
+// hold each path to 5e-16 of long double). The series that use them sum a
+// few hundred terms of at most 3.4e-2 radian or AU, so these differences stay
+// below 1e-16 of a radian.
 #include <cstddef>
 
 namespace astro {

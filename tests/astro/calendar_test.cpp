@@ -36,7 +36,7 @@ std::ostream& operator<<(std::ostream& os, const Moment& m) {
 struct DayCountCase {
   const char* what;
   Moment moment;
-  double mjd;  // bit-exact
+  double mjd;  // bit-exact (within 1 ulp where long double is not x87)
 };
 
 std::ostream& operator<<(std::ostream& os, const DayCountCase& c) { return os << c.what; }
@@ -46,10 +46,12 @@ class DayCount : public ::testing::TestWithParam<DayCountCase> {};
 // MJD bit-exact, and JD exactly MJD + 2400000.5.
 TEST_P(DayCount, GivesTheModifiedAndTheJulianDay) {
   const auto& [what, m, mjd] = GetParam();
-  EXPECT_EQ(astro::DateTimeToMJD(m.year, m.month, m.day, m.hour, m.minute, m.second, m.zone), mjd)
+  EXPECT_TRUE(astro_test::IsExtendedResult(
+      astro::DateTimeToMJD(m.year, m.month, m.day, m.hour, m.minute, m.second, m.zone), mjd))
       << m;
-  EXPECT_EQ(astro::DateTimeToJD(m.year, m.month, m.day, m.hour, m.minute, m.second, m.zone),
-            mjd + 2400000.5)
+  EXPECT_TRUE(astro_test::IsExtendedResult(
+      astro::DateTimeToJD(m.year, m.month, m.day, m.hour, m.minute, m.second, m.zone),
+      mjd + 2400000.5))
       << m;
 }
 
@@ -84,8 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DateTimeToJD, LandsJustBelowTenOClock) {
   // The extended reciprocal of 24 carries 10 h a hair below 10/24 of a day.
-  EXPECT_EQ(astro::DateTimeToJD(2024, 3, 15, 10, 0, 0, 0), 2460384.9166666665);
-  EXPECT_EQ(astro::DateTimeToJD(2024, 3, 15, 10, 0, 0, 5.5), 2460384.6875);
+  EXPECT_TRUE(astro_test::IsExtendedResult(astro::DateTimeToJD(2024, 3, 15, 10, 0, 0, 0),
+                                           2460384.9166666665));
+  EXPECT_TRUE(astro_test::IsExtendedResult(astro::DateTimeToJD(2024, 3, 15, 10, 0, 0, 5.5),
+                                           2460384.6875));
 }
 
 // Every year of the 16-bit range follows its proleptic calendar: Julian up to

@@ -9,6 +9,8 @@
 #include <random>
 #include <string>
 
+#include "test_support.hpp"
+
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -73,7 +75,7 @@ struct ConversionCase {
   const char* what;
   double (*function)(double);
   double argument;
-  double expected;  // bit-exact
+  double expected;  // bit-exact (within 1 ulp where long double is not x87)
 };
 
 std::ostream& operator<<(std::ostream& os, const ConversionCase& c) { return os << c.what; }
@@ -82,7 +84,7 @@ class AngleUnit : public ::testing::TestWithParam<ConversionCase> {};
 
 TEST_P(AngleUnit, ConvertsWithTheExtendedConstant) {
   const ConversionCase& c = GetParam();
-  EXPECT_EQ(c.function(c.argument), c.expected) << c.what;
+  EXPECT_TRUE(astro_test::IsExtendedResult(c.function(c.argument), c.expected)) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct DmsCase {
   double degrees, minutes, seconds;
   double expected;
-  double tolerance;  // 0: bit-exact
+  double tolerance;  // 0: bit-exact (within 1 ulp where long double is not x87)
 };
 
 class Sexagesimal : public ::testing::TestWithParam<DmsCase> {};
@@ -109,7 +111,7 @@ TEST_P(Sexagesimal, AddsTheSignedParts) {
   const auto [d, m, s, expected, tolerance] = GetParam();
   const double result = astro::DmsToDeg(d, m, s);
   if (tolerance == 0.0) {
-    EXPECT_EQ(result, expected);
+    EXPECT_TRUE(astro_test::IsExtendedResult(result, expected));
   } else {
     EXPECT_NEAR(result, expected, tolerance);
   }

@@ -3,6 +3,7 @@
 // tables, and reference day counts of the two calendars.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "astro/decimal_separator.hpp"
 #include "astro/earth.hpp"
 #include "astro/nutation.hpp"
+#include "astro/precision.hpp"
 
 namespace astro_test {
 
@@ -28,6 +30,24 @@ class SeparatorScope {
  private:
   char saved_;
 };
+
+// A value that the extended arithmetic carries to its last bit: bit-exact where
+// long double is the x87 format, the one the expected values were worked out
+// in; within 1 ulp elsewhere (binary128 on aarch64, double with MSVC), as
+// astro/precision.hpp promises.
+inline ::testing::AssertionResult IsExtendedResult(double actual, double expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  if (!astro::kExtendedIsX87 && std::isfinite(expected) &&
+      (actual == std::nextafter(expected, -INFINITY) ||
+       actual == std::nextafter(expected, INFINITY))) {
+    return ::testing::AssertionSuccess();
+  }
+  std::ostringstream message;
+  message.precision(17);
+  message << actual << " where " << expected
+          << (astro::kExtendedIsX87 ? " to the last bit" : " within 1 ulp") << " was expected";
+  return ::testing::AssertionFailure() << message.str();
+}
 
 // Tests of functions that read the nutation table or the Earth series.
 class LoadedTables : public ::testing::Test {

@@ -11,9 +11,8 @@
 
 namespace {
 
-// Each path is within a few ulp of the exact value (SLEEF's bounds: 1 ulp
-// for the two-lane u10 functions, 3.5 ulp for the four-lane u35 ones; glibc
-// closer still); for results of magnitude below 1 that is below 4e-16. The
+// Each path is within a few ulp of the exact value (SLEEF's bound: 3.5 ulp
+// for its u35 functions; glibc closer still); for results of magnitude below 1 that is below 4e-16. The
 // long double functions stand for the exact value.
 constexpr double kTolerance = 5e-16;
 
