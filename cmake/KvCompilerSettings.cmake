@@ -42,7 +42,8 @@ if(KV_SANITIZE)
 endif()
 
 # Fails the configure when a target built from the project's sources does not
-# link kv_warnings and kv_sanitizers. Looks through every folder below `dir`.
+# link kv_warnings and kv_sanitizers. Looks through every folder below `dir`
+# that lies inside the project's source tree.
 function(kv_check_settings_linked dir)
   get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
@@ -57,6 +58,10 @@ function(kv_check_settings_linked dir)
   endforeach()
   get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
   foreach(subdir IN LISTS subdirs)
-    kv_check_settings_linked("${subdir}")
+    # Another project's sources built here (GoogleTest from /usr/src) keep their own flags.
+    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${subdir}" NORMALIZE inside)
+    if(inside)
+      kv_check_settings_linked("${subdir}")
+    endif()
   endforeach()
 endfunction()
