@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "astro/decimal_separator.hpp"
 #include "platform/clock.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/locale_settings.hpp"
@@ -18,9 +17,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationDisplayName(title);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrovalunde.png")));
 
-  // The user's locale, read once; the core's table loaders use its separator.
+  // The user's locale, read once. The core's built-in tables are read with "."
+  // on first use, whatever the locale, and need nothing at start-up.
   const platform::LocaleSettings locale = platform::LocaleSettings::FromSystem();
-  astro::SetDecimalSeparator(locale.decimalSeparator);
 
   const platform::SystemClock clock;
   TForm1 form(locale, clock);

@@ -16,8 +16,6 @@
 #include <QWindow>
 #include <vector>
 
-#include "astro/earth.hpp"
-#include "astro/nutation.hpp"
 #include "platform/conversions.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
@@ -210,10 +208,7 @@ void TForm1::FormCreate() {
   StopRequested = false;
   setWindowTitle(QStringLiteral("Kestrovalunde"));
 
-  // Both tables must be loaded before the first equation of time.
-  astro::LoadNutationTable();
-  astro::LoadEarthSeries();
-
+  // The core's tables parse themselves on first use: no load step here.
   Fill_time(true);
 }
 

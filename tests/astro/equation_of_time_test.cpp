@@ -147,7 +147,10 @@ int FirstCallsFromFourThreads() {
 // The first calls of a fresh process, with no load step before them: the
 // tables are parsed on first use, once, whichever thread comes first.
 TEST(EquationOfTimeDeathTest, NeedsNoLoadStepAndServesThreadsFromTheFirstCall) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a new process: nothing parsed yet
+  // A new process, so nothing is parsed yet: "threadsafe" starts this program
+  // again, which an emulator (qemu, KV_TEST_EMULATOR) cannot do by itself;
+  // there "fast" forks, and each CTest test already runs in a process of its own.
+  GTEST_FLAG_SET(death_test_style, KV_TEST_EMULATOR[0] != '\0' ? "fast" : "threadsafe");
   EXPECT_EXIT(std::exit(FirstCallsFromFourThreads()), ::testing::ExitedWithCode(0), "");
 }
 

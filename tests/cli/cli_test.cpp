@@ -458,8 +458,9 @@ TEST(CliProgram, ReportsOutputThatCannotBeWritten) {
   for (const char* args : {"at 2024-03-15 10:00:00 --zone 0", "now --zone 0",
                            "table 2024-03-15 10:00:00 --days 3 --zone 0",
                            "table 2000-01-01 12:00:00 --days 20000 --zone 0 --format csv"}) {
-    const std::string command =
-        std::string("'") + KV_CLI_PROGRAM + "' " + args + " >/dev/full 2>'" + errFile + "'";
+    // Under an emulator when cross-built (KV_TEST_EMULATOR).
+    const std::string command = std::string(KV_TEST_EMULATOR) + " '" + KV_CLI_PROGRAM + "' " +
+                                args + " >/dev/full 2>'" + errFile + "'";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << args;
     EXPECT_EQ(WEXITSTATUS(status), 1) << args;

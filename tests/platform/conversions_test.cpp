@@ -206,7 +206,10 @@ TEST(StrToFloat, RejectsEverythingElseWithTheFloatMessage) {
       {Dot24(), std::string("1\0", 2)},
   };
   for (const auto& [locale, text] : cases) {
-    EXPECT_EQ(ErrorOf([&] { StrToFloat(text, locale); }), FloatError(text)) << text;
+    // Plain references for the lambda: clang 14 cannot capture structured bindings.
+    const auto& settings = locale;
+    const auto& input = text;
+    EXPECT_EQ(ErrorOf([&] { StrToFloat(input, settings); }), FloatError(text)) << text;
   }
 }
 

@@ -1,0 +1,2 @@
+// Must not compile: what links the command-line library does not see the core.
+#include "astro/equation_of_time.hpp"
