@@ -63,6 +63,12 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
 fi
 
 echo "== running the tests under wine ($wine) =="
-ctest --test-dir "$dir" --output-on-failure -j2 || fail "tests under wine (see above)"
+# A test program that wine could not start (seen once in CI: failed in 0.01 s
+# with no output at all, right after the prefix was made) is run once more; a
+# test that fails twice fails the stage.
+if ! ctest --test-dir "$dir" --output-on-failure -j2; then
+  echo "== running the failed tests once more under wine =="
+  ctest --test-dir "$dir" --output-on-failure --rerun-failed || fail "tests under wine (see above)"
+fi
 echo "test-windows-core: OK: built in $((built - started)) s, tested under wine in" \
      "$((SECONDS - built)) s"
