@@ -19,6 +19,8 @@
 #include "platform/conversions.hpp"
 #include "support/locales.hpp"
 
+#include "csv_fields.hpp"
+
 namespace {
 
 using evaluation::BuildRows;
@@ -36,21 +38,8 @@ class TableRows : public ::testing::Test {
   }
 };
 
-double Number(const std::string& text) {
-  double value = std::numeric_limits<double>::quiet_NaN();
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-std::vector<std::string> Fields(const std::string& row) {
-  std::vector<std::string> fields;
-  for (std::size_t at = 0, comma; at <= row.size(); at = comma + 1) {
-    comma = row.find(',', at);
-    if (comma == std::string::npos) comma = row.size();
-    fields.push_back(row.substr(at, comma - at));
-  }
-  return fields;
-}
+using evaluation_test::Fields;
+using evaluation_test::Number;
 
 TEST_F(TableRows, RowOfAKnownDay) {
   // Meeus's 1992-10-13 0h: E = 13.709405 minutes, 13 min 42.5643 s.

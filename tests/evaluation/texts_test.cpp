@@ -14,6 +14,8 @@
 #include "platform/text_to_number.hpp"
 #include "support/locales.hpp"
 
+#include "csv_fields.hpp"
+
 namespace {
 
 using platform::LocaleSettings;
@@ -235,21 +237,8 @@ TEST(JoinLines, EveryLineEndsAndNothingElseIsAdded) {
   EXPECT_EQ(evaluation::JoinLines({"a", "", "\xC3\xA4"}, "\n"), "a\n\n\xC3\xA4\n");
 }
 
-double Number(const std::string& text) {
-  double value = std::numeric_limits<double>::quiet_NaN();
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
-std::vector<std::string> Fields(const std::string& row) {
-  std::vector<std::string> fields;
-  for (std::size_t at = 0, comma; at <= row.size(); at = comma + 1) {
-    comma = row.find(',', at);
-    if (comma == std::string::npos) comma = row.size();
-    fields.push_back(row.substr(at, comma - at));
-  }
-  return fields;
-}
+using evaluation_test::Fields;
+using evaluation_test::Number;
 
 // A time of day with minutes and seconds, in a fractional zone west and east:
 // the local time keeps every field, the zone is the one the row was read in,
