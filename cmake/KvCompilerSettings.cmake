@@ -30,6 +30,11 @@ if(KV_WERROR)
   target_compile_options(kv_warnings INTERFACE
     "$<${kv_gnu}:-Werror>"
     "$<${kv_msvc}:/WX>")
+  # GCC 12 at -O3 reports std::string's own inlined copies as overlapping
+  # (-Wrestrict false positive, GCC bug 105651, fixed in GCC 13); kept as a
+  # warning there so that a Release build with -Werror still builds.
+  target_compile_options(kv_warnings INTERFACE
+    "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-error=restrict>")
 endif()
 
 add_library(kv_sanitizers INTERFACE)

@@ -15,7 +15,6 @@
 #include "astro/table_text.hpp"
 #include "astro/earth_series.hpp"
 #include "astro/trig_batch.hpp"
-#include "astro/trig_batch_wide.hpp"
 #include "platform/text_to_number.hpp"
 
 namespace astro {
@@ -23,7 +22,7 @@ namespace astro {
 namespace {
 
 using detail::kEarthSeriesCount;
-using detail::kMaxEarthFrequencies;
+using detail::kMaxEarthTerms;
 
 // The abridged VSOP87 series of the Earth as constant texts: A (1e-8 rad or
 // 1e-8 AU), B (rad) and C (rad per Julian millennium) of each term, in term
@@ -208,96 +207,53 @@ const std::array<LoadedSeries, 16>& Tables() {
 
 // The sixteen series rearranged for evaluation. A term with C = 0 is a
 // constant, A cos B, summed into its series' constant in extended precision.
-// Every other term, A cos(B + C tau) = P cos(C tau) - Q sin(C tau) with
-// P = A cos B and Q = A sin B, refers to one of the distinct frequencies C
-// (102 among the 193 periodic terms), whose sines and cosines are taken once
-// per tau for all the terms that share it.
-// The published frequencies are one physical frequency given to different
-// digits in different series (6283.0758500, 6283.0758, 6283.076, 6283.08):
-// the 102 distinct values fall into 69 groups no wider than 0.005 rad per
-// millennium. Only the first of each group (its lead) takes a sine and
-// cosine from the batch; each other member is its lead's angle turned by
-// (C - C_lead) tau, at most 0.05 radian for |tau| < 10, whose sine and cosine
-// come from their series to the last bit. Farther out, and on the four-lane
-// path, where a batched sine and cosine cost less than the turn, every
-// distinct frequency takes its own.
-constexpr double kGroupWidth = 0.005;     // rad per millennium
-constexpr double kLargestTurn = 0.05;     // rad
-
-struct Member {
-  std::int32_t lead;  // index of the lead frequency
-  double offset;      // C - C_lead, exact (Sterbenz)
-};
-
+// Every other term, A cos(B + C tau), is taken as A sin(B' + C tau) with
+// B' = B + pi/2 formed in extended precision and rounded once: all 193
+// periodic terms are then one batch of sines of arguments formed by one
+// multiply-add each, and each series' sum a dot product over its own run of
+// terms, with no gathering of shared frequencies.
 struct Evaluation {
   std::array<extended, kEarthSeriesCount> constants{};
-  // Distinct C, rad per millennium: the leads first, then the other members.
-  std::vector<double> frequencies;
-  std::size_t leads = 0;
-  std::vector<Member> members;  // of frequencies[leads..]
-  double widestOffset = 0.0;
-  std::vector<double> p, q;         // per periodic term, 1e-8 rad or AU, series by series
-  std::vector<std::int32_t> frequency;  // per periodic term, index into frequencies
+  // Per periodic term, series by series.
+  std::vector<double> amplitude;  // A, 1e-8 rad or 1e-8 AU
+  std::vector<double> phase;      // B + pi/2, rad
+  std::vector<double> frequency;  // C, rad per Julian millennium
   std::array<std::size_t, kEarthSeriesCount + 1> first{};  // series s: terms first[s]..first[s+1]
 };
 
 const Evaluation& Prepared() {
   static const Evaluation evaluation = [] {
+    constexpr extended kHalfPi = 1.570796326794896619231321691639751442L;
     const std::array<LoadedSeries, 16>& tables = Tables();
     Evaluation e;
     for (std::size_t s = 0; s < tables.size(); ++s) {
-      e.first[s] = e.p.size();
+      e.first[s] = e.amplitude.size();
       for (const SeriesTerm& t : tables[s].terms) {
         if (t.C == 0.0) {
           e.constants[s] += t.A * std::cos(extended{t.B});
           continue;
         }
-        const auto found = std::find(e.frequencies.begin(), e.frequencies.end(), t.C);
-        e.frequency.push_back(static_cast<std::int32_t>(found - e.frequencies.begin()));
-        if (found == e.frequencies.end()) e.frequencies.push_back(t.C);
-        e.p.push_back(static_cast<double>(t.A * std::cos(extended{t.B})));
-        e.q.push_back(static_cast<double>(t.A * std::sin(extended{t.B})));
+        e.amplitude.push_back(t.A);
+        e.phase.push_back(static_cast<double>(extended{t.B} + kHalfPi));
+        e.frequency.push_back(t.C);
       }
     }
-    e.first[tables.size()] = e.p.size();
-
-    // Group the distinct frequencies and renumber them: leads, then members.
-    std::vector<double> sorted = e.frequencies;
-    std::sort(sorted.begin(), sorted.end());
-    std::vector<double> leads, others;
-    std::vector<Member> members;
-    for (const double c : sorted) {
-      if (!leads.empty() && c - leads.back() <= kGroupWidth) {
-        others.push_back(c);
-        members.push_back(Member{static_cast<std::int32_t>(leads.size() - 1), c - leads.back()});
-        e.widestOffset = std::max(e.widestOffset, c - leads.back());
-      } else {
-        leads.push_back(c);
-      }
-    }
-    std::vector<double> renumbered = leads;
-    renumbered.insert(renumbered.end(), others.begin(), others.end());
-    for (std::int32_t& index : e.frequency) {
-      const double c = e.frequencies[static_cast<std::size_t>(index)];
-      index = static_cast<std::int32_t>(
-          std::find(renumbered.begin(), renumbered.end(), c) - renumbered.begin());
-    }
-    e.frequencies = renumbered;
-    e.leads = leads.size();
-    e.members = members;
+    e.first[tables.size()] = e.amplitude.size();
     return e;
   }();
   return evaluation;
 }
 
-// sin and cos of |x| <= 0.05 rad from their series: the first omitted terms
-// are below 1e-20.
-void SmallSineCosine(double x, double& sine, double& cosine) {
-  const double x2 = x * x;
-  sine = x * (1.0 - x2 * (1.0 / 6.0 - x2 * (1.0 / 120.0 - x2 * (1.0 / 5040.0 -
-                                                                 x2 * (1.0 / 362880.0)))));
-  cosine = 1.0 - x2 * (0.5 - x2 * (1.0 / 24.0 - x2 * (1.0 / 720.0 - x2 * (1.0 / 40320.0 -
-                                                                         x2 / 3628800.0))));
+// sum over i < n of a[i] b[i], in four running sums added pairwise at the end
+// (a loop the compiler turns into vector code).
+double DotProduct(const double* a, const double* b, std::size_t n) {
+  double lane[4] = {0.0, 0.0, 0.0, 0.0};
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    for (std::size_t k = 0; k < 4; ++k) lane[k] += a[i + k] * b[i + k];
+  }
+  for (std::size_t k = 0; i + k < n; ++k) lane[k] += a[i + k] * b[i + k];
+  return (lane[0] + lane[1]) + (lane[2] + lane[3]);
 }
 
 // X0 + X1 tau + X2 tau^2 + ... (Meeus eq. 32.2) for the series X0, X1, ... of
@@ -380,50 +336,21 @@ const std::array<extended, kEarthSeriesCount>& EarthSeriesConstants() {
   return Prepared().constants;
 }
 
-std::size_t EarthFrequencyCount() { return Prepared().frequencies.size(); }
-
-// The sines and cosines of every distinct frequency's C tau in one batch, then
-// each series' sum of P cos - Q sin over its terms, in term order, with two
-// running sums (even and odd terms) added at the end.
+// Every periodic term's argument B' + C tau in one pass, their sines in one
+// batch through `path`, then each series' dot product with its amplitudes.
 void EarthPeriodicSumsAt(double tau, TrigPath path, EarthPeriodicSums& sums) {
   const Evaluation& e = Prepared();
-  // The built-in series have 102 (the tests check it); never more than the arrays hold.
-  const std::size_t n = std::min(e.frequencies.size(), kMaxEarthFrequencies);
-  std::array<double, kMaxEarthFrequencies> sine, cosine;
-  // The four-lane path takes a sine and cosine for less than the turn costs.
-  if (path != TrigPath::Wide && std::fabs(tau) * e.widestOffset <= kLargestTurn) {
-    SinesAndCosinesOfMultiples(path, e.frequencies.data(), tau, sine.data(), cosine.data(),
-                               e.leads);
-    for (std::size_t k = e.leads; k < n; ++k) {
-      const Member& m = e.members[k - e.leads];
-      double s, c;
-      SmallSineCosine(m.offset * tau, s, c);
-      const double leadSine = sine[static_cast<std::size_t>(m.lead)];
-      const double leadCosine = cosine[static_cast<std::size_t>(m.lead)];
-      sine[k] = leadSine * c + leadCosine * s;
-      cosine[k] = leadCosine * c - leadSine * s;
-    }
-  } else {
-    // NaN lands here too.
-    SinesAndCosinesOfMultiples(path, e.frequencies.data(), tau, sine.data(), cosine.data(), n);
-  }
-  const double* p = e.p.data();
-  const double* q = e.q.data();
-  const std::int32_t* f = e.frequency.data();
+  // The built-in series have 193 periodic terms; never more than the arrays hold.
+  const std::size_t n = std::min(e.amplitude.size(), kMaxEarthTerms);
+  std::array<double, kMaxEarthTerms> argument, sine;
+  const double* phase = e.phase.data();
+  const double* frequency = e.frequency.data();
+  for (std::size_t i = 0; i < n; ++i) argument[i] = phase[i] + frequency[i] * tau;
+  Sines(path, argument.data(), sine.data(), n);
   for (std::size_t s = 0; s < kEarthSeriesCount; ++s) {
-    std::size_t i = e.first[s];
-    const std::size_t end = e.first[s + 1];
-    if (path == TrigPath::Wide && TrigPathAvailable(TrigPath::Wide)) {
-      sums[s] = detail::RotatedSumWide(p + i, q + i, f + i, sine.data(), cosine.data(), end - i);
-      continue;
-    }
-    double even = 0.0, odd = 0.0;
-    for (; i + 2 <= end; i += 2) {
-      even += p[i] * cosine[f[i]] - q[i] * sine[f[i]];
-      odd += p[i + 1] * cosine[f[i + 1]] - q[i + 1] * sine[f[i + 1]];
-    }
-    if (i < end) even += p[i] * cosine[f[i]] - q[i] * sine[f[i]];
-    sums[s] = even + odd;
+    const std::size_t begin = std::min(e.first[s], n);
+    const std::size_t end = std::min(e.first[s + 1], n);
+    sums[s] = DotProduct(e.amplitude.data() + begin, sine.data() + begin, end - begin);
   }
 }
 

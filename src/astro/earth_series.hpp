@@ -11,7 +11,7 @@
 namespace astro::detail {
 
 inline constexpr std::size_t kEarthSeriesCount = 16;
-inline constexpr std::size_t kMaxEarthFrequencies = 128;
+inline constexpr std::size_t kMaxEarthTerms = 256;  // periodic terms; the built-in have 193
 
 // Per series, the sum of A cos(B + C tau) over its terms with C != 0, in the
 // series' unit of 1e-8 rad or 1e-8 AU.
@@ -22,11 +22,8 @@ using EarthPeriodicSums = std::array<double, kEarthSeriesCount>;
 // per millennium there.
 const std::array<extended, kEarthSeriesCount>& EarthSeriesConstants();
 
-// The number of distinct frequencies C among the periodic terms (102).
-std::size_t EarthFrequencyCount();
-
-// The periodic sums at tau (Julian millennia from J2000.0), the sines and
-// cosines taken through `path`. Loads the series on first use.
+// The periodic sums at tau (Julian millennia from J2000.0, double), the sines
+// taken through `path`. Loads the series on first use.
 void EarthPeriodicSumsAt(double tau, TrigPath path, EarthPeriodicSums& sums);
 
 }  // namespace astro::detail

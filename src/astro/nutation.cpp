@@ -165,41 +165,23 @@ void ParseWith(std::string_view text, NutationTableType& table, char separator) 
   table = parsed;
 }
 
-// Each row's argument D D + M M + M' M' + F F + Omega Omega as a product of
-// unit complex numbers: exp(i (D D + M M)) times exp(i (M' M' + F F + Omega
-// Omega)). The 63 rows have 13 distinct (D, M) and 24 distinct (M', F, Omega)
-// multipliers, each within -3..3; each distinct pair and triple is formed once.
-constexpr std::size_t kPowerOffset = 3;  // power k is at k + 3, k = -3..3
-constexpr std::size_t kPowers = 7;
+// The table, and its columns again as doubles for the one pass of the sums:
+// the longitude takes every row's sine; the obliquity takes the cosines of the
+// rows with a cosine coefficient, each the sine of the row's argument plus
+// pi/2, after the 63 sines in the same batch (kNutationSines = 63 rounded up
+// to a multiple of four, the padding rows all zero).
+constexpr std::size_t kNutationSines = 64;
+constexpr std::size_t kNutationBatch = 2 * kNutationSines;
 
-struct ArgumentProducts {
-  std::vector<std::array<std::uint8_t, 2>> dm;       // power indices of D and M
-  std::vector<std::array<std::uint8_t, 3>> mprimeFO;  // of M', F and Omega
-  std::array<std::uint8_t, NutationTermCount> dmOf{}, mprimeFOOf{};
-};
-
-// The table, and its columns again as doubles for the one loop of the sums.
 struct LoadedTable {
   NutationTableType rows{};
-  std::array<double, NutationTermCount> d{}, m{}, mprime{}, f{}, omega{};
-  std::array<double, NutationTermCount> sinCoeff{}, sinRate{}, cosCoeff{}, cosRate{};
-  ArgumentProducts products;
+  std::array<double, kNutationSines> d{}, m{}, mprime{}, f{}, omega{};
+  std::array<double, kNutationSines> sinWeight{}, sinRate{};
+  // The rows with a cosine term, and their coefficients.
+  std::array<std::uint8_t, kNutationSines> cosineRow{};
+  std::array<double, kNutationSines> cosWeight{}, cosRate{};
+  std::size_t cosines = 0;
 };
-
-std::uint8_t PowerIndex(std::int32_t multiplier) {
-  // The built-in rows hold -2..3; anything else would be a changed table.
-  const std::int32_t clamped = std::clamp<std::int32_t>(multiplier, -3, 3);
-  return static_cast<std::uint8_t>(clamped + static_cast<std::int32_t>(kPowerOffset));
-}
-
-template <std::size_t N>
-std::uint8_t FindOrAdd(std::vector<std::array<std::uint8_t, N>>& list,
-                       const std::array<std::uint8_t, N>& key) {
-  const auto found = std::find(list.begin(), list.end(), key);
-  if (found != list.end()) return static_cast<std::uint8_t>(found - list.begin());
-  list.push_back(key);
-  return static_cast<std::uint8_t>(list.size() - 1);
-}
 
 // Parsed once on first use (a function-local static is initialised exactly
 // once, also when several threads ask at the same time) and never written
@@ -216,15 +198,14 @@ const LoadedTable& Table() {
       loaded.mprime[r] = row.Mprime;
       loaded.f[r] = row.F;
       loaded.omega[r] = row.Omega;
-      loaded.sinCoeff[r] = row.SinCoeff;
+      loaded.sinWeight[r] = row.SinCoeff;
       loaded.sinRate[r] = row.SinRate;
-      loaded.cosCoeff[r] = row.CosCoeff;
-      loaded.cosRate[r] = row.CosRate;
-      loaded.products.dmOf[r] =
-          FindOrAdd<2>(loaded.products.dm, {PowerIndex(row.D), PowerIndex(row.M)});
-      loaded.products.mprimeFOOf[r] = FindOrAdd<3>(
-          loaded.products.mprimeFO,
-          {PowerIndex(row.Mprime), PowerIndex(row.F), PowerIndex(row.Omega)});
+      if (row.CosCoeff != 0 || row.CosRate != 0.0) {
+        loaded.cosineRow[loaded.cosines] = static_cast<std::uint8_t>(r);
+        loaded.cosWeight[loaded.cosines] = row.CosCoeff;
+        loaded.cosRate[loaded.cosines] = row.CosRate;
+        ++loaded.cosines;
+      }
     }
     return loaded;
   }();
@@ -241,67 +222,56 @@ inline double FullTurnsOff(double degrees) {
 
 namespace detail {
 
-struct Unit {
-  double re, im;  // cos and sin of an angle
-};
-
-inline Unit Times(Unit a, Unit b) {
-  return Unit{a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
-}
-
 // Both sums of one Julian century count T over the 63 rows. The five
 // fundamental arguments are polynomials in double precision reduced to a
 // turn (their rounding, below 1e-10 degree for T within +-1, weighs below
-// 1e-15" in the sums); their sines and cosines are one batch through `path`,
-// and each row's sine and cosine is a product of their powers (see
-// ArgumentProducts), within a few ulp of the exact value.
+// 1e-15" in the sums); each row's argument, a sum of at most 3 times each of
+// them (below 70 radians), and its sines are one batch through `path`.
 NutationValues NutationSums(double t, TrigPath path) {
   const LoadedTable& table = Table();
   constexpr double kDegToRad = 0.017453292519943295769;
+  constexpr double kHalfPi = 1.5707963267948966192;
   const double t2 = t * t;
   const double t3 = t2 * t;
-  const std::array<double, 5> radians{
-      FullTurnsOff(297.85036 + 445267.11148 * t - 0.0019142 * t2 + t3 / 189474.0) * kDegToRad,
-      FullTurnsOff(357.52772 + 35999.05034 * t - 0.0001603 * t2 - t3 / 300000.0) * kDegToRad,
-      FullTurnsOff(134.96298 + 477198.867398 * t + 0.0086972 * t2 + t3 / 56250.0) * kDegToRad,
-      FullTurnsOff(93.27191 + 483202.017538 * t - 0.0036825 * t2 + t3 / 327270.0) * kDegToRad,
-      FullTurnsOff(125.04452 - 1934.136261 * t + 0.0020708 * t2 + t3 / 450000.0) * kDegToRad};
-  std::array<double, 5> sines, cosines;
-  SinesAndCosines(path, radians.data(), sines.data(), cosines.data(), radians.size());
+  const double d =
+      FullTurnsOff(297.85036 + 445267.11148 * t - 0.0019142 * t2 + t3 / 189474.0) * kDegToRad;
+  const double m =
+      FullTurnsOff(357.52772 + 35999.05034 * t - 0.0001603 * t2 - t3 / 300000.0) * kDegToRad;
+  const double mprime =
+      FullTurnsOff(134.96298 + 477198.867398 * t + 0.0086972 * t2 + t3 / 56250.0) * kDegToRad;
+  const double f =
+      FullTurnsOff(93.27191 + 483202.017538 * t - 0.0036825 * t2 + t3 / 327270.0) * kDegToRad;
+  const double omega =
+      FullTurnsOff(125.04452 - 1934.136261 * t + 0.0020708 * t2 + t3 / 450000.0) * kDegToRad;
 
-  // exp(i k a) for k = -3..3 of each argument a (D, M, M', F, Omega).
-  std::array<std::array<Unit, kPowers>, 5> powers;
-  for (std::size_t a = 0; a < powers.size(); ++a) {
-    const Unit one{cosines[a], sines[a]};
-    const Unit two = Times(one, one);
-    const Unit three = Times(two, one);
-    std::array<Unit, kPowers>& p = powers[a];
-    p[kPowerOffset] = Unit{1.0, 0.0};
-    p[kPowerOffset + 1] = one;
-    p[kPowerOffset + 2] = two;
-    p[kPowerOffset + 3] = three;
-    p[kPowerOffset - 1] = Unit{one.re, -one.im};
-    p[kPowerOffset - 2] = Unit{two.re, -two.im};
-    p[kPowerOffset - 3] = Unit{three.re, -three.im};
+  std::array<double, kNutationBatch> argument, sine;
+  for (std::size_t r = 0; r < kNutationSines; ++r) {
+    argument[r] = table.d[r] * d + table.m[r] * m + table.mprime[r] * mprime + table.f[r] * f +
+                  table.omega[r] * omega;
   }
-  const ArgumentProducts& products = table.products;
-  std::array<Unit, NutationTermCount> dm, mprimeFO;
-  for (std::size_t k = 0; k < products.dm.size(); ++k) {
-    dm[k] = Times(powers[0][products.dm[k][0]], powers[1][products.dm[k][1]]);
+  const std::size_t cosines = table.cosines;
+  for (std::size_t k = 0; k < cosines; ++k) {
+    argument[kNutationSines + k] = argument[table.cosineRow[k]] + kHalfPi;
   }
-  for (std::size_t k = 0; k < products.mprimeFO.size(); ++k) {
-    const std::array<std::uint8_t, 3>& key = products.mprimeFO[k];
-    mprimeFO[k] = Times(Times(powers[2][key[0]], powers[3][key[1]]), powers[4][key[2]]);
-  }
+  const std::size_t n = kNutationSines + ((cosines + 3) & ~std::size_t{3});
+  for (std::size_t k = kNutationSines + cosines; k < n; ++k) argument[k] = 0.0;
+  Sines(path, argument.data(), sine.data(), n);
 
-  double longitude = 0.0;
-  double obliquity = 0.0;
-  for (std::size_t r = 0; r < NutationTermCount; ++r) {
-    const Unit row = Times(dm[products.dmOf[r]], mprimeFO[products.mprimeFOOf[r]]);
-    longitude += row.im * (table.sinCoeff[r] + table.sinRate[r] * t);
-    obliquity += row.re * (table.cosCoeff[r] + table.cosRate[r] * t);
+  double longitude[4] = {0.0, 0.0, 0.0, 0.0};
+  for (std::size_t r = 0; r < kNutationSines; r += 4) {
+    for (std::size_t k = 0; k < 4; ++k) {
+      longitude[k] += (table.sinWeight[r + k] + table.sinRate[r + k] * t) * sine[r + k];
+    }
   }
-  return NutationValues{longitude * 0.0001, obliquity * 0.0001};
+  double obliquity[4] = {0.0, 0.0, 0.0, 0.0};
+  for (std::size_t r = 0; r < n - kNutationSines; r += 4) {
+    for (std::size_t k = 0; k < 4; ++k) {
+      obliquity[k] +=
+          (table.cosWeight[r + k] + table.cosRate[r + k] * t) * sine[kNutationSines + r + k];
+    }
+  }
+  return NutationValues{((longitude[0] + longitude[1]) + (longitude[2] + longitude[3])) * 0.0001,
+                        ((obliquity[0] + obliquity[1]) + (obliquity[2] + obliquity[3])) * 0.0001};
 }
 
 }  // namespace detail

@@ -11,10 +11,10 @@
 
 namespace {
 
-// Each path is within a few ulp of the exact value (SLEEF's bound: 3.5 ulp
-// for its u35 functions; glibc closer still): below 4e-16 for results of
-// magnitude below 1, and the long double value rounded to a double adds half
-// an ulp. The long double functions stand for the exact value.
+// Each path is within a few ulp of the exact value (the kernels' bound: 4e-16
+// for results of magnitude below 1; glibc closer still), and the long double
+// value rounded to a double adds half an ulp. The long double functions stand
+// for the exact value.
 constexpr double kTolerance = 5e-16;
 
 struct PathCase {
@@ -71,13 +71,57 @@ TEST_P(TrigPathTest, AgreesWithLongDoubleOnEveryLaneAndTail) {
   }
 }
 
+// The sine-only batch under the same bound, on the same lanes and tails.
+TEST_P(TrigPathTest, SinesAgreeWithLongDoubleOnEveryLaneAndTail) {
+  const std::vector<double> all = Arguments();
+  for (const std::size_t n : std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, all.size()}) {
+    std::vector<double> x(n + 1), s(n + 2, 7.0);
+    for (std::size_t i = 0; i < n; ++i) x[i + 1] = all[i];
+    astro::Sines(GetParam().path, x.data() + 1, s.data() + 1, n);
+    for (std::size_t i = 0; i < n; ++i) {
+      ASSERT_NEAR(s[i + 1], static_cast<double>(std::sin(static_cast<long double>(x[i + 1]))),
+                  kTolerance)
+          << "sin of " << x[i + 1] << ", argument " << i << " of " << n;
+    }
+    EXPECT_EQ(s[0], 7.0);
+    EXPECT_EQ(s[n + 1], 7.0) << n;
+  }
+}
+
+// Each side of the kernels' exact reduction (2^21 radians) and the quadrant
+// and half-turn boundaries, where a wrong parity or sign would show at once.
+TEST_P(TrigPathTest, HoldsAtTheReductionBoundaries) {
+  const double limit = 2097152.0;
+  std::vector<double> x{limit, -limit, std::nextafter(limit, 0.0), std::nextafter(limit, 1e300),
+                        -std::nextafter(limit, 1e300)};
+  for (int k = -8; k <= 8; ++k) {
+    const double quarter = k * 1.5707963267948966;
+    for (const double offset : {-1e-9, 0.0, 1e-9, 0.785, -0.785, 0.7854, -0.7854, 1.5707}) {
+      x.push_back(quarter + offset);
+    }
+  }
+  std::vector<double> s(x.size()), c(x.size()), sineOnly(x.size());
+  astro::SinesAndCosines(GetParam().path, x.data(), s.data(), c.data(), x.size());
+  astro::Sines(GetParam().path, x.data(), sineOnly.data(), x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const long double angle = x[i];
+    EXPECT_NEAR(s[i], static_cast<double>(std::sin(angle)), kTolerance) << "sin of " << x[i];
+    EXPECT_NEAR(c[i], static_cast<double>(std::cos(angle)), kTolerance) << "cos of " << x[i];
+    EXPECT_NEAR(sineOnly[i], static_cast<double>(std::sin(angle)), kTolerance)
+        << "sine only of " << x[i];
+  }
+}
+
 TEST_P(TrigPathTest, GivesNaNForNaNAndInfinities) {
   const double x[3] = {std::nan(""), INFINITY, -INFINITY};
   double s[3], c[3];
+  double sineOnly[3];
   astro::SinesAndCosines(GetParam().path, x, s, c, 3);
+  astro::Sines(GetParam().path, x, sineOnly, 3);
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(std::isnan(s[i])) << x[i];
     EXPECT_TRUE(std::isnan(c[i])) << x[i];
+    EXPECT_TRUE(std::isnan(sineOnly[i])) << x[i];
   }
 }
 
@@ -92,9 +136,11 @@ INSTANTIATE_TEST_SUITE_P(Paths, TrigPathTest,
                                                   : "Wide");
                          });
 
-// The scalar path is there in every build, and the default is an available path.
-TEST(TrigPath, ScalarIsAlwaysThereAndTheDefaultIsAvailable) {
+// The scalar and two-lane paths are there in every build, and the default is
+// an available path.
+TEST(TrigPath, ScalarAndNarrowAreAlwaysThereAndTheDefaultIsAvailable) {
   EXPECT_TRUE(astro::TrigPathAvailable(astro::TrigPath::Scalar));
+  EXPECT_TRUE(astro::TrigPathAvailable(astro::TrigPath::Narrow));
   EXPECT_TRUE(astro::TrigPathAvailable(astro::DefaultTrigPath()));
 }
 

@@ -1,0 +1,167 @@
+#pragma once
+// The sine and cosine kernels of the batched trigonometry (internal to
+// trig_batch.cpp and trig_batch_wide.cpp). Each of the two includes this once
+// and compiles it for its own instruction set: the baseline one (two lanes of
+// SSE2 on x86-64, AdvSIMD on aarch64, plain scalar code elsewhere) and the
+// AVX2 and FMA one (four lanes, fused multiply-adds). All of it has internal
+// linkage and calls nothing inline from elsewhere, so that the AVX2 copy can
+// never stand in for the baseline one at link time.
+//
+// The method is the classical one (Cody & Waite, "Software Manual for the
+// Elementary Functions", 1980; fdlibm's __rem_pio2 and __kernel_sin/cos):
+// n = the nearest integer to x / (pi/2) or x / pi, r = x - n pi/2 or x - n pi
+// with the constant in three parts, the first two of 31 significant bits, so
+// that n times each is exact for |n| < 2^21; then Taylor series in r, and the
+// parity or quadrant of n picks and signs the result. Branch-free on purpose:
+// a loop over it becomes vector code. Arguments beyond kKernelLimit, NaN and
+// the infinities go to std::sin and std::cos instead.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace astro::detail {
+namespace {
+
+// |x| up to 2^21 radians keeps |n| below 2^21: C tau of every Earth term for
+// |tau| < 13 millennia, well past the years -4000..9999.
+constexpr double kKernelLimit = 2097152.0;
+
+inline std::uint64_t BitsOf(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+inline double DoubleOf(std::uint64_t bits) {
+  double x;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
+// a b + c, fused where the instruction set has it (one rounding), else two
+// roundings; the kernels' bounds below hold either way.
+inline double MulAdd(double a, double b, double c) {
+#if defined(__FMA__) || defined(__aarch64__)
+  return __builtin_fma(a, b, c);
+#else
+  return a * b + c;
+#endif
+}
+
+// Takes std::sin (and std::cos where `cosines` is given) for the arguments the
+// kernels cannot reduce exactly: |x| > kKernelLimit, NaN and the infinities.
+// One vectorised pass finds whether there are any.
+inline void FixLargeArguments(const double* __restrict x, double* __restrict sines,
+                              double* __restrict cosines, std::size_t n) {
+  constexpr std::uint64_t kLimitBits = 0x4140000000000000u;  // 2^21
+  std::uint64_t any = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    // |x| > 2^21 or NaN: the magnitude bits above those of 2^21.
+    any |= static_cast<std::uint64_t>((BitsOf(x[i]) & ~(std::uint64_t{1} << 63)) > kLimitBits);
+  }
+  if (any == 0) return;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!(std::fabs(x[i]) <= kKernelLimit)) {
+      sines[i] = std::sin(x[i]);
+      if (cosines != nullptr) cosines[i] = std::cos(x[i]);
+    }
+  }
+}
+
+// 1.5 * 2^52: adding it rounds to an integer (ties to even) and leaves the
+// integer's low bits, two's complement, in the low bits of the sum.
+constexpr double kRoundingShift = 0x1.8p52;
+
+// sines[i] = sin(x[i]) for i < n: r = x - n pi in [-pi/2, pi/2], sin x =
+// (-1)^n sin r, sin r to the r^21 term (the first omitted one is below
+// 1.3e-18 there). Within 4e-16 of the exact sine for |x| <= kKernelLimit.
+// The series take each term's A cos(B + C tau) as A sin(B + pi/2 + C tau):
+// one kernel, no cosine.
+inline void SineKernel(const double* __restrict x, double* __restrict sines, std::size_t n) {
+  constexpr double kOneOverPi = 0x1.45f306dc9c883p-2;
+  constexpr double kPiHigh = 0x1.921fb544p+1;       // 31 bits
+  constexpr double kPiMiddle = 0x1.0b4611a6p-33;    // the next 31 bits
+  constexpr double kPiLow = 0x1.3198a2e037073p-68;  // the rest, rounded
+  constexpr double s3 = -1.0 / 6.0, s5 = 1.0 / 120.0, s7 = -1.0 / 5040.0,
+                   s9 = 1.0 / 362880.0, s11 = -1.0 / 39916800.0, s13 = 1.0 / 6227020800.0,
+                   s15 = -1.0 / 1307674368000.0, s17 = 1.0 / 355687428096000.0,
+                   s19 = -1.0 / 121645100408832000.0, s21 = 1.0 / 51090942171709440000.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double v = x[i];
+    const double shifted = MulAdd(v, kOneOverPi, kRoundingShift);
+    const double k = shifted - kRoundingShift;
+    const std::uint64_t sign = (BitsOf(shifted) & 1u) << 63;
+    const double r = MulAdd(-k, kPiLow, MulAdd(-k, kPiMiddle, MulAdd(-k, kPiHigh, v)));
+    const double r2 = r * r;
+    double p = s21;
+    p = MulAdd(p, r2, s19);
+    p = MulAdd(p, r2, s17);
+    p = MulAdd(p, r2, s15);
+    p = MulAdd(p, r2, s13);
+    p = MulAdd(p, r2, s11);
+    p = MulAdd(p, r2, s9);
+    p = MulAdd(p, r2, s7);
+    p = MulAdd(p, r2, s5);
+    p = MulAdd(p, r2, s3);
+    const double sine = MulAdd(r * r2, p, r);
+    sines[i] = DoubleOf(BitsOf(sine) ^ sign);
+  }
+  FixLargeArguments(x, sines, nullptr, n);
+}
+
+// sines[i] = sin(x[i]) and cosines[i] = cos(x[i]) for i < n: r = x - n pi/2
+// in [-pi/4, pi/4], sin r to the r^15 term and cos r to the r^16 term (the
+// first omitted ones are below 5e-17 there). Within 4e-16 of the exact values
+// for |x| <= kKernelLimit.
+inline void SineCosineKernel(const double* __restrict x, double* __restrict sines,
+                             double* __restrict cosines, std::size_t n) {
+  constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
+  constexpr double kPiOver2High = 0x1.921fb544p+0;       // 31 bits
+  constexpr double kPiOver2Middle = 0x1.0b4611a6p-34;    // the next 31 bits
+  constexpr double kPiOver2Low = 0x1.3198a2e037073p-69;  // the rest, rounded
+  constexpr double s3 = -1.0 / 6.0, s5 = 1.0 / 120.0, s7 = -1.0 / 5040.0,
+                   s9 = 1.0 / 362880.0, s11 = -1.0 / 39916800.0, s13 = 1.0 / 6227020800.0,
+                   s15 = -1.0 / 1307674368000.0;
+  constexpr double c2 = -0.5, c4 = 1.0 / 24.0, c6 = -1.0 / 720.0, c8 = 1.0 / 40320.0,
+                   c10 = -1.0 / 3628800.0, c12 = 1.0 / 479001600.0,
+                   c14 = -1.0 / 87178291200.0, c16 = 1.0 / 20922789888000.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double v = x[i];
+    const double shifted = MulAdd(v, kTwoOverPi, kRoundingShift);
+    const double k = shifted - kRoundingShift;
+    const std::uint64_t quadrant = BitsOf(shifted);
+    const double r =
+        MulAdd(-k, kPiOver2Low, MulAdd(-k, kPiOver2Middle, MulAdd(-k, kPiOver2High, v)));
+    const double r2 = r * r;
+    double ps = s15;
+    ps = MulAdd(ps, r2, s13);
+    ps = MulAdd(ps, r2, s11);
+    ps = MulAdd(ps, r2, s9);
+    ps = MulAdd(ps, r2, s7);
+    ps = MulAdd(ps, r2, s5);
+    ps = MulAdd(ps, r2, s3);
+    const double sine = MulAdd(r * r2, ps, r);
+    double pc = c16;
+    pc = MulAdd(pc, r2, c14);
+    pc = MulAdd(pc, r2, c12);
+    pc = MulAdd(pc, r2, c10);
+    pc = MulAdd(pc, r2, c8);
+    pc = MulAdd(pc, r2, c6);
+    pc = MulAdd(pc, r2, c4);
+    pc = MulAdd(pc, r2, c2);
+    const double cosine = MulAdd(r2, pc, 1.0);
+    // Odd quadrants swap the two; quadrants 2 and 3 negate the sine, 1 and 2
+    // the cosine.
+    const std::uint64_t swap = std::uint64_t{0} - (quadrant & 1u);
+    const std::uint64_t sineSign = (quadrant & 2u) << 62;
+    const std::uint64_t cosineSign = ((quadrant + 1u) & 2u) << 62;
+    const std::uint64_t sineBits = BitsOf(sine), cosineBits = BitsOf(cosine);
+    sines[i] = DoubleOf(((cosineBits & swap) | (sineBits & ~swap)) ^ sineSign);
+    cosines[i] = DoubleOf(((sineBits & swap) | (cosineBits & ~swap)) ^ cosineSign);
+  }
+  FixLargeArguments(x, sines, cosines, n);
+}
+
+}  // namespace
+}  // namespace astro::detail
