@@ -3,6 +3,8 @@
 // Run: <build>/bench/astro_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -146,6 +148,49 @@ void BM_TrigX87(benchmark::State& state) {
 }
 BENCHMARK(BM_TrigX87);
 
+// The core against the reference in alternating rounds of a few milliseconds
+// each (all of Days() through the core, then 64 of them through the
+// reference), so that both sides see the same load on a shared machine: the
+// ratio of the summed times, and the median of the rounds' ratios.
+void BM_EquationOfTimeAlternating(benchmark::State& state, astro::TrigPath path) {
+  if (!astro::TrigPathAvailable(path)) {
+    state.SkipWithError("path not available here");
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  const std::vector<double>& days = Days();
+  constexpr std::size_t kReferenceDays = 64;
+  std::vector<double> ratios;
+  double coreSeconds = 0.0, referenceSeconds = 0.0;
+  std::size_t start = 0;
+  for (auto _ : state) {
+    const Clock::time_point t0 = Clock::now();
+    for (const double jd : days) benchmark::DoNotOptimize(astro::EquationOfTimeThrough(jd, path));
+    const Clock::time_point t1 = Clock::now();
+    for (std::size_t k = 0; k < kReferenceDays; ++k) {
+      benchmark::DoNotOptimize(astro_reference::EquationOfTime(days[(start + k) % days.size()]));
+    }
+    const Clock::time_point t2 = Clock::now();
+    start = (start + kReferenceDays) % days.size();
+    const double core = std::chrono::duration<double>(t1 - t0).count() / days.size();
+    const double reference = std::chrono::duration<double>(t2 - t1).count() / kReferenceDays;
+    coreSeconds += core;
+    referenceSeconds += reference;
+    ratios.push_back(reference / core);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["core_ns"] = 1e9 * coreSeconds / static_cast<double>(ratios.size());
+  state.counters["reference_ns"] = 1e9 * referenceSeconds / static_cast<double>(ratios.size());
+  state.counters["ratio"] = referenceSeconds / coreSeconds;
+  state.counters["median_ratio"] = ratios[ratios.size() / 2];
+}
+BENCHMARK_CAPTURE(BM_EquationOfTimeAlternating, Default, astro::DefaultTrigPath())
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EquationOfTimeAlternating, Narrow, astro::TrigPath::Narrow)
+    ->MinTime(3.0)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_DateTimeToJD(benchmark::State& state) {
   std::int32_t day = 1;
   for (auto _ : state) {
@@ -180,6 +225,16 @@ int main(int argc, char** argv) {
   std::printf("\nTrigonometry: %s\n", astro::TrigPathName(astro::DefaultTrigPath()));
   reporter.PrintRatio("EquationOfTime, JDs of 1900..2100", "BM_EquationOfTime",
                       "BM_ReferenceEquationOfTime", ">= 130x");
+  for (const char* path : {"Default", "Narrow"}) {
+    const std::string name = std::string("BM_EquationOfTimeAlternating/") + path;
+    if (reporter.Counter(name + " ratio") > 0) {
+      std::printf("%s, alternating rounds: core %.0f ns / reference %.0f ns = %.3gx (median of "
+                  "rounds %.3gx)\n",
+                  path, reporter.Counter(name + " core_ns"),
+                  reporter.Counter(name + " reference_ns"), reporter.Counter(name + " ratio"),
+                  reporter.Counter(name + " median_ratio"));
+    }
+  }
   for (const char* path : {"Scalar", "Narrow", "Wide"}) {
     const std::string name = std::string("BM_EquationOfTimeThrough/") + path;
     if (reporter.PerSecond(name) > 0) {

@@ -22,7 +22,6 @@ namespace astro {
 namespace {
 
 using detail::kEarthSeriesCount;
-using detail::kMaxEarthTerms;
 
 // The abridged VSOP87 series of the Earth as constant texts: A (1e-8 rad or
 // 1e-8 AU), B (rad) and C (rad per Julian millennium) of each term, in term
@@ -211,7 +210,8 @@ const std::array<LoadedSeries, 16>& Tables() {
 // B' = B + pi/2 formed in extended precision and rounded once: all 193
 // periodic terms are then one batch of sines of arguments formed by one
 // multiply-add each, and each series' sum a dot product over its own run of
-// terms, with no gathering of shared frequencies.
+// terms (padded with zero terms to whole vectors), with no gathering of
+// shared frequencies.
 struct Evaluation {
   std::array<extended, kEarthSeriesCount> constants{};
   // Per periodic term, series by series.
@@ -237,23 +237,18 @@ const Evaluation& Prepared() {
         e.phase.push_back(static_cast<double>(extended{t.B} + kHalfPi));
         e.frequency.push_back(t.C);
       }
+      // Zero terms up to a multiple of four: each series' sum then runs in
+      // whole vectors.
+      while (e.amplitude.size() % 4 != 0) {
+        e.amplitude.push_back(0.0);
+        e.phase.push_back(0.0);
+        e.frequency.push_back(0.0);
+      }
     }
     e.first[tables.size()] = e.amplitude.size();
     return e;
   }();
   return evaluation;
-}
-
-// sum over i < n of a[i] b[i], in four running sums added pairwise at the end
-// (a loop the compiler turns into vector code).
-double DotProduct(const double* a, const double* b, std::size_t n) {
-  double lane[4] = {0.0, 0.0, 0.0, 0.0};
-  std::size_t i = 0;
-  for (; i + 4 <= n; i += 4) {
-    for (std::size_t k = 0; k < 4; ++k) lane[k] += a[i + k] * b[i + k];
-  }
-  for (std::size_t k = 0; i + k < n; ++k) lane[k] += a[i + k] * b[i + k];
-  return (lane[0] + lane[1]) + (lane[2] + lane[3]);
 }
 
 // X0 + X1 tau + X2 tau^2 + ... (Meeus eq. 32.2) for the series X0, X1, ... of
@@ -336,22 +331,18 @@ const std::array<extended, kEarthSeriesCount>& EarthSeriesConstants() {
   return Prepared().constants;
 }
 
-// Every periodic term's argument B' + C tau in one pass, their sines in one
-// batch through `path`, then each series' dot product with its amplitudes.
+// Every periodic term's sine of B' + C tau in one batch through `path`, and
+// each series' dot product with its amplitudes.
 void EarthPeriodicSumsAt(double tau, TrigPath path, EarthPeriodicSums& sums) {
   const Evaluation& e = Prepared();
-  // The built-in series have 193 periodic terms; never more than the arrays hold.
-  const std::size_t n = std::min(e.amplitude.size(), kMaxEarthTerms);
-  std::array<double, kMaxEarthTerms> argument, sine;
-  const double* phase = e.phase.data();
-  const double* frequency = e.frequency.data();
-  for (std::size_t i = 0; i < n; ++i) argument[i] = phase[i] + frequency[i] * tau;
-  Sines(path, argument.data(), sine.data(), n);
-  for (std::size_t s = 0; s < kEarthSeriesCount; ++s) {
-    const std::size_t begin = std::min(e.first[s], n);
-    const std::size_t end = std::min(e.first[s + 1], n);
-    sums[s] = DotProduct(e.amplitude.data() + begin, sine.data() + begin, end - begin);
-  }
+  SineSeries series;
+  series.weight = e.amplitude.data();
+  series.phase = e.phase.data();
+  series.variables = 1;
+  series.rate[0] = e.frequency.data();
+  series.first = e.first.data();
+  series.segments = kEarthSeriesCount;
+  SineSums(path, series, &tau, sums.data());
 }
 
 }  // namespace detail

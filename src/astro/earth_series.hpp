@@ -11,7 +11,6 @@
 namespace astro::detail {
 
 inline constexpr std::size_t kEarthSeriesCount = 16;
-inline constexpr std::size_t kMaxEarthTerms = 256;  // periodic terms; the built-in have 193
 
 // Per series, the sum of A cos(B + C tau) over its terms with C != 0, in the
 // series' unit of 1e-8 rad or 1e-8 AU.

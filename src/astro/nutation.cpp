@@ -165,22 +165,18 @@ void ParseWith(std::string_view text, NutationTableType& table, char separator) 
   table = parsed;
 }
 
-// The table, and its columns again as doubles for the one pass of the sums:
-// the longitude takes every row's sine; the obliquity takes the cosines of the
-// rows with a cosine coefficient, each the sine of the row's argument plus
-// pi/2, after the 63 sines in the same batch (kNutationSines = 63 rounded up
-// to a multiple of four, the padding rows all zero).
-constexpr std::size_t kNutationSines = 64;
-constexpr std::size_t kNutationBatch = 2 * kNutationSines;
+// The table, and its columns again as doubles for the one batch of the sums:
+// first each row's sine (the longitude's terms), then, for the rows with a
+// cosine coefficient, the sine of the same argument plus pi/2 (the
+// obliquity's terms).
+constexpr std::size_t kNutationTerms = 2 * NutationTermCount + 8;
 
 struct LoadedTable {
   NutationTableType rows{};
-  std::array<double, kNutationSines> d{}, m{}, mprime{}, f{}, omega{};
-  std::array<double, kNutationSines> sinWeight{}, sinRate{};
-  // The rows with a cosine term, and their coefficients.
-  std::array<std::uint8_t, kNutationSines> cosineRow{};
-  std::array<double, kNutationSines> cosWeight{}, cosRate{};
-  std::size_t cosines = 0;
+  std::array<double, kNutationTerms> phase{};  // 0 or pi/2
+  std::array<std::array<double, kNutationTerms>, 5> multiplier{};  // of D, M, M', F, Omega
+  std::array<double, kNutationTerms> weight{}, weightRate{};  // 0.0001", per century
+  std::array<std::size_t, 3> first{};  // longitude terms, obliquity terms
 };
 
 // Parsed once on first use (a function-local static is initialised exactly
@@ -191,22 +187,31 @@ const LoadedTable& Table() {
   static const LoadedTable table = [] {
     LoadedTable loaded;
     ParseWith(kNutationTableText, loaded.rows, '.');
-    for (std::size_t r = 0; r < loaded.rows.size(); ++r) {
-      const NutationTerm& row = loaded.rows[r];
-      loaded.d[r] = row.D;
-      loaded.m[r] = row.M;
-      loaded.mprime[r] = row.Mprime;
-      loaded.f[r] = row.F;
-      loaded.omega[r] = row.Omega;
-      loaded.sinWeight[r] = row.SinCoeff;
-      loaded.sinRate[r] = row.SinRate;
-      if (row.CosCoeff != 0 || row.CosRate != 0.0) {
-        loaded.cosineRow[loaded.cosines] = static_cast<std::uint8_t>(r);
-        loaded.cosWeight[loaded.cosines] = row.CosCoeff;
-        loaded.cosRate[loaded.cosines] = row.CosRate;
-        ++loaded.cosines;
-      }
+    constexpr double kHalfPi = 1.5707963267948966192;
+    std::size_t term = 0;
+    const auto add = [&loaded, &term](const NutationTerm& row, double phase, double weight,
+                                      double weightRate) {
+      loaded.phase[term] = phase;
+      loaded.multiplier[0][term] = row.D;
+      loaded.multiplier[1][term] = row.M;
+      loaded.multiplier[2][term] = row.Mprime;
+      loaded.multiplier[3][term] = row.F;
+      loaded.multiplier[4][term] = row.Omega;
+      loaded.weight[term] = weight;
+      loaded.weightRate[term] = weightRate;
+      ++term;
+    };
+    // Each group padded with zero terms to a multiple of four, so that its sum
+    // runs in whole vectors.
+    const NutationTerm none{};
+    for (const NutationTerm& row : loaded.rows) add(row, 0.0, row.SinCoeff, row.SinRate);
+    while (term % 4 != 0) add(none, 0.0, 0.0, 0.0);
+    loaded.first[1] = term;
+    for (const NutationTerm& row : loaded.rows) {
+      if (row.CosCoeff != 0 || row.CosRate != 0.0) add(row, kHalfPi, row.CosCoeff, row.CosRate);
     }
+    while (term % 4 != 0) add(none, 0.0, 0.0, 0.0);
+    loaded.first[2] = term;
     return loaded;
   }();
   return table;
@@ -230,48 +235,26 @@ namespace detail {
 NutationValues NutationSums(double t, TrigPath path) {
   const LoadedTable& table = Table();
   constexpr double kDegToRad = 0.017453292519943295769;
-  constexpr double kHalfPi = 1.5707963267948966192;
   const double t2 = t * t;
   const double t3 = t2 * t;
-  const double d =
-      FullTurnsOff(297.85036 + 445267.11148 * t - 0.0019142 * t2 + t3 / 189474.0) * kDegToRad;
-  const double m =
-      FullTurnsOff(357.52772 + 35999.05034 * t - 0.0001603 * t2 - t3 / 300000.0) * kDegToRad;
-  const double mprime =
-      FullTurnsOff(134.96298 + 477198.867398 * t + 0.0086972 * t2 + t3 / 56250.0) * kDegToRad;
-  const double f =
-      FullTurnsOff(93.27191 + 483202.017538 * t - 0.0036825 * t2 + t3 / 327270.0) * kDegToRad;
-  const double omega =
-      FullTurnsOff(125.04452 - 1934.136261 * t + 0.0020708 * t2 + t3 / 450000.0) * kDegToRad;
-
-  std::array<double, kNutationBatch> argument, sine;
-  for (std::size_t r = 0; r < kNutationSines; ++r) {
-    argument[r] = table.d[r] * d + table.m[r] * m + table.mprime[r] * mprime + table.f[r] * f +
-                  table.omega[r] * omega;
-  }
-  const std::size_t cosines = table.cosines;
-  for (std::size_t k = 0; k < cosines; ++k) {
-    argument[kNutationSines + k] = argument[table.cosineRow[k]] + kHalfPi;
-  }
-  const std::size_t n = kNutationSines + ((cosines + 3) & ~std::size_t{3});
-  for (std::size_t k = kNutationSines + cosines; k < n; ++k) argument[k] = 0.0;
-  Sines(path, argument.data(), sine.data(), n);
-
-  double longitude[4] = {0.0, 0.0, 0.0, 0.0};
-  for (std::size_t r = 0; r < kNutationSines; r += 4) {
-    for (std::size_t k = 0; k < 4; ++k) {
-      longitude[k] += (table.sinWeight[r + k] + table.sinRate[r + k] * t) * sine[r + k];
-    }
-  }
-  double obliquity[4] = {0.0, 0.0, 0.0, 0.0};
-  for (std::size_t r = 0; r < n - kNutationSines; r += 4) {
-    for (std::size_t k = 0; k < 4; ++k) {
-      obliquity[k] +=
-          (table.cosWeight[r + k] + table.cosRate[r + k] * t) * sine[kNutationSines + r + k];
-    }
-  }
-  return NutationValues{((longitude[0] + longitude[1]) + (longitude[2] + longitude[3])) * 0.0001,
-                        ((obliquity[0] + obliquity[1]) + (obliquity[2] + obliquity[3])) * 0.0001};
+  const std::array<double, 5> radians{
+      FullTurnsOff(297.85036 + 445267.11148 * t - 0.0019142 * t2 + t3 / 189474.0) * kDegToRad,
+      FullTurnsOff(357.52772 + 35999.05034 * t - 0.0001603 * t2 - t3 / 300000.0) * kDegToRad,
+      FullTurnsOff(134.96298 + 477198.867398 * t + 0.0086972 * t2 + t3 / 56250.0) * kDegToRad,
+      FullTurnsOff(93.27191 + 483202.017538 * t - 0.0036825 * t2 + t3 / 327270.0) * kDegToRad,
+      FullTurnsOff(125.04452 - 1934.136261 * t + 0.0020708 * t2 + t3 / 450000.0) * kDegToRad};
+  SineSeries series;
+  series.weight = table.weight.data();
+  series.weightRate = table.weightRate.data();
+  series.weightVariable = t;
+  series.phase = table.phase.data();
+  series.variables = radians.size();
+  for (std::size_t k = 0; k < radians.size(); ++k) series.rate[k] = table.multiplier[k].data();
+  series.first = table.first.data();
+  series.segments = 2;
+  std::array<double, 2> sums;
+  SineSums(path, series, radians.data(), sums.data());
+  return NutationValues{sums[0] * 0.0001, sums[1] * 0.0001};
 }
 
 }  // namespace detail

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "astro/trig_batch.hpp"
+
 namespace astro::detail {
 namespace {
 
@@ -161,6 +163,109 @@ inline void SineCosineKernel(const double* __restrict x, double* __restrict sine
     cosines[i] = DoubleOf(((sineBits & swap) | (cosineBits & ~swap)) ^ cosineSign);
   }
   FixLargeArguments(x, sines, cosines, n);
+}
+
+// sum of x[i] for i < n in eight running sums, added pairwise at the end:
+// short dependency chains, so that consecutive sums overlap in the processor.
+// With GCC and Clang the eight live in two vectors of four (their vector
+// extension: two SSE2 registers each in the baseline build, one AVX register
+// in the AVX2 one); elsewhere in an array.
+#if defined(__GNUC__)
+using FourLanes = double __attribute__((vector_size(32)));
+// Adds x[0..3] to `lanes` (no vector passed by value: that would differ in
+// ABI between the two builds).
+inline void AddFour(FourLanes& lanes, const double* x) {
+  FourLanes v;
+  std::memcpy(&v, x, sizeof v);
+  lanes += v;
+}
+inline double SumOf(const double* x, std::size_t n) {
+  FourLanes a = {0.0, 0.0, 0.0, 0.0}, b = {0.0, 0.0, 0.0, 0.0};
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    AddFour(a, x + i);
+    AddFour(b, x + i + 4);
+  }
+  if (i + 4 <= n) {
+    AddFour(a, x + i);
+    i += 4;
+  }
+  double rest = 0.0;
+  for (; i < n; ++i) rest += x[i];
+  a += b;
+  return ((a[0] + a[2]) + (a[1] + a[3])) + rest;
+}
+#else
+inline double SumOf(const double* x, std::size_t n) {
+  double lane[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    for (std::size_t k = 0; k < 8; ++k) lane[k] += x[i + k];
+  }
+  if (i + 4 <= n) {
+    for (std::size_t k = 0; k < 4; ++k) lane[k] += x[i + k];
+    i += 4;
+  }
+  double rest = 0.0;
+  for (; i < n; ++i) rest += x[i];
+  for (std::size_t k = 0; k < 4; ++k) lane[k] += lane[k + 4];
+  return ((lane[0] + lane[2]) + (lane[1] + lane[3])) + rest;
+}
+#endif
+
+// SineSumsKernel over a series (see SineSeries in trig_batch.hpp). Terms past
+// kSineSumsLimit are left out (the callers' tables are smaller).
+inline void SineSumsKernel(const SineSeries& series, const double* values, double* sums) {
+  const std::size_t n = series.first[series.segments] < kSineSumsLimit
+                            ? series.first[series.segments]
+                            : kSineSumsLimit;
+  alignas(32) double argument[kSineSumsLimit];
+  alignas(32) double term[kSineSumsLimit];
+  const double* __restrict phase = series.phase;
+  const std::size_t variables =
+      series.variables < kSineSumsVariables ? series.variables : kSineSumsVariables;
+  // The arguments in one pass for the two shapes the core has (one variable:
+  // the Earth's tau; five: the nutation's arguments), else variable by variable.
+  if (variables == 1) {
+    const double* __restrict r0 = series.rate[0];
+    const double v0 = values[0];
+    for (std::size_t i = 0; i < n; ++i) argument[i] = MulAdd(r0[i], v0, phase[i]);
+  } else if (variables == 5) {
+    const double* __restrict r0 = series.rate[0];
+    const double* __restrict r1 = series.rate[1];
+    const double* __restrict r2 = series.rate[2];
+    const double* __restrict r3 = series.rate[3];
+    const double* __restrict r4 = series.rate[4];
+    const double v0 = values[0], v1 = values[1], v2 = values[2], v3 = values[3], v4 = values[4];
+    for (std::size_t i = 0; i < n; ++i) {
+      argument[i] = MulAdd(
+          r4[i], v4, MulAdd(r3[i], v3, MulAdd(r2[i], v2, MulAdd(r1[i], v1, MulAdd(r0[i], v0, phase[i])))));
+    }
+  } else {
+    for (std::size_t i = 0; i < n; ++i) argument[i] = phase[i];
+    for (std::size_t k = 0; k < variables; ++k) {
+      const double* __restrict rate = series.rate[k];
+      const double value = values[k];
+      for (std::size_t i = 0; i < n; ++i) argument[i] = MulAdd(rate[i], value, argument[i]);
+    }
+  }
+  SineKernel(argument, term, n);
+  const double* __restrict weight = series.weight;
+  if (series.weightRate != nullptr) {
+    const double* __restrict weightRate = series.weightRate;
+    const double u = series.weightVariable;
+    for (std::size_t i = 0; i < n; ++i) term[i] *= MulAdd(weightRate[i], u, weight[i]);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) term[i] *= weight[i];
+  }
+  // Each segment's sum in eight running sums (two vectors of four), added
+  // pairwise at the end: short dependency chains, so that the sums of
+  // consecutive segments overlap in the processor.
+  for (std::size_t s = 0; s < series.segments; ++s) {
+    const std::size_t begin = series.first[s] < n ? series.first[s] : n;
+    const std::size_t end = series.first[s + 1] < n ? series.first[s + 1] : n;
+    sums[s] = SumOf(term + begin, end - begin);
+  }
 }
 
 }  // namespace

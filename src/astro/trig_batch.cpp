@@ -1,5 +1,6 @@
 #include "astro/trig_batch.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/sincos_kernel.hpp"
@@ -82,6 +83,32 @@ void Sines(TrigPath path, const double* x, double* sines, std::size_t n) noexcep
     for (std::size_t i = 0; i < n; ++i) sines[i] = std::sin(x[i]);
   } else {
     detail::SineKernel(x, sines, n);
+  }
+}
+
+void SineSums(TrigPath path, const SineSeries& series, const double* values,
+              double* sums) noexcept {
+  if (path == TrigPath::Wide && HasWide()) {
+    detail::SineSumsWide(series, values, sums);
+  } else if (path == TrigPath::Scalar) {
+    const std::size_t end = std::min(series.first[series.segments], kSineSumsLimit);
+    for (std::size_t s = 0; s < series.segments; ++s) {
+      double sum = 0.0;
+      for (std::size_t i = series.first[s]; i < series.first[s + 1] && i < end; ++i) {
+        double argument = series.phase[i];
+        for (std::size_t k = 0; k < std::min(series.variables, kSineSumsVariables); ++k) {
+          argument += series.rate[k][i] * values[k];
+        }
+        const double weight =
+            series.weightRate == nullptr
+                ? series.weight[i]
+                : series.weight[i] + series.weightRate[i] * series.weightVariable;
+        sum += weight * std::sin(argument);
+      }
+      sums[s] = sum;
+    }
+  } else {
+    detail::SineSumsKernel(series, values, sums);
   }
 }
 

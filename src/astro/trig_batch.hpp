@@ -42,6 +42,31 @@ void SinesAndCosines(TrigPath path, const double* x, double* sines, double* cosi
 // argument plus pi/2, where that sum is exact enough (the series' phases).
 void Sines(TrigPath path, const double* x, double* sines, std::size_t n) noexcept;
 
+// A periodic series for SineSums: terms i < first[segments] (at most
+// kSineSumsLimit), term i being
+//   (weight[i] + weightRate[i] u) sin(phase[i] + sum over k of rate[k][i] value[k])
+// with u = weightVariable (no weightRate: the weight alone) and k < variables.
+// Segment s is terms first[s] .. first[s + 1] - 1.
+inline constexpr std::size_t kSineSumsLimit = 256;
+inline constexpr std::size_t kSineSumsVariables = 5;
+struct SineSeries {
+  const double* weight = nullptr;
+  const double* weightRate = nullptr;
+  double weightVariable = 0.0;
+  const double* phase = nullptr;
+  std::size_t variables = 0;
+  const double* rate[kSineSumsVariables] = {};
+  const std::size_t* first = nullptr;
+  std::size_t segments = 0;
+};
+
+// sums[s] = the sum of segment s's terms of `series` at `values` (variables
+// of them), for s < segments: the arguments formed with multiply-adds (fused
+// on Wide), their sines in one batch through `path`, each sum in four running
+// sums added pairwise at the end.
+void SineSums(TrigPath path, const SineSeries& series, const double* values,
+              double* sums) noexcept;
+
 // SinesAndCosines through DefaultTrigPath().
 void SinesAndCosines(const double* x, double* sines, double* cosines, std::size_t n) noexcept;
 

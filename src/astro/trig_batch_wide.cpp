@@ -15,4 +15,8 @@ void SinesWide(const double* x, double* sines, std::size_t n) noexcept {
   SineKernel(x, sines, n);
 }
 
+void SineSumsWide(const SineSeries& series, const double* values, double* sums) noexcept {
+  SineSumsKernel(series, values, sums);
+}
+
 }  // namespace astro::detail

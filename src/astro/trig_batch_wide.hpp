@@ -5,14 +5,18 @@
 // both.
 #include <cstddef>
 
+#include "astro/trig_batch.hpp"
+
 namespace astro::detail {
 
 #if KV_TRIG_WIDE
 void SinesAndCosinesWide(const double* x, double* sines, double* cosines, std::size_t n) noexcept;
 void SinesWide(const double* x, double* sines, std::size_t n) noexcept;
+void SineSumsWide(const SineSeries& series, const double* values, double* sums) noexcept;
 #else
 inline void SinesAndCosinesWide(const double*, double*, double*, std::size_t) noexcept {}
 inline void SinesWide(const double*, double*, std::size_t) noexcept {}
+inline void SineSumsWide(const SineSeries&, const double*, double*) noexcept {}
 #endif
 
 }  // namespace astro::detail
