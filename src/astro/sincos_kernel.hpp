@@ -249,7 +249,16 @@ inline void SineSumsKernel(const SineSeries& series, const double* values, doubl
       for (std::size_t i = 0; i < n; ++i) argument[i] = MulAdd(rate[i], value, argument[i]);
     }
   }
+  // Every branch above wrote argument[0..n); GCC 12 cannot see it through the
+  // three of them at -O2 (-Wmaybe-uninitialized).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
   SineKernel(argument, term, n);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
   const double* __restrict weight = series.weight;
   if (series.weightRate != nullptr) {
     const double* __restrict weightRate = series.weightRate;
