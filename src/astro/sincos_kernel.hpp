@@ -76,8 +76,12 @@ inline void FixLargeArguments(const double* __restrict x, double* __restrict sin
 constexpr double kRoundingShift = 0x1.8p52;
 
 // sines[i] = sin(x[i]) for i < n: r = x - n pi in [-pi/2, pi/2], sin x =
-// (-1)^n sin r, sin r to the r^21 term (the first omitted one is below
-// 1.3e-18 there). Within 4e-16 of the exact sine for |x| <= kKernelLimit.
+// (-1)^n sin r, sin r = r + r^3 P(r^2) with P of degree 7: the polynomial
+// that interpolates (sin r - r) / r^3 at the 8 Chebyshev nodes of
+// r^2 in [0, (pi/2)^2] (scripts/fit-sine.py; within 3.7e-17 of the sine
+// there with these coefficients rounded to doubles, against 1.3e-18 for
+// Taylor's series to r^21 at two more terms). Within 4e-16 of the exact sine
+// for |x| <= kKernelLimit.
 // The series take each term's A cos(B + C tau) as A sin(B + pi/2 + C tau):
 // one kernel, no cosine.
 inline void SineKernel(const double* __restrict x, double* __restrict sines, std::size_t n) {
@@ -85,10 +89,10 @@ inline void SineKernel(const double* __restrict x, double* __restrict sines, std
   constexpr double kPiHigh = 0x1.921fb544p+1;       // 31 bits
   constexpr double kPiMiddle = 0x1.0b4611a6p-33;    // the next 31 bits
   constexpr double kPiLow = 0x1.3198a2e037073p-68;  // the rest, rounded
-  constexpr double s3 = -1.0 / 6.0, s5 = 1.0 / 120.0, s7 = -1.0 / 5040.0,
-                   s9 = 1.0 / 362880.0, s11 = -1.0 / 39916800.0, s13 = 1.0 / 6227020800.0,
-                   s15 = -1.0 / 1307674368000.0, s17 = 1.0 / 355687428096000.0,
-                   s19 = -1.0 / 121645100408832000.0, s21 = 1.0 / 51090942171709440000.0;
+  constexpr double p0 = -0x1.5555555555555p-3, p1 = 0x1.1111111111107p-7,
+                   p2 = -0x1.a01a01a018a9cp-13, p3 = 0x1.71de3a5455c01p-19,
+                   p4 = -0x1.ae6455a1662bap-26, p5 = 0x1.61240136cad4cp-33,
+                   p6 = -0x1.ae512d142fbafp-41, p7 = 0x1.89a311d705ceep-49;
   for (std::size_t i = 0; i < n; ++i) {
     const double v = x[i];
     const double shifted = MulAdd(v, kOneOverPi, kRoundingShift);
@@ -96,16 +100,14 @@ inline void SineKernel(const double* __restrict x, double* __restrict sines, std
     const std::uint64_t sign = (BitsOf(shifted) & 1u) << 63;
     const double r = MulAdd(-k, kPiLow, MulAdd(-k, kPiMiddle, MulAdd(-k, kPiHigh, v)));
     const double r2 = r * r;
-    double p = s21;
-    p = MulAdd(p, r2, s19);
-    p = MulAdd(p, r2, s17);
-    p = MulAdd(p, r2, s15);
-    p = MulAdd(p, r2, s13);
-    p = MulAdd(p, r2, s11);
-    p = MulAdd(p, r2, s9);
-    p = MulAdd(p, r2, s7);
-    p = MulAdd(p, r2, s5);
-    p = MulAdd(p, r2, s3);
+    double p = p7;
+    p = MulAdd(p, r2, p6);
+    p = MulAdd(p, r2, p5);
+    p = MulAdd(p, r2, p4);
+    p = MulAdd(p, r2, p3);
+    p = MulAdd(p, r2, p2);
+    p = MulAdd(p, r2, p1);
+    p = MulAdd(p, r2, p0);
     const double sine = MulAdd(r * r2, p, r);
     sines[i] = DoubleOf(BitsOf(sine) ^ sign);
   }
@@ -213,9 +215,10 @@ inline double SumOf(const double* x, std::size_t n) {
 }
 #endif
 
-// SineSumsKernel over a series (see SineSeries in trig_batch.hpp). Terms past
-// kSineSumsLimit are left out (the callers' tables are smaller).
-inline void SineSumsKernel(const SineSeries& series, const double* values, double* sums) {
+// SineSumsKernel in plain loops for any series, by way of arrays of the
+// arguments and terms. Terms past kSineSumsLimit are left out (the callers'
+// tables are smaller).
+inline void SineSumsLoops(const SineSeries& series, const double* values, double* sums) {
   const std::size_t n = series.first[series.segments] < kSineSumsLimit
                             ? series.first[series.segments]
                             : kSineSumsLimit;
@@ -275,6 +278,93 @@ inline void SineSumsKernel(const SineSeries& series, const double* values, doubl
     const std::size_t end = series.first[s + 1] < n ? series.first[s + 1] : n;
     sums[s] = SumOf(term + begin, end - begin);
   }
+}
+
+#if defined(__GNUC__)
+using FourBits = std::uint64_t __attribute__((vector_size(32)));
+
+// The polynomial of SineKernel and its reduction, four lanes at a time in the
+// compiler's vector types, for a series whose segments all start at a
+// multiple of four: per block of four terms, the arguments, their sines, the
+// weights and the segment's running sums in registers, with no array in
+// between. Returns false, having written nothing, when some argument is
+// beyond kKernelLimit, NaN or infinite (SineSumsLoops then takes it).
+template <std::size_t Variables>
+bool SineSumsInBlocks(const SineSeries& series, const double* values, double* sums) {
+  constexpr double kOneOverPi = 0x1.45f306dc9c883p-2;
+  constexpr double kPiHigh = 0x1.921fb544p+1;
+  constexpr double kPiMiddle = 0x1.0b4611a6p-33;
+  constexpr double kPiLow = 0x1.3198a2e037073p-68;
+  constexpr double p0 = -0x1.5555555555555p-3, p1 = 0x1.1111111111107p-7,
+                   p2 = -0x1.a01a01a018a9cp-13, p3 = 0x1.71de3a5455c01p-19,
+                   p4 = -0x1.ae6455a1662bap-26, p5 = 0x1.61240136cad4cp-33,
+                   p6 = -0x1.ae512d142fbafp-41, p7 = 0x1.89a311d705ceep-49;
+  constexpr std::uint64_t kMagnitude = ~(std::uint64_t{1} << 63);
+  constexpr std::uint64_t kLimitBits = 0x4140000000000000u;  // 2^21
+  FourLanes value[Variables > 0 ? Variables : 1];
+  for (std::size_t k = 0; k < Variables; ++k) {
+    value[k] = FourLanes{values[k], values[k], values[k], values[k]};
+  }
+  const double u = series.weightVariable;
+  const FourLanes weightVariable = {u, u, u, u};
+  FourBits beyond = {0, 0, 0, 0};
+  for (std::size_t s = 0; s < series.segments; ++s) {
+    FourLanes sum = {0.0, 0.0, 0.0, 0.0};
+    for (std::size_t i = series.first[s]; i < series.first[s + 1]; i += 4) {
+      FourLanes x, term, weight;
+      std::memcpy(&x, series.phase + i, sizeof x);
+      for (std::size_t k = 0; k < Variables; ++k) {
+        FourLanes rate;
+        std::memcpy(&rate, series.rate[k] + i, sizeof rate);
+        x += rate * value[k];
+      }
+      FourBits bits;
+      std::memcpy(&bits, &x, sizeof bits);
+      beyond |= (bits & kMagnitude) > kLimitBits;
+      const FourLanes shifted = x * kOneOverPi + kRoundingShift;
+      const FourLanes k = shifted - kRoundingShift;
+      FourBits sign;
+      std::memcpy(&sign, &shifted, sizeof sign);
+      sign = (sign & 1u) << 63;
+      const FourLanes r = ((x - k * kPiHigh) - k * kPiMiddle) - k * kPiLow;
+      const FourLanes r2 = r * r;
+      FourLanes p = p7 * r2 + p6;
+      p = p * r2 + p5;
+      p = p * r2 + p4;
+      p = p * r2 + p3;
+      p = p * r2 + p2;
+      p = p * r2 + p1;
+      p = p * r2 + p0;
+      const FourLanes sine = (r * r2) * p + r;
+      std::memcpy(&bits, &sine, sizeof bits);
+      bits ^= sign;
+      std::memcpy(&term, &bits, sizeof term);
+      std::memcpy(&weight, series.weight + i, sizeof weight);
+      if (series.weightRate != nullptr) {
+        FourLanes weightRate;
+        std::memcpy(&weightRate, series.weightRate + i, sizeof weightRate);
+        weight += weightRate * weightVariable;
+      }
+      sum += weight * term;
+    }
+    sums[s] = (sum[0] + sum[2]) + (sum[1] + sum[3]);
+  }
+  FourBits any = beyond;
+  return (any[0] | any[1] | any[2] | any[3]) == 0;
+}
+#endif
+
+// sums[s] = the sum of segment s's terms (SineSeries in trig_batch.hpp).
+inline void SineSumsKernel(const SineSeries& series, const double* values, double* sums) {
+#if defined(__GNUC__)
+  bool blocks = series.first[series.segments] <= kSineSumsLimit;
+  for (std::size_t s = 0; s <= series.segments; ++s) blocks = blocks && series.first[s] % 4 == 0;
+  if (blocks) {
+    if (series.variables == 1 && SineSumsInBlocks<1>(series, values, sums)) return;
+    if (series.variables == 5 && SineSumsInBlocks<5>(series, values, sums)) return;
+  }
+#endif
+  SineSumsLoops(series, values, sums);
 }
 
 }  // namespace
