@@ -125,6 +125,104 @@ TEST_P(TrigPathTest, GivesNaNForNaNAndInfinities) {
   }
 }
 
+// A series of `segments` runs of terms, with phases, rates and weights drawn
+// at random and the arguments scaled so that they reach `largest` radians.
+struct SeriesFixture {
+  std::vector<double> weight, weightRate, phase;
+  std::vector<std::vector<double>> rate;
+  std::vector<std::size_t> first{0};
+  astro::SineSeries series;
+  std::vector<double> values;
+
+  // `exact`: phases 0 and values 1, so that every argument is a rate, held
+  // exactly by a double whatever the arithmetic.
+  SeriesFixture(const std::vector<std::size_t>& lengths, std::size_t variables, double largest,
+                bool withWeightRate, bool exact) {
+    std::mt19937_64 random(lengths.size() * 31 + variables);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    rate.resize(variables);
+    for (const std::size_t length : lengths) {
+      for (std::size_t i = 0; i < length; ++i) {
+        weight.push_back(unit(random));
+        weightRate.push_back(unit(random));
+        phase.push_back(exact ? 0.0 : 3.0 * unit(random));
+        for (auto& r : rate) r.push_back(largest / static_cast<double>(variables) * unit(random));
+      }
+      first.push_back(weight.size());
+    }
+    for (std::size_t k = 0; k < variables; ++k) values.push_back(exact ? 1.0 : 0.5 + 0.1 * k);
+    series.weight = weight.data();
+    series.weightRate = withWeightRate ? weightRate.data() : nullptr;
+    series.weightVariable = 0.75;
+    series.phase = phase.data();
+    series.variables = variables;
+    for (std::size_t k = 0; k < variables; ++k) series.rate[k] = rate[k].data();
+    series.first = first.data();
+    series.segments = lengths.size();
+  }
+
+  // The sums in long double, one term at a time.
+  std::vector<long double> Expected() const {
+    std::vector<long double> sums;
+    for (std::size_t s = 0; s + 1 < first.size(); ++s) {
+      long double sum = 0;
+      for (std::size_t i = first[s]; i < first[s + 1]; ++i) {
+        long double argument = phase[i];
+        for (std::size_t k = 0; k < rate.size(); ++k) {
+          // The argument as the kernels form it: each product and sum rounded
+          // to a double at most once, so compare with what a double holds.
+          argument += static_cast<long double>(rate[k][i]) * values[k];
+        }
+        long double w = weight[i];
+        if (series.weightRate != nullptr) w += static_cast<long double>(weightRate[i]) * 0.75L;
+        sum += w * std::sin(argument);
+      }
+      sums.push_back(sum);
+    }
+    return sums;
+  }
+};
+
+// Segments in whole blocks of four (the vector path) and not (the loops), one,
+// three and five variables, weights with and without their rate, and
+// arguments past 2^21 radians (the C library's functions): each sum within
+// the arguments' own rounding (a few ulp of arguments up to `largest`, times
+// the weights) of the long double sum.
+TEST_P(TrigPathTest, SineSumsAgreeWithLongDoubleSums) {
+  struct Case {
+    std::vector<std::size_t> lengths;
+    std::size_t variables;
+    double largest;
+    bool withWeightRate;
+    bool exact = false;
+  };
+  const std::vector<Case> cases{
+      {{64, 36, 20, 8, 4, 8}, 1, 2000.0, false},  // the Earth's shape
+      {{64, 32}, 5, 60.0, true},                    // the nutation's shape
+      {{63, 33, 3, 1}, 1, 2000.0, true},            // segments not in blocks
+      {{8, 12}, 3, 100.0, false},                   // neither shape
+      {{16, 4}, 1, 1e7, false, true},               // beyond 2^21 radians
+      {{8, 4}, 1, 1e15, false, true},               // far beyond
+      {{4, 8}, 1, 1e18, false, true},               // past 2^53: no integer reduction
+      {{0, 4, 0}, 5, 10.0, true},                   // empty segments
+  };
+  for (const Case& c : cases) {
+    const SeriesFixture fixture(c.lengths, c.variables, c.largest, c.withWeightRate, c.exact);
+    std::vector<double> sums(c.lengths.size(), 7.0);
+    astro::SineSums(GetParam().path, fixture.series, fixture.values.data(), sums.data());
+    const std::vector<long double> expected = fixture.Expected();
+    // Each term: the argument's rounding (about 2 ulp of the largest argument)
+    // plus the sine's 4e-16, times a weight below 2.
+    const double perTerm = 2.0 * ((c.exact ? 0.0 : 4.0 * c.largest * 1.12e-16) + 4e-16);
+    for (std::size_t s = 0; s < sums.size(); ++s) {
+      const double tolerance = perTerm * static_cast<double>(c.lengths[s]) + 1e-300;
+      EXPECT_NEAR(sums[s], static_cast<double>(expected[s]), tolerance)
+          << "segment " << s << " of " << c.lengths.size() << ", " << c.variables
+          << " variables, arguments to " << c.largest;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, TrigPathTest,
                          ::testing::Values(PathCase{astro::TrigPath::Scalar},
                                            PathCase{astro::TrigPath::Narrow},
