@@ -8,7 +8,6 @@ packages=(
   qt6-base-dev libgl-dev
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsleef-dev
   clang-14 libclang-rt-14-dev
   fonts-dejavu-core
   xvfb xauth

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -16,6 +18,80 @@ namespace {
 // value rounded to a double adds half an ulp. The long double functions stand
 // for the exact value.
 constexpr double kTolerance = 5e-16;
+
+// The exact sine and cosine, as long double: the argument is first reduced by
+// pi/2 in three parts (31, 31 and 64 bits of pi/2's digits: n times the first
+// two is exact in long double for |n| < 2^32), so that the C library's long
+// double functions only ever see |r| <= pi/4, where every implementation is
+// exact; on large arguments some are not (MinGW-w64's, on x87's 66-bit pi,
+// are off by 1e-15 at 1e6). Within about 1e-19 for |x| < 2^32 radians;
+// sin and cos of 1e15 are literals (mpmath, 25 digits); other arguments past
+// 2^32 are handed to the library as they are.
+struct SineCosine {
+  long double sine, cosine;
+};
+SineCosine Exact(double x) {
+  if (x == 1e15) return {0.8582727931702358355238864L, -0.5131937377869702522345361L};
+  const long double angle = x;
+  if (!(std::fabs(angle) < 4294967296.0L)) return {std::sin(angle), std::cos(angle)};
+  constexpr long double kHalfPi = 1.570796326794896619231321691639751442L;
+  constexpr long double kPart1 = 0x1.921fb544p0L;
+  constexpr long double kPart2 = 0x1.0b4611a6p-34L;
+  constexpr long double kPart3 = 0x9.8cc51701b839a25p-72L;
+  const long double n = std::nearbyint(angle / kHalfPi);
+  const long double r = ((angle - n * kPart1) - n * kPart2) - n * kPart3;
+  const long double s = std::sin(r), c = std::cos(r);
+  switch (static_cast<long long>(n) & 3) {
+    case 0:
+      return {s, c};
+    case 1:
+      return {c, -s};
+    case 2:
+      return {-s, -c};
+    default:
+      return {-c, s};
+  }
+}
+
+// Whether the C library's double sine and cosine are exact for arguments of
+// any size: glibc's are (within an ulp); MinGW-w64's lose digits past about
+// 1e5 radians.
+#if defined(__GLIBC__)
+constexpr bool kLibraryExact = true;
+#else
+constexpr bool kLibraryExact = false;
+#endif
+
+// The kernels reduce arguments exactly up to 2^21 radians.
+constexpr double kKernelLimit = 2097152.0;
+
+std::string Digits(double x) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", x);
+  return text;
+}
+
+// What a path promises for one argument x, with `got` its sine or cosine: the
+// kernels (Narrow, Wide) are within kTolerance of the exact value up to 2^21
+// radians on every platform; the Scalar path, and any path beyond 2^21, give
+// the C library's own double functions, bit for bit, and where that library
+// is exact also stay within kTolerance.
+::testing::AssertionResult AsPromised(astro::TrigPath path, double x, double got, bool cosine) {
+  const char* name = cosine ? "cos" : "sin";
+  if (path == astro::TrigPath::Scalar || !(std::fabs(x) <= kKernelLimit)) {
+    const double library = cosine ? std::cos(x) : std::sin(x);
+    if (!(got == library)) {
+      return ::testing::AssertionFailure() << name << " of " << Digits(x) << " is " << Digits(got)
+                                           << ", the C library's " << Digits(library);
+    }
+    if (!kLibraryExact) return ::testing::AssertionSuccess();
+  }
+  const SineCosine exact = Exact(x);
+  const double want = static_cast<double>(cosine ? exact.cosine : exact.sine);
+  if (std::fabs(got - want) <= kTolerance) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << name << " of " << Digits(x) << " is " << Digits(got)
+                                       << ", exact " << Digits(want);
+}
 
 struct PathCase {
   astro::TrigPath path;
@@ -57,11 +133,10 @@ TEST_P(TrigPathTest, AgreesWithLongDoubleOnEveryLaneAndTail) {
     for (std::size_t i = 0; i < n; ++i) x[i + 1] = all[i];
     astro::SinesAndCosines(GetParam().path, x.data() + 1, s.data() + 1, c.data() + 1, n);
     for (std::size_t i = 0; i < n; ++i) {
-      const long double angle = x[i + 1];
-      ASSERT_NEAR(s[i + 1], static_cast<double>(std::sin(angle)), kTolerance)
-          << "sin of " << x[i + 1] << ", argument " << i << " of " << n;
-      ASSERT_NEAR(c[i + 1], static_cast<double>(std::cos(angle)), kTolerance)
-          << "cos of " << x[i + 1] << ", argument " << i << " of " << n;
+      ASSERT_TRUE(AsPromised(GetParam().path, x[i + 1], s[i + 1], false))
+          << "argument " << i << " of " << n;
+      ASSERT_TRUE(AsPromised(GetParam().path, x[i + 1], c[i + 1], true))
+          << "argument " << i << " of " << n;
     }
     // Nothing written before or after the n results.
     EXPECT_EQ(s[0], 7.0);
@@ -79,9 +154,8 @@ TEST_P(TrigPathTest, SinesAgreeWithLongDoubleOnEveryLaneAndTail) {
     for (std::size_t i = 0; i < n; ++i) x[i + 1] = all[i];
     astro::Sines(GetParam().path, x.data() + 1, s.data() + 1, n);
     for (std::size_t i = 0; i < n; ++i) {
-      ASSERT_NEAR(s[i + 1], static_cast<double>(std::sin(static_cast<long double>(x[i + 1]))),
-                  kTolerance)
-          << "sin of " << x[i + 1] << ", argument " << i << " of " << n;
+      ASSERT_TRUE(AsPromised(GetParam().path, x[i + 1], s[i + 1], false))
+          << "argument " << i << " of " << n;
     }
     EXPECT_EQ(s[0], 7.0);
     EXPECT_EQ(s[n + 1], 7.0) << n;
@@ -91,7 +165,7 @@ TEST_P(TrigPathTest, SinesAgreeWithLongDoubleOnEveryLaneAndTail) {
 // Each side of the kernels' exact reduction (2^21 radians) and the quadrant
 // and half-turn boundaries, where a wrong parity or sign would show at once.
 TEST_P(TrigPathTest, HoldsAtTheReductionBoundaries) {
-  const double limit = 2097152.0;
+  const double limit = kKernelLimit;
   std::vector<double> x{limit, -limit, std::nextafter(limit, 0.0), std::nextafter(limit, 1e300),
                         -std::nextafter(limit, 1e300)};
   for (int k = -8; k <= 8; ++k) {
@@ -104,11 +178,9 @@ TEST_P(TrigPathTest, HoldsAtTheReductionBoundaries) {
   astro::SinesAndCosines(GetParam().path, x.data(), s.data(), c.data(), x.size());
   astro::Sines(GetParam().path, x.data(), sineOnly.data(), x.size());
   for (std::size_t i = 0; i < x.size(); ++i) {
-    const long double angle = x[i];
-    EXPECT_NEAR(s[i], static_cast<double>(std::sin(angle)), kTolerance) << "sin of " << x[i];
-    EXPECT_NEAR(c[i], static_cast<double>(std::cos(angle)), kTolerance) << "cos of " << x[i];
-    EXPECT_NEAR(sineOnly[i], static_cast<double>(std::sin(angle)), kTolerance)
-        << "sine only of " << x[i];
+    EXPECT_TRUE(AsPromised(GetParam().path, x[i], s[i], false));
+    EXPECT_TRUE(AsPromised(GetParam().path, x[i], c[i], true));
+    EXPECT_TRUE(AsPromised(GetParam().path, x[i], sineOnly[i], false)) << "sine only";
   }
 }
 
@@ -175,7 +247,13 @@ struct SeriesFixture {
         }
         long double w = weight[i];
         if (series.weightRate != nullptr) w += static_cast<long double>(weightRate[i]) * 0.75L;
-        sum += w * std::sin(argument);
+        // An argument that is a double (the exact cases) through Exact(), or
+        // past 2^21 radians through the C library's double sine, as promised.
+        const auto asDouble = static_cast<double>(argument);
+        sum += w * (asDouble != argument                     ? std::sin(argument)
+                    : std::fabs(asDouble) <= kKernelLimit || kLibraryExact
+                        ? Exact(asDouble).sine
+                        : std::sin(asDouble));
       }
       sums.push_back(sum);
     }
