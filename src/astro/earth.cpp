@@ -335,13 +335,17 @@ const std::array<extended, kEarthSeriesCount>& EarthSeriesConstants() {
 // each series' dot product with its amplitudes.
 void EarthPeriodicSumsAt(double tau, TrigPath path, EarthPeriodicSums& sums) {
   const Evaluation& e = Prepared();
-  SineSeries series;
-  series.weight = e.amplitude.data();
-  series.phase = e.phase.data();
-  series.variables = 1;
-  series.rate[0] = e.frequency.data();
-  series.first = e.first.data();
-  series.segments = kEarthSeriesCount;
+  static const SineSeries series = [&e] {
+    SineSeries prepared;
+    prepared.weight = e.amplitude.data();
+    prepared.phase = e.phase.data();
+    prepared.variables = 1;
+    prepared.rate[0] = e.frequency.data();
+    prepared.first = e.first.data();
+    prepared.segments = kEarthSeriesCount;
+    Prepare(prepared);
+    return prepared;
+  }();
   SineSums(path, series, &tau, sums.data());
 }
 

@@ -42,15 +42,26 @@ SecularDifference Secular() {
   return secular;
 }
 
+// The series' constants rounded to doubles, once.
+const std::array<double, detail::kEarthSeriesCount>& DoubleConstants() {
+  static const std::array<double, detail::kEarthSeriesCount> constants = [] {
+    std::array<double, detail::kEarthSeriesCount> c{};
+    const auto& extendedConstants = detail::EarthSeriesConstants();
+    for (std::size_t s = 0; s < c.size(); ++s) c[s] = static_cast<double>(extendedConstants[s]);
+    return c;
+  }();
+  return constants;
+}
+
 // sum over k of (constant_k + periodic_k) tau^k over `count` series from
 // `first`, in the series' unit, by Horner's rule in double precision;
 // `skipConstants` series from the first have their constants left out.
-double Polynomial(const detail::EarthPeriodicSums& sums, std::size_t first, std::size_t count,
-                  std::size_t skipConstants, double tau) {
-  const auto& c = detail::EarthSeriesConstants();
+double Polynomial(const detail::EarthPeriodicSums& sums,
+                  const std::array<double, detail::kEarthSeriesCount>& c, std::size_t first,
+                  std::size_t count, std::size_t skipConstants, double tau) {
   double total = 0.0;
   for (std::size_t k = count; k-- > 0;) {
-    const double constant = k < skipConstants ? 0.0 : static_cast<double>(c[first + k]);
+    const double constant = k < skipConstants ? 0.0 : c[first + k];
     total = total * tau + (constant + sums[first + k]);
   }
   return total;
@@ -131,10 +142,11 @@ double EquationOfTimeParts(double jd, TrigPath path, double* declination) {
   // of a radian for the years the series are made for, in double.
   const extended secular = (constants[0] + constants[1] * tauExtended) * 1.0e-8L;
   const extended secularTurn = secular - kTwoPi * std::floor(secular / kTwoPi);
-  const double periodic = Polynomial(sums, 0, 6, 2, tau) * kSeriesUnit;
+  const auto& c = DoubleConstants();
+  const double periodic = Polynomial(sums, c, 0, 6, 2, tau) * kSeriesUnit;
   const double sunGeometric = static_cast<double>(secularTurn + kPi) + periodic;  // radians
-  const double latitude = Polynomial(sums, 6, 5, 0, tau) * kSeriesUnit;           // radians
-  const double radius = Polynomial(sums, 11, 5, 0, tau) * kSeriesUnit;            // AU
+  const double latitude = Polynomial(sums, c, 6, 5, 0, tau) * kSeriesUnit;        // radians
+  const double radius = Polynomial(sums, c, 11, 5, 0, tau) * kSeriesUnit;         // AU
 
   const double epsilonDegrees = MeanObliquityDegrees(u) + nutation.obliquity / 3600.0;
   const double fk5Shift = (1.397 * t + 0.00031 * (t * t)) * kDegToRadD;

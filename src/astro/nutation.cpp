@@ -217,10 +217,15 @@ const LoadedTable& Table() {
   return table;
 }
 
-// Degrees brought into [0, 360) (up to rounding at the ends) by a
-// multiplication and a floor: the argument of a sine needs no more.
+// Degrees brought into [-180, 180] (up to rounding at the ends) less the
+// nearest whole number of turns, rounded by adding and taking away 1.5 * 2^52
+// (no call to the C library): the argument of a sine needs no more. Beyond
+// 2^51 turns, where that rounding fails, the result stays finite, and NaN
+// stays NaN.
 inline double FullTurnsOff(double degrees) {
-  return degrees - 360.0 * std::floor(degrees * (1.0 / 360.0));
+  constexpr double kRoundingShift = 0x1.8p52;
+  const double turns = (degrees * (1.0 / 360.0) + kRoundingShift) - kRoundingShift;
+  return degrees - 360.0 * turns;
 }
 
 }  // namespace
@@ -243,15 +248,20 @@ NutationValues NutationSums(double t, TrigPath path) {
       FullTurnsOff(134.96298 + 477198.867398 * t + 0.0086972 * t2 + t3 / 56250.0) * kDegToRad,
       FullTurnsOff(93.27191 + 483202.017538 * t - 0.0036825 * t2 + t3 / 327270.0) * kDegToRad,
       FullTurnsOff(125.04452 - 1934.136261 * t + 0.0020708 * t2 + t3 / 450000.0) * kDegToRad};
-  SineSeries series;
-  series.weight = table.weight.data();
-  series.weightRate = table.weightRate.data();
+  static const SineSeries prepared = [&table] {
+    SineSeries series;
+    series.weight = table.weight.data();
+    series.weightRate = table.weightRate.data();
+    series.phase = table.phase.data();
+    series.variables = 5;
+    for (std::size_t k = 0; k < 5; ++k) series.rate[k] = table.multiplier[k].data();
+    series.first = table.first.data();
+    series.segments = 2;
+    Prepare(series);
+    return series;
+  }();
+  SineSeries series = prepared;
   series.weightVariable = t;
-  series.phase = table.phase.data();
-  series.variables = radians.size();
-  for (std::size_t k = 0; k < radians.size(); ++k) series.rate[k] = table.multiplier[k].data();
-  series.first = table.first.data();
-  series.segments = 2;
   std::array<double, 2> sums;
   SineSums(path, series, radians.data(), sums.data());
   return NutationValues{sums[0] * 0.0001, sums[1] * 0.0001};

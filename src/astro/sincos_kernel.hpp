@@ -287,14 +287,23 @@ using FourBits = std::uint64_t __attribute__((vector_size(32)));
 // compiler's vector types, for a series whose segments all start at a
 // multiple of four: per block of four terms, the arguments, their sines, the
 // weights and the segment's running sums in registers, with no array in
-// between. Returns false, having written nothing, when some argument is
-// beyond kKernelLimit, NaN or infinite (SineSumsLoops then takes it).
-template <std::size_t Variables>
+// between. With Checked, each argument is checked against kKernelLimit, and
+// false returned, having written nothing, when some argument is beyond it,
+// NaN or infinite (SineSumsLoops then takes it); without, the caller has
+// bounded every argument below it.
+template <std::size_t Variables, bool Checked>
 bool SineSumsInBlocks(const SineSeries& series, const double* values, double* sums) {
   constexpr double kOneOverPi = 0x1.45f306dc9c883p-2;
+#if defined(__FMA__)
+  // With fused multiply-adds, pi in two parts: x - k pi_1 and then - k pi_2
+  // are each rounded once, as the three exact-product steps below are.
+  constexpr double kPiHigh = 0x1.921fb54442d18p+1;
+  constexpr double kPiLow = 0x1.1a62633145c07p-53;
+#else
   constexpr double kPiHigh = 0x1.921fb544p+1;
   constexpr double kPiMiddle = 0x1.0b4611a6p-33;
   constexpr double kPiLow = 0x1.3198a2e037073p-68;
+#endif
   constexpr double p0 = -0x1.5555555555555p-3, p1 = 0x1.1111111111107p-7,
                    p2 = -0x1.a01a01a018a9cp-13, p3 = 0x1.71de3a5455c01p-19,
                    p4 = -0x1.ae6455a1662bap-26, p5 = 0x1.61240136cad4cp-33,
@@ -319,14 +328,20 @@ bool SineSumsInBlocks(const SineSeries& series, const double* values, double* su
         x += rate * value[k];
       }
       FourBits bits;
-      std::memcpy(&bits, &x, sizeof bits);
-      beyond |= (bits & kMagnitude) > kLimitBits;
+      if (Checked) {
+        std::memcpy(&bits, &x, sizeof bits);
+        beyond |= (bits & kMagnitude) > kLimitBits;
+      }
       const FourLanes shifted = x * kOneOverPi + kRoundingShift;
       const FourLanes k = shifted - kRoundingShift;
       FourBits sign;
       std::memcpy(&sign, &shifted, sizeof sign);
       sign = (sign & 1u) << 63;
+#if defined(__FMA__)
+      const FourLanes r = (x - k * kPiHigh) - k * kPiLow;
+#else
       const FourLanes r = ((x - k * kPiHigh) - k * kPiMiddle) - k * kPiLow;
+#endif
       const FourLanes r2 = r * r;
       FourLanes p = p7 * r2 + p6;
       p = p * r2 + p5;
@@ -349,16 +364,40 @@ bool SineSumsInBlocks(const SineSeries& series, const double* values, double* su
     }
     sums[s] = (sum[0] + sum[2]) + (sum[1] + sum[3]);
   }
+  if (!Checked) return true;
   FourBits any = beyond;
   return (any[0] | any[1] | any[2] | any[3]) == 0;
+}
+
+// Whether every argument of a prepared series at `values` lies within
+// kKernelLimit: its largest phase plus its largest rates times the values,
+// with room for the arguments' rounding. False for NaN and the infinities.
+inline bool WithinKernelLimit(const SineSeries& series, const double* values) {
+  double bound = series.largestPhase;
+  for (std::size_t k = 0; k < series.variables && k < kSineSumsVariables; ++k) {
+    bound += series.largestRate[k] * std::fabs(values[k]);
+  }
+  return bound * (1.0 + 0x1p-40) <= kKernelLimit;
+}
+
+template <std::size_t Variables>
+bool SineSumsInBlocks(const SineSeries& series, const double* values, double* sums) {
+  if (series.prepared && WithinKernelLimit(series, values)) {
+    return SineSumsInBlocks<Variables, false>(series, values, sums);
+  }
+  return SineSumsInBlocks<Variables, true>(series, values, sums);
 }
 #endif
 
 // sums[s] = the sum of segment s's terms (SineSeries in trig_batch.hpp).
 inline void SineSumsKernel(const SineSeries& series, const double* values, double* sums) {
 #if defined(__GNUC__)
-  bool blocks = series.first[series.segments] <= kSineSumsLimit;
-  for (std::size_t s = 0; s <= series.segments; ++s) blocks = blocks && series.first[s] % 4 == 0;
+  bool blocks = series.inBlocks;
+  if (!series.prepared) {
+    std::size_t offsets = 0;
+    for (std::size_t s = 0; s <= series.segments; ++s) offsets |= series.first[s];
+    blocks = series.first[series.segments] <= kSineSumsLimit && offsets % 4 == 0;
+  }
   if (blocks) {
     if (series.variables == 1 && SineSumsInBlocks<1>(series, values, sums)) return;
     if (series.variables == 5 && SineSumsInBlocks<5>(series, values, sums)) return;

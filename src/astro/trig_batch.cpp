@@ -112,6 +112,25 @@ void SineSums(TrigPath path, const SineSeries& series, const double* values,
   }
 }
 
+void Prepare(SineSeries& series) noexcept {
+  const std::size_t n = std::min(series.first[series.segments], kSineSumsLimit);
+  std::size_t offsets = 0;
+  for (std::size_t s = 0; s <= series.segments; ++s) offsets |= series.first[s];
+  series.inBlocks = series.first[series.segments] <= kSineSumsLimit && offsets % 4 == 0;
+  series.largestPhase = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    series.largestPhase = std::max(series.largestPhase, std::fabs(series.phase[i]));
+  }
+  for (std::size_t k = 0; k < kSineSumsVariables; ++k) {
+    series.largestRate[k] = 0.0;
+    if (k >= series.variables) continue;
+    for (std::size_t i = 0; i < n; ++i) {
+      series.largestRate[k] = std::max(series.largestRate[k], std::fabs(series.rate[k][i]));
+    }
+  }
+  series.prepared = true;
+}
+
 void SinesAndCosines(const double* x, double* sines, double* cosines, std::size_t n) noexcept {
   SinesAndCosines(DefaultTrigPath(), x, sines, cosines, n);
 }

@@ -9,12 +9,15 @@
 //   Wide    the same kernels compiled for AVX2 and FMA, four lanes with fused
 //           multiply-adds, on x86-64 processors that have both (GCC, Clang).
 //
-// Every path is within 4e-16 of the exact sine and cosine for arguments of any
-// size (the tests hold each path to 5e-16 of long double): the kernels reduce
-// arguments up to 2^21 radians exactly and hand larger ones, NaN and the
-// infinities to the C library. The series that use them sum a few hundred
-// terms of at most 3.4e-2 radian or AU, so these differences stay below 1e-16
-// of a radian.
+// The kernels (Narrow, Wide) are within 4e-16 of the exact sine and cosine
+// for arguments up to 2^21 radians, which they reduce exactly, on every
+// platform; larger arguments, NaN and the infinities go to the C library's
+// double functions, as does every argument on the Scalar path. glibc's are
+// exact for any argument (within an ulp); MinGW-w64's lose digits past about
+// 1e5 radians. The tests hold each path to that, and the kernels to 5e-16 of
+// long double. The series that use them sum a few hundred terms of at most
+// 3.4e-2 radian or AU with arguments below 2^21 radians for 13 millennia
+// either side of J2000.0, so these differences stay below 1e-16 of a radian.
 #include <cstddef>
 
 namespace astro {
@@ -58,7 +61,18 @@ struct SineSeries {
   const double* rate[kSineSumsVariables] = {};
   const std::size_t* first = nullptr;
   std::size_t segments = 0;
+  // Filled by Prepare(): whether every segment starts at a multiple of four,
+  // and the largest |phase[i]| and |rate[k][i]|, from which SineSums bounds
+  // the arguments once per call instead of checking each one.
+  bool prepared = false;
+  bool inBlocks = false;
+  double largestPhase = 0.0;
+  double largestRate[kSineSumsVariables] = {};
 };
+
+// Fills the derived fields of `series` from its arrays: once, after they are
+// set (a series used without it is checked at each call).
+void Prepare(SineSeries& series) noexcept;
 
 // sums[s] = the sum of segment s's terms of `series` at `values` (variables
 // of them), for s < segments: the arguments formed with multiply-adds (fused

@@ -285,18 +285,22 @@ TEST_P(TrigPathTest, SineSumsAgreeWithLongDoubleSums) {
       {{0, 4, 0}, 5, 10.0, true},                   // empty segments
   };
   for (const Case& c : cases) {
-    const SeriesFixture fixture(c.lengths, c.variables, c.largest, c.withWeightRate, c.exact);
-    std::vector<double> sums(c.lengths.size(), 7.0);
-    astro::SineSums(GetParam().path, fixture.series, fixture.values.data(), sums.data());
+    SeriesFixture fixture(c.lengths, c.variables, c.largest, c.withWeightRate, c.exact);
     const std::vector<long double> expected = fixture.Expected();
     // Each term: the argument's rounding (about 2 ulp of the largest argument)
     // plus the sine's 4e-16, times a weight below 2.
     const double perTerm = 2.0 * ((c.exact ? 0.0 : 4.0 * c.largest * 1.12e-16) + 4e-16);
-    for (std::size_t s = 0; s < sums.size(); ++s) {
-      const double tolerance = perTerm * static_cast<double>(c.lengths[s]) + 1e-300;
-      EXPECT_NEAR(sums[s], static_cast<double>(expected[s]), tolerance)
-          << "segment " << s << " of " << c.lengths.size() << ", " << c.variables
-          << " variables, arguments to " << c.largest;
+    // As built (checked at the call), then prepared (bounded once).
+    for (const bool prepared : {false, true}) {
+      if (prepared) astro::Prepare(fixture.series);
+      std::vector<double> sums(c.lengths.size(), 7.0);
+      astro::SineSums(GetParam().path, fixture.series, fixture.values.data(), sums.data());
+      for (std::size_t s = 0; s < sums.size(); ++s) {
+        const double tolerance = perTerm * static_cast<double>(c.lengths[s]) + 1e-300;
+        EXPECT_NEAR(sums[s], static_cast<double>(expected[s]), tolerance)
+            << "segment " << s << " of " << c.lengths.size() << ", " << c.variables
+            << " variables, arguments to " << c.largest << (prepared ? ", prepared" : "");
+      }
     }
   }
 }
