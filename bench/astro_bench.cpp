@@ -220,13 +220,26 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   astro::LoadNutationTable();  // the reference reads the parsed tables
+  // Half a second of both sides first: on the virtual machines we measure on,
+  // whichever benchmark runs first otherwise pays for the processor's warm-up
+  // (a fifth more time a value).
+  {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    std::size_t k = 0;
+    while (std::chrono::steady_clock::now() < until) {
+      benchmark::DoNotOptimize(astro::EquationOfTime(Days()[k % Days().size()]));
+      benchmark::DoNotOptimize(astro_reference::EquationOfTime(Days()[k % Days().size()]));
+      ++k;
+    }
+  }
   bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nTrigonometry: %s\n", astro::TrigPathName(astro::DefaultTrigPath()));
   reporter.PrintRatio("EquationOfTime, JDs of 1900..2100", "BM_EquationOfTime",
                       "BM_ReferenceEquationOfTime", ">= 130x");
   for (const char* path : {"Default", "Narrow"}) {
-    const std::string name = std::string("BM_EquationOfTimeAlternating/") + path;
+    const std::string name =
+        std::string("BM_EquationOfTimeAlternating/") + path + "/min_time:3.000";
     if (reporter.Counter(name + " ratio") > 0) {
       std::printf("%s, alternating rounds: core %.0f ns / reference %.0f ns = %.3gx (median of "
                   "rounds %.3gx)\n",
@@ -235,10 +248,13 @@ int main(int argc, char** argv) {
                   reporter.Counter(name + " median_ratio"));
     }
   }
+  // The scalar path is the C library's sine and cosine, one at a time: a check
+  // of the kernels, which no build takes by default.
   for (const char* path : {"Scalar", "Narrow", "Wide"}) {
     const std::string name = std::string("BM_EquationOfTimeThrough/") + path;
     if (reporter.PerSecond(name) > 0) {
-      reporter.PrintRatio("  through one path", name, "BM_ReferenceEquationOfTime", ">= 50x");
+      reporter.PrintRatio("  through one path", name, "BM_ReferenceEquationOfTime",
+                          std::string(path) == "Scalar" ? "none" : ">= 50x");
     }
   }
   benchmark::Shutdown();
