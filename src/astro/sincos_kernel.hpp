@@ -75,6 +75,25 @@ inline void FixLargeArguments(const double* __restrict x, double* __restrict sin
 // integer's low bits, two's complement, in the low bits of the sum.
 constexpr double kRoundingShift = 0x1.8p52;
 
+// 1/pi and pi in three parts: the first two of 31 significant bits (n times
+// each is exact for |n| < 2^21), the rest rounded; pi/2's parts are these
+// halved. With fused multiply-adds, pi in two parts (kPiFused...) serves as
+// well: x - n pi_1 and then - n pi_2 are each rounded once, as the last two of
+// the three exact-product steps are.
+constexpr double kOneOverPi = 0x1.45f306dc9c883p-2;
+constexpr double kPiHigh = 0x1.921fb544p+1;
+constexpr double kPiMiddle = 0x1.0b4611a6p-33;
+constexpr double kPiLow = 0x1.3198a2e037073p-68;
+constexpr double kPiFusedHigh = 0x1.921fb54442d18p+1;
+constexpr double kPiFusedLow = 0x1.1a62633145c07p-53;
+
+// sin r = r + r^3 P(r^2) on |r| <= pi/2: P's coefficients, lowest degree
+// first (see SineKernel).
+constexpr double kSine0 = -0x1.5555555555555p-3, kSine1 = 0x1.1111111111107p-7,
+                 kSine2 = -0x1.a01a01a018a9cp-13, kSine3 = 0x1.71de3a5455c01p-19,
+                 kSine4 = -0x1.ae6455a1662bap-26, kSine5 = 0x1.61240136cad4cp-33,
+                 kSine6 = -0x1.ae512d142fbafp-41, kSine7 = 0x1.89a311d705ceep-49;
+
 // sines[i] = sin(x[i]) for i < n: r = x - n pi in [-pi/2, pi/2], sin x =
 // (-1)^n sin r, sin r = r + r^3 P(r^2) with P of degree 7: the polynomial
 // that interpolates (sin r - r) / r^3 at the 8 Chebyshev nodes of
@@ -85,14 +104,6 @@ constexpr double kRoundingShift = 0x1.8p52;
 // The series take each term's A cos(B + C tau) as A sin(B + pi/2 + C tau):
 // one kernel, no cosine.
 inline void SineKernel(const double* __restrict x, double* __restrict sines, std::size_t n) {
-  constexpr double kOneOverPi = 0x1.45f306dc9c883p-2;
-  constexpr double kPiHigh = 0x1.921fb544p+1;       // 31 bits
-  constexpr double kPiMiddle = 0x1.0b4611a6p-33;    // the next 31 bits
-  constexpr double kPiLow = 0x1.3198a2e037073p-68;  // the rest, rounded
-  constexpr double p0 = -0x1.5555555555555p-3, p1 = 0x1.1111111111107p-7,
-                   p2 = -0x1.a01a01a018a9cp-13, p3 = 0x1.71de3a5455c01p-19,
-                   p4 = -0x1.ae6455a1662bap-26, p5 = 0x1.61240136cad4cp-33,
-                   p6 = -0x1.ae512d142fbafp-41, p7 = 0x1.89a311d705ceep-49;
   for (std::size_t i = 0; i < n; ++i) {
     const double v = x[i];
     const double shifted = MulAdd(v, kOneOverPi, kRoundingShift);
@@ -100,14 +111,14 @@ inline void SineKernel(const double* __restrict x, double* __restrict sines, std
     const std::uint64_t sign = (BitsOf(shifted) & 1u) << 63;
     const double r = MulAdd(-k, kPiLow, MulAdd(-k, kPiMiddle, MulAdd(-k, kPiHigh, v)));
     const double r2 = r * r;
-    double p = p7;
-    p = MulAdd(p, r2, p6);
-    p = MulAdd(p, r2, p5);
-    p = MulAdd(p, r2, p4);
-    p = MulAdd(p, r2, p3);
-    p = MulAdd(p, r2, p2);
-    p = MulAdd(p, r2, p1);
-    p = MulAdd(p, r2, p0);
+    double p = kSine7;
+    p = MulAdd(p, r2, kSine6);
+    p = MulAdd(p, r2, kSine5);
+    p = MulAdd(p, r2, kSine4);
+    p = MulAdd(p, r2, kSine3);
+    p = MulAdd(p, r2, kSine2);
+    p = MulAdd(p, r2, kSine1);
+    p = MulAdd(p, r2, kSine0);
     const double sine = MulAdd(r * r2, p, r);
     sines[i] = DoubleOf(BitsOf(sine) ^ sign);
   }
@@ -120,10 +131,10 @@ inline void SineKernel(const double* __restrict x, double* __restrict sines, std
 // for |x| <= kKernelLimit.
 inline void SineCosineKernel(const double* __restrict x, double* __restrict sines,
                              double* __restrict cosines, std::size_t n) {
-  constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
-  constexpr double kPiOver2High = 0x1.921fb544p+0;       // 31 bits
-  constexpr double kPiOver2Middle = 0x1.0b4611a6p-34;    // the next 31 bits
-  constexpr double kPiOver2Low = 0x1.3198a2e037073p-69;  // the rest, rounded
+  constexpr double kTwoOverPi = 2.0 * kOneOverPi;
+  constexpr double kPiOver2High = 0.5 * kPiHigh;
+  constexpr double kPiOver2Middle = 0.5 * kPiMiddle;
+  constexpr double kPiOver2Low = 0.5 * kPiLow;
   constexpr double s3 = -1.0 / 6.0, s5 = 1.0 / 120.0, s7 = -1.0 / 5040.0,
                    s9 = 1.0 / 362880.0, s11 = -1.0 / 39916800.0, s13 = 1.0 / 6227020800.0,
                    s15 = -1.0 / 1307674368000.0;
@@ -293,21 +304,6 @@ using FourBits = std::uint64_t __attribute__((vector_size(32)));
 // bounded every argument below it.
 template <std::size_t Variables, bool Checked>
 bool SineSumsInBlocks(const SineSeries& series, const double* values, double* sums) {
-  constexpr double kOneOverPi = 0x1.45f306dc9c883p-2;
-#if defined(__FMA__)
-  // With fused multiply-adds, pi in two parts: x - k pi_1 and then - k pi_2
-  // are each rounded once, as the three exact-product steps below are.
-  constexpr double kPiHigh = 0x1.921fb54442d18p+1;
-  constexpr double kPiLow = 0x1.1a62633145c07p-53;
-#else
-  constexpr double kPiHigh = 0x1.921fb544p+1;
-  constexpr double kPiMiddle = 0x1.0b4611a6p-33;
-  constexpr double kPiLow = 0x1.3198a2e037073p-68;
-#endif
-  constexpr double p0 = -0x1.5555555555555p-3, p1 = 0x1.1111111111107p-7,
-                   p2 = -0x1.a01a01a018a9cp-13, p3 = 0x1.71de3a5455c01p-19,
-                   p4 = -0x1.ae6455a1662bap-26, p5 = 0x1.61240136cad4cp-33,
-                   p6 = -0x1.ae512d142fbafp-41, p7 = 0x1.89a311d705ceep-49;
   constexpr std::uint64_t kMagnitude = ~(std::uint64_t{1} << 63);
   constexpr std::uint64_t kLimitBits = 0x4140000000000000u;  // 2^21
   FourLanes value[Variables > 0 ? Variables : 1];
@@ -338,18 +334,18 @@ bool SineSumsInBlocks(const SineSeries& series, const double* values, double* su
       std::memcpy(&sign, &shifted, sizeof sign);
       sign = (sign & 1u) << 63;
 #if defined(__FMA__)
-      const FourLanes r = (x - k * kPiHigh) - k * kPiLow;
+      const FourLanes r = (x - k * kPiFusedHigh) - k * kPiFusedLow;
 #else
       const FourLanes r = ((x - k * kPiHigh) - k * kPiMiddle) - k * kPiLow;
 #endif
       const FourLanes r2 = r * r;
-      FourLanes p = p7 * r2 + p6;
-      p = p * r2 + p5;
-      p = p * r2 + p4;
-      p = p * r2 + p3;
-      p = p * r2 + p2;
-      p = p * r2 + p1;
-      p = p * r2 + p0;
+      FourLanes p = kSine7 * r2 + kSine6;
+      p = p * r2 + kSine5;
+      p = p * r2 + kSine4;
+      p = p * r2 + kSine3;
+      p = p * r2 + kSine2;
+      p = p * r2 + kSine1;
+      p = p * r2 + kSine0;
       const FourLanes sine = (r * r2) * p + r;
       std::memcpy(&bits, &sine, sizeof bits);
       bits ^= sign;
