@@ -1,11 +1,8 @@
 #include "astro/nutation.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <vector>
 #include <string>
 
 #include "astro/coordinates.hpp"

@@ -180,35 +180,6 @@ inline void SineCosineKernel(const double* __restrict x, double* __restrict sine
 
 // sum of x[i] for i < n in eight running sums, added pairwise at the end:
 // short dependency chains, so that consecutive sums overlap in the processor.
-// With GCC and Clang the eight live in two vectors of four (their vector
-// extension: two SSE2 registers each in the baseline build, one AVX register
-// in the AVX2 one); elsewhere in an array.
-#if defined(__GNUC__)
-using FourLanes = double __attribute__((vector_size(32)));
-// Adds x[0..3] to `lanes` (no vector passed by value: that would differ in
-// ABI between the two builds).
-inline void AddFour(FourLanes& lanes, const double* x) {
-  FourLanes v;
-  std::memcpy(&v, x, sizeof v);
-  lanes += v;
-}
-inline double SumOf(const double* x, std::size_t n) {
-  FourLanes a = {0.0, 0.0, 0.0, 0.0}, b = {0.0, 0.0, 0.0, 0.0};
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    AddFour(a, x + i);
-    AddFour(b, x + i + 4);
-  }
-  if (i + 4 <= n) {
-    AddFour(a, x + i);
-    i += 4;
-  }
-  double rest = 0.0;
-  for (; i < n; ++i) rest += x[i];
-  a += b;
-  return ((a[0] + a[2]) + (a[1] + a[3])) + rest;
-}
-#else
 inline double SumOf(const double* x, std::size_t n) {
   double lane[8] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
   std::size_t i = 0;
@@ -224,7 +195,6 @@ inline double SumOf(const double* x, std::size_t n) {
   for (std::size_t k = 0; k < 4; ++k) lane[k] += lane[k + 4];
   return ((lane[0] + lane[2]) + (lane[1] + lane[3])) + rest;
 }
-#endif
 
 // SineSumsKernel in plain loops for any series, by way of arrays of the
 // arguments and terms. Terms past kSineSumsLimit are left out (the callers'
@@ -281,9 +251,7 @@ inline void SineSumsLoops(const SineSeries& series, const double* values, double
   } else {
     for (std::size_t i = 0; i < n; ++i) term[i] *= weight[i];
   }
-  // Each segment's sum in eight running sums (two vectors of four), added
-  // pairwise at the end: short dependency chains, so that the sums of
-  // consecutive segments overlap in the processor.
+  // Each segment's sum in eight running sums (SumOf).
   for (std::size_t s = 0; s < series.segments; ++s) {
     const std::size_t begin = series.first[s] < n ? series.first[s] : n;
     const std::size_t end = series.first[s + 1] < n ? series.first[s + 1] : n;
@@ -292,6 +260,9 @@ inline void SineSumsLoops(const SineSeries& series, const double* values, double
 }
 
 #if defined(__GNUC__)
+// The compiler's vector types (GCC and Clang): two SSE2 registers each in the
+// baseline build, one AVX register in the AVX2 one.
+using FourLanes = double __attribute__((vector_size(32)));
 using FourBits = std::uint64_t __attribute__((vector_size(32)));
 
 // The polynomial of SineKernel and its reduction, four lanes at a time in the
