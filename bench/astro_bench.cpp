@@ -219,7 +219,6 @@ BENCHMARK(BM_JDToDateTime);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  astro::LoadNutationTable();  // the reference reads the parsed tables
   // Half a second of both sides first: on the virtual machines we measure on,
   // whichever benchmark runs first otherwise pays for the processor's warm-up
   // (a fifth more time a value).
