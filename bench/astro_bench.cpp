@@ -203,11 +203,9 @@ BENCHMARK(BM_DateTimeToJD);
 
 void BM_JDToDateTime(benchmark::State& state) {
   double jd = 2460384.9166666665;
-  std::int16_t year = 0;
-  std::uint16_t month = 0, dayOfMonth = 0, hour = 0, minute = 0, second = 0;
   for (auto _ : state) {
-    astro::JDToDateTime(jd, true, year, month, dayOfMonth, hour, minute, second);
-    benchmark::DoNotOptimize(second);
+    const astro::CivilDateTime t = astro::JDToDateTime(jd, true);
+    benchmark::DoNotOptimize(t);
     jd += 1.0;
   }
   state.SetItemsProcessed(state.iterations());

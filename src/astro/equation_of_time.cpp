@@ -120,7 +120,7 @@ namespace {
 // `declination` when it is given, at the cost of one arcsine.
 double EquationOfTimeParts(double jd, TrigPath path, double* declination) {
   const extended days = DaysFromJ2000(jd);
-  const extended tauExtended = days * (1.0L / 365250.0L);
+  const extended tauExtended = days * (1.0L / kDaysPerJulianMillennium);
   const double tau = static_cast<double>(tauExtended);
   const double t = JulianCenturies(jd);
 
