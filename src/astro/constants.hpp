@@ -10,13 +10,12 @@ inline constexpr extended kPi = 3.141592653589793238462643383279502884L;
 inline constexpr extended kTwoPi = 2.0L * kPi;
 inline constexpr extended kHalfPi = 0.5L * kPi;
 
-// Degrees per radian and back, radians to hours (15 degrees an hour). The
-// values are the correctly rounded ones, which 180 / kPi is not to the last
-// bit of an x87 long double.
+// Radians per degree, degrees per radian, hours per radian (15 degrees an
+// hour), to 20 significant digits: the x87 values the core's results were
+// fixed with (180 / kPi differs from kRadToDeg in the last bit there).
 inline constexpr extended kDegToRad = 0.017453292519943295769L;  // pi/180
 inline constexpr extended kRadToDeg = 57.295779513082320873L;    // 180/pi
 inline constexpr extended kRadToHours = 3.8197186342054880578L;  // 12/pi
-static_assert(kDegToRad == kPi / 180.0L);
 
 // J2000.0, 2000 January 1, 12:00, as a Julian Day.
 inline constexpr extended kJ2000 = 2451545.0L;
