@@ -203,11 +203,9 @@ BENCHMARK(BM_DateTimeToJD);
 
 void BM_JDToDateTime(benchmark::State& state) {
   double jd = 2460384.9166666665;
-  std::int16_t year = 0;
-  std::uint16_t month = 0, dayOfMonth = 0, hour = 0, minute = 0, second = 0;
   for (auto _ : state) {
-    astro::JDToDateTime(jd, true, year, month, dayOfMonth, hour, minute, second);
-    benchmark::DoNotOptimize(second);
+    const astro::CivilDateTime t = astro::JDToDateTime(jd, true);
+    benchmark::DoNotOptimize(t);
     jd += 1.0;
   }
   state.SetItemsProcessed(state.iterations());
@@ -219,7 +217,6 @@ BENCHMARK(BM_JDToDateTime);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  astro::LoadNutationTable();  // the reference reads the parsed tables
   // Half a second of both sides first: on the virtual machines we measure on,
   // whichever benchmark runs first otherwise pays for the processor's warm-up
   // (a fifth more time a value).

@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "astro/calendar.hpp"
-#include "astro/decimal_separator.hpp"
 #include "astro/equation_of_time.hpp"
 #include "evaluation/texts.hpp"
 #include "platform/clock.hpp"
@@ -121,7 +120,6 @@ struct Window {
   platform::ListBox* list = Control<platform::ListBox>(form, "ListBox1");
   QString error;  // the error report of the last run, if it had one
   Window() {
-    astro::SetDecimalSeparator(locale.decimalSeparator);
     // A failed run reports here instead of in a box nobody would close.
     platform::SetDialogHooks({
         [this](const QString&, const QString& text) { error = text; },
@@ -232,7 +230,6 @@ int StartupChild(int argc, char** argv, bool mainWindow) {
   FirstPaint firstPaint;
   if (mainWindow) {
     const platform::LocaleSettings locale = platform::LocaleSettings::FromSystem();
-    astro::SetDecimalSeparator(locale.decimalSeparator);
     const platform::SystemClock clock;
     TForm1 form(locale, clock);
     form.installEventFilter(&firstPaint);

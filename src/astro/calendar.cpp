@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "astro/civil_calendar.hpp"
 #include "astro/precision.hpp"
-#include "platform/civil_calendar.hpp"
 
 namespace astro {
 
@@ -30,12 +30,6 @@ constexpr std::int32_t Wrap(std::int64_t value) noexcept {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
-// Division rounding toward minus infinity, for a positive divisor.
-constexpr std::int32_t FloorDiv(std::int32_t dividend, std::int32_t divisor) noexcept {
-  const std::int32_t q = dividend / divisor;
-  return (dividend % divisor != 0 && dividend < 0) ? q - 1 : q;
-}
-
 // Modified Julian Day with the time of day and zone, summed in extended
 // precision and rounded once.
 double ModifiedJulianDay(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t hour,
@@ -50,8 +44,9 @@ double ModifiedJulianDay(std::int32_t year, std::int32_t month, std::int32_t day
   // Floor division in the Julian term: truncation would count three years in
   // four one day late against the proleptic Julian calendar before -4716.
   const std::int64_t leapDays =
-      key > 15821004 ? std::int64_t{year / 400} - year / 100 + year / 4
-                     : std::int64_t{FloorDiv(Wrap(std::int64_t{year} + 4716), 4)} - 1181;
+      key > civil::kLastJulianDateKey
+          ? std::int64_t{year / 400} - year / 100 + year / 4
+          : civil::FloorDiv(Wrap(std::int64_t{year} + 4716), 4) - 1181;
   // ((month + 1) * 306001) / 10000 is the integer part of 30.6001 * (month + 1)
   // for the adjusted months 3..14.
   const std::int64_t monthDays = Wrap((std::int64_t{month} + 1) * 306001) / 10000;
@@ -85,9 +80,7 @@ double DateTimeToJD(std::int32_t year, std::int32_t month, std::int32_t day, std
 // Julian Day", with Int read as floor so that it holds for negative Julian Days
 // too (for non-negative values floor and the integer part agree), and with the
 // time of day rounded to the nearest second.
-void JDToDateTime(double jd, bool gregorian, std::int16_t& year, std::uint16_t& month,
-                  std::uint16_t& day, std::uint16_t& hour, std::uint16_t& minute,
-                  std::uint16_t& second) {
+CivilDateTime JDToDateTime(double jd, bool gregorian) {
   const extended shifted = extended{jd} + 0.5L;
   double z = static_cast<double>(std::floor(shifted));
   const double f = static_cast<double>(shifted - z);  // 0 <= f < 1
@@ -117,31 +110,12 @@ void JDToDateTime(double jd, bool gregorian, std::int16_t& year, std::uint16_t& 
   // A NaN or infinite JD has no time of day.
   const std::int32_t seconds = std::isfinite(secondsOfDay) ? TruncToInt32(secondsOfDay) : 0;
 
-  // Each result is the low 16 bits of its 32-bit value.
-  year = static_cast<std::int16_t>(yearValue);
-  month = static_cast<std::uint16_t>(monthValue);
-  day = static_cast<std::uint16_t>(TruncToInt32(g));
-  hour = static_cast<std::uint16_t>(seconds / 3600);
-  minute = static_cast<std::uint16_t>(seconds / 60 % 60);
-  second = static_cast<std::uint16_t>(seconds % 60);
-}
-
-std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) {
-  if (month < 1 || month > 12) {
-    return 0;
-  }
-  std::int32_t days = MonthLengths[static_cast<std::size_t>(month - 1)];
-  // The Gregorian rule for every year, on the low 16 bits read as unsigned.
-  if (month == 2 && platform::civil::IsLeapYear(platform::civil::Calendar::Gregorian,
-                                                static_cast<std::uint16_t>(year))) {
-    ++days;
-  }
-  return days;
+  return CivilDateTime{yearValue,       monthValue,           TruncToInt32(g),
+                       seconds / 3600, seconds / 60 % 60, seconds % 60};
 }
 
 bool IsGregorianDate(std::int32_t year, std::int32_t month, std::int32_t day) {
-  const std::int64_t key = std::int64_t{year} * 10000 + std::int64_t{month} * 100 + day;
-  return key > kLastJulianDateKey;
+  return civil::CalendarOfDate(year, month, day) == civil::Calendar::Gregorian;
 }
 
 bool IsGregorianJD(double jd) { return jd >= kGregorianReformJD; }

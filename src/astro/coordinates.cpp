@@ -3,16 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "astro/constants.hpp"
 #include "astro/precision.hpp"
 
 namespace astro {
 
 namespace {
 
-// Held to 20 significant digits, as extended constants.
-constexpr extended kDegToRad = 0.017453292519943295769L;     // pi/180
-constexpr extended kRadToDeg = 57.295779513082320873L;       // 180/pi
-constexpr extended kRadToHours = 3.8197186342054880578L;     // 12/pi
 constexpr extended kPerMinute = 0.016666666666666666667L;    // 1/60
 constexpr extended kPerSecond = 0.00027777777777777777778L;  // 1/3600
 

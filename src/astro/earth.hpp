@@ -5,38 +5,22 @@
 //
 // Every function here takes a Julian Day `jd` in days: Universal Time used as
 // Terrestrial Time (no Delta T), any finite value; far from J2000.0 the
-// abridged series lose accuracy but still return a number. The series are
-// parsed from their built-in texts once, on first use, by whichever thread
-// comes first, and are read-only afterwards: no call needs a load step first.
+// abridged series lose accuracy but still return a number. Thread-safe.
 #include <span>
 #include <string_view>
 
 namespace astro {
 
+// One term A cos(B + C tau) of a series, tau in Julian millennia from J2000.0.
 struct SeriesTerm {
   double A;  // amplitude, 1e-8 rad or 1e-8 AU
   double B;  // phase, rad
   double C;  // frequency, rad per Julian millennium
 };
 
-// Given a text of space-separated numbers, three per term, with "." as the
-// decimal point, fills `series` term by term under the decimal separator that
-// DecimalSeparator() holds (each "." is replaced by it before conversion).
-// Never writes past the end of `series`: surplus numbers and a partial last
-// term are ignored. A malformed number raises platform::ConversionError and
-// leaves `series` as it was.
-void ParseSeriesText(std::string_view text, std::span<SeriesTerm> series);
-
-// Makes sure the sixteen built-in series (L0..L5, B0..B4, R0..R4) are parsed.
-// Idempotent and thread-safe; the evaluation functions do it themselves.
-void LoadEarthSeries();
-
-// Read-only view of a series by name ("L0" .. "R4"), in term order; empty for
-// an unknown name. Valid for the whole run.
+// The compiled series by name ("L0" .. "R4"), in the published term order;
+// empty for an unknown name.
 std::span<const SeriesTerm> EarthSeries(std::string_view name);
-
-// The built-in text of a series by name; empty for an unknown name.
-std::string_view EarthSeriesText(std::string_view name);
 
 // Heliocentric ecliptic longitude, degrees in 0..360.
 double EarthLongitude(double jd);

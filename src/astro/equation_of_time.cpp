@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/constants.hpp"
 #include "astro/earth_series.hpp"
 #include "astro/epoch.hpp"
 #include "astro/nutation_series.hpp"
@@ -13,11 +14,12 @@ namespace astro {
 
 namespace {
 
-constexpr extended kPi = 3.141592653589793238462643383279502884L;
-constexpr extended kTwoPi = 2.0L * kPi;
-constexpr extended kRadToDeg = 180.0L / kPi;
-constexpr double kRadToDegD = static_cast<double>(kRadToDeg);
-constexpr double kDegToRadD = static_cast<double>(kPi / 180.0L);
+// The quotient 180 / kPi, a hair above the correctly rounded kRadToDeg in the
+// last bit of an x87 long double: the secular constants below are rounded
+// from it.
+constexpr extended kSecularRadToDeg = 180.0L / kPi;
+constexpr double kRadToDegD = static_cast<double>(kSecularRadToDeg);
+constexpr double kDegToRadD = static_cast<double>(kDegToRad);
 constexpr double kArcsecToRad = static_cast<double>(kPi / 648000.0L);
 constexpr double kSeriesUnit = 1.0e-8;
 
@@ -34,8 +36,8 @@ struct SecularDifference {
 SecularDifference Secular() {
   static const SecularDifference secular = [] {
     const auto& c = detail::EarthSeriesConstants();
-    const extended l0 = c[0] * 1.0e-8L * kRadToDeg;
-    const extended l1 = c[1] * 1.0e-8L * kRadToDeg;
+    const extended l0 = c[0] * 1.0e-8L * kSecularRadToDeg;
+    const extended l1 = c[1] * 1.0e-8L * kSecularRadToDeg;
     return SecularDifference{static_cast<double>(280.4664567L - 180.0L - l0),
                              static_cast<double>(360007.6982779L - l1)};
   }();
@@ -83,15 +85,6 @@ void SineCosine(double x, double& sine, double& cosine) {
   }
 }
 
-// The mean obliquity (Laskar, Meeus eq. 22.3) in degrees, U in 10000 Julian years.
-double MeanObliquityDegrees(double u) {
-  constexpr std::array<double, 10> kCoefficients{-4680.93, -1.55, 1999.25, -51.38, -249.67,
-                                                 -39.05,   7.12,  27.87,   5.79,   2.45};
-  double sum = 0.0;
-  for (std::size_t k = kCoefficients.size(); k-- > 0;) sum = (sum + kCoefficients[k]) * u;
-  return 23.0 + 26.0 / 60.0 + (21.448 + sum) / 3600.0;
-}
-
 }  // namespace
 
 // L0 and alpha wrap from 360 to 0 degrees at slightly different moments near
@@ -127,10 +120,9 @@ namespace {
 // `declination` when it is given, at the cost of one arcsine.
 double EquationOfTimeParts(double jd, TrigPath path, double* declination) {
   const extended days = DaysFromJ2000(jd);
-  const extended tauExtended = days * (1.0L / 365250.0L);
+  const extended tauExtended = days * (1.0L / kDaysPerJulianMillennium);
   const double tau = static_cast<double>(tauExtended);
   const double t = JulianCenturies(jd);
-  const double u = TenThousandYears(jd);
 
   detail::EarthPeriodicSums sums;
   detail::EarthPeriodicSumsAt(tau, path, sums);
@@ -148,7 +140,7 @@ double EquationOfTimeParts(double jd, TrigPath path, double* declination) {
   const double latitude = Polynomial(sums, c, 6, 5, 0, tau) * kSeriesUnit;        // radians
   const double radius = Polynomial(sums, c, 11, 5, 0, tau) * kSeriesUnit;         // AU
 
-  const double epsilonDegrees = MeanObliquityDegrees(u) + nutation.obliquity / 3600.0;
+  const double epsilonDegrees = TrueObliquityFrom(jd, nutation.obliquity);
   const double fk5Shift = (1.397 * t + 0.00031 * (t * t)) * kDegToRadD;
 
   const std::array<double, 4> angles{sunGeometric, fk5Shift, epsilonDegrees * kDegToRadD,

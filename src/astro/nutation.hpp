@@ -6,12 +6,9 @@
 // Every function here takes a Julian Day `jd` in days: Universal Time used as
 // Terrestrial Time (no Delta T), any finite value (the series and the
 // polynomial are made for a few thousand years around J2000.0, but return a
-// number for any finite JD). The table is parsed from its built-in text once,
-// on first use, by whichever thread comes first, and is read-only afterwards:
-// no call needs a load step first.
+// number for any finite JD). Thread-safe.
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace astro {
 
@@ -30,22 +27,12 @@ struct NutationTerm {
 inline constexpr int NutationTermCount = 63;
 using NutationTableType = std::array<NutationTerm, NutationTermCount>;
 
-// Given a text of nine numbers per row (five integer multipliers, the integer
-// sine coefficient, its rate, the integer cosine coefficient, its rate; "." as
-// the decimal point), fills `table` row by row under the decimal separator that
-// DecimalSeparator() holds. Never writes past its last row; a partial last row
-// is ignored. A malformed number raises platform::ConversionError and leaves
-// `table` as it was.
-void ParseNutationText(std::string_view text, NutationTableType& table);
-// The built-in text: 63 rows of nine numbers, "." as the decimal point.
-std::string_view NutationTableText();
-// Makes sure the built-in table is parsed. Idempotent and thread-safe; the
-// evaluation functions do it themselves.
-void LoadNutationTable();
-// The parsed built-in table, read-only, valid for the whole run.
+// The compiled table: the 63 rows of Meeus's Table 22.A in their order.
 const NutationTableType& NutationTable();
 
-// The five fundamental arguments of the series, in degrees reduced to 0..360.
+// The five fundamental arguments of the series (Meeus, chapter 22), in
+// degrees reduced to 0..360: the cubic polynomials in T that the nutation sums
+// take, evaluated in double precision.
 struct FundamentalArguments {
   double D;       // mean elongation of the Moon from the Sun
   double M;       // mean anomaly of the Sun
@@ -65,7 +52,7 @@ NutationValues NutationAt(double jd);
 
 double NutationLongitude(double jd);  // delta psi, arcseconds
 double NutationObliquity(double jd);  // delta epsilon, arcseconds
-double MeanObliquity(double jd);      // epsilon0, degrees (23.44 at J2000.0)
+double MeanObliquity(double jd);      // epsilon0, degrees (23.44 at J2000.0), Laskar
 double TrueObliquity(double jd);      // epsilon0 + delta epsilon, degrees
 // TrueObliquity with delta epsilon (arcseconds) already at hand for the same JD.
 double TrueObliquityFrom(double jd, double nutationObliquity);

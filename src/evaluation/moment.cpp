@@ -1,6 +1,7 @@
 #include "evaluation/moment.hpp"
 
 #include "astro/calendar.hpp"
+#include "astro/civil_calendar.hpp"
 #include "astro/equation_of_time.hpp"
 #include "platform/text_to_number.hpp"
 
@@ -10,7 +11,6 @@
 
 namespace evaluation {
 
-using platform::civil::Calendar;
 
 Evaluation Evaluate(const Moment& m) {
   Evaluation result;
@@ -22,36 +22,26 @@ Evaluation Evaluate(const Moment& m) {
 }
 
 CalendarMoment UniversalTime(double jd) {
-  CalendarMoment ut;
   const bool gregorian = astro::IsGregorianJD(jd);
+  const astro::CivilDateTime t = astro::JDToDateTime(jd, gregorian);
+  CalendarMoment ut;
   ut.calendar = gregorian ? Calendar::Gregorian : Calendar::Julian;
-  std::int16_t low16 = 0;
-  astro::JDToDateTime(jd, gregorian, low16, ut.month, ut.day, ut.hour, ut.minute, ut.second);
-  ut.year = low16;
-  // The year that `jd` lies in, to within a year or so: days from JD 1721059.5
-  // (0000-01-01 Gregorian) over the mean Gregorian year. Far enough from the
-  // edge of the 16-bit range, that estimate picks the true year among those
-  // with the same low 16 bits. Beyond any date the window can enter (and for
-  // NaN) the core's value stands.
-  const double days = jd - 1721059.5;
-  if (std::fabs(days) < 1e9) {
-    const auto estimate = static_cast<std::int64_t>(std::floor(days / 365.2425));
-    const auto offset = static_cast<std::int16_t>(static_cast<std::uint16_t>(
-        static_cast<std::uint16_t>(low16) - static_cast<std::uint16_t>(estimate & 0xFFFF)));
-    ut.year = static_cast<std::int32_t>(estimate + offset);
-  }
+  ut.year = t.year;
+  ut.month = static_cast<std::uint16_t>(t.month);
+  ut.day = static_cast<std::uint16_t>(t.day);
+  ut.hour = static_cast<std::uint16_t>(t.hour);
+  ut.minute = static_cast<std::uint16_t>(t.minute);
+  ut.second = static_cast<std::uint16_t>(t.second);
   return ut;
 }
 
 bool IsSkippedByTheReform(std::int32_t year, std::int32_t month, std::int32_t day) {
-  return year == 1582 && month == 10 && day >= 5 && day <= 14;
+  return astro::civil::IsSkippedByTheReform(year, month, day);
 }
 
 int DaysInEntryMonth(std::int32_t year, std::int32_t month) {
   // The first of the month decides: October 1582 has 31 days in either calendar.
-  const Calendar calendar = astro::IsGregorianDate(year, month, 1) ? Calendar::Gregorian
-                                                                    : Calendar::Julian;
-  return platform::civil::DaysInMonth(calendar, year, month);
+  return astro::civil::DaysInMonth(astro::civil::CalendarOfDate(year, month, 1), year, month);
 }
 
 double CheckedZoneHours(double hours, std::string_view text) {

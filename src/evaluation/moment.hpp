@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/civil_calendar.hpp"
-
 namespace evaluation {
+
+// Which calendar a date is given in (the core's civil calendar decides).
+enum class Calendar { Julian, Gregorian };
 
 // A local civil date and time of day read in a zone. The date is read in the
 // Julian calendar up to 1582-10-04 and in the Gregorian one after it, as the
@@ -28,7 +29,7 @@ struct Moment {
 struct CalendarMoment {
   std::int32_t year = 0;
   std::uint16_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  platform::civil::Calendar calendar = platform::civil::Calendar::Gregorian;
+  Calendar calendar = Calendar::Gregorian;
 };
 
 struct Evaluation {
@@ -44,9 +45,7 @@ Evaluation Evaluate(const Moment& moment);
 
 // The UT date and time of day of `jd` in the calendar of that moment: Julian
 // before JD 2299160.5 (1582-10-15 00:00 UT), Gregorian from then on (the
-// core's IsGregorianJD), through the core's JDToDateTime. The core gives the
-// low 16 bits of the year; the year here is the one with those bits nearest
-// the year `jd` lies in, so years beyond -32768..32767 come out whole.
+// core's IsGregorianJD), through the core's JDToDateTime, with the true year.
 CalendarMoment UniversalTime(double jd);
 
 // True for the local dates 1582-10-05 to 1582-10-14: the Gregorian reform

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
-#include "platform/civil_calendar.hpp"
+#include "astro/civil_calendar.hpp"
 #include "platform/conversions.hpp"
 
 namespace platform {
 namespace {
+
+namespace civil = astro::civil;
 
 constexpr std::int64_t kMsecPerDay = 86'400'000;
 // Day numbers of 0001-01-01 and 9999-12-31 (day 0 is 1899-12-30).

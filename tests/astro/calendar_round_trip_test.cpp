@@ -45,9 +45,7 @@ TEST(CalendarRoundTrip, EveryDayOfTheYearsOneToNineThousandNineHundredNinetyNine
           const std::int32_t minute = s / 60 % 60;
           const std::int32_t second = s % 60;
           const double jd = astro::DateTimeToJD(year, month, day, hour, minute, second, 0.0);
-          std::int16_t y = 0;
-          std::uint16_t mo = 0, d = 0, h = 0, mi = 0, se = 0;
-          astro::JDToDateTime(jd, jd >= kReformJD, y, mo, d, h, mi, se);
+          const auto [y, mo, d, h, mi, se] = astro::JDToDateTime(jd, jd >= kReformJD);
           ASSERT_TRUE(y == year && mo == month && d == day && h == hour && mi == minute &&
                       se == second)
               << year << '-' << month << '-' << day << ' ' << hour << ':' << minute << ':' << second

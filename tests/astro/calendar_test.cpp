@@ -144,8 +144,7 @@ TEST(DateTimeToJD, IsTheModifiedDayPlusTheOffsetForAnyArguments) {
 }
 
 struct CalendarDate {
-  std::int16_t year;
-  std::uint16_t month, day, hour, minute, second;
+  std::int32_t year, month, day, hour, minute, second;
   bool operator==(const CalendarDate&) const = default;
 };
 
@@ -155,9 +154,8 @@ std::ostream& operator<<(std::ostream& os, const CalendarDate& d) {
 }
 
 CalendarDate ToDate(double jd, bool gregorian) {
-  CalendarDate d{};
-  astro::JDToDateTime(jd, gregorian, d.year, d.month, d.day, d.hour, d.minute, d.second);
-  return d;
+  const astro::CivilDateTime t = astro::JDToDateTime(jd, gregorian);
+  return CalendarDate{t.year, t.month, t.day, t.hour, t.minute, t.second};
 }
 
 struct DateCase {
@@ -214,13 +212,26 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"year -32768",
                  static_cast<double>(JulianMJD(-32768, 1, 1)) + 2400000.5,
                  false,
-                 {-32768, 1, 1, 0, 0, 0}}),
+                 {-32768, 1, 1, 0, 0, 0}},
+        // Past 16 bits the year comes back whole.
+        DateCase{"year 32768",
+                 static_cast<double>(GregorianMJD(32768, 1, 1)) + 2400000.5,
+                 true,
+                 {32768, 1, 1, 0, 0, 0}},
+        DateCase{"year -1000000, Julian",
+                 static_cast<double>(JulianMJD(-1000000, 3, 1)) + 2400001.0,
+                 false,
+                 {-1000000, 3, 1, 12, 0, 0}},
+        DateCase{"year 1000000, Gregorian",
+                 static_cast<double>(GregorianMJD(1000000, 12, 31)) + 2400000.75,
+                 true,
+                 {1000000, 12, 31, 6, 0, 0}}),
     [](const auto& info) { return std::to_string(info.index); });
 
-// Every year of the 16-bit range, negative Julian Days included, in both
-// calendars, on the days where the leap rules bite, at 06:00.
+// Every year of the 16-bit range and a little beyond, negative Julian Days
+// included, in both calendars, on the days where the leap rules bite, at 06:00.
 TEST(JDToDateTime, GivesProlepticDatesInEveryYear) {
-  for (std::int64_t year = -32768; year <= 32767; ++year) {
+  for (std::int64_t year = -33000; year <= 33000; ++year) {
     for (const bool gregorian : {false, true}) {
       const bool leap = gregorian ? IsGregorianLeap(year) : IsJulianLeap(year);
       for (const auto& [month, day] : {std::pair{1u, 1u}, std::pair{2u, 28u}, std::pair{2u, 29u},
@@ -229,9 +240,9 @@ TEST(JDToDateTime, GivesProlepticDatesInEveryYear) {
         const std::int64_t mjd =
             gregorian ? GregorianMJD(year, month, day) : JulianMJD(year, month, day);
         const double jd = static_cast<double>(mjd) + 2400000.5 + 0.25;
-        const CalendarDate expected{static_cast<std::int16_t>(year),
-                                    static_cast<std::uint16_t>(month),
-                                    static_cast<std::uint16_t>(day),
+        const CalendarDate expected{static_cast<std::int32_t>(year),
+                                    static_cast<std::int32_t>(month),
+                                    static_cast<std::int32_t>(day),
                                     6,
                                     0,
                                     0};
@@ -250,38 +261,11 @@ TEST(JDToDateTime, ReturnsForAnyDouble) {
         std::numeric_limits<double>::denorm_min()}) {
     for (const bool gregorian : {false, true}) {
       const CalendarDate d = ToDate(jd, gregorian);
-      EXPECT_LT(d.hour, 24u) << jd;
-      EXPECT_LT(d.minute, 60u) << jd;
-      EXPECT_LT(d.second, 60u) << jd;
+      EXPECT_TRUE(d.hour >= 0 && d.hour < 24) << jd;
+      EXPECT_TRUE(d.minute >= 0 && d.minute < 60) << jd;
+      EXPECT_TRUE(d.second >= 0 && d.second < 60) << jd;
     }
   }
 }
-
-struct MonthLengthCase {
-  std::int32_t year, month, days;
-};
-
-class MonthLength : public ::testing::TestWithParam<MonthLengthCase> {};
-
-TEST_P(MonthLength, FollowsTheGregorianRuleOnSixteenBits) {
-  const auto [year, month, days] = GetParam();
-  EXPECT_EQ(astro::DaysInMonth(year, month), days) << year << '-' << month;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Calendar, MonthLength,
-    ::testing::Values(MonthLengthCase{2024, 2, 29}, MonthLengthCase{2023, 2, 28},
-                      MonthLengthCase{1900, 2, 28}, MonthLengthCase{2000, 2, 29},
-                      // Julian leap year, yet the rule here is Gregorian for all years.
-                      MonthLengthCase{1500, 2, 28},
-                      // -4 is tested as 65532, -100 as 65436: both leap years.
-                      MonthLengthCase{-4, 2, 29}, MonthLengthCase{-100, 2, 29},
-                      // 65536 + 1900 has the low 16 bits of 1900.
-                      MonthLengthCase{67436, 2, 28}, MonthLengthCase{2023, 1, 31},
-                      MonthLengthCase{2023, 4, 30}, MonthLengthCase{2023, 12, 31},
-                      // No twelve-entry table has these months.
-                      MonthLengthCase{2023, 0, 0}, MonthLengthCase{2023, 13, 0},
-                      MonthLengthCase{2023, -1, 0},
-                      MonthLengthCase{2023, std::numeric_limits<std::int32_t>::min(), 0}));
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The Earth's heliocentric position: the series texts, their parser and the
-// three sums.
+// The Earth's heliocentric position: the compiled series and the three sums.
 #include "astro/earth.hpp"
 
 #include <gtest/gtest.h>
@@ -14,16 +13,12 @@
 #include <vector>
 
 #include "astro/coordinates.hpp"
-#include "platform/text_to_number.hpp"
-#include "support/process_locale.hpp"
 #include "test_support.hpp"
 
 namespace {
 
 using astro::SeriesTerm;
 using astro_test::LoadedTables;
-using astro_test::SeparatorScope;
-using test_support::CommaProcessLocale;
 
 constexpr std::array<std::string_view, 16> kSeriesNames{
     "L0", "L1", "L2", "L3", "L4", "L5", "B0", "B1", "B2", "B3", "B4", "R0", "R1", "R2", "R3", "R4"};
@@ -39,66 +34,20 @@ std::string Describe(const SeriesTerm& t) {
   return os.str();
 }
 
-using Snapshot = std::vector<std::vector<SeriesTerm>>;
-
-// The built-in texts parsed again under the separator in force, beside the
-// series the core parsed for itself.
-Snapshot ParseBuiltInTexts() {
-  Snapshot copy;
-  for (const std::string_view name : kSeriesNames) {
-    std::vector<SeriesTerm> series(astro::EarthSeries(name).size());
-    astro::ParseSeriesText(astro::EarthSeriesText(name), series);
-    copy.push_back(series);
-  }
-  return copy;
-}
-
-Snapshot CoreSeries() {
-  Snapshot copy;
-  for (const std::string_view name : kSeriesNames) {
-    const auto series = astro::EarthSeries(name);
-    copy.emplace_back(series.begin(), series.end());
-  }
-  return copy;
-}
-
-void ExpectSameSeries(const Snapshot& actual, const Snapshot& expected, const char* what) {
-  ASSERT_EQ(actual.size(), expected.size()) << what;
-  for (std::size_t s = 0; s < actual.size(); ++s) {
-    ASSERT_EQ(actual[s].size(), expected[s].size()) << what << ' ' << kSeriesNames[s];
-    for (std::size_t t = 0; t < actual[s].size(); ++t) {
-      EXPECT_TRUE(SameTerm(actual[s][t], expected[s][t]))
-          << what << ": " << kSeriesNames[s] << " term " << t + 1 << " is "
-          << Describe(actual[s][t]) << ", not " << Describe(expected[s][t]);
-    }
-  }
-}
-
-TEST(EarthSeriesText, HasThreeNumbersPerTermAndOnlySpacesBetween) {
-  const std::array<std::size_t, 16> kTerms{64, 34, 20, 7, 3, 1, 5, 2, 4, 4, 1, 40, 10, 6, 2, 1};
-  std::size_t total = 0;
-  for (std::size_t s = 0; s < kSeriesNames.size(); ++s) {
-    const std::string_view text = astro::EarthSeriesText(kSeriesNames[s]);
-    ASSERT_FALSE(text.empty()) << kSeriesNames[s];
-    EXPECT_EQ(text.back(), ' ') << kSeriesNames[s];
-    EXPECT_EQ(text.find_first_not_of("0123456789. "), std::string_view::npos) << kSeriesNames[s];
-    std::istringstream tokens{std::string(text)};
-    std::size_t numbers = 0;
-    for (std::string token; tokens >> token;) ++numbers;
-    EXPECT_EQ(numbers, 3 * kTerms[s]) << kSeriesNames[s];
-    EXPECT_EQ(astro::EarthSeries(kSeriesNames[s]).size(), kTerms[s]) << kSeriesNames[s];
-    total += kTerms[s];
-  }
-  EXPECT_EQ(total, 204u);
-}
-
 TEST(EarthSeries, IsEmptyForAnUnknownName) {
   EXPECT_TRUE(astro::EarthSeries("L6").empty());
   EXPECT_TRUE(astro::EarthSeries("").empty());
-  EXPECT_TRUE(astro::EarthSeriesText("R5").empty());
+  EXPECT_TRUE(astro::EarthSeries("R5").empty());
 }
 
-// Terms as A B C, separated by ";"; parsed with the "." separator.
+TEST(EarthSeries, HasThePublishedNumberOfTerms) {
+  const std::array<std::size_t, 16> kTerms{64, 34, 20, 7, 3, 1, 5, 2, 4, 4, 1, 40, 10, 6, 2, 1};
+  for (std::size_t s = 0; s < kSeriesNames.size(); ++s) {
+    EXPECT_EQ(astro::EarthSeries(kSeriesNames[s]).size(), kTerms[s]) << kSeriesNames[s];
+  }
+}
+
+// Terms as A B C, separated by ";", read by the standard library.
 std::vector<SeriesTerm> Terms(const std::string& listed) {
   std::vector<SeriesTerm> terms;
   std::istringstream in(listed);
@@ -106,8 +55,7 @@ std::vector<SeriesTerm> Terms(const std::string& listed) {
     std::istringstream fields(term);
     std::string a, b, c;
     fields >> a >> b >> c;
-    terms.push_back({platform::StrToFloat(a, '.'), platform::StrToFloat(b, '.'),
-                     platform::StrToFloat(c, '.')});
+    terms.push_back({std::stod(a), std::stod(b), std::stod(c)});
   }
   return terms;
 }
@@ -122,7 +70,6 @@ class EarthSeriesContent : public LoadedTables, public ::testing::WithParamInter
 
 TEST_P(EarthSeriesContent, HoldsThePublishedTerm) {
   const ListedTerm& listed = GetParam();
-  const SeparatorScope separator('.');
   const auto series = astro::EarthSeries(listed.series);
   ASSERT_LT(listed.index, series.size()) << listed.series;
   const SeriesTerm expected = Terms(listed.term).front();
@@ -154,7 +101,6 @@ class ShortEarthSeries : public LoadedTables, public ::testing::WithParamInterfa
 
 TEST_P(ShortEarthSeries, HoldsEveryTerm) {
   const ListedSeries& listed = GetParam();
-  const SeparatorScope separator('.');
   const auto series = astro::EarthSeries(listed.series);
   const std::vector<SeriesTerm> expected = Terms(listed.terms);
   ASSERT_EQ(series.size(), expected.size()) << listed.series;
@@ -192,38 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
         ListedSeries{"R4", "4 2.56 6283.08"}),
     [](const auto& info) { return std::string(info.param.series); });
 
-TEST(ParseSeriesText, GivesTheCoreSeriesUnderEverySeparator) {
-  for (const char c : {'.', ','}) {
-    const SeparatorScope separator(c);
-    ExpectSameSeries(ParseBuiltInTexts(), CoreSeries(),
-                     c == '.' ? "separator '.'" : "separator ','");
-  }
-}
-
-TEST(ParseSeriesText, GivesTheCoreSeriesUnderADecimalCommaProcessLocale) {
-  const CommaProcessLocale locale;
-  if (!locale.active()) {
-    GTEST_SKIP() << "no C locale with a decimal comma is installed";
-  }
-  for (const char c : {'.', ','}) {
-    const SeparatorScope separator(c);
-    ExpectSameSeries(ParseBuiltInTexts(), CoreSeries(),
-                     c == '.' ? "C locale ',', separator '.'" : "C locale ',', separator ','");
-  }
-}
-
-// The loader may run any number of times, before or after the first use, and
-// the series stay those of the first parse, in the same storage.
-TEST(LoadEarthSeries, IsIdempotent) {
-  const Snapshot before = CoreSeries();
-  const SeriesTerm* storage = astro::EarthSeries("L0").data();
-  const SeparatorScope separator(',');
-  astro::LoadEarthSeries();
-  astro::LoadEarthSeries();
-  ExpectSameSeries(CoreSeries(), before, "after loading twice");
-  EXPECT_EQ(astro::EarthSeries("L0").data(), storage);
-}
-
 // Every number of every term equals the published table (earth_series.txt:
 // a name, a tab, then A B C of each term), read here with the standard
 // library's own locale-free conversion.
@@ -250,66 +164,6 @@ TEST(EarthSeries, EqualsThePublishedDataNumberByNumber) {
       EXPECT_TRUE(SameTerm(series[t], {numbers[3 * t], numbers[3 * t + 1], numbers[3 * t + 2]}))
           << name << " term " << t + 1 << " is " << Describe(series[t]);
     }
-  }
-}
-
-// ParseSeriesText on small texts, into a series of two terms that starts
-// filled with a marker value.
-struct ParseCase {
-  const char* what;
-  const char* text;
-  std::array<SeriesTerm, 2> expected;
-};
-
-std::ostream& operator<<(std::ostream& os, const ParseCase& c) { return os << c.what; }
-
-constexpr SeriesTerm kMarker{-1, -1, -1};
-
-class SeriesParsing : public ::testing::TestWithParam<ParseCase> {};
-
-TEST_P(SeriesParsing, FillsWholeTermsWithinTheSeries) {
-  const ParseCase& c = GetParam();
-  const SeparatorScope separator('.');
-  std::array<SeriesTerm, 2> series{kMarker, kMarker};
-  astro::ParseSeriesText(c.text, series);
-  for (std::size_t t = 0; t < series.size(); ++t) {
-    EXPECT_TRUE(SameTerm(series[t], c.expected[t]))
-        << c.what << ": term " << t + 1 << " is " << Describe(series[t]);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Earth, SeriesParsing,
-    ::testing::Values(
-        ParseCase{"leading spaces, runs and a trailing space",
-                  "   175347046 0 0    3341656  4.6692568 6283.0758500 ",
-                  {{{175347046, 0, 0}, {3341656, 4.6692568, 6283.07585}}}},
-        ParseCase{"no leading or trailing space",
-                  "1 3.14 0 2 2.5 6283.08",
-                  {{{1, 3.14, 0}, {2, 2.5, 6283.08}}}},
-        ParseCase{
-            "fewer terms than the series", " 4 2.56 6283.08 ", {{{4, 2.56, 6283.08}, kMarker}}},
-        ParseCase{"surplus numbers are ignored", "1 2 3 4 5 6 7 8 9 10", {{{1, 2, 3}, {4, 5, 6}}}},
-        ParseCase{"a partial last term is not stored", "1 2 3 4 5 ", {{{1, 2, 3}, kMarker}}},
-        ParseCase{"only spaces", "      ", {{kMarker, kMarker}}},
-        ParseCase{"empty", "", {{kMarker, kMarker}}}),
-    [](const auto& info) { return std::to_string(info.index); });
-
-// A malformed number raises the conversion error, even past the end of the
-// series, and leaves the series as it was.
-TEST(ParseSeriesText, RaisesOnAMalformedNumberAndKeepsTheSeries) {
-  const SeparatorScope separator('.');
-  for (const char* text : {"1 2 x 4 5 6", "1 2 3 4 5 6 7 8 9,5", "1 2 3 4 5 6-"}) {
-    std::array<SeriesTerm, 2> series{kMarker, kMarker};
-    try {
-      astro::ParseSeriesText(text, series);
-      ADD_FAILURE() << '"' << text << "\" parsed";
-    } catch (const platform::ConversionError& e) {
-      EXPECT_NE(std::string(e.what()).find("is not a valid floating point value"),
-                std::string::npos)
-          << e.what();
-    }
-    EXPECT_TRUE(SameTerm(series[0], kMarker) && SameTerm(series[1], kMarker)) << text;
   }
 }
 

@@ -19,7 +19,6 @@
 #include "astro/calendar.hpp"
 #include "astro/coordinates.hpp"
 #include "astro/nutation.hpp"
-#include "astro/sun.hpp"
 #include "reference_equation_of_time.hpp"
 #include "test_support.hpp"
 
@@ -46,8 +45,10 @@ TEST_P(EquationOfTimeValue, IsMeanLongitudeMinusRightAscension) {
   EXPECT_NEAR(astro::EquationOfTime(c.jd), c.minutes, 5e-7) << c.moment;
   if (!std::isnan(c.rightAscension)) {
     const double alpha =
-        astro::EclipticToEquatorial(astro::SunApparentLongitude(c.jd),
-                                    astro::SunApparentLatitude(c.jd), astro::TrueObliquity(c.jd))
+        astro::EclipticToEquatorial(
+            static_cast<double>(astro_reference::SunApparentLongitude(c.jd)),
+            static_cast<double>(astro_reference::SunApparentLatitude(c.jd)),
+            astro::TrueObliquity(c.jd))
             .RightAscension;
     EXPECT_NEAR(alpha, c.rightAscension, 5e-8) << c.moment;
   }

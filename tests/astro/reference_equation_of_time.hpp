@@ -10,7 +10,7 @@
 //
 // The tests measure the core against it and the benchmark measures the core's
 // speed against it. It takes the series terms and the nutation rows from the
-// core's parsed tables, which the table tests compare with the published data
+// core's compiled tables, which the table tests compare with the published data
 // number by number. Qt-free, header-only.
 #include <cmath>
 #include <span>

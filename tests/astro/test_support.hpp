@@ -1,6 +1,6 @@
 #pragma once
-// Shared fixtures of the core's tests: a scoped decimal separator, the loaded
-// tables, and reference day counts of the two calendars.
+// Shared helpers of the core's tests: the published data files, a check of
+// extended results, and reference day counts of the two calendars.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,26 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "astro/decimal_separator.hpp"
-#include "astro/earth.hpp"
-#include "astro/nutation.hpp"
 #include "astro/precision.hpp"
 
 namespace astro_test {
-
-// Sets the core's decimal separator for one scope.
-class SeparatorScope {
- public:
-  explicit SeparatorScope(char separator) : saved_(astro::DecimalSeparator()) {
-    astro::SetDecimalSeparator(separator);
-  }
-  ~SeparatorScope() { astro::SetDecimalSeparator(saved_); }
-  SeparatorScope(const SeparatorScope&) = delete;
-  SeparatorScope& operator=(const SeparatorScope&) = delete;
-
- private:
-  char saved_;
-};
 
 // A value that the extended arithmetic carries to its last bit: bit-exact where
 // long double is the x87 format, the one the expected values were worked out
@@ -50,13 +33,7 @@ inline ::testing::AssertionResult IsExtendedResult(double actual, double expecte
 }
 
 // Tests of functions that read the nutation table or the Earth series.
-class LoadedTables : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    astro::LoadNutationTable();
-    astro::LoadEarthSeries();
-  }
-};
+class LoadedTables : public ::testing::Test {};
 
 // The lines of a file of the published tables, without its "#" comment lines;
 // a test fails at once when the file cannot be read.

@@ -278,6 +278,11 @@ TEST_P(TrigPathTest, SineSumsAgreeWithLongDoubleSums) {
       {{64, 36, 20, 8, 4, 8}, 1, 2000.0, false},  // the Earth's shape
       {{64, 32}, 5, 60.0, true},                    // the nutation's shape
       {{63, 33, 3, 1}, 1, 2000.0, true},            // segments not in blocks
+      // Segments that start at even offsets that are not multiples of four:
+      // four-lane blocks would run past each segment's end into the next.
+      {{6, 10}, 1, 2000.0, false},
+      {{62, 34, 2, 2}, 5, 60.0, true},
+      {{2, 2, 4}, 1, 100.0, false, true},
       {{8, 12}, 3, 100.0, false},                   // neither shape
       {{16, 4}, 1, 1e7, false, true},               // beyond 2^21 radians
       {{8, 4}, 1, 1e15, false, true},               // far beyond

@@ -34,11 +34,6 @@ struct Result {
 
 class Cli : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    astro::LoadNutationTable();
-    astro::LoadEarthSeries();
-  }
-
   Result Run(const std::vector<std::string>& args,
              const platform::LocaleSettings& locale = Dot24()) {
     std::ostringstream out, err;

@@ -15,15 +15,9 @@
 namespace {
 
 using evaluation::Moment;
-using platform::civil::Calendar;
+using evaluation::Calendar;
 
-class Evaluation : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    astro::LoadNutationTable();
-    astro::LoadEarthSeries();
-  }
-};
+class Evaluation : public ::testing::Test {};
 
 TEST_F(Evaluation, JulianDaysAndEquationOfTime) {
   // J2000.0: JD 2451545.0 exactly; the equation of time of that instant is

@@ -30,13 +30,7 @@ using evaluation::TableRowValues;
 using test_support::Comma24;
 using test_support::Dot24;
 
-class TableRows : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    astro::LoadNutationTable();
-    astro::LoadEarthSeries();
-  }
-};
+class TableRows : public ::testing::Test {};
 
 using evaluation_test::Fields;
 using evaluation_test::Number;

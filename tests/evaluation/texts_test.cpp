@@ -22,13 +22,7 @@ using platform::LocaleSettings;
 using test_support::Comma24;
 using test_support::Dot24;
 
-class Texts : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    astro::LoadNutationTable();
-    astro::LoadEarthSeries();
-  }
-};
+class Texts : public ::testing::Test {};
 
 // The window's texts for two moments at zone 0, worked out independently (the
 // equation of time to the millisecond of its seconds).

@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 
-#include "astro/decimal_separator.hpp"
 #include "evaluation/moment.hpp"
 #include "evaluation/texts.hpp"
 #include "form_controls.hpp"
@@ -80,7 +79,6 @@ class TableTest : public QObject {
   // A new window under the named locale, as the program makes it at start.
   void UseLocale(const char* name) {
     locale_ = platform::LocaleSettings::FromLocaleNames(name, name);
-    astro::SetDecimalSeparator(locale_.decimalSeparator);
     form_ = std::make_unique<TForm1>(locale_, clock_);
   }
 
@@ -111,7 +109,6 @@ class TableTest : public QObject {
 
   void cleanup() {
     form_.reset();
-    astro::SetDecimalSeparator('.');
     platform::ResetDialogHooks();
     platform::SaveDialog::SetHook({});
   }

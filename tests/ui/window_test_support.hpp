@@ -8,7 +8,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "astro/decimal_separator.hpp"
 #include "form_controls.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/locale_settings.hpp"
@@ -20,17 +19,14 @@
 
 namespace window_test {
 
-// A window under test, with its clock, its locale and recorded boxes. The
-// core's separator follows the locale, as the program sets it at start.
+// A window under test, with its clock, its locale and recorded boxes.
 struct Window {
   explicit Window(platform::LocaleSettings settings = test_support::Dot24())
       : locale(std::move(settings)) {
-    astro::SetDecimalSeparator(locale.decimalSeparator);
     form = std::make_unique<TForm1>(locale, clock);
   }
   ~Window() {
     form.reset();
-    astro::SetDecimalSeparator('.');
   }
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

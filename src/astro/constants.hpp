@@ -1,0 +1,26 @@
+#pragma once
+// The core's constants, each defined here once: pi and the degree and hour
+// conversions in extended precision (held to 20 significant digits or more),
+// the epoch J2000.0 and the Julian century and millennium in days.
+#include "astro/precision.hpp"
+
+namespace astro {
+
+inline constexpr extended kPi = 3.141592653589793238462643383279502884L;
+inline constexpr extended kTwoPi = 2.0L * kPi;
+inline constexpr extended kHalfPi = 0.5L * kPi;
+
+// Radians per degree, degrees per radian, hours per radian (15 degrees an
+// hour), to 20 significant digits: the x87 values the core's results were
+// fixed with (180 / kPi differs from kRadToDeg in the last bit there).
+inline constexpr extended kDegToRad = 0.017453292519943295769L;  // pi/180
+inline constexpr extended kRadToDeg = 57.295779513082320873L;    // 180/pi
+inline constexpr extended kRadToHours = 3.8197186342054880578L;  // 12/pi
+
+// J2000.0, 2000 January 1, 12:00, as a Julian Day.
+inline constexpr extended kJ2000 = 2451545.0L;
+// Days per Julian century and per Julian millennium.
+inline constexpr extended kDaysPerJulianCentury = 36525.0L;
+inline constexpr extended kDaysPerJulianMillennium = 365250.0L;
+
+}  // namespace astro
