@@ -304,7 +304,7 @@ TEST(ParseSeriesText, RaisesOnAMalformedNumberAndKeepsTheSeries) {
     try {
       astro::ParseSeriesText(text, series);
       ADD_FAILURE() << '"' << text << "\" parsed";
-    } catch (const platform::ConversionError& e) {
+    } catch (const platform::Error& e) {
       EXPECT_NE(std::string(e.what()).find("is not a valid floating point value"),
                 std::string::npos)
           << e.what();

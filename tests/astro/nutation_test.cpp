@@ -239,7 +239,7 @@ TEST(ParseNutationText, RaisesOnAMalformedNumberAndKeepsTheTable) {
     try {
       astro::ParseNutationText(c.text, table);
       ADD_FAILURE() << c.message << ": parsed";
-    } catch (const platform::ConversionError& e) {
+    } catch (const platform::Error& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
     ExpectSameTable(table, MarkedTable(), c.message);
