@@ -128,8 +128,7 @@ Error ForOption(const Error& error, std::string_view option) {
 // that an operand may start with "-" ("-44-03-15", a negative year). Without
 // "--" such an operand is an operand too, since no option of the program is
 // named by a digit (CLI11 reads "-4..." as an option only when "-4" is one).
-// Fails with the usage error to report, which
-// says what is wrong in the program's own words.
+// Fails with the usage error to report, in the program's own words.
 Result<Options> ReadArguments(const std::vector<std::string>& args) {
   Options o;
   o.command = FindCommand(args.front());
@@ -151,11 +150,12 @@ Result<Options> ReadArguments(const std::vector<std::string>& args) {
         app.add_option("--days", days)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     formatOption =
         app.add_option("--format", format)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    crlfOption = app.add_flag("--crlf")->disable_flag_override();
+    crlfOption = app.add_flag("--crlf");
     given.insert(given.end(), {daysOption, formatOption, crlfOption});
   }
 
-  // CLI11 reads "--crlf=" as the flag alone; it gives a value all the same.
+  // CLI11 reads "--crlf=x" as the flag set to x, and "--crlf=" as the flag
+  // alone; either gives the flag a value, which it does not take.
   if (o.command->table) {
     for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
       if (args[i].rfind("--crlf=", 0) == 0) return Usage("The option --crlf takes no value.");
@@ -163,19 +163,16 @@ Result<Options> ReadArguments(const std::vector<std::string>& args) {
   }
 
   try {
-    app.parse(std::vector<std::string>(args.rbegin(), args.rend() - 1));  // reversed, as CLI11 takes them
+    // CLI11 takes the arguments in reverse order, without the command.
+    app.parse(std::vector<std::string>(args.rbegin(), args.rend() - 1));
   } catch (const CLI::CallForHelp&) {
     o.help = true;
     return o;
-  } catch (const CLI::ArgumentMismatch& e) {
-    // CLI11 names the option first: "--zone: 1 required TEXT missing",
-    // "--crlf was given a disallowed flag override".
-    const std::string what = e.what();
-    const std::string option = what.substr(0, what.find_first_of(": "));
-    if (what.find("flag override") != std::string::npos) {
-      return Usage("The option " + option + " takes no value.");
-    }
-    return Usage("The option " + option + " needs a value.");
+  } catch (const CLI::ArgumentMismatch&) {
+    // An option takes the next argument whatever it is, so its value is
+    // missing only when the option is the last argument.
+    const std::string& last = args.back();
+    return Usage("The option " + last.substr(0, last.find('=')) + " needs a value.");
   } catch (const CLI::ParseError& e) {
     return Usage(e.what());
   }
