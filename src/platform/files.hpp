@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/error.hpp"
+
 namespace platform {
 
 // Replaces `path` atomically with `bytes` through os::WriteFileAtomically
