@@ -200,7 +200,9 @@ Result<Options> ReadArguments(const std::vector<std::string>& args) {
   std::size_t least = 0, most = 0;
   std::string missing;
   if (name == "at") {
-    least = 1, most = 2, missing = "date (YYYY-MM-DD)";
+    least = 1;
+    most = 2;
+    missing = "date (YYYY-MM-DD)";
   } else if (name == "table") {
     least = most = 2;
     missing = o.operands.empty() ? "date (YYYY-MM-DD)" : "time of day (HH:MM:SS)";
