@@ -13,7 +13,7 @@ bool IsSign(char c) { return c == '+' || c == '-'; }
 
 [[noreturn]] void NotAZone(std::string_view text) {
   throw Error(QuotedText(text) + " is not a valid time zone: " +
-                        std::string(kZoneForms) + ".");
+              std::string(kZoneForms) + ".");
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {

@@ -62,7 +62,7 @@ std::optional<double> ZoneHours(const QString& text, const platform::LocaleSetti
   if (zone.kind == platform::ZoneText::Kind::kIncomplete) return std::nullopt;
   if (zone.kind != platform::ZoneText::Kind::kOffset) {
     throw platform::Error(platform::QuotedText(typed) + " is not a valid time zone: " +
-                                    std::string(platform::kZoneForms) + ".");
+                          std::string(platform::kZoneForms) + ".");
   }
   return evaluation::CheckedZoneHours(zone.hours, typed);
 }
@@ -374,7 +374,7 @@ void TForm1::CheckEntriesShown() {
     const std::string text = entry.box->Text().toStdString();
     if (platform::StrToInt(text) != entry.value) {
       throw platform::Error(platform::QuotedText(text) + " is not the value in use (" +
-                                      std::to_string(entry.value) + ").");
+                            std::to_string(entry.value) + ").");
     }
   }
   if (zoneFollowsSystem_) {
