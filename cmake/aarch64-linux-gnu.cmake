@@ -2,7 +2,7 @@
 #   dpkg --add-architecture arm64
 #   apt-get install crossbuild-essential-arm64 qemu-user-static \
 #     qt6-base-dev:arm64 qt6-charts-dev:arm64 qt6-svg-dev:arm64 libgl-dev:arm64 \
-#     libgtest-dev:arm64 libgmock-dev:arm64
+#     libgtest-dev:arm64 libgmock-dev:arm64 libcli11-dev
 #   cmake -S . -B build-arm64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
 # (scripts/test-arm64.sh does all of it.) The arm64 libraries and their CMake
 # packages live in /usr/lib/aarch64-linux-gnu, the headers Debian shares

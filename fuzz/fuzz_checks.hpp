@@ -5,13 +5,13 @@
 // conversions behaved.
 //
 // Text -> integer: either the value a plain reading of the grammar gives, or
-//   ConversionError with the exact message; never anything else.
+//   Error with the exact message; never anything else.
 // Text -> double: a finite value or the exact message; the value's general
 //   text reads back to itself.
 // Double -> text: the general text of any finite double reads back to a double
 //   with the same text (under "." and ","); "%.3f" is within half a thousandth
 //   of the value; the date texts of the value either come out or raise
-//   ConversionError.
+//   Error.
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -91,7 +91,7 @@ inline std::string CheckStrToInt(const std::uint8_t* data, std::size_t size) {
     if (!expected) return "StrToInt accepted " + Quoted(text);
     if (value != *expected) return "StrToInt misread " + Quoted(text);
     if (platform::StrToInt(platform::IntToStr(value)) != value) return "IntToStr does not read back";
-  } catch (const platform::ConversionError& e) {
+  } catch (const platform::Error& e) {
     if (expected) return "StrToInt rejected " + Quoted(text);
     if (e.what() != Expected(text, "is not a valid integer value")) {
       return "wrong integer message for " + Quoted(text);
@@ -112,7 +112,7 @@ inline std::string CheckStrToFloat(const std::uint8_t* data, std::size_t size) {
     if (platform::FloatToStr(platform::StrToFloat(general, locale), locale) != general) {
       return "general text " + Quoted(general) + " does not read back";
     }
-  } catch (const platform::ConversionError& e) {
+  } catch (const platform::Error& e) {
     if (e.what() != Expected(text, "is not a valid floating point value")) {
       return "wrong float message for " + Quoted(text);
     }
@@ -132,7 +132,7 @@ inline std::string CheckDoubleTexts(const std::uint8_t* data, std::size_t size) 
     double back;
     try {
       back = platform::StrToFloat(general, locale);
-    } catch (const platform::ConversionError&) {
+    } catch (const platform::Error&) {
       return "general text " + Quoted(general) + " does not convert";
     }
     if (platform::FloatToStr(back, locale) != general) {
@@ -154,7 +154,7 @@ inline std::string CheckDoubleTexts(const std::uint8_t* data, std::size_t size) 
     }
     platform::DateToStr(value, locale);
     platform::TimeToStr(value, locale);
-  } catch (const platform::ConversionError& e) {
+  } catch (const platform::Error& e) {
     if (std::string(e.what()) != "Invalid argument to date decode") return "wrong date message";
   }
   return "";

@@ -19,7 +19,8 @@ if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
 ./scripts/ensure-packages.sh crossbuild-essential-arm64 qemu-user-static
 
 arm64=(qt6-base-dev:arm64 libqt6opengl6-dev:arm64 qt6-charts-dev:arm64 qt6-svg-dev:arm64
-       libgl-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64)
+       libgl-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
+       libcli11-dev)  # header-only (Architecture: all): the one package serves both
 missing=()
 for p in "${arm64[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

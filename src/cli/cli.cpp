@@ -1,12 +1,16 @@
 #include "cli/cli.hpp"
 
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <exception>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 
 #include "evaluation/moment.hpp"
 #include "evaluation/table_rows.hpp"
@@ -14,6 +18,8 @@
 #include "evaluation/zone.hpp"
 #include "platform/conversions.hpp"
 #include "platform/date_time.hpp"
+#include "platform/error.hpp"
+#include "platform/standard_output.hpp"
 #include "platform/time_zone.hpp"
 #include "platform/zone_text.hpp"
 
@@ -24,29 +30,188 @@
 namespace cli {
 namespace {
 
-// An error that ends the run: its message goes to standard error as it stands.
-struct Failure {
-  int status;
-  std::string message;
-};
-
-Failure Usage(std::string message) {
-  return Failure{kExitUsage, message + "\nTry 'kestrovalunde-cli --help'."};
-}
-Failure BadValue(std::string message) { return Failure{kExitBadValue, std::move(message)}; }
-
-// The zone offsets a clock can show lie within a day either way.
+using platform::Error;
+using platform::Result;
 
 // The last date a table row can show, as a date-and-time value: 9999-12-31.
 constexpr double kLastTableDay = 2'958'465.0;
 
+// ---------------------------------------------------------------------------
+// The usage texts, one piece per command and option, so that "--help" and
+// "<command> --help" say the same.
+
+struct CommandText {
+  std::string_view name;
+  std::string_view usage;        // after "kestrovalunde-cli "
+  std::string_view description;  // the "Commands:" entry
+  bool table;                    // takes --days, --crlf and --format
+};
+
+constexpr std::array<CommandText, 3> kCommands{{
+    {"now", "now [--zone Z]", "  now     the moment of the system clock\n", false},
+    {"at", "at YYYY-MM-DD [HH:MM:SS] [--zone Z]",
+     "  at      the given local date (astronomical years: -44 is 45 BC; Julian calendar\n"
+     "          up to 1582-10-04, Gregorian from 1582-10-15; the days between never\n"
+     "          existed) and time of day (00:00:00 when left out)\n",
+     false},
+    {"table", "table YYYY-MM-DD HH:MM:SS --days N [--zone Z] [--crlf] [--format csv]",
+     "  table   N rows, one per day from the given local date (years 1 to 9999, from\n"
+     "          1899-12-30 on) at the same time of day, after a header row\n",
+     true},
+}};
+
+constexpr std::string_view kZoneOptionText =
+    "  --zone Z       the zone: hours east of Greenwich, -24 to +24 (local = UT + Z:\n"
+    "                 1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or\n"
+    "                 GMT with an offset (UTC, UTC+1, GMT-3), or a zone name\n"
+    "                 (Europe/Berlin, Asia/Kolkata) with its rules for each moment;\n"
+    "                 default: the system's zone with its rules for each moment.\n"
+    "                 A local time skipped or repeated by a change of the offset is\n"
+    "                 read with the offset before the change, with a note on\n"
+    "                 standard error\n";
+constexpr std::string_view kTableOptionsText =
+    "  --days N       the number of table rows\n"
+    "  --crlf         end table lines in CR LF, as the window's saved file does\n"
+    "  --format csv   a table of ISO 8601 local date-times, the JD, the equation of\n"
+    "                 time in minutes and in seconds and the zone offset in hours of\n"
+    "                 each row, at full precision, with \".\" (the bytes the window\n"
+    "                 saves as CSV)\n";
+constexpr std::string_view kEndNotesText =
+    "\nNumbers and dates follow the locale (LC_ALL, LC_NUMERIC, LC_TIME, LANG).\n"
+    "Outside the years -2000 to 6000 the equation of time is printed with a warning on\n"
+    "standard error, as the window marks it.\n"
+    "Exit status: 0 on success, 1 for a value that is not valid, 2 for a usage error.\n";
+
+const CommandText* FindCommand(std::string_view name) {
+  for (const CommandText& c : kCommands) {
+    if (c.name == name) return &c;
+  }
+  return nullptr;
+}
+
+// The usage of one command: what "<command> --help" prints.
+std::string CommandHelp(const CommandText& command) {
+  std::string text = "Usage:\n  kestrovalunde-cli ";
+  text += command.usage;
+  text += "\n\n";
+  text += command.description;
+  text += "\nOptions:\n";
+  text += kZoneOptionText;
+  if (command.table) text += kTableOptionsText;
+  text += kEndNotesText;
+  return text;
+}
+
+// ---------------------------------------------------------------------------
+// The arguments
+
 struct Options {
-  std::string command;
+  const CommandText* command = nullptr;
+  bool help = false;  // "<command> --help": print its usage, nothing else
   std::vector<std::string> operands;
   std::optional<std::string> zone, days;
   bool crlf = false;
   bool csv = false;
 };
+
+Error Usage(std::string message) {
+  return Error(std::move(message) + "\nTry 'kestrovalunde-cli --help'.");
+}
+
+// A number the converter refused, with the option it was given to.
+Error ForOption(const Error& error, std::string_view option) {
+  return Error(error.Text() + " for " + std::string(option) + ".");
+}
+
+// Reads "<command> [operands] [options]" with CLI11: options may stand
+// anywhere after the command, as "--zone H" or "--zone=H"; "--" ends them, so
+// that an operand may start with "-" ("-44-03-15", a negative year). Without
+// "--" such an operand is an operand too, since no option of the program is
+// named by a digit (CLI11 reads "-4..." as an option only when "-4" is one).
+// Fails with the usage error to report, in the program's own words.
+Result<Options> ReadArguments(const std::vector<std::string>& args) {
+  Options o;
+  o.command = FindCommand(args.front());
+  const std::string name(o.command->name);
+
+  CLI::App app{"", name};
+  app.set_help_flag("-h,--help");
+  app.allow_extras();  // unknown options are reported below, in the program's words
+  app.add_option("operands", o.operands);
+  std::string zone, days, format;
+  CLI::Option* zoneOption =
+      app.add_option("--zone", zone)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  std::vector<CLI::Option*> given{zoneOption};
+  CLI::Option* daysOption = nullptr;
+  CLI::Option* formatOption = nullptr;
+  CLI::Option* crlfOption = nullptr;
+  if (o.command->table) {
+    daysOption =
+        app.add_option("--days", days)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    formatOption =
+        app.add_option("--format", format)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    crlfOption = app.add_flag("--crlf");
+    given.insert(given.end(), {daysOption, formatOption, crlfOption});
+  }
+
+  // CLI11 reads "--crlf=x" as the flag set to x, and "--crlf=" as the flag
+  // alone; either gives the flag a value, which it does not take.
+  if (o.command->table) {
+    for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
+      if (args[i].rfind("--crlf=", 0) == 0) return Usage("The option --crlf takes no value.");
+    }
+  }
+
+  try {
+    // CLI11 takes the arguments in reverse order, without the command.
+    app.parse(std::vector<std::string>(args.rbegin(), args.rend() - 1));
+  } catch (const CLI::CallForHelp&) {
+    o.help = true;
+    return o;
+  } catch (const CLI::ArgumentMismatch&) {
+    // An option takes the next argument whatever it is, so its value is
+    // missing only when the option is the last argument.
+    const std::string& last = args.back();
+    return Usage("The option " + last.substr(0, last.find('=')) + " needs a value.");
+  } catch (const CLI::ParseError& e) {
+    return Usage(e.what());
+  }
+
+  // CLI11 keeps the "--" that ended the options among the unknown ones.
+  std::vector<std::string> unknown = app.remaining();
+  std::erase(unknown, "--");
+  if (!unknown.empty()) return Usage("Unknown option '" + unknown.front() + "' for " + name + ".");
+  for (const CLI::Option* option : given) {
+    if (option->count() > 1) {
+      return Usage("The option " + option->get_name() + " is given more than once.");
+    }
+  }
+  if (zoneOption->count() > 0) o.zone = zone;
+  if (daysOption != nullptr && daysOption->count() > 0) o.days = days;
+  if (formatOption != nullptr && formatOption->count() > 0) {
+    if (format != "csv" && format != "text") {
+      return Usage("Unknown format '" + format + "': use text or csv.");
+    }
+    o.csv = format == "csv";
+  }
+  o.crlf = crlfOption != nullptr && crlfOption->count() > 0;
+
+  // The operands each command takes.
+  std::size_t least = 0, most = 0;
+  std::string missing;
+  if (name == "at") {
+    least = 1;
+    most = 2;
+    missing = "date (YYYY-MM-DD)";
+  } else if (name == "table") {
+    least = most = 2;
+    missing = o.operands.empty() ? "date (YYYY-MM-DD)" : "time of day (HH:MM:SS)";
+  }
+  if (o.operands.size() < least) return Usage("Missing " + missing + ".");
+  if (o.operands.size() > most) return Usage("Unexpected argument '" + o.operands[most] + "'.");
+  if (o.command->table && !o.days) return Usage("Missing --days N.");
+  return o;
+}
 
 bool AllDigits(const std::string& text) {
   if (text.empty()) return false;
@@ -56,77 +221,49 @@ bool AllDigits(const std::string& text) {
   return true;
 }
 
-// Reads "<command> [operands] [options]"; options may stand anywhere after the
-// command, as "--zone H" or "--zone=H".
-Options ReadArguments(const std::vector<std::string>& args) {
-  Options o;
-  o.command = args.front();
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    std::string arg = args[i];
-    std::optional<std::string> value;
-    if (arg.rfind("--", 0) == 0) {
-      const std::size_t equals = arg.find('=');
-      if (equals != std::string::npos) {
-        value = arg.substr(equals + 1);
-        arg.resize(equals);
-      }
-    }
-    const auto takeValue = [&]() {
-      if (value) return *value;
-      if (i + 1 >= args.size()) throw Usage("The option " + arg + " needs a value.");
-      return args[++i];
-    };
-    const bool forTable = o.command == "table";
-    if (arg == "--zone") {
-      o.zone = takeValue();
-    } else if (arg == "--days" && forTable) {
-      o.days = takeValue();
-    } else if (arg == "--format" && forTable) {
-      const std::string format = takeValue();
-      if (format != "csv" && format != "text") {
-        throw Usage("Unknown format '" + format + "': use text or csv.");
-      }
-      o.csv = format == "csv";
-    } else if (arg == "--crlf" && forTable) {
-      if (value) throw Usage("The option --crlf takes no value.");
-      o.crlf = true;
-    } else if (arg.rfind("--", 0) == 0) {  // a lone "-" starts a negative year
-      throw Usage("Unknown option '" + args[i] + "' for " + o.command + ".");
-    } else {
-      o.operands.push_back(args[i]);
-    }
-  }
-  return o;
-}
-
 // "YYYY-MM-DD", the year optionally signed (astronomical numbering, -44 is 45 BC).
 struct Date {
   std::int32_t year, month, day;
 };
 
-Date ReadDate(const std::string& text) {
-  const Failure bad = BadValue("'" + text + "' is not a valid date: use YYYY-MM-DD.");
+constexpr std::array<std::string_view, 12> kMonthNames{
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+Result<Date> ReadDate(const std::string& text) {
+  const Error bad("'" + text + "' is not a valid date: use YYYY-MM-DD.");
   const std::size_t first = text.find('-', text.empty() || text[0] != '-' ? 0 : 1);
   const std::size_t second = first == std::string::npos ? first : text.find('-', first + 1);
-  if (second == std::string::npos) throw bad;
+  if (second == std::string::npos) return bad;
   const std::string year = text.substr(0, first);
   const std::string month = text.substr(first + 1, second - first - 1);
   const std::string day = text.substr(second + 1);
   const bool negative = !year.empty() && year[0] == '-';
   if (!AllDigits(negative ? year.substr(1) : year) || year.size() > 6 || !AllDigits(month) ||
       month.size() > 2 || !AllDigits(day) || day.size() > 2) {
-    throw bad;
+    return bad;
   }
+  // Up to six digits and two: within the 32-bit range, so these convert.
   const Date date{platform::StrToInt(year), platform::StrToInt(month), platform::StrToInt(day)};
   // The window holds years -32768..32767 and real months and days, counted in
   // the calendar the date is read in.
-  if (date.year < -32768 || date.year > 32767 ||
-      date.day < 1 || date.day > evaluation::DaysInEntryMonth(date.year, date.month)) {
-    throw bad;
+  if (date.year < -32768 || date.year > 32767 || date.month < 1 || date.month > 12 ||
+      date.day < 1) {
+    return bad;
+  }
+  const int length = evaluation::DaysInEntryMonth(date.year, date.month);
+  if (date.day > length) {
+    // The form is right; the day is not in the calendar.
+    const std::string why =
+        date.month == 2 && date.day == 29
+            ? std::to_string(date.year) + " is not a leap year"
+            : std::string(kMonthNames[static_cast<std::size_t>(date.month - 1)]) + " " +
+                  std::to_string(date.year) + " has " + std::to_string(length) + " days";
+    return Error("'" + text + "' does not exist: " + why + ".");
   }
   if (evaluation::IsSkippedByTheReform(date.year, date.month, date.day)) {
-    throw BadValue("'" + text + "' is not a valid date: " +
-                   std::string(evaluation::kSkippedByTheReform) + ".");
+    return Error("'" + text + "' is not a valid date: " +
+                 std::string(evaluation::kSkippedByTheReform) + ".");
   }
   return date;
 }
@@ -135,13 +272,13 @@ struct Time {
   std::int32_t hour, minute, second;
 };
 
-Time ReadTime(const std::string& text) {
-  const Failure bad = BadValue("'" + text + "' is not a valid time of day: use HH:MM:SS.");
-  if (text.size() != 8 || text[2] != ':' || text[5] != ':') throw bad;
+Result<Time> ReadTime(const std::string& text) {
+  const Error bad("'" + text + "' is not a valid time of day: use HH:MM:SS.");
+  if (text.size() != 8 || text[2] != ':' || text[5] != ':') return bad;
   const std::string h = text.substr(0, 2), m = text.substr(3, 2), s = text.substr(6, 2);
-  if (!AllDigits(h) || !AllDigits(m) || !AllDigits(s)) throw bad;
+  if (!AllDigits(h) || !AllDigits(m) || !AllDigits(s)) return bad;
   const Time time{platform::StrToInt(h), platform::StrToInt(m), platform::StrToInt(s)};
-  if (time.hour > 23 || time.minute > 59 || time.second > 59) throw bad;
+  if (time.hour > 23 || time.minute > 59 || time.second > 59) return bad;
   return time;
 }
 
@@ -166,23 +303,25 @@ Zone ReadZone(const Options& o, const Environment& environment) {
   platform::ZoneText read;
   try {
     read = platform::ReadZoneText(text, environment.locale.decimalSeparator);
-  } catch (const platform::ConversionError& e) {
+  } catch (const platform::Error& e) {
+    // The number converter's refusal does not say what the number was for.
+    const Error said = e.Text().find("time zone") == std::string::npos ? ForOption(e, "--zone") : e;
     if (environment.locale.decimalSeparator == '.' || text.find('.') == std::string::npos) {
-      throw BadValue(e.what());
+      throw said;
     }
     try {
       read = platform::ReadZoneText(text, '.');
-    } catch (const platform::ConversionError&) {
-      throw BadValue(e.what());
+    } catch (const platform::Error&) {
+      throw said;
     }
   }
   switch (read.kind) {
     case platform::ZoneText::Kind::kIncomplete:
-      throw BadValue(platform::QuotedText(text) + " is not a valid time zone: " +
-                     std::string(platform::kZoneForms) + ".");
+      throw Error(platform::QuotedText(text) + " is not a valid time zone: " +
+                  std::string(platform::kZoneForms) + ".");
     case platform::ZoneText::Kind::kName:
       zone.named = platform::TimeZoneRules::Find(read.name);
-      if (!zone.named) throw BadValue(platform::UnknownZoneMessage(text));
+      if (!zone.named) throw Error(platform::UnknownZoneMessage(text));
       zone.rules = &*zone.named;
       return zone;
     case platform::ZoneText::Kind::kOffset:
@@ -190,8 +329,9 @@ Zone ReadZone(const Options& o, const Environment& environment) {
   }
   try {
     zone.hours = evaluation::CheckedZoneHours(read.hours, text);
-  } catch (const std::runtime_error& e) {
-    throw BadValue(std::string(e.what()) + ".");  // as the window reports it
+  } catch (const platform::Error& e) {
+    // The window shows this sentence without its full stop.
+    throw Error(e.Text() + ".");
   }
   return zone;
 }
@@ -231,13 +371,7 @@ void PrintResults(const evaluation::Moment& moment, const Environment& environme
       << texts.utLabel << '\n';
 }
 
-void ExpectOperands(const Options& o, std::size_t least, std::size_t most, const char* what) {
-  if (o.operands.size() < least) throw Usage(std::string("Missing ") + what + ".");
-  if (o.operands.size() > most) throw Usage("Unexpected argument '" + o.operands[most] + "'.");
-}
-
 int Now(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
-  ExpectOperands(o, 0, 0, "");
   const Zone zone = ReadZone(o, environment);
   const platform::LocalMoment now = environment.clock->Now();
   const evaluation::Moment local{static_cast<std::int16_t>(now.year), now.month, now.day,
@@ -256,9 +390,8 @@ int Now(const Options& o, const Environment& environment, std::ostream& out, std
 }
 
 int At(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
-  ExpectOperands(o, 1, 2, "date (YYYY-MM-DD)");
-  const Date date = ReadDate(o.operands[0]);
-  const Time time = o.operands.size() > 1 ? ReadTime(o.operands[1]) : Time{0, 0, 0};
+  const Date date = ReadDate(o.operands[0]).value();
+  const Time time = o.operands.size() > 1 ? ReadTime(o.operands[1]).value() : Time{0, 0, 0};
   const Zone zone = ReadZone(o, environment);
   PrintResults(InZone({date.year, date.month, date.day, time.hour, time.minute, time.second, 0.0},
                       zone, err),
@@ -268,18 +401,13 @@ int At(const Options& o, const Environment& environment, std::ostream& out, std:
 
 int Table(const Options& o, const Environment& environment, std::ostream& out,
           std::ostream& err) {
-  ExpectOperands(o, 2, 2, o.operands.empty() ? "date (YYYY-MM-DD)" : "time of day (HH:MM:SS)");
-  if (!o.days) throw Usage("Missing --days N.");
-  const Date date = ReadDate(o.operands[0]);
-  const Time time = ReadTime(o.operands[1]);
+  const Date date = ReadDate(o.operands[0]).value();
+  const Time time = ReadTime(o.operands[1]).value();
   const Zone zone = ReadZone(o, environment);
-  std::int32_t days = 0;
-  try {
-    days = platform::StrToInt(*o.days);
-  } catch (const platform::ConversionError& e) {
-    throw BadValue(e.what());
-  }
-  if (days < 0) throw BadValue("'" + *o.days + "' is not a valid number of days: use 0 or more.");
+  const Result<std::int32_t> count = platform::ParseInt(*o.days);
+  if (!count) throw ForOption(count.error(), "--days");
+  const std::int32_t days = *count;
+  if (days < 0) throw Error("'" + *o.days + "' is not a valid number of days: use 0 or more.");
 
   platform::DateTimeValue moment = 0.0;
   try {
@@ -288,13 +416,14 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
                                     static_cast<std::uint16_t>(time.hour),
                                     static_cast<std::uint16_t>(time.minute),
                                     static_cast<std::uint16_t>(time.second), 0);
-  } catch (const platform::ConversionError& e) {
-    throw BadValue(std::string(e.what()) + ".");
+  } catch (const platform::Error& e) {
+    // The window shows the runtime's sentence without its full stop.
+    throw Error(e.Text() + ".");
   }
-  if (moment < 0) throw BadValue(std::string(evaluation::kTableTooEarly));
+  if (moment < 0) throw Error(std::string(evaluation::kTableTooEarly));
   if (days > 0 && std::floor(moment) + (days - 1) > kLastTableDay) {
-    throw BadValue(*o.days + " days from " + o.operands[0] +
-                   " run past 9999-12-31, the last day a table can show.");
+    throw Error(*o.days + " days from " + o.operands[0] +
+                " run past 9999-12-31, the last day a table can show.");
   }
 
   if (days > 0) {
@@ -325,7 +454,7 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
     evaluation::TableRows slice = evaluation::BuildRows(
         moment, k, std::min(kSlice, days - k), rule, environment.locale, text);
     for (const evaluation::TableRowValues& row : slice.rows) out << row.text << end;
-    if (slice.error) std::rethrow_exception(slice.error);
+    if (slice.error) throw *slice.error;
   }
   return kExitOk;
 }
@@ -333,74 +462,73 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
 }  // namespace
 
 std::string HelpText() {
-  return R"(Usage:
-  kestrovalunde-cli now [--zone Z]
-  kestrovalunde-cli at YYYY-MM-DD [HH:MM:SS] [--zone Z]
-  kestrovalunde-cli table YYYY-MM-DD HH:MM:SS --days N [--zone Z] [--crlf] [--format csv]
-  kestrovalunde-cli --help | --version
+  std::string text = "Usage:\n";
+  for (const CommandText& c : kCommands) (text += "  kestrovalunde-cli ") += std::string(c.usage) + "\n";
+  text +=
+      "  kestrovalunde-cli --help | --version\n"
+      "\n"
+      "The Julian Day, the Modified Julian Day, the equation of time and the Universal\n"
+      "Time of a local moment, and a day-by-day table of the equation of time, as the\n"
+      "Kestrovalunde window shows them.\n"
+      "\n"
+      "Commands:\n";
+  for (const CommandText& c : kCommands) text += c.description;
+  text += "\nOptions:\n";
+  text += kZoneOptionText;
+  text += kTableOptionsText;
+  text += kEndNotesText;
+  return text;
+}
 
-The Julian Day, the Modified Julian Day, the equation of time and the Universal
-Time of a local moment, and a day-by-day table of the equation of time, as the
-Kestrovalunde window shows them.
-
-Commands:
-  now     the moment of the system clock
-  at      the given local date (astronomical years: -44 is 45 BC; Julian calendar
-          up to 1582-10-04, Gregorian from 1582-10-15; the days between never
-          existed) and time of day (00:00:00 when left out)
-  table   N rows, one per day from the given local date (years 1 to 9999, from
-          1899-12-30 on) at the same time of day, after a header row
-
-Options:
-  --zone Z       the zone: hours east of Greenwich, -24 to +24 (local = UT + Z:
-                 1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or
-                 GMT with an offset (UTC, UTC+1, GMT-3), or a zone name
-                 (Europe/Berlin, Asia/Kolkata) with its rules for each moment;
-                 default: the system's zone with its rules for each moment.
-                 A local time skipped or repeated by a change of the offset is
-                 read with the offset before the change, with a note on
-                 standard error
-  --days N       the number of table rows
-  --crlf         end table lines in CR LF, as the window's saved file does
-  --format csv   a table of ISO 8601 local date-times, the JD, the equation of
-                 time in minutes and in seconds and the zone offset in hours of
-                 each row, at full precision, with "." (the bytes the window
-                 saves as CSV)
-
-Numbers and dates follow the locale (LC_ALL, LC_NUMERIC, LC_TIME, LANG).
-Outside the years -2000 to 6000 the equation of time is printed with a warning on
-standard error, as the window marks it.
-Exit status: 0 on success, 1 for a value that is not valid, 2 for a usage error.
-)";
+std::string HelpText(std::string_view command) {
+  const CommandText* found = FindCommand(command);
+  return found != nullptr ? CommandHelp(*found) : HelpText();
 }
 
 int Run(const std::vector<std::string>& args, const Environment& environment, std::ostream& out,
         std::ostream& err) {
+  const auto report = [&err](int status, const Error& error) {
+    err << "kestrovalunde-cli: " << error.Text() << '\n';
+    return status;
+  };
+  if (args.empty()) return report(kExitUsage, Usage("Missing command: now, at or table."));
+  const std::string& command = args.front();
+  int status = kExitOk;
   try {
-    if (args.empty()) throw Usage("Missing command: now, at or table.");
-    const std::string& command = args.front();
     if (command == "--help" || command == "-h") {
       out << HelpText();
     } else if (command == "--version") {
       out << "kestrovalunde-cli " KV_VERSION "\n";
-    } else if (command == "now" || command == "at" || command == "table") {
-      const Options options = ReadArguments(args);
-      if (command == "now") Now(options, environment, out, err);
-      if (command == "at") At(options, environment, out, err);
-      if (command == "table") Table(options, environment, out, err);
+    } else if (FindCommand(command) == nullptr) {
+      return report(kExitUsage, Usage("Unknown command '" + command + "': use now, at or table."));
     } else {
-      throw Usage("Unknown command '" + command + "': use now, at or table.");
+      const Result<Options> options = ReadArguments(args);
+      if (!options) return report(kExitUsage, options.error());
+      if (options->help) {
+        out << CommandHelp(*options->command);
+      } else if (command == "now") {
+        status = Now(*options, environment, out, err);
+      } else if (command == "at") {
+        status = At(*options, environment, out, err);
+      } else {
+        status = Table(*options, environment, out, err);
+      }
     }
-    out.flush();
-    if (!out) throw Failure{kExitBadValue, "Cannot write the output."};
-    return kExitOk;
-  } catch (const Failure& failure) {
-    err << "kestrovalunde-cli: " << failure.message << '\n';
-    return failure.status;
-  } catch (const std::exception& e) {
-    err << "kestrovalunde-cli: " << e.what() << '\n';
-    return kExitBadValue;
+  } catch (const Error& error) {
+    return report(kExitBadValue, error);
+  } catch (const std::exception& e) {  // out of memory: said, never a crash
+    return report(kExitBadValue, Error(e.what()));
   }
+  out.flush();
+  if (!out) {
+    // Standard output knows why (a full disk); another stream may not.
+    const auto* system = dynamic_cast<const platform::os::StandardOutputBuffer*>(out.rdbuf());
+    const std::string reason = system != nullptr ? system->FailureReason() : std::string();
+    return report(kExitBadValue,
+                  Error(reason.empty() ? "Cannot write the output."
+                                       : "Cannot write the output: " + reason + "."));
+  }
+  return status;
 }
 
 }  // namespace cli

@@ -26,9 +26,16 @@ struct Environment {
 
 // The usage text that --help prints.
 std::string HelpText();
+// The usage of one command ("now", "at" or "table") that "<command> --help"
+// prints; the whole usage for any other text.
+std::string HelpText(std::string_view command);
 
 // Runs the command line `args` (without the program name): results on `out`,
-// messages on `err`; returns the exit status. The core's tables must be loaded.
+// messages on `err`; returns the exit status, that of the command run. A
+// message on `err` is the text of the platform::Error that ended the run.
+// When `out` cannot take the output, the run fails with "Cannot write the
+// output", and with the system's reason when `out` writes through a
+// platform::os::StandardOutputBuffer.
 int Run(const std::vector<std::string>& args, const Environment& environment, std::ostream& out,
         std::ostream& err);
 

@@ -1,11 +1,14 @@
 // kestrovalunde-cli: the Kestrovalunde results and tables without a window.
+#include <cstdio>
 #include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/cli.hpp"
 #include "platform/clock.hpp"
 #include "platform/locale_settings.hpp"
+#include "platform/standard_output.hpp"
 
 int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -13,5 +16,8 @@ int main(int argc, char* argv[]) {
   cli::Environment environment{platform::LocaleSettings::FromSystem(), &clock};
   // The core's built-in tables are read with "." on first use, whatever the
   // locale: nothing to set or load here.
-  return cli::Run(args, environment, std::cout, std::cerr);
+  // Standard output through a buffer that keeps why a write failed.
+  platform::os::StandardOutputBuffer buffer(stdout);
+  std::ostream out(&buffer);
+  return cli::Run(args, environment, out, std::cerr);
 }

@@ -6,7 +6,6 @@
 #include "platform/text_to_number.hpp"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 namespace evaluation {
@@ -46,9 +45,9 @@ int DaysInEntryMonth(std::int32_t year, std::int32_t month) {
 
 double CheckedZoneHours(double hours, std::string_view text) {
   if (!(std::fabs(hours) <= kLargestZoneHours)) {
-    throw std::runtime_error(platform::QuotedText(text) +
-                             " is not a valid time zone: the offset from UT must lie"
-                             " between -24 and 24 hours");
+    throw platform::Error(platform::QuotedText(text) +
+                          " is not a valid time zone: the offset from UT must lie"
+                          " between -24 and 24 hours");
   }
   return hours;
 }

@@ -79,7 +79,7 @@ int DaysInEntryMonth(std::int32_t year, std::int32_t month);
 inline constexpr double kLargestZoneHours = 24;
 
 // Returns `hours` when it lies in -24..+24; otherwise (NaN included) throws
-// std::runtime_error saying that `text`, the zone as typed, is not a valid
+// platform::Error saying that `text`, the zone as typed, is not a valid
 // time zone, with the allowed range. The quote of a long text is shortened.
 double CheckedZoneHours(double hours, std::string_view text);
 

@@ -65,8 +65,8 @@ TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std:
     try {
       result.rows.push_back(
           EvaluateRow(k, start + static_cast<double>(k), zone, locale, text));
-    } catch (...) {
-      result.error = std::current_exception();
+    } catch (const platform::Error& e) {
+      result.error = e;
       break;
     }
   }

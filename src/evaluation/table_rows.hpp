@@ -6,13 +6,14 @@
 // window computes its batches of rows with this on a thread pool, the command
 // line in one loop, and both give the same rows.
 #include <cstdint>
-#include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/date_time.hpp"
+#include "platform/error.hpp"
 #include "platform/locale_settings.hpp"
 
 namespace evaluation {
@@ -46,8 +47,8 @@ using LocalDateTime = platform::DateTimeParts;
 // The window builds the rows of one batch on several threads at once, each
 // with a copy of the rule: a rule must be safe to call concurrently (a pure
 // function of its argument, or reading only state that nothing changes while
-// a batch is built). A rule may throw: its row then fails like any other
-// (see TableRows::error). The offset it gives is used as it is (no range
+// a batch is built). A rule may throw platform::Error: its row then fails like
+// any other (see TableRows::error). The offset it gives is used as it is (no range
 // check here; the zone box and --zone check theirs with CheckedZoneHours).
 using ZoneRule = std::function<double(const LocalDateTime& local)>;
 
@@ -78,7 +79,7 @@ struct TableRowValues {
 // The values of one row on their own: `index` and `moment` as given, the rest
 // computed (the local date and time, the rule's offset, the JD by the core's
 // DateTimeToJD to the whole second, SolarValuesAt(jd)), and the text asked
-// for. Throws what the date split (ConversionError "Invalid argument to date
+// for. Throws what the date split (Error "Invalid argument to date
 // decode" past 9999-12-31), the zone rule or the texts throw.
 TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
                            const ZoneRule& zone, const platform::LocaleSettings& locale,
@@ -88,7 +89,7 @@ TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
 // the first row that failed, if one did (no row after it is made).
 struct TableRows {
   std::vector<TableRowValues> rows;
-  std::exception_ptr error;
+  std::optional<platform::Error> error;
 };
 
 // Rows firstIndex .. firstIndex + count - 1 of the table that starts at the
@@ -97,8 +98,8 @@ struct TableRows {
 // time on each following calendar day, and is EvaluateRow(k, start + k, ...).
 // Rows are independent of one another, so any slice of a table can be built
 // on its own (on any thread) and gives the rows a single loop over the whole
-// table gives. A count of 0 or less makes no row. Nothing is thrown for a row:
-// the first failure ends the run and is kept in `error`.
+// table gives. A count of 0 or less makes no row. No platform::Error is thrown
+// for a row: the first one ends the run and is kept in `error`.
 TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
                     const ZoneRule& zone, const platform::LocaleSettings& locale,
                     RowText text = RowText::kTable);

@@ -52,7 +52,7 @@ inline constexpr std::string_view kTableHeader =
 inline constexpr std::string_view kTableTooEarly = "The date must be higher then  30/12/1899";
 
 // The run's first moment as a date-and-time value: the date (years 1..9999,
-// real months and days, else ConversionError "Invalid argument to date
+// real months and days, else Error "Invalid argument to date
 // encode"), plus the time of day (else "Invalid argument to time encode").
 platform::DateTimeValue TableStart(std::int32_t year, std::uint16_t month, std::uint16_t day,
                                    std::uint16_t hour, std::uint16_t minute, std::uint16_t second,

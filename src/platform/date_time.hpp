@@ -14,10 +14,10 @@ struct DateTimeParts {
   std::uint16_t year, month, day, hour, minute, second, msec;
 };
 
-// Years 1..9999 and real months and days; else ConversionError
+// Years 1..9999 and real months and days; else Error
 // "Invalid argument to date encode".
 DateTimeValue EncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
-// hour < 24, minute < 60, second < 60, msec < 1000; else ConversionError
+// hour < 24, minute < 60, second < 60, msec < 1000; else Error
 // "Invalid argument to time encode".
 DateTimeValue EncodeTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
                          std::uint16_t msec);
@@ -26,7 +26,7 @@ DateTimeValue EncodeTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t
 // a negative value the integral part is the day and the fractional part's
 // absolute value the time: -1.25 is 1899-12-29 06:00, -0.75 is 1899-12-30 18:00.
 // A value whose date falls outside 0001-01-01 .. 9999-12-31, or that is not a
-// number, raises ConversionError "Invalid argument to date decode".
+// number, raises Error "Invalid argument to date decode".
 DateTimeParts DecodeDateTime(DateTimeValue value);
 
 // The short date form of the locale (tokens in LocaleSettings::shortDateFormat).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <random>
-#include <stdexcept>
 #include <string>
 
 #ifdef _WIN32
@@ -26,12 +25,14 @@
 namespace platform::os {
 namespace {
 
+using platform::Error;
+
 [[noreturn]] void CannotCreate(const std::string& path, unsigned long code) {
-  throw std::runtime_error("Cannot create file " + path + ": " + SystemErrorText(code));
+  throw Error("Cannot create file " + path + ": " + SystemErrorText(code));
 }
 
 [[noreturn]] void WriteFailed(unsigned long code) {
-  throw std::runtime_error("Stream write error: " + SystemErrorText(code));
+  throw Error("Stream write error: " + SystemErrorText(code));
 }
 
 // The name of a temporary file beside `target`: the target's name, a dot and

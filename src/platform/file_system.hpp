@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/error.hpp"
+
 namespace platform::os {
 
 // Replaces the file at `path` with `bytes`, atomically: the bytes go to a
@@ -19,7 +21,7 @@ namespace platform::os {
 // `path` is in the system's narrow encoding: the name's bytes on POSIX (UTF-8
 // here), UTF-8 on Windows (converted to UTF-16 for the system's calls).
 //
-// Throws std::runtime_error with the system's reason after a colon:
+// Throws platform::Error with the system's reason after a colon:
 //   "Cannot create file <path>: <reason>" when the temporary file cannot be
 //     created (a missing folder, a refused permission, a read-only file
 //     system), when the target is a folder, and when the target is a file

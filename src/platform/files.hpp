@@ -3,12 +3,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include "platform/error.hpp"
+
 namespace platform {
 
 // Replaces `path` atomically with `bytes` through os::WriteFileAtomically
 // (platform/file_system.hpp, no Qt), which says how: a temporary file beside
 // the target, every step checked, the old file kept byte for byte on any
-// failure. Throws std::runtime_error "Cannot create file <path>: <reason>"
+// failure. Throws platform::Error "Cannot create file <path>: <reason>"
 // when the file cannot be created (a missing folder, a refused permission, a
 // read-only file system, a folder or a file without any write permission bit
 // in its place) and "Stream write error: <reason>" when any later step fails

@@ -24,12 +24,12 @@ std::string QuotedText(std::string_view text) {
 
 namespace {
 
-[[noreturn]] void ThrowNotInteger(std::string_view text) {
-  throw ConversionError(QuotedText(text) + " is not a valid integer value");
+Error NotInteger(std::string_view text) {
+  return Error(QuotedText(text) + " is not a valid integer value");
 }
 
-[[noreturn]] void ThrowNotFloat(std::string_view text) {
-  throw ConversionError(QuotedText(text) + " is not a valid floating point value");
+Error NotFloat(std::string_view text) {
+  return Error(QuotedText(text) + " is not a valid floating point value");
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -66,7 +66,7 @@ constexpr std::int64_t kMaxGeneralExponent = 309;  // 0.179769313486232 x 10^309
 
 }  // namespace
 
-std::int32_t StrToInt(std::string_view text) {
+Result<std::int32_t> ParseInt(std::string_view text) {
   auto [i, negative] = SpacesAndSign(text);
   const std::size_t n = text.size();
   int base = 10;
@@ -74,23 +74,23 @@ std::int32_t StrToInt(std::string_view text) {
     base = 16;
     ++i;
   }
-  if (i == n) ThrowNotInteger(text);
+  if (i == n) return NotInteger(text);
   // The magnitude stays below 2^31 + 1 before each step, so it never
   // overflows 64 bits however many (leading zero) digits there are.
   const std::uint64_t limit = negative ? 2147483648u : 2147483647u;
   std::uint64_t magnitude = 0;
   for (; i < n; ++i) {
     const int digit = base == 16 ? HexDigitValue(text[i]) : (IsDigit(text[i]) ? text[i] - '0' : -1);
-    if (digit < 0) ThrowNotInteger(text);
+    if (digit < 0) return NotInteger(text);
     magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
-    if (magnitude > limit) ThrowNotInteger(text);
+    if (magnitude > limit) return NotInteger(text);
   }
   const std::int64_t value =
       negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
   return static_cast<std::int32_t>(value);
 }
 
-double StrToFloat(std::string_view text, char separator) {
+Result<double> ParseFloat(std::string_view text, char separator) {
   auto [i, negative] = SpacesAndSign(text);
   const std::size_t n = text.size();
 
@@ -117,7 +117,7 @@ double StrToFloat(std::string_view text, char separator) {
       break;
     }
   }
-  if (!anyMantissa) ThrowNotFloat(text);
+  if (!anyMantissa) return NotFloat(text);
 
   // Exponent, saturated far beyond any double (and any text's length) so that
   // neither it nor decimalExponent below can overflow.
@@ -129,14 +129,14 @@ double StrToFloat(std::string_view text, char separator) {
       negativeExponent = text[i] == '-';
       ++i;
     }
-    if (i == n || !IsDigit(text[i])) ThrowNotFloat(text);
+    if (i == n || !IsDigit(text[i])) return NotFloat(text);
     for (; i < n && IsDigit(text[i]); ++i) {
       if (exponent < 1'000'000'000'000'000) exponent = exponent * 10 + (text[i] - '0');
     }
     if (negativeExponent) exponent = -exponent;
   }
   while (i < n && text[i] == ' ') ++i;
-  if (i != n) ThrowNotFloat(text);
+  if (i != n) return NotFloat(text);
 
   while (!digits.empty() && digits.back() == '0') digits.pop_back();
   const double zero = negative ? -0.0 : 0.0;
@@ -146,7 +146,7 @@ double StrToFloat(std::string_view text, char separator) {
   // 4.9E-324 and the largest double about 1.8E308.
   const std::int64_t decimalExponent = pointPosition + exponent;
   if (decimalExponent < -325) return zero;
-  if (decimalExponent > kMaxGeneralExponent) ThrowNotFloat(text);
+  if (decimalExponent > kMaxGeneralExponent) return NotFloat(text);
 
   std::string normalized;
   normalized.reserve(digits.size() + 16);
@@ -164,12 +164,18 @@ double StrToFloat(std::string_view text, char separator) {
         std::string_view(digits).compare(kMaxGeneralDigits) <= 0) {
       magnitude = DBL_MAX;
     } else {
-      ThrowNotFloat(text);
+      return NotFloat(text);
     }
   } else if (res.ec != std::errc() || !std::isfinite(magnitude)) {
-    ThrowNotFloat(text);
+    return NotFloat(text);
   }
   return negative ? -magnitude : magnitude;
+}
+
+std::int32_t StrToInt(std::string_view text) { return ParseInt(text).value(); }
+
+double StrToFloat(std::string_view text, char decimalSeparator) {
+  return ParseFloat(text, decimalSeparator).value();
 }
 
 }  // namespace platform

@@ -5,17 +5,12 @@
 // loaders convert with these too, so a number reads the same everywhere.
 #include <cstdint>
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/error.hpp"
 
-// The runtime's conversion error; its message is shown to the user as it stands.
-class ConversionError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace platform {
 
 // A text as an error message quotes it: in single quotes, cut after its first
 // kLongestQuote characters (UTF-8) with "…" when it is longer, so that a long
@@ -24,15 +19,15 @@ inline constexpr std::size_t kLongestQuote = 60;
 std::string QuotedText(std::string_view text);
 
 // Optional leading spaces, optional sign, decimal digits (or "$" and hex
-// digits), nothing after, within the 32-bit range. Else ConversionError
+// digits), nothing after, within the 32-bit range. Else the Error
 // "'<text>' is not a valid integer value".
 // The range is that of the signed value for hex too: "$7FFFFFFF" and
 // "-$80000000" convert, "$80000000" and "$FFFFFFFF" fail rather than wrap.
-std::int32_t StrToInt(std::string_view text);
+Result<std::int32_t> ParseInt(std::string_view text);
 
 // Optional leading spaces, optional sign, digits with at most one
 // decimalSeparator, optional exponent, optional trailing spaces; finite results
-// only. Else ConversionError "'<text>' is not a valid floating point value".
+// only. Else the Error "'<text>' is not a valid floating point value".
 // A digit or the separator must follow the sign: "," (under ",") gives 0, "-"
 // and "" fail. The exponent is "E" or "e", an optional sign and at least one
 // digit. Only the space character counts as a space.
@@ -40,6 +35,11 @@ std::int32_t StrToInt(std::string_view text);
 // a text up to 1.79769313486232E308 -- the general text of the largest double --
 // reads as the largest double, so that every general text reads back. A text
 // below the smallest subnormal reads as zero with its sign.
+Result<double> ParseFloat(std::string_view text, char decimalSeparator);
+
+// The runtime's convert-or-raise forms: the value ParseInt / ParseFloat give,
+// else their Error thrown.
+std::int32_t StrToInt(std::string_view text);
 double StrToFloat(std::string_view text, char decimalSeparator);
 
 }  // namespace platform

@@ -12,8 +12,8 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 bool IsSign(char c) { return c == '+' || c == '-'; }
 
 [[noreturn]] void NotAZone(std::string_view text) {
-  throw ConversionError(QuotedText(text) + " is not a valid time zone: " +
-                        std::string(kZoneForms) + ".");
+  throw Error(QuotedText(text) + " is not a valid time zone: " +
+              std::string(kZoneForms) + ".");
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {

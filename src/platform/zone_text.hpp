@@ -35,8 +35,8 @@ inline constexpr std::string_view kZoneForms =
 //    "Europe/Berlin", "America/St_Johns";
 //  - incomplete: empty, a lone sign, or [sign]h: with at most one minute digit.
 // No range check here (see evaluation::CheckedZoneHours). A text of digits,
-// signs and separators that StrToFloat refuses throws its ConversionError;
-// any other text throws ConversionError "'<text>' is not a valid time zone:
+// signs and separators that StrToFloat refuses throws its Error;
+// any other text throws Error "'<text>' is not a valid time zone:
 // <kZoneForms>.".
 ZoneText ReadZoneText(std::string_view text, char decimalSeparator);
 

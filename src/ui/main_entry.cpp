@@ -61,8 +61,8 @@ std::optional<double> ZoneHours(const QString& text, const platform::LocaleSetti
   const platform::ZoneText zone = platform::ReadZoneText(typed, locale.decimalSeparator);
   if (zone.kind == platform::ZoneText::Kind::kIncomplete) return std::nullopt;
   if (zone.kind != platform::ZoneText::Kind::kOffset) {
-    throw platform::ConversionError(platform::QuotedText(typed) + " is not a valid time zone: " +
-                                    std::string(platform::kZoneForms) + ".");
+    throw platform::Error(platform::QuotedText(typed) + " is not a valid time zone: " +
+                          std::string(platform::kZoneForms) + ".");
   }
   return evaluation::CheckedZoneHours(zone.hours, typed);
 }
@@ -373,8 +373,8 @@ void TForm1::CheckEntriesShown() {
   for (const auto& entry : whole) {
     const std::string text = entry.box->Text().toStdString();
     if (platform::StrToInt(text) != entry.value) {
-      throw platform::ConversionError(platform::QuotedText(text) + " is not the value in use (" +
-                                      std::to_string(entry.value) + ").");
+      throw platform::Error(platform::QuotedText(text) + " is not the value in use (" +
+                            std::to_string(entry.value) + ").");
     }
   }
   if (zoneFollowsSystem_) {
@@ -383,7 +383,7 @@ void TForm1::CheckEntriesShown() {
   }
   const QString zone = Edit_timezone->Text();
   const std::optional<double> hours = ZoneHours(zone, locale_);
-  if (!hours) throw platform::ConversionError(UnfinishedZone(zone));
+  if (!hours) throw platform::Error(UnfinishedZone(zone));
   if (*hours != CurZone) Fill_time(false);  // a zone typed while a failed one was shown
 }
 

@@ -75,7 +75,7 @@ void WorkOn(RowJob& job) {
                                row.zone};
       job.rows[begin + i] = std::move(row.text);
     }
-    if (made.error) job.errors[begin + made.rows.size()] = made.error;
+    if (made.error) job.errors[begin + made.rows.size()] = std::make_exception_ptr(*made.error);
     if (job.done.fetch_add(end - begin) + (end - begin) == n) {
       const std::lock_guard<std::mutex> lock(job.mutex);
       job.finished.notify_all();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "astro/earth.hpp"
 #include "astro/nutation.hpp"
 #include "cli/cli.hpp"
+#include "platform/standard_output.hpp"
 #include "support/fake_clock.hpp"
 #include "support/locales.hpp"
 
@@ -358,6 +360,65 @@ TEST_F(Cli, HelpAndVersion) {
   EXPECT_EQ(Run({"--version"}).out, "kestrovalunde-cli 1.0.0\n");
 }
 
+// "<command> --help" anywhere among the command's arguments: that command's
+// usage alone, with only the options it takes, and nothing computed.
+TEST_F(Cli, EachCommandHasItsOwnHelp) {
+  const struct {
+    std::vector<std::string> args;
+    const char* usage;
+    bool tableOptions;
+  } cases[] = {
+      {{"at", "--help"}, "at YYYY-MM-DD [HH:MM:SS] [--zone Z]", false},
+      {{"at", "2024-03-15", "-h", "--zone", "1"}, "at YYYY-MM-DD [HH:MM:SS] [--zone Z]", false},
+      {{"now", "--help"}, "now [--zone Z]", false},
+      {{"table", "2024-03-15", "--help"},
+       "table YYYY-MM-DD HH:MM:SS --days N [--zone Z] [--crlf] [--format csv]", true},
+  };
+  for (const auto& c : cases) {
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.status, 0) << c.usage;
+    EXPECT_EQ(r.err, "") << c.usage;
+    EXPECT_EQ(r.out.rfind(std::string("Usage:\n  kestrovalunde-cli ") + c.usage + "\n\n", 0), 0u)
+        << r.out;
+    EXPECT_NE(r.out.find("\n  --zone Z "), std::string::npos) << c.usage;
+    EXPECT_EQ(r.out.find("--days N  ") != std::string::npos, c.tableOptions) << c.usage;
+    EXPECT_EQ(r.out.find("kestrovalunde-cli --help | --version"), std::string::npos) << c.usage;
+    EXPECT_NE(r.out.find("Exit status: 0 on success"), std::string::npos) << c.usage;
+  }
+}
+
+// Options stand anywhere after the command, "--" ends them, and an operand
+// that starts with "-" (a negative year) needs no "--" unless it could be
+// an option: each command line gives the output of the first, its plain form.
+TEST_F(Cli, OptionsAnywhereAndTheEndOfOptions) {
+  const std::vector<std::vector<std::string>> groups[] = {
+      {{"at", "2024-03-15", "10:00:00", "--zone", "1"},
+       {"at", "--zone", "1", "2024-03-15", "10:00:00"},
+       {"at", "2024-03-15", "--zone=1", "10:00:00"},
+       {"at", "--zone", "1", "--", "2024-03-15", "10:00:00"}},
+      {{"at", "-44-03-15", "12:00:00", "--zone", "0"},
+       {"at", "--zone", "0", "--", "-44-03-15", "12:00:00"},
+       {"at", "--zone", "0", "-44-03-15", "12:00:00"}},
+      {{"at", "2024-03-15", "10:00:00", "--zone", "-3"},  // a negative value after its option
+       {"at", "--zone", "-3", "2024-03-15", "10:00:00"},
+       {"at", "--zone=-3", "2024-03-15", "--", "10:00:00"}},
+      {{"table", "2024-03-15", "10:00:00", "--days", "2", "--format", "csv", "--crlf"},
+       {"table", "--crlf", "--days", "2", "2024-03-15", "--format", "csv", "10:00:00"},
+       {"table", "--format=csv", "--days=2", "--crlf", "--", "2024-03-15", "10:00:00"}},
+  };
+  for (const auto& group : groups) {
+    const Result plain = Run(group.front());
+    ASSERT_EQ(plain.status, 0) << group.front()[1] << " " << plain.err;
+    ASSERT_NE(plain.out, "");
+    for (const auto& args : group) {
+      const Result r = Run(args);
+      EXPECT_EQ(r.status, 0) << args[1] << " " << args[2] << " " << r.err;
+      EXPECT_EQ(r.out, plain.out) << args[1] << " " << args[2];
+    }
+  }
+  EXPECT_NE(Run(groups[1].front()).out.find("UT = 12:00:00  -44.03.15\n"), std::string::npos);
+}
+
 struct BadCase {
   std::vector<std::string> args;
   int status;
@@ -381,8 +442,17 @@ const BadCase kBadCases[] = {
     {{"table", "2024-03-15", "10:00:00"}, 2, "Missing --days N."},
     {{"table", "2024-03-15", "10:00:00", "--days", "1", "--format", "xml"}, 2,
      "Unknown format 'xml': use text or csv."},
-    {{"at", "2024-02-30"}, 1, "'2024-02-30' is not a valid date: use YYYY-MM-DD."},
-    {{"at", "1700-02-29"}, 1, "'1700-02-29' is not a valid date: use YYYY-MM-DD."},
+    // The form is right and the day is not in the calendar: why, in the
+    // calendar of that date (1500 and -44 are Julian leap years, 1700 is not Gregorian's).
+    {{"at", "1700-02-29"}, 1, "'1700-02-29' does not exist: 1700 is not a leap year."},
+    {{"at", "1900-02-29"}, 1, "'1900-02-29' does not exist: 1900 is not a leap year."},
+    {{"at", "1501-02-29"}, 1, "'1501-02-29' does not exist: 1501 is not a leap year."},
+    {{"at", "2026-02-30"}, 1, "'2026-02-30' does not exist: February 2026 has 28 days."},
+    {{"at", "2024-02-30"}, 1, "'2024-02-30' does not exist: February 2024 has 29 days."},
+    {{"at", "2026-04-31"}, 1, "'2026-04-31' does not exist: April 2026 has 30 days."},
+    {{"at", "-45-02-29"}, 1, "'-45-02-29' does not exist: -45 is not a leap year."},
+    {{"at", "2024-01-32"}, 1, "'2024-01-32' does not exist: January 2024 has 31 days."},
+    {{"at", "2024-01-00"}, 1, "'2024-01-00' is not a valid date: use YYYY-MM-DD."},
     {{"at", "2024-13-01"}, 1, "'2024-13-01' is not a valid date: use YYYY-MM-DD."},
     {{"at", "2024-03-15x"}, 1, "'2024-03-15x' is not a valid date: use YYYY-MM-DD."},
     {{"at", "32768-01-01"}, 1, "'32768-01-01' is not a valid date: use YYYY-MM-DD."},
@@ -414,9 +484,27 @@ const BadCase kBadCases[] = {
      "'UTC+25' is not a valid time zone: the offset from UT must lie between -24 and 24 hours."},
     {{"at", "2024-03-15", "--zone", "24.5"}, 1,
      "'24.5' is not a valid time zone: the offset from UT must lie between -24 and 24 hours."},
-    {{"table", "2024-03-15", "10:00:00", "--days", "x"}, 1, "'x' is not a valid integer value"},
+    // A number that does not convert names the option it was given to.
+    {{"table", "2024-03-15", "10:00:00", "--days", "x"}, 1,
+     "'x' is not a valid integer value for --days."},
     {{"table", "2024-03-15", "10:00:00", "--days", "99999999999"}, 1,
-     "'99999999999' is not a valid integer value"},
+     "'99999999999' is not a valid integer value for --days."},
+    {{"at", "2024-03-15", "--zone", "5,5"}, 1,
+     "'5,5' is not a valid floating point value for --zone."},
+    // An option given twice is a slip, whichever value was meant.
+    {{"at", "2024-03-15", "--zone", "1", "--zone", "2"}, 2,
+     "The option --zone is given more than once."},
+    {{"now", "--zone=1", "--zone", "1"}, 2, "The option --zone is given more than once."},
+    {{"table", "2024-03-15", "10:00:00", "--days", "1", "--days", "2"}, 2,
+     "The option --days is given more than once."},
+    {{"table", "2024-03-15", "10:00:00", "--days", "1", "--format", "csv", "--format=csv"}, 2,
+     "The option --format is given more than once."},
+    {{"table", "2024-03-15", "10:00:00", "--days", "1", "--crlf", "--crlf"}, 2,
+     "The option --crlf is given more than once."},
+    // After "--" an option's name is an operand.
+    {{"at", "2024-03-15", "--", "--zone"}, 1,
+     "'--zone' is not a valid time of day: use HH:MM:SS."},
+    {{"at", "-x"}, 2, "Unknown option '-x' for at."},
     {{"table", "2024-03-15", "10:00:00", "--days", "-1"}, 1,
      "'-1' is not a valid number of days: use 0 or more."},
     {{"table", "0000-01-01", "10:00:00", "--days", "1"}, 1, "Invalid argument to date encode."},
@@ -461,10 +549,68 @@ TEST(CliProgram, ReportsOutputThatCannotBeWritten) {
     EXPECT_EQ(WEXITSTATUS(status), 1) << args;
     std::ifstream err(errFile);
     const std::string text{std::istreambuf_iterator<char>(err), {}};
-    EXPECT_EQ(text, "kestrovalunde-cli: Cannot write the output.\n") << args;
+    EXPECT_EQ(text, "kestrovalunde-cli: Cannot write the output: No space left on device.\n")
+        << args;
   }
   std::remove(errFile.c_str());
 }
+
+// A real file system that fills up during a long table: a tmpfs of 16 KiB
+// (mounting needs root; skipped elsewhere). The rows that fit stay written,
+// the program says why the rest is lost and fails.
+TEST(CliProgram, ReportsAFullFileSystem) {
+  char folder[] = "/tmp/kv_cli_tmpfs_XXXXXX";
+  ASSERT_NE(::mkdtemp(folder), nullptr);
+  const std::string dir = folder;
+  if (std::system(("mount -t tmpfs -o size=16k tmpfs '" + dir + "' 2>/dev/null").c_str()) != 0) {
+    ::rmdir(folder);
+    GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+  }
+  const std::string errFile = ::testing::TempDir() + "kv_cli_tmpfs_err.txt";
+  const std::string command = std::string(KV_TEST_EMULATOR) + " '" + KV_CLI_PROGRAM +
+                              "' table 2000-01-01 12:00:00 --days 5000 --zone 0 --format csv >'" +
+                              dir + "/eot.csv' 2>'" + errFile + "'";
+  const int status = std::system(command.c_str());
+  std::ifstream written(dir + "/eot.csv", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(written), {}};
+  written.close();
+  std::system(("umount '" + dir + "'").c_str());
+  ::rmdir(folder);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::ifstream err(errFile);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}),
+            "kestrovalunde-cli: Cannot write the output: No space left on device.\n");
+  std::remove(errFile.c_str());
+  // Some rows made it, from the header on; 5000 rows of about 60 bytes did not.
+  EXPECT_EQ(bytes.rfind("local_time,jd,", 0), 0u);
+  EXPECT_LE(bytes.size(), 16u * 1024);
+}
 #endif
+
+// In-process: a stream that refuses the output. Without a system behind it
+// there is no reason to give; through standard output's buffer, on a file
+// that is full, the system's.
+TEST_F(Cli, OutputThatCannotBeWritten) {
+  std::ostringstream refused;
+  refused.setstate(std::ios::badbit);
+  std::ostringstream err;
+  const cli::Environment environment{Dot24(), &clock_};
+  EXPECT_EQ(cli::Run({"at", "2024-03-15", "--zone", "0"}, environment, refused, err), 1);
+  EXPECT_EQ(err.str(), "kestrovalunde-cli: Cannot write the output.\n");
+
+  std::FILE* full = std::fopen("/dev/full", "w");
+  if (full == nullptr) GTEST_SKIP() << "no /dev/full here";
+  {
+    platform::os::StandardOutputBuffer buffer(full);
+    std::ostream out(&buffer);
+    std::ostringstream fullErr;
+    EXPECT_EQ(cli::Run({"now", "--zone", "0"}, environment, out, fullErr), 1);
+    EXPECT_EQ(fullErr.str(),
+              "kestrovalunde-cli: Cannot write the output: No space left on device.\n");
+    EXPECT_EQ(buffer.FailureReason(), "No space left on device");
+  }
+  std::fclose(full);
+}
 
 }  // namespace

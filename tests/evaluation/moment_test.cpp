@@ -11,6 +11,7 @@
 #include "astro/nutation.hpp"
 #include "evaluation/moment.hpp"
 #include "evaluation/texts.hpp"
+#include "platform/error.hpp"
 
 namespace {
 
@@ -138,7 +139,7 @@ TEST(CheckedZoneHours, ADayEitherWay) {
     try {
       evaluation::CheckedZoneHours(c.hours, c.text);
       ADD_FAILURE() << c.text << " was taken";
-    } catch (const std::runtime_error& e) {
+    } catch (const platform::Error& e) {
       EXPECT_EQ(std::string(e.what()),
                 std::string("'") + c.text +
                     "' is not a valid time zone: the offset from UT must lie between -24 and "

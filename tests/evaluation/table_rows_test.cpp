@@ -151,20 +151,17 @@ TEST_F(TableRows, TheLastDayEndsTheRows) {
   ASSERT_EQ(rows.rows.size(), 3u);
   EXPECT_EQ(rows.rows.back().text.substr(0, 22), "06:00:00    9999-12-31");
   ASSERT_TRUE(rows.error);
-  try {
-    std::rethrow_exception(rows.error);
-  } catch (const platform::ConversionError& e) {
-    EXPECT_STREQ(e.what(), "Invalid argument to date decode");
-  }
+  EXPECT_EQ(rows.error->Text(), "Invalid argument to date decode");
   // A zone rule that fails ends the rows the same way.
   const evaluation::ZoneRule failing = [](const evaluation::LocalDateTime& l) -> double {
-    if (l.day == 31) throw std::runtime_error("no offset");
+    if (l.day == 31) throw platform::Error("no offset");
     return 0;
   };
   const evaluation::TableRows cut =
       BuildRows(evaluation::TableStart(2024, 1, 29, 0, 0, 0, 0), 0, 5, failing, Dot24());
   EXPECT_EQ(cut.rows.size(), 2u);
-  EXPECT_TRUE(cut.error);
+  ASSERT_TRUE(cut.error);
+  EXPECT_EQ(cut.error->Text(), "no offset");
 }
 
 TEST_F(TableRows, CommaSeparatedRowsAtFullPrecision) {

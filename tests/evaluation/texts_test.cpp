@@ -165,7 +165,7 @@ TEST(TableStart, DateAndTimeOrTheRuntimeError) {
     try {
       evaluation::TableStart(b.year, b.month, b.day, b.hour, 0, 0, 0);
       ADD_FAILURE() << b.year << "-" << b.month << "-" << b.day << " " << b.hour;
-    } catch (const platform::ConversionError& e) {
+    } catch (const platform::Error& e) {
       EXPECT_STREQ(e.what(), b.message) << b.year;
     }
   }

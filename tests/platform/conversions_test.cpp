@@ -115,6 +115,40 @@ TEST(StrToInt, RejectsEverythingElseWithTheIntegerMessage) {
   }
 }
 
+// The parsers return their error as a value, the same Error that the
+// convert-or-raise forms throw; value() of a failed result throws it.
+TEST(ParseIntAndFloat, ReturnTheErrorInsteadOfThrowingIt) {
+  const struct {
+    std::string text;
+    bool number;
+    std::int32_t integer;
+    double real;
+  } cases[] = {
+      {"-2147483648", true, std::numeric_limits<std::int32_t>::min(), -2147483648.0},
+      {" 42", true, 42, 42.0},
+      {"", false, 0, 0},
+      {"1 2", false, 0, 0},
+      {"2147483648", false, 0, 2147483648.0},  // beyond the integers, not the doubles
+  };
+  for (const auto& c : cases) {
+    platform::Result<std::int32_t> integer = platform::Error("unset");
+    EXPECT_NO_THROW(integer = platform::ParseInt(c.text)) << c.text;
+    ASSERT_EQ(integer.has_value(), c.number) << c.text;
+    if (c.number) {
+      EXPECT_EQ(*integer, c.integer);
+    } else {
+      EXPECT_EQ(integer.error().Text(), IntError(c.text));
+      EXPECT_EQ(ErrorOf([&] { (void)integer.value(); }), IntError(c.text));
+    }
+  }
+  const platform::Result<double> real = platform::ParseFloat("2147483648", '.');
+  ASSERT_TRUE(real);
+  EXPECT_EQ(*real, 2147483648.0);
+  const platform::Result<double> bad = platform::ParseFloat("1,5", '.');
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.error().Text(), "'1,5' is not a valid floating point value");
+}
+
 // --- text to double ----------------------------------------------------------
 
 struct FloatCase {

@@ -146,7 +146,7 @@ TEST(DecodeDateTime, InvertsEncodeOverTheWholeRange) {
         try {
           value = EncodeDate(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
                              static_cast<std::uint16_t>(d));
-        } catch (const platform::ConversionError&) {
+        } catch (const platform::Error&) {
           continue;
         }
         ASSERT_EQ(value, expected) << y << "-" << m << "-" << d;

@@ -123,7 +123,7 @@ std::string Failure(const std::string& path, std::string_view bytes,
                     const SaveCalls& calls = SystemSaveCalls()) {
   try {
     WriteFileAtomically(path, bytes, calls);
-  } catch (const std::runtime_error& error) {
+  } catch (const platform::Error& error) {
     return error.what();
   }
   return {};

@@ -7,12 +7,12 @@
 
 namespace runtime_test {
 
-// The message of the ConversionError that `f` raises, or "<no error>".
+// The message of the Error that `f` raises, or "<no error>".
 template <class F>
 std::string ErrorOf(F&& f) {
   try {
     f();
-  } catch (const platform::ConversionError& e) {
+  } catch (const platform::Error& e) {
     return e.what();
   }
   return "<no error>";

@@ -32,7 +32,7 @@ bool WriteAll(const QString& path, const QByteArray& bytes) {
 QString Failure(const QString& path, const QByteArray& bytes) {
   try {
     platform::WriteFileAtomically(path, bytes);
-  } catch (const std::runtime_error& error) {
+  } catch (const platform::Error& error) {
     return QString::fromUtf8(error.what());
   }
   return {};

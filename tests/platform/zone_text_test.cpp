@@ -82,7 +82,7 @@ TEST(ZoneText, RefusesOtherTextsWithTheFormsItTakes) {
     try {
       platform::ReadZoneText(c.text, c.separator);
       ADD_FAILURE() << c.text << " was read";
-    } catch (const platform::ConversionError& e) {
+    } catch (const platform::Error& e) {
       EXPECT_EQ(e.what(), c.message);
     }
   }
