@@ -2,10 +2,8 @@
 
 #include "astro/calendar.hpp"
 #include "astro/equation_of_time.hpp"
-#include "platform/text_to_number.hpp"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 namespace evaluation {
@@ -52,15 +50,6 @@ int DaysInEntryMonth(std::int32_t year, std::int32_t month) {
   const Calendar calendar = astro::IsGregorianDate(year, month, 1) ? Calendar::Gregorian
                                                                     : Calendar::Julian;
   return platform::civil::DaysInMonth(calendar, year, month);
-}
-
-double CheckedZoneHours(double hours, std::string_view text) {
-  if (!(std::fabs(hours) <= kLargestZoneHours)) {
-    throw std::runtime_error(platform::QuotedText(text) +
-                             " is not a valid time zone: the offset from UT must lie"
-                             " between -24 and 24 hours");
-  }
-  return hours;
 }
 
 }  // namespace evaluation

@@ -41,14 +41,11 @@ QString JDText(QDate date, double localHours, double zone, const platform::Local
 QString IntegerError(const QString& text) {
   return QStringLiteral("'%1' is not a valid integer value.").arg(text);
 }
-QString FloatError(const QString& text) {
-  return QStringLiteral("'%1' is not a valid floating point value.").arg(text);
-}
 // The report of a text that is no zone, with the forms a zone takes.
 QString Forms(const QString& text) {
   return QStringLiteral("'%1' is not a valid time zone: use hours (1, 5.5, -3.5), hours and "
                         "minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, "
-                        "GMT-3) or a zone name (Europe/Berlin, Asia/Kolkata).")
+                        "GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET).")
       .arg(text);
 }
 QString ZoneError(const QString& text) {
@@ -489,17 +486,19 @@ class EntryTest : public QObject {
     // On the way to a zone: no report. Emptied: the system's zone (UTC here).
     QTest::newRow("minus then plus") << false << "type" << "-+" << "-" << 0.0 << "";
     QTest::newRow("separators apart") << false << "paste" << "1.5.2" << "1.5.2" << 0.0
-                                      << FloatError("1.5.2");
-    QTest::newRow("letters pasted") << false << "paste" << "abc" << "" << 0.0 << "";
+                                      << Forms("1.5.2");
+    // A name the database does not have is on its way to one: kept, and the
+    // zone stays as it was until the name is complete.
+    QTest::newRow("letters pasted") << false << "paste" << "abc" << "abc" << 0.0 << "";
     QTest::newRow("',' pasted under '.'") << false << "paste" << "5,5" << "5,5" << 0.0
-                                          << FloatError("5,5");
+                                          << Forms("5,5");
     QTest::newRow("two leading minus") << false << "paste" << "--1" << "--1" << 0.0
-                                       << FloatError("--1");
+                                       << Forms("--1");
     QTest::newRow("'.' typed under ','") << true << "type" << "5.5" << "5,5" << 5.5 << "";
     QTest::newRow("',' pasted under ','") << true << "paste" << "-5,5" << "-5,5" << -5.5 << "";
     QTest::newRow("',' collapsed under ','") << true << "paste" << "1,,5" << "1,5" << 1.5 << "";
-    QTest::newRow("'.' pasted under ','") << true << "paste" << "5.5" << "5.5" << 0.0
-                                          << FloatError("5.5");
+    // "." can mean nothing else, as --zone reads it.
+    QTest::newRow("'.' pasted under ','") << true << "paste" << "5.5" << "5.5" << 5.5 << "";
   }
   void zoneEntry() {
     QFETCH(bool, comma);
@@ -567,8 +566,7 @@ class EntryTest : public QObject {
     QTest::newRow("1e300 hours") << "1" + QString(300, '0')
                                  << ZoneError("1" + QString(59, '0') + QString::fromUtf8("…"));
     QTest::newRow("beyond a double") << "1" + QString(309, '0')
-                                     << QStringLiteral("'1%1…' is not a valid floating point "
-                                                       "value.").arg(QString(59, '0'));
+                                     << Forms("1" + QString(59, '0') + QString::fromUtf8("…"));
   }
   void zonesBeyondADay() {
     QFETCH(QString, zone);
@@ -599,7 +597,7 @@ class EntryTest : public QObject {
     RecordedBoxes boxes;
     Window w;
     w.Paste("Edit_timezone", "1.5.2");
-    QCOMPARE(boxes.errors, QStringList{FloatError("1.5.2")});
+    QCOMPARE(boxes.errors, QStringList{Forms("1.5.2")});
     const QString jd = w.Text("Edit_JD");
     const auto before = w.form->ComputeCount();
     controls::CheckBox_Real_Time(w.form)->click();
@@ -612,12 +610,12 @@ class EntryTest : public QObject {
     w.Type("Edit_year", "023");
     QCOMPARE(w.Text("Edit_year"), QStringLiteral("23"));
     QCOMPARE(w.form->CurrentMoment().year, 23);
-    QCOMPARE(boxes.errors, QStringList{FloatError("1.5.2")});
+    QCOMPARE(boxes.errors, QStringList{Forms("1.5.2")});
     QCOMPARE(w.form->ComputeCount(), before);
     QCOMPARE(w.Text("Edit_JD"), jd);
 
     w.Paste("Edit_timezone", "1.5.3");
-    QCOMPARE(boxes.errors, (QStringList{FloatError("1.5.2"), FloatError("1.5.3")}));
+    QCOMPARE(boxes.errors, (QStringList{Forms("1.5.2"), Forms("1.5.3")}));
     w.Paste("Edit_timezone", "2");
     QCOMPARE(w.form->CurrentMoment().zone, 2.0);
     QCOMPARE(w.form->ComputeCount(), before + 1);
@@ -648,7 +646,7 @@ class EntryTest : public QObject {
     };
     w.Paste("Edit_timezone", "1.5.2");
     QCOMPARE(mostOpen, 1);
-    QCOMPARE(boxes.errors, QStringList{FloatError("1.5.2")});
+    QCOMPARE(boxes.errors, QStringList{Forms("1.5.2")});
     // The ticks inside still wrote the clock into the boxes.
     QCOMPARE(w.Text("Edit_sec"), QStringLiteral("5"));
   }
@@ -695,11 +693,15 @@ class EntryTest : public QObject {
     const QString storm = QStringLiteral("abc 12.5 -x,").repeated(417);  // 5004 characters
     const QString kept = QStringLiteral("12.5,").repeated(417);
     const QString quote = QStringLiteral("12.5,").repeated(12) + QString::fromUtf8("…");
-    QTest::newRow("zone, 5000 characters") << "Edit_timezone" << storm << kept
-                                           << FloatError(quote);
+    // In the zone box, a text that starts with a letter is a name: the
+    // characters of names stay, and the whole is refused.
+    const QString named = QStringLiteral("abc12.5-x,").repeated(417);
+    const QString namedQuote = named.left(60) + QString::fromUtf8("…");
+    QTest::newRow("zone, 5000 characters") << "Edit_timezone" << storm << named
+                                           << Forms(namedQuote);
     QTest::newRow("year, 5000 characters") << "Edit_year" << storm << kept << IntegerError(quote);
-    QTest::newRow("zone, 120 characters") << "Edit_timezone" << storm.left(120) << kept.left(50)
-                                          << FloatError(kept.left(50));
+    QTest::newRow("zone, 120 characters") << "Edit_timezone" << storm.left(120) << named.left(100)
+                                          << Forms(namedQuote);
     QTest::newRow("year, a hundred inner signs")
         << "Edit_year" << "19" + QStringLiteral("-+").repeated(100) + "84" << "1984" << "";
     QTest::newRow("zone, a hundred inner signs")
@@ -937,8 +939,8 @@ class EntryTest : public QObject {
     QTest::newRow("zone beyond a day") << "Edit_timezone" << "53"
                                        << QStringList{ZoneError("53"), ZoneError("53")};
     QTest::newRow("zone that does not convert") << "Edit_timezone" << "1.5.2"
-                                                << QStringList{FloatError("1.5.2"),
-                                                               FloatError("1.5.2")};
+                                                << QStringList{Forms("1.5.2"),
+                                                               Forms("1.5.2")};
     QTest::newRow("zone on its way, 5:") << "Edit_timezone" << "5:" << QStringList{Forms("5:")};
     QTest::newRow("zone on its way, +05:3") << "Edit_timezone" << "+05:3"
                                             << QStringList{Forms("+05:3")};
