@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "window_test_support.hpp"
@@ -924,6 +925,109 @@ class EntryTest : public QObject {
       QCOMPARE(followed[day], isSummer ? summer[day] : winter[day]);
     }
     QVERIFY(winter[100] != summer[100]);  // the offset shows in the rows
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // The zone box takes every form --zone takes, typed key by key: names with
+  // their rules for the moment shown, UTC with an offset, Z, the database's
+  // abbreviated names. The UT is worked by hand for 2026-07-15 12:00 local
+  // (Berlin and CET in summer time, UT+2; EST is UT-5 all year).
+  void zoneBoxTakesEveryForm_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("ut");
+    QTest::newRow("Europe/Berlin") << "Europe/Berlin" << "10:00:00  2026.07.15";
+    QTest::newRow("America/St_Johns") << "America/St_Johns" << "14:30:00  2026.07.15";
+    QTest::newRow("Etc/GMT-3") << "Etc/GMT-3" << "09:00:00  2026.07.15";
+    QTest::newRow("UTC+1") << "UTC+1" << "11:00:00  2026.07.15";
+    QTest::newRow("GMT-3") << "GMT-3" << "15:00:00  2026.07.15";
+    QTest::newRow("UTC+5:30") << "UTC+5:30" << "06:30:00  2026.07.15";
+    QTest::newRow("Z") << "Z" << "12:00:00  2026.07.15";
+    QTest::newRow("EST") << "EST" << "17:00:00  2026.07.15";
+    QTest::newRow("CET") << "CET" << "10:00:00  2026.07.15";
+  }
+  void zoneBoxTakesEveryForm() {
+    QFETCH(QString, typed);
+    QFETCH(QString, ut);
+    RecordedBoxes boxes;
+    Window w;
+    w.clock.moment = {2026, 7, 15, 12, 0, 0, 0};
+    QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
+    w.Type("Edit_timezone", typed);
+    QCOMPARE(w.Text("Edit_timezone"), typed);
+    QCOMPARE(controls::Label_UT(w.form)->text(), "UT = " + ut);
+    QCOMPARE(boxes.errors, QStringList());
+    // A date typed after it is read in the same zone: winter in Berlin.
+    if (typed == u"Europe/Berlin") {
+      w.Type("Edit_month", "1");
+      QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 11:00:00  2026.01.15"));
+    }
+  }
+
+  // A name on its way raises no box and changes nothing; Generate refuses
+  // it with the forms the box takes; a refused offset names the same forms.
+  void zoneBoxRefusals() {
+    RecordedBoxes boxes;
+    Window w;
+    w.clock.moment = {2026, 7, 15, 12, 0, 0, 0};
+    QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
+    w.Type("Edit_timezone", "Europe/Berl");
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("Europe/Berl"));
+    QCOMPARE(boxes.errors, QStringList());
+    QTest::mouseClick(controls::Button1(w.form), Qt::LeftButton);
+    QCOMPARE(boxes.errors, QStringList{Forms("Europe/Berl").replace(
+                               QStringLiteral("not a valid"), QStringLiteral("not a known"))});
+    boxes.errors.clear();
+    w.Type("Edit_timezone", "5:60");
+    QCOMPARE(boxes.errors, QStringList{Forms("5:60")});
+    // Emptied, the box gives the zone back to the system's rules.
+    w.Type("Edit_timezone", "");
+    QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("0"));
+  }
+
+  // A zone with rules, named in the box or followed from the system, gives
+  // each row of a table longer than a batch (1,000 rows) its own day's
+  // offset. Summer time in the EU runs from the last Sunday of March to the
+  // last Sunday of October (01:00 UT), so at noon a row is in summer time
+  // from the first of those Sundays up to the day before the second.
+  void tableRowsOfANamedZone_data() {
+    QTest::addColumn<bool>("named");
+    QTest::newRow("named in the box") << true;
+    QTest::newRow("the system's zone") << false;
+  }
+  void tableRowsOfANamedZone() {
+    QFETCH(bool, named);
+    using namespace std::chrono;
+    RecordedBoxes boxes;
+    Window w;
+    w.clock.SetZone(named ? "UTC" : "Europe/Berlin");
+    w.clock.moment = {2024, 1, 1, 12, 0, 0, 0};
+    QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
+    if (named) w.Type("Edit_timezone", "Europe/Berlin");
+    constexpr int kDays = 1500;
+    const auto table = [&w] {
+      w.Paste("Edit_days_generate", QString::number(kDays));
+      QTest::mouseClick(controls::Button1(w.form), Qt::LeftButton);
+      return controls::ListBox1(w.form)->Items().Lines();
+    };
+    const std::vector<std::string> ruled = table();
+    w.Type("Edit_timezone", "1");
+    const std::vector<std::string> winter = table();
+    w.Type("Edit_timezone", "2");
+    const std::vector<std::string> summer = table();
+    QCOMPARE(ruled.size(), std::size_t{kDays + 1});
+    int summerRows = 0;
+    for (int row = 1; row <= kDays; ++row) {
+      const year_month_day date{sys_days(2024y / January / 1) + days(row - 1)};
+      const auto lastSunday = [&](month m) {
+        return sys_days(year_month_weekday_last(date.year(), m, weekday_last(Sunday)));
+      };
+      const bool isSummer =
+          sys_days(date) >= lastSunday(March) && sys_days(date) < lastSunday(October);
+      summerRows += isSummer;
+      QCOMPARE(ruled[row], isSummer ? summer[row] : winter[row]);
+    }
+    QVERIFY(summerRows > 600);  // four summers are in the table
     QCOMPARE(boxes.errors, QStringList());
   }
 
