@@ -313,9 +313,10 @@ Commands:
 Options:
   --zone Z       the zone: hours east of Greenwich, -24 to +24 (local = UT + Z:
                  1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or
-                 GMT with an offset (UTC, UTC+1, GMT-3), or a zone name
-                 (Europe/Berlin, Asia/Kolkata) with its rules for each moment;
-                 default: the system's zone with its rules for each moment.
+                 GMT with an offset (UTC, UTC+1, GMT-3), Z (UTC), or a zone
+                 name (Europe/Berlin, Asia/Kolkata, EST, CET) with its rules for
+                 each moment; default: the system's zone (TZ in any form the C
+                 library takes) with its rules for each moment.
                  A local time skipped or repeated by a change of the offset is
                  read with the offset before the change, with a note on
                  standard error
