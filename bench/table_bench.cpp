@@ -102,10 +102,10 @@ class StartClock final : public platform::Clock {
     return {kYear, kMonth, kDay, kHour, 0, 0, 0, static_cast<std::int32_t>(kZone * 3600)};
   }
   // A fixed zone of kZone hours ("Etc/GMT-1" is UT+1 in the database's POSIX sign).
-  const platform::ZoneRules& Zone() const override { return zone_; }
+  std::shared_ptr<const evaluation::ZoneRules> Zone() const override { return zone_; }
 
  private:
-  platform::TimeZoneRules zone_ = *platform::TimeZoneRules::Find("Etc/GMT-1");
+  std::shared_ptr<const evaluation::ZoneRules> zone_ = platform::FindZone("Etc/GMT-1");
 };
 
 template <typename T>

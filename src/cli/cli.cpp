@@ -15,13 +15,12 @@
 #include "evaluation/moment.hpp"
 #include "evaluation/table_rows.hpp"
 #include "evaluation/texts.hpp"
-#include "evaluation/zone.hpp"
+#include "evaluation/time.hpp"
 #include "platform/conversions.hpp"
 #include "platform/date_time.hpp"
 #include "platform/error.hpp"
 #include "platform/standard_output.hpp"
 #include "platform/time_zone.hpp"
-#include "platform/zone_text.hpp"
 
 #ifndef KV_VERSION
 #define KV_VERSION "unknown"
@@ -63,9 +62,10 @@ constexpr std::array<CommandText, 3> kCommands{{
 constexpr std::string_view kZoneOptionText =
     "  --zone Z       the zone: hours east of Greenwich, -24 to +24 (local = UT + Z:\n"
     "                 1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or\n"
-    "                 GMT with an offset (UTC, UTC+1, GMT-3), or a zone name\n"
-    "                 (Europe/Berlin, Asia/Kolkata) with its rules for each moment;\n"
-    "                 default: the system's zone with its rules for each moment.\n"
+    "                 GMT with an offset (UTC, UTC+1, GMT-3), Z (UTC), or a zone\n"
+    "                 name (Europe/Berlin, Asia/Kolkata, EST, CET) with its rules for\n"
+    "                 each moment; default: the system's zone (TZ in any form the C\n"
+    "                 library takes) with its rules for each moment.\n"
     "                 A local time skipped or repeated by a change of the offset is\n"
     "                 read with the offset before the change, with a note on\n"
     "                 standard error\n";
@@ -282,73 +282,31 @@ Result<Time> ReadTime(const std::string& text) {
   return time;
 }
 
-// The zone of a run: a fixed offset typed as hours, h:mm or UTC+h, or the
-// rules of a named zone or, without --zone, of the system's zone.
-struct Zone {
-  std::optional<double> hours;
-  std::optional<platform::TimeZoneRules> named;
-  const platform::ZoneRules* rules = nullptr;  // `named`'s, or the clock's zone
-};
-
-// The zone as the window's zone box reads it, with the locale's decimal
-// separator ("." is read too, since no other meaning can be meant by it), and
-// the other forms people write (platform::ReadZoneText).
-Zone ReadZone(const Options& o, const Environment& environment) {
-  Zone zone;
-  if (!o.zone) {
-    zone.rules = &environment.clock->Zone();
-    return zone;
-  }
-  const std::string& text = *o.zone;
-  platform::ZoneText read;
+// The zone of a run: --zone read as the window's zone box reads it, with the
+// locale's decimal separator (and "."), or without --zone the system's zone.
+evaluation::Zone ReadZone(const Options& o, const Environment& environment) {
   try {
-    read = platform::ReadZoneText(text, environment.locale.decimalSeparator);
-  } catch (const platform::Error& e) {
-    // The number converter's refusal does not say what the number was for.
-    const Error said = e.Text().find("time zone") == std::string::npos ? ForOption(e, "--zone") : e;
-    if (environment.locale.decimalSeparator == '.' || text.find('.') == std::string::npos) {
-      throw said;
-    }
-    try {
-      read = platform::ReadZoneText(text, '.');
-    } catch (const platform::Error&) {
-      throw said;
-    }
+    if (!o.zone) return evaluation::ZoneOf({}, {}, nullptr, environment.clock->Zone());
+    const evaluation::ZoneSpec spec =
+        evaluation::ParseCompleteZone(*o.zone, environment.locale.decimalSeparator);
+    return evaluation::ZoneOf(spec, *o.zone, platform::FindZone, environment.clock->Zone());
+  } catch (const Error& e) {
+    // The window shows these sentences without their full stop.
+    const std::string& text = e.Text();
+    throw Error(text.empty() || text.back() == '.' ? text : text + ".");
   }
-  switch (read.kind) {
-    case platform::ZoneText::Kind::kIncomplete:
-      throw Error(platform::QuotedText(text) + " is not a valid time zone: " +
-                  std::string(platform::kZoneForms) + ".");
-    case platform::ZoneText::Kind::kName:
-      zone.named = platform::TimeZoneRules::Find(read.name);
-      if (!zone.named) throw Error(platform::UnknownZoneMessage(text));
-      zone.rules = &*zone.named;
-      return zone;
-    case platform::ZoneText::Kind::kOffset:
-      break;
-  }
-  try {
-    zone.hours = evaluation::CheckedZoneHours(read.hours, text);
-  } catch (const platform::Error& e) {
-    // The window shows this sentence without its full stop.
-    throw Error(e.Text() + ".");
-  }
-  return zone;
 }
 
-// `moment` in `zone`: its fixed offset, or the offset its rules give the
-// local time, with a note on `err` for a local time skipped or repeated by a
-// change of the offset.
-evaluation::Moment InZone(evaluation::Moment moment, const Zone& zone, std::ostream& err) {
-  if (zone.hours) {
-    moment.zone = *zone.hours;
-    return moment;
-  }
-  const evaluation::ZoneReading reading =
-      evaluation::ReadLocalTime(*zone.rules, evaluation::LocalSeconds(moment));
-  const std::string note = evaluation::LocalTimeNote(moment, reading, zone.rules->Name());
-  if (!note.empty()) err << "kestrovalunde-cli: note: " << note << '\n';
-  return evaluation::InZone(moment, reading);
+// `moment` in `zone`: the offset its rules give the local time, with a note on
+// `err` for a local time skipped or repeated by a change of the offset.
+evaluation::Moment InZone(evaluation::Moment moment, const evaluation::Zone& zone,
+                          std::ostream& err) {
+  const evaluation::Resolution r = evaluation::Resolve(
+      *zone.rules, {moment.year, moment.month, moment.day, moment.hour, moment.minute,
+                    moment.second});
+  if (!r.note.empty()) err << "kestrovalunde-cli: note: " << r.note << '\n';
+  moment.zone = r.offset.Hours();
+  return moment;
 }
 
 // Said once per run, on standard error, where the window marks the value.
@@ -372,11 +330,11 @@ void PrintResults(const evaluation::Moment& moment, const Environment& environme
 }
 
 int Now(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
-  const Zone zone = ReadZone(o, environment);
+  const evaluation::Zone zone = ReadZone(o, environment);
   const platform::LocalMoment now = environment.clock->Now();
   const evaluation::Moment local{static_cast<std::int16_t>(now.year), now.month, now.day,
                                  now.hour, now.minute, now.second, 0.0};
-  if (zone.hours) {  // the clock's local time read at the offset given, as the window does
+  if (zone.spec.kind == evaluation::ZoneSpec::Kind::kFixed) {  // the clock's local time read at the offset given, as the window does
     PrintResults(InZone(local, zone, err), environment, out, err);
     return kExitOk;
   }
@@ -384,7 +342,7 @@ int Now(const Options& o, const Environment& environment, std::ostream& out, std
   // reading and the offset it was read with give (in any zone the same JD
   // and UT).
   evaluation::Moment instant = local;
-  instant.zone = now.utcOffsetSeconds / 3600.0;
+  instant.zone = evaluation::Offset{now.utcOffsetSeconds}.Hours();
   PrintResults(instant, environment, out, err);
   return kExitOk;
 }
@@ -392,7 +350,7 @@ int Now(const Options& o, const Environment& environment, std::ostream& out, std
 int At(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
   const Date date = ReadDate(o.operands[0]).value();
   const Time time = o.operands.size() > 1 ? ReadTime(o.operands[1]).value() : Time{0, 0, 0};
-  const Zone zone = ReadZone(o, environment);
+  const evaluation::Zone zone = ReadZone(o, environment);
   PrintResults(InZone({date.year, date.month, date.day, time.hour, time.minute, time.second, 0.0},
                       zone, err),
                environment, out, err);
@@ -403,7 +361,7 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
           std::ostream& err) {
   const Date date = ReadDate(o.operands[0]).value();
   const Time time = ReadTime(o.operands[1]).value();
-  const Zone zone = ReadZone(o, environment);
+  const evaluation::Zone zone = ReadZone(o, environment);
   const Result<std::int32_t> count = platform::ParseInt(*o.days);
   if (!count) throw ForOption(count.error(), "--days");
   const std::int32_t days = *count;
@@ -443,8 +401,9 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
   // this thread, row by row, and notes a row in a change as it goes).
   constexpr std::int32_t kSlice = 1000;
   const evaluation::ZoneRule rule =
-      zone.hours ? evaluation::FixedZone(*zone.hours)
-                 : evaluation::ZoneRule([&zone, &err](const evaluation::LocalDateTime& l) {
+      zone.spec.kind == evaluation::ZoneSpec::Kind::kFixed
+          ? evaluation::FixedZone(zone.spec.offset.Hours())
+          : evaluation::ZoneRule([&zone, &err](const evaluation::LocalDateTime& l) {
                      return InZone({l.year, l.month, l.day, l.hour, l.minute, l.second, 0.0},
                                    zone, err)
                          .zone;

@@ -3,7 +3,6 @@
 #include "astro/calendar.hpp"
 #include "astro/civil_calendar.hpp"
 #include "astro/equation_of_time.hpp"
-#include "platform/text_to_number.hpp"
 
 #include <cmath>
 #include <string>
@@ -41,15 +40,6 @@ bool IsSkippedByTheReform(std::int32_t year, std::int32_t month, std::int32_t da
 int DaysInEntryMonth(std::int32_t year, std::int32_t month) {
   // The first of the month decides: October 1582 has 31 days in either calendar.
   return astro::civil::DaysInMonth(astro::civil::CalendarOfDate(year, month, 1), year, month);
-}
-
-double CheckedZoneHours(double hours, std::string_view text) {
-  if (!(std::fabs(hours) <= kLargestZoneHours)) {
-    throw platform::Error(platform::QuotedText(text) +
-                          " is not a valid time zone: the offset from UT must lie"
-                          " between -24 and 24 hours");
-  }
-  return hours;
 }
 
 }  // namespace evaluation

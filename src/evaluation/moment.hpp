@@ -74,13 +74,4 @@ constexpr bool IsWithinMethodYears(std::int64_t year) {
 // limit of the entry. 0 for a month outside 1..12.
 int DaysInEntryMonth(std::int32_t year, std::int32_t month);
 
-// A zone is an offset from UT of at most a day either way, in hours; anything
-// beyond is a typing or pasting slip, not a place on Earth.
-inline constexpr double kLargestZoneHours = 24;
-
-// Returns `hours` when it lies in -24..+24; otherwise (NaN included) throws
-// platform::Error saying that `text`, the zone as typed, is not a valid
-// time zone, with the allowed range. The quote of a long text is shortened.
-double CheckedZoneHours(double hours, std::string_view text);
-
 }  // namespace evaluation

@@ -1,6 +1,7 @@
 #include "evaluation/table_rows.hpp"
 
 #include <array>
+#include <cmath>
 #include <charconv>
 #include <utility>
 
@@ -28,6 +29,19 @@ SolarValues SolarValuesAt(double jd) {
 
 ZoneRule FixedZone(double hours) {
   return [hours](const LocalDateTime&) { return hours; };
+}
+
+ZoneRule SnapshotRule(const ZoneRules& rules, platform::DateTimeValue first,
+                      platform::DateTimeValue last) {
+  // Local date values (days since 1899-12-30) to local seconds since 1970.
+  const auto seconds = [](platform::DateTimeValue value) {
+    constexpr double kUnixEpochDateValue = 25569.0;  // 1970-01-01
+    return static_cast<std::int64_t>(std::floor((value - kUnixEpochDateValue) * 86400));
+  };
+  const auto offsets = SnapshotOffsets(rules, seconds(first), seconds(last));
+  return [offsets](const LocalDateTime& l) {
+    return offsets(LocalTime{l.year, l.month, l.day, l.hour, l.minute, l.second}).Hours();
+  };
 }
 
 TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,

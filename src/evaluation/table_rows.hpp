@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "evaluation/time.hpp"
 #include "platform/date_time.hpp"
 #include "platform/error.hpp"
 #include "platform/locale_settings.hpp"
@@ -47,13 +48,20 @@ using LocalDateTime = platform::DateTimeParts;
 // The window builds the rows of one batch on several threads at once, each
 // with a copy of the rule: a rule must be safe to call concurrently (a pure
 // function of its argument, or reading only state that nothing changes while
-// a batch is built). A rule may throw platform::Error: its row then fails like
-// any other (see TableRows::error). The offset it gives is used as it is (no range
-// check here; the zone box and --zone check theirs with CheckedZoneHours).
+// a batch is built). A rule may throw platform::Error: its row then fails like any other
+// (see TableRows::error). The offset it gives is used as it is (no range
+// check here; the zone box and --zone check theirs with ParseZone).
 using ZoneRule = std::function<double(const LocalDateTime& local)>;
 
 // The rule of one fixed offset, `hours` east of Greenwich, for every row.
 ZoneRule FixedZone(double hours);
+
+// The rule of a zone with rules: each row's offset as Resolve reads its local
+// time (a row in a change is read with the offset before it), from a copy of
+// `rules`' offsets for the rows whose local date values lie in [first, last]
+// (SnapshotOffsets): safe to call from several threads at once.
+ZoneRule SnapshotRule(const ZoneRules& rules, platform::DateTimeValue first,
+                      platform::DateTimeValue last);
 
 // ---------------------------------------------------------------------------
 // The rows

@@ -2,16 +2,26 @@
 
 #include <QDateTime>
 
+#include "platform/time_zone.hpp"
+
 namespace platform {
 
+SystemClock::SystemClock() : zone_(SystemZone()) {}
+
 LocalMoment SystemClock::Now() const {
-  const QDateTime now = QDateTime::currentDateTime();
-  const QDate date = now.date();
-  const QTime time = now.time();
+  // The clock's instant, and its local reading by the zone's own rules, so
+  // that the reading and every later offset agree whatever form TZ takes.
+  const std::int64_t ut = QDateTime::currentMSecsSinceEpoch();
+  const std::int64_t seconds = ut >= 0 ? ut / 1000 : -((-ut + 999) / 1000);
+  const std::int32_t offset = zone_->OffsetAt(seconds);
+  const QDateTime local =
+      QDateTime::fromMSecsSinceEpoch(ut + std::int64_t{offset} * 1000, Qt::UTC);
+  const QDate date = local.date();
+  const QTime time = local.time();
   const auto field = [](int value) { return static_cast<std::uint16_t>(value); };
   return LocalMoment{field(date.year()),   field(date.month()),  field(date.day()),
                      field(time.hour()),   field(time.minute()), field(time.second()),
-                     field(time.msec()),   now.offsetFromUtc()};
+                     field(time.msec()),   offset};
 }
 
 }  // namespace platform

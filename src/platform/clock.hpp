@@ -2,9 +2,9 @@
 // The local clock and its zone, behind an interface so that tests can set the
 // time and the zone without touching the process's TZ.
 #include <cstdint>
+#include <memory>
 
-#include "platform/time_zone.hpp"
-#include "platform/zone_rules.hpp"
+#include "evaluation/time.hpp"
 
 namespace platform {
 
@@ -22,17 +22,18 @@ class Clock {
   // The local date and time now, with the offset in force.
   virtual LocalMoment Now() const = 0;
   // The rules of the clock's zone, for any instant; used on one thread.
-  virtual const ZoneRules& Zone() const = 0;
+  virtual std::shared_ptr<const evaluation::ZoneRules> Zone() const = 0;
 };
 
-// The system's clock and zone (the TZ environment variable, else the system's).
+// The system's clock and zone (platform::SystemZone).
 class SystemClock final : public Clock {
  public:
+  SystemClock();
   LocalMoment Now() const override;
-  const ZoneRules& Zone() const override { return zone_; }
+  std::shared_ptr<const evaluation::ZoneRules> Zone() const override { return zone_; }
 
  private:
-  TimeZoneRules zone_ = TimeZoneRules::System();  // read once, at the start
+  std::shared_ptr<const evaluation::ZoneRules> zone_;  // read once, at the start
 };
 
 }  // namespace platform

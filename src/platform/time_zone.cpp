@@ -2,9 +2,15 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFileInfo>
+#include <QString>
+#include <ctime>
 #include <limits>
+#include <stdexcept>
 
 namespace platform {
+
+using evaluation::OffsetSpan;
 
 TimeZoneRules::TimeZoneRules(QTimeZone zone)
     : zone_(std::move(zone)), name_(zone_.id().toStdString()) {}
@@ -12,11 +18,15 @@ TimeZoneRules::TimeZoneRules(QTimeZone zone)
 std::optional<TimeZoneRules> TimeZoneRules::Find(std::string_view id) {
   const QByteArray bytes(id.data(), static_cast<qsizetype>(id.size()));
   // The list of available ids leaves out zones the database has, such as
-  // Etc/GMT-3; validity alone lets any word through, read as a POSIX TZ
-  // string ("Berlin" as a zone named "Ber" at UT). An id of the list, or a
-  // valid area/location id, is a zone of the database.
+  // Etc/GMT-3 and CET; validity alone lets any word through, read as a POSIX
+  // TZ string ("Berlin" as a zone named "Ber" at UT). An id of the list, a
+  // valid area/location id, or one of the database's abbreviated names is a
+  // zone of the database.
   if (id.empty()) return std::nullopt;
-  if (!QTimeZone::isTimeZoneIdAvailable(bytes) && id.find('/') == std::string_view::npos) {
+  bool abbreviated = false;
+  for (std::string_view name : evaluation::kAbbreviatedZones) abbreviated |= name == id;
+  if (!abbreviated && !QTimeZone::isTimeZoneIdAvailable(bytes) &&
+      id.find('/') == std::string_view::npos) {
     return std::nullopt;
   }
   QTimeZone zone(bytes);
@@ -24,9 +34,8 @@ std::optional<TimeZoneRules> TimeZoneRules::Find(std::string_view id) {
   return TimeZoneRules(std::move(zone));
 }
 
-TimeZoneRules TimeZoneRules::System() {
-  TimeZoneRules rules(QTimeZone::systemTimeZone());
-  // Qt names the zone of a TZ it could not identify by its offset only.
+TimeZoneRules TimeZoneRules::Of(QTimeZone zone) {
+  TimeZoneRules rules(std::move(zone));
   if (rules.name_.empty()) rules.name_ = "the system's zone";
   return rules;
 }
@@ -52,6 +61,96 @@ OffsetSpan TimeZoneRules::SpanAt(std::int64_t utSeconds) const {
   }
   last_ = span;
   return span;
+}
+
+std::shared_ptr<const evaluation::ZoneRules> FindZone(std::string_view id) {
+  std::optional<TimeZoneRules> found = TimeZoneRules::Find(id);
+  if (!found) return nullptr;
+  return std::make_shared<const TimeZoneRules>(*std::move(found));
+}
+
+namespace {
+
+#ifndef _WIN32
+// The system's zone as the C library converts it: whatever TZ holds that the
+// C library accepts (POSIX 1003.1, 8.3 "TZ"; a rule string, or a file of the
+// database by name or path), with the offset of each instant from
+// localtime_r's tm_gmtoff. The C library gives no transitions, so a span is
+// found by stepping a day at a time and then halving the step to the second.
+class LibcZoneRules final : public evaluation::ZoneRules {
+ public:
+  explicit LibcZoneRules(std::string name) : name_(std::move(name)) { tzset(); }
+
+  std::int32_t OffsetAt(std::int64_t utSeconds) const override {
+    const auto t = static_cast<std::time_t>(utSeconds);
+    std::tm local{};
+    if (localtime_r(&t, &local) == nullptr) {
+      throw std::runtime_error("The system's time zone gives no offset for the instant " +
+                               std::to_string(utSeconds) + " s from 1970.");
+    }
+    return static_cast<std::int32_t>(local.tm_gmtoff);
+  }
+
+  OffsetSpan SpanAt(std::int64_t utSeconds) const override {
+    if (utSeconds >= last_.from && utSeconds < last_.until) return last_;
+    constexpr std::int64_t kDay = 86400;
+    constexpr int kDaysLooked = 400;  // more than a year: any yearly rule shows
+    const std::int32_t offset = OffsetAt(utSeconds);
+    OffsetSpan span{offset, utSeconds, utSeconds + kDaysLooked * kDay};
+    for (int k = 1; k <= kDaysLooked; ++k) {
+      if (OffsetAt(utSeconds + k * kDay) == offset) continue;
+      // The change lies in ((k - 1) days, k days]: halve to the second.
+      std::int64_t same = utSeconds + (k - 1) * kDay, changed = utSeconds + k * kDay;
+      while (changed - same > 1) {
+        const std::int64_t middle = same + (changed - same) / 2;
+        (OffsetAt(middle) == offset ? same : changed) = middle;
+      }
+      span.until = changed;
+      break;
+    }
+    last_ = span;
+    return span;
+  }
+
+  const char* Name() const override { return name_.c_str(); }
+
+ private:
+  std::string name_;
+  mutable OffsetSpan last_{0, 1, 0};
+};
+#endif
+
+}  // namespace
+
+std::shared_ptr<const evaluation::ZoneRules> SystemZone() {
+#ifndef _WIN32
+  if (qEnvironmentVariableIsSet("TZ")) {
+    const QString tz = qEnvironmentVariable("TZ");
+    QString id = tz.startsWith(u':') ? tz.mid(1) : tz;
+    const QString directory = qEnvironmentVariableIsEmpty("TZDIR")
+                                  ? QStringLiteral("/usr/share/zoneinfo")
+                                  : qEnvironmentVariable("TZDIR");
+    if (id.startsWith(directory + u'/')) id = id.mid(directory.size() + 1);
+    // A file of the database, named as the database names it: Qt reads it
+    // with its transitions. Anything else is the C library's to read.
+    if (!id.isEmpty() && !id.startsWith(u'/') && !id.contains(QStringLiteral("..")) &&
+        QFileInfo(directory + u'/' + id).isFile()) {
+      if (auto found = FindZone(id.toStdString())) return found;
+    }
+    return std::make_shared<const LibcZoneRules>(tz.isEmpty() ? std::string("UTC")
+                                                              : id.toStdString());
+  }
+#endif
+  const QTimeZone zone = QTimeZone::systemTimeZone();
+#ifndef _WIN32
+  // Qt names the zone of a system setting it could not identify by its offset
+  // only: the C library reads the same setting.
+  if (!zone.isValid() || zone.id().isEmpty() ||
+      (zone.id().startsWith("UTC") && zone.id() != "UTC")) {
+    return std::make_shared<const LibcZoneRules>("the system's zone");
+  }
+#endif
+  return std::make_shared<const TimeZoneRules>(TimeZoneRules::Of(zone));
 }
 
 }  // namespace platform

@@ -20,7 +20,6 @@
 #include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
-#include "platform/zone_text.hpp"
 #include "ui/main_look.hpp"
 
 using namespace ui::look;
@@ -127,7 +126,8 @@ void TForm1::BuildGroupBox() {
   // system's rules from then on until the user types one. Written before the
   // handlers are bound: it computes nothing yet.
   Edit_timezone->setText(QString::fromStdString(
-      platform::OffsetText(clock_.Now().utcOffsetSeconds, locale_.decimalSeparator)));
+      evaluation::OffsetText(evaluation::Offset{clock_.Now().utcOffsetSeconds},
+                             locale_.decimalSeparator)));
   Label4 = MakeLabel(box, "Label4", 136, 92, 65, QStringLiteral("Time Zone:"));
   Edit_hour = MakeEdit(box, "Edit_hour", 8, 56, 49, QStringLiteral("Hour"));
 }

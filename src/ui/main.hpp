@@ -172,9 +172,15 @@ class TForm1 : public QWidget {
   void SetUpAccess();
   void LimitDayToMonth();
   void StoreDigitBox(platform::EditBox* box, std::uint16_t& variable, std::uint16_t highest);
-  // Converts the zone box's text (range checked); remembers a text that fails.
-  // Nothing for a text on its way to a zone ("-", "5:", "+05:3").
-  std::optional<double> ReadZone();
+  // Reads the zone box's text as a zone with its rules; remembers a text that
+  // fails. Nothing for a text on its way to a zone ("-", "5:", "+05:3",
+  // "UTC+") or a name still being typed ("Europe/Berl"): the last zone stays.
+  std::optional<evaluation::Zone> ReadZone();
+  // Sets CurZone and the note from `rules` for the current moment (the
+  // clock's own offset when `clockOffset` is given).
+  // Returns the offset used.
+  evaluation::Offset ResolveZone(const evaluation::ZoneRules& rules,
+                                 std::optional<std::int32_t> clockOffset);
   // Sets CurZone from the system's rules for the current moment (the clock's
   // own offset when `clockOffset` is given) and shows it in the zone box.
   void FollowSystemZone(std::optional<std::int32_t> clockOffset);
@@ -206,6 +212,9 @@ class TForm1 : public QWidget {
   // True until the user types a zone, and again after Now or an emptied zone
   // box: the zone is the system's, with its offset for the moment shown.
   bool zoneFollowsSystem_ = true;
+  // The zone typed, with its rules (a fixed offset's or a named zone's); none
+  // while the zone follows the system's.
+  std::optional<evaluation::Zone> typedZone_;
   // Counts Fill_time's own writes of the followed offset, which type nothing.
   int writingZone_ = 0;
   // Said of a local time skipped or repeated by a change of the offset.

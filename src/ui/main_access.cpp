@@ -151,9 +151,10 @@ void TForm1::SetUpAccess() {
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
   Name(Edit_timezone, QStringLiteral("Time zone in hours"),
-       QStringLiteral("Hours east of Greenwich, negative west of it (5.5 or 5:30); the system's "
-                      "zone with its offset for the moment shown until one is typed; Now or an "
-                      "empty box gives it back"));
+       QStringLiteral("Hours east of Greenwich, negative west of it (5.5 or 5:30), UTC with an "
+                      "offset (UTC+1) or a zone name (Europe/Berlin, EST); the system's zone with "
+                      "its offset for the moment shown until one is typed; Now or an empty box "
+                      "gives it back"));
   Name(Edit_JD, QStringLiteral("Julian Day"), QStringLiteral("Julian Day of the moment (UT)"));
   Name(Edit_MJD, QStringLiteral("Modified Julian Day"),
        QStringLiteral("Julian Day minus 2400000.5"));

@@ -13,9 +13,9 @@
 #include "evaluation/texts.hpp"
 #include "platform/conversions.hpp"
 #include "platform/edit_box.hpp"
-#include "evaluation/zone.hpp"
+#include "evaluation/time.hpp"
 #include "platform/text_to_number.hpp"
-#include "platform/zone_text.hpp"
+#include "platform/time_zone.hpp"
 #include "ui/main.hpp"
 #include "ui/main_look.hpp"
 #include "ui/main_parts.hpp"
@@ -53,24 +53,28 @@ void MarkSkippedDay(platform::EditBox* day, bool skipped) {
 const QString kUtToolTip =
     QStringLiteral("Universal Time (UT) = Hour:Minute:Second  Year.Month.Day");
 
-// The zone box's text as hours east of Greenwich (hours, or h:mm); nothing for
-// a text on its way to a zone; a conversion error, or an error naming the
-// allowed range for an offset beyond it.
-std::optional<double> ZoneHours(const QString& text, const platform::LocaleSettings& locale) {
+// The zone box's text as a zone with its rules: an offset, UTC with an
+// offset, or a zone's name. Nothing for a text on its way to a zone ("5:",
+// "UTC+") and, unless the text must be `complete`, for a name the database
+// does not have (yet: "Europe/Berl" on the way to "Europe/Berlin"). Throws
+// platform::Error for any other text.
+std::optional<evaluation::Zone> ZoneOfText(const QString& text,
+                                           const platform::LocaleSettings& locale,
+                                           bool complete) {
   const std::string typed = text.toStdString();
-  const platform::ZoneText zone = platform::ReadZoneText(typed, locale.decimalSeparator);
-  if (zone.kind == platform::ZoneText::Kind::kIncomplete) return std::nullopt;
-  if (zone.kind != platform::ZoneText::Kind::kOffset) {
-    throw platform::Error(platform::QuotedText(typed) + " is not a valid time zone: " +
-                          std::string(platform::kZoneForms) + ".");
+  const std::optional<evaluation::ZoneSpec> spec =
+      complete ? evaluation::ParseCompleteZone(typed, locale.decimalSeparator)
+               : evaluation::ParseZone(typed, locale.decimalSeparator);
+  if (!spec) return std::nullopt;
+  if (spec->kind == evaluation::ZoneSpec::Kind::kNamed && !complete &&
+      !platform::FindZone(spec->name)) {
+    return std::nullopt;
   }
-  return evaluation::CheckedZoneHours(zone.hours, typed);
+  return evaluation::ZoneOf(*spec, typed, platform::FindZone, nullptr);
 }
 
-// The error of a zone text on its way to a zone, when it is used as it stands.
-std::string UnfinishedZone(const QString& text) {
-  return platform::QuotedText(text.toStdString()) + " is not a valid time zone: " +
-         std::string(platform::kZoneForms) + ".";
+bool SameZone(const evaluation::ZoneSpec& a, const evaluation::ZoneSpec& b) {
+  return a.kind == b.kind && a.offset == b.offset && a.name == b.name;
 }
 
 // Clamps of the entry boxes, in the widths of the variables they feed.
@@ -164,10 +168,10 @@ void TForm1::Fill_time(bool now) {
     // one on its way to a zone ("5:") is not reported at all: nothing is
     // computed until the user changes it.
     if (Edit_timezone->Text() == failedZone_) return;
-    const std::optional<double> typed = ReadZone();
+    const std::optional<evaluation::Zone> typed = ReadZone();
     if (!typed) return;
-    CurZone = *typed;
-    zoneNote_.clear();
+    typedZone_ = *typed;
+    ResolveZone(*typed->rules, std::nullopt);
   }
 
   ++computeCount_;
@@ -318,14 +322,30 @@ void TForm1::Edit_timezoneChange() {
   if (text == u"-" || text == u"+") return;
   Edit_timezone->SetText(ui::CollapseSeparators(text, QChar::fromLatin1(locale_.decimalSeparator)));
   KeepZoneChars(Edit_timezone);
-  const std::optional<double> typed = ReadZone();
-  if (!typed) return;  // "5:" on its way to "5:30"
-  CurZone = *typed;
+  if (!ReadZone()) return;  // "5:" on its way to "5:30"
   Fill_time(false);
 }
 
 void TForm1::Edit_timezoneKeyPress(QChar& Key) {
   const QString text = Edit_timezone->Text();
+  const auto isLetter = [](QChar c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+  };
+  // A zone's name or UTC with an offset starts with a letter: a letter typed
+  // at the start (or over a selection that holds it) begins one.
+  const bool atStart = Edit_timezone->cursorPosition() == 0 ||
+                       (Edit_timezone->hasSelectedText() && Edit_timezone->selectionStart() == 0);
+  const bool named = (!text.isEmpty() && isLetter(text.front())) || (atStart && isLetter(Key));
+  if (named) {
+    // Letters, digits and "_+-/:", and the decimal separator for "UTC+5.5".
+    if (Key == u'.' || Key == u',') Key = QChar::fromLatin1(locale_.decimalSeparator);
+    const char16_t c = Key.unicode();
+    if (!(c == 8 || isLetter(Key) || (c >= u'+' && c <= u'/') || (c >= u'0' && c <= u':') ||
+          c == u'_')) {
+      Key = QChar(0);
+    }
+    return;
+  }
   const QChar separator = QChar::fromLatin1(locale_.decimalSeparator);
   if (text.contains(u'-') && Key == u'-') Key = QChar(0);
   if (text.contains(u'+') && Key == u'+') Key = QChar(0);
@@ -338,30 +358,38 @@ void TForm1::Edit_timezoneKeyPress(QChar& Key) {
   if (!(c == 8 || (c >= u'+' && c <= u'.') || (c >= u'0' && c <= u':'))) Key = QChar(0);
 }
 
-std::optional<double> TForm1::ReadZone() {
+std::optional<evaluation::Zone> TForm1::ReadZone() {
   const QString text = Edit_timezone->Text();
   try {
-    const std::optional<double> hours = ZoneHours(text, locale_);
+    std::optional<evaluation::Zone> zone = ZoneOfText(text, locale_, false);
     failedZone_.reset();
-    return hours;
+    return zone;
   } catch (...) {
     failedZone_ = text;
     throw;
   }
 }
 
+evaluation::Offset TForm1::ResolveZone(const evaluation::ZoneRules& rules,
+                                       std::optional<std::int32_t> clockOffset) {
+  const evaluation::Moment m = CurrentMoment();
+  const evaluation::Resolution r = evaluation::Resolve(
+      rules, {m.year, m.month, m.day, m.hour, m.minute, m.second},
+      clockOffset ? std::optional<evaluation::Offset>(evaluation::Offset{*clockOffset})
+                  : std::nullopt);
+  CurZone = r.offset.Hours();
+  zoneNote_ = QString::fromStdString(r.note);
+  return r.offset;
+}
+
 void TForm1::FollowSystemZone(std::optional<std::int32_t> clockOffset) {
-  const evaluation::Moment local = CurrentMoment();
-  evaluation::ZoneReading reading =
-      evaluation::ReadLocalTime(clock_.Zone(), evaluation::LocalSeconds(local));
-  if (clockOffset) reading = evaluation::AtClockOffset(reading, *clockOffset);
-  CurZone = reading.offsetSeconds / 3600.0;
-  zoneNote_ = QString::fromStdString(
-      evaluation::LocalTimeNote(local, reading, clock_.Zone().Name()));
+  const std::shared_ptr<const evaluation::ZoneRules> rules = clock_.Zone();
+  const evaluation::Offset offset = ResolveZone(*rules, clockOffset);
+  typedZone_.reset();
   failedZone_.reset();
   const DayWrite write(writingZone_);
-  Edit_timezone->SetText(QString::fromStdString(
-      platform::OffsetText(reading.offsetSeconds, locale_.decimalSeparator)));
+  Edit_timezone->SetText(
+      QString::fromStdString(evaluation::OffsetText(offset, locale_.decimalSeparator)));
 }
 
 void TForm1::CheckEntriesShown() {
@@ -381,10 +409,9 @@ void TForm1::CheckEntriesShown() {
     if (Edit_timezone->Text().isEmpty()) Fill_time(false);  // shows the system's offset
     return;
   }
-  const QString zone = Edit_timezone->Text();
-  const std::optional<double> hours = ZoneHours(zone, locale_);
-  if (!hours) throw platform::Error(UnfinishedZone(zone));
-  if (*hours != CurZone) Fill_time(false);  // a zone typed while a failed one was shown
+  // A zone typed while a failed one, or a name not yet complete, was shown.
+  const std::optional<evaluation::Zone> typed = ZoneOfText(Edit_timezone->Text(), locale_, true);
+  if (!typedZone_ || !SameZone(typed->spec, typedZone_->spec)) Fill_time(false);
 }
 
 void TForm1::Button_NowClick() {

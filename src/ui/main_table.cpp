@@ -15,7 +15,7 @@
 
 #include "evaluation/table_rows.hpp"
 #include "evaluation/texts.hpp"
-#include "evaluation/zone.hpp"
+#include "evaluation/time.hpp"
 #include "platform/conversions.hpp"
 #include "platform/date_time.hpp"
 #include "platform/dialogs.hpp"
@@ -184,13 +184,15 @@ void TForm1::Button1Click() {
     // refused never becomes a point.
     const std::int64_t count = std::min(rows - k + 1, kRowsPerPump - (k - 1) % kRowsPerPump);
     // The zone as it stands at the batch (a zone typed at a pump counts from
-    // the next batch on): the typed offset, or the system's rules giving each
-    // row its day's offset, through a copy of them for the batch's days.
+    // the next batch on): the typed offset, or the system's or the named zone's
+    // rules giving each row its day's offset, through a copy of them for the batch's days.
+    const bool withRules = zoneFollowsSystem_ ||
+                           (typedZone_ && typedZone_->spec.kind == evaluation::ZoneSpec::Kind::kNamed);
     const evaluation::ZoneRule rule =
-        zoneFollowsSystem_
-            ? evaluation::SnapshotRule(clock_.Zone(), moment + static_cast<double>(k - 1),
-                                       moment + static_cast<double>(k - 1 + count))
-            : evaluation::FixedZone(CurZone);
+        withRules ? evaluation::SnapshotRule(zoneFollowsSystem_ ? *clock_.Zone() : *typedZone_->rules,
+                                             moment + static_cast<double>(k - 1),
+                                             moment + static_cast<double>(k - 1 + count))
+                  : evaluation::FixedZone(CurZone);
     RowBatch batch = ComputeRows(moment, k - 1, count, rule, locale_);
     const std::size_t before = ListBox1->Items().Lines().size();
     try {

@@ -41,7 +41,23 @@ QString NumberChars(QStringView text, bool colon) {
 }  // namespace
 
 QString SignedNumberChars(QStringView text) { return NumberChars(text, false); }
-QString ZoneChars(QStringView text) { return NumberChars(text, true); }
+QString ZoneChars(QStringView text) {
+  const auto isLetter = [](QChar c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+  };
+  if (text.isEmpty() || !isLetter(text.front())) return NumberChars(text, true);
+  // A zone's name or UTC with an offset: "Europe/Berlin", "America/Port-au-Prince",
+  // "Etc/GMT-3", "UTC+5:30", "UTC+5,5".
+  QString kept;
+  kept.reserve(text.size());
+  for (QChar c : text) {
+    if (isLetter(c) || (c >= u'0' && c <= u'9') || (c >= u'+' && c <= u'/') || c == u':' ||
+        c == u'_') {
+      kept.append(c);
+    }
+  }
+  return kept;
+}
 
 QString CollapseSeparators(QString text, QChar separator) {
   const QString pair(2, separator);

@@ -18,7 +18,9 @@ QString DigitsOnly(QStringView text);
 // "--5" stays as it is (and fails to convert later).
 QString SignedNumberChars(QStringView text);
 
-// SignedNumberChars that keeps ':' as well, for the zone box's h:mm.
+// SignedNumberChars that keeps ':' as well, for the zone box's h:mm; a text
+// that starts with an ASCII letter is a zone's name or UTC with an offset, and
+// keeps ASCII letters, digits and "+,-./:_" wherever they stand.
 QString ZoneChars(QStringView text);
 
 // Collapses every run of adjacent `separator`s to one: "1..5" -> "1.5".

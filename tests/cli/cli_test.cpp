@@ -467,19 +467,20 @@ const BadCase kBadCases[] = {
     {{"at", "2024-03-15", "10:00"}, 1, "'10:00' is not a valid time of day: use HH:MM:SS."},
     {{"at", "2024-03-15", "--zone", "x"}, 1, "'x' is not a known time zone: use hours (1, 5.5, "
      "-3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, "
-     "GMT-3) or a zone name (Europe/Berlin, Asia/Kolkata)."},
+     "GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET)."},
     {{"at", "2024-03-15", "--zone", "Europe/Berlinn"}, 1, "'Europe/Berlinn' is not a known time "
      "zone: use hours (1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with "
-     "an offset (UTC, UTC+1, GMT-3) or a zone name (Europe/Berlin, Asia/Kolkata)."},
+     "an offset (UTC, UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, "
+     "CET)."},
     {{"at", "2024-03-15", "--zone", ""}, 1, "'' is not a valid time zone: use hours (1, 5.5, "
      "-3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, "
-     "GMT-3) or a zone name (Europe/Berlin, Asia/Kolkata)."},
+     "GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET)."},
     {{"at", "2024-03-15", "--zone", "+05:3"}, 1, "'+05:3' is not a valid time zone: use hours (1, "
      "5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, "
-     "UTC+1, GMT-3) or a zone name (Europe/Berlin, Asia/Kolkata)."},
+     "UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET)."},
     {{"at", "2024-03-15", "--zone", "5:60"}, 1, "'5:60' is not a valid time zone: use hours (1, "
      "5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, "
-     "UTC+1, GMT-3) or a zone name (Europe/Berlin, Asia/Kolkata)."},
+     "UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET)."},
     {{"at", "2024-03-15", "--zone", "UTC+25"}, 1,
      "'UTC+25' is not a valid time zone: the offset from UT must lie between -24 and 24 hours."},
     {{"at", "2024-03-15", "--zone", "24.5"}, 1,
@@ -489,8 +490,11 @@ const BadCase kBadCases[] = {
      "'x' is not a valid integer value for --days."},
     {{"table", "2024-03-15", "10:00:00", "--days", "99999999999"}, 1,
      "'99999999999' is not a valid integer value for --days."},
+    // A zone that is no number says it is no zone, with the forms a zone takes.
     {{"at", "2024-03-15", "--zone", "5,5"}, 1,
-     "'5,5' is not a valid floating point value for --zone."},
+     "'5,5' is not a valid time zone: use hours (1, 5.5, -3.5), hours and minutes (+05:30, "
+     "-03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, GMT-3), Z, or a zone name "
+     "(Europe/Berlin, Asia/Kolkata, EST, CET)."},
     // An option given twice is a slip, whichever value was meant.
     {{"at", "2024-03-15", "--zone", "1", "--zone", "2"}, 2,
      "The option --zone is given more than once."},
@@ -528,8 +532,8 @@ TEST_F(Cli, BadInputGetsItsMessageAndStatus) {
   // Under a decimal comma the window's message quotes the text as typed.
   EXPECT_EQ(Run({"at", "2024-03-15", "--zone", "5;5"}, Comma24()).err,
             "kestrovalunde-cli: '5;5' is not a valid time zone: use hours (1, 5.5, -3.5), hours "
-            "and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, GMT-3) "
-            "or a zone name (Europe/Berlin, Asia/Kolkata).\n");
+            "and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, GMT-3), "
+            "Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET).\n");
 }
 
 #ifdef KV_CLI_PROGRAM

@@ -126,26 +126,4 @@ TEST(IsWithinMethodYears, MinusTwoThousandToSixThousand) {
   }
 }
 
-// A day either way is a zone; beyond it, or NaN, is an error naming the text.
-TEST(CheckedZoneHours, ADayEitherWay) {
-  for (const double hours : {-24.0, -12.75, 0.0, 5.5, 24.0}) {
-    EXPECT_EQ(evaluation::CheckedZoneHours(hours, "x"), hours);
-  }
-  const struct {
-    double hours;
-    const char* text;
-  } bad[] = {{24.5, "24,5"}, {-24.000001, "-24.000001"}, {1400, "1400"}, {std::nan(""), "nan"}};
-  for (const auto& c : bad) {
-    try {
-      evaluation::CheckedZoneHours(c.hours, c.text);
-      ADD_FAILURE() << c.text << " was taken";
-    } catch (const platform::Error& e) {
-      EXPECT_EQ(std::string(e.what()),
-                std::string("'") + c.text +
-                    "' is not a valid time zone: the offset from UT must lie between -24 and "
-                    "24 hours");
-    }
-  }
-}
-
 }  // namespace

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
+
+#include "platform/time_zone.hpp"
 
 namespace {
 
@@ -64,8 +67,8 @@ TEST(SystemClock, GivesTheZonesOffset) {
     const ZoneEnvironment tz(c.zone);
     const platform::SystemClock clock;
     EXPECT_EQ(clock.Now().utcOffsetSeconds, c.seconds) << c.zone;
-    EXPECT_EQ(clock.Zone().OffsetAt(std::time(nullptr)), c.seconds) << c.zone;
-    EXPECT_STREQ(clock.Zone().Name(), c.zone);
+    EXPECT_EQ(clock.Zone()->OffsetAt(std::time(nullptr)), c.seconds) << c.zone;
+    EXPECT_STREQ(clock.Zone()->Name(), c.zone);
   }
 }
 
@@ -79,7 +82,70 @@ TEST(SystemClock, FollowsSummerTime) {
   localtime_r(&now, &local);
   EXPECT_EQ(seconds, local.tm_gmtoff);
   EXPECT_TRUE(seconds == 3600 || seconds == 7200) << seconds;
-  EXPECT_EQ(clock.Zone().OffsetAt(now), local.tm_gmtoff);
+  EXPECT_EQ(clock.Zone()->OffsetAt(now), local.tm_gmtoff);
+}
+
+// The offset that `date` prints (%::z, "+05:41:16" or "-03:00:00") for the instant
+// `t` under TZ=`zone`: computed by another program, through the C library.
+std::int32_t DateOffset(const std::string& zone, std::int64_t t) {
+  const std::string command = "TZ='" + zone + "' date -d @" + std::to_string(t) + " +%::z";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return -1;
+  char text[32] = {};
+  const bool read = std::fgets(text, sizeof text, pipe) != nullptr;
+  pclose(pipe);
+  if (!read || (text[0] != '+' && text[0] != '-')) return -1;
+  const std::int32_t seconds =
+      std::atoi(text + 1) * 3600 + std::atoi(text + 4) * 60 + std::atoi(text + 7);
+  return text[0] == '-' ? -seconds : seconds;
+}
+
+// Every form of TZ the C library takes gives the offset `date` prints, at
+// instants in winter and summer, on either side of changes, and long before
+// and after the zone's table of changes: a name, ":name", an absolute path,
+// and POSIX rule strings with and without daylight rules (in POSIX, "UTC+3"
+// is three hours BEHIND UT).
+TEST(SystemClock, TakesEveryFormOfTZ) {
+  const char* const zones[] = {
+      "Europe/Berlin",  ":Europe/Berlin", "/usr/share/zoneinfo/Asia/Kathmandu",
+      "UTC+3",          "GMT+3",          "EST5EDT",
+      "<-03>3",         "<+0545>-5:45",   "AEST-10AEDT,M10.1.0,M4.1.0/3",
+      "Etc/GMT-3",      "CET",            ""};
+  const std::int64_t instants[] = {
+      1768478400,  // 2026-01-15 12:00 UT
+      1784116800,  // 2026-07-15 12:00 UT
+      1774745999, 1774746000,  // Berlin's spring change, 2026-03-29 01:00 UT
+      1772953199, 1772953200,  // EST5EDT's, 2026-03-08 07:00 UT
+      1791043199, 1791043200,  // AEDT begins, 2026-10-03 16:00 UT
+      -2208988800,             // 1900-01-01 00:00 UT (Kathmandu on local mean time)
+      4118083200,              // 2100-07-01 00:00 UT
+  };
+  for (const char* zone : zones) {
+    const ZoneEnvironment tz(zone);
+    const platform::SystemClock clock;
+    for (std::int64_t t : instants) {
+      const std::int32_t expected = DateOffset(zone, t);
+      ASSERT_NE(expected, -1) << zone << " " << t;
+      EXPECT_EQ(clock.Zone()->OffsetAt(t), expected) << "TZ=" << zone << " at " << t;
+      EXPECT_EQ(clock.Zone()->SpanAt(t).offset, expected) << "TZ=" << zone << " at " << t;
+    }
+    EXPECT_EQ(clock.Now().utcOffsetSeconds, DateOffset(zone, std::time(nullptr))) << zone;
+  }
+}
+
+// A POSIX rule string the C library reads: the span of an offset ends at the
+// change, to the second (AEDT from 2026-10-03 16:00 UT, hand-worked from the
+// rule: the first Sunday of October, 02:00 at UT+10).
+TEST(SystemClock, FindsTheChangesOfAPosixRule) {
+  const ZoneEnvironment tz("AEST-10AEDT,M10.1.0,M4.1.0/3");
+  const platform::SystemClock clock;
+  const evaluation::OffsetSpan winter = clock.Zone()->SpanAt(1784116800);
+  EXPECT_EQ(winter.offset, 36000);
+  EXPECT_EQ(winter.until, 1791043200);
+  EXPECT_LE(winter.from, 1784116800);
+  const evaluation::OffsetSpan summer = clock.Zone()->SpanAt(1791043200);
+  EXPECT_EQ(summer.offset, 39600);
+  EXPECT_STREQ(clock.Zone()->Name(), "AEST-10AEDT,M10.1.0,M4.1.0/3");
 }
 
 }  // namespace

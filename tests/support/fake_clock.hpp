@@ -21,9 +21,9 @@ class FakeClock final : public platform::Clock {
   std::optional<std::int32_t> offsetSeconds;
 
   void SetZone(const char* id) {
-    auto found = platform::TimeZoneRules::Find(id);
+    auto found = platform::FindZone(id);
     if (!found) throw std::invalid_argument(id);
-    zone_ = *found;
+    zone_ = std::move(found);
     id_ = id;
   }
 
@@ -34,11 +34,11 @@ class FakeClock final : public platform::Clock {
     m.utcOffsetSeconds = offsetSeconds ? *offsetSeconds : local.offsetFromUtc();
     return m;
   }
-  const platform::ZoneRules& Zone() const override { return zone_; }
+  std::shared_ptr<const evaluation::ZoneRules> Zone() const override { return zone_; }
 
  private:
   QByteArray id_ = "UTC";
-  platform::TimeZoneRules zone_ = *platform::TimeZoneRules::Find("UTC");
+  std::shared_ptr<const evaluation::ZoneRules> zone_ = platform::FindZone("UTC");
 };
 
 }  // namespace test_support

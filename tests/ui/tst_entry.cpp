@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "window_test_support.hpp"
@@ -41,14 +42,11 @@ QString JDText(QDate date, double localHours, double zone, const platform::Local
 QString IntegerError(const QString& text) {
   return QStringLiteral("'%1' is not a valid integer value.").arg(text);
 }
-QString FloatError(const QString& text) {
-  return QStringLiteral("'%1' is not a valid floating point value.").arg(text);
-}
 // The report of a text that is no zone, with the forms a zone takes.
 QString Forms(const QString& text) {
   return QStringLiteral("'%1' is not a valid time zone: use hours (1, 5.5, -3.5), hours and "
                         "minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, "
-                        "GMT-3) or a zone name (Europe/Berlin, Asia/Kolkata).")
+                        "GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET).")
       .arg(text);
 }
 QString ZoneError(const QString& text) {
@@ -489,17 +487,19 @@ class EntryTest : public QObject {
     // On the way to a zone: no report. Emptied: the system's zone (UTC here).
     QTest::newRow("minus then plus") << false << "type" << "-+" << "-" << 0.0 << "";
     QTest::newRow("separators apart") << false << "paste" << "1.5.2" << "1.5.2" << 0.0
-                                      << FloatError("1.5.2");
-    QTest::newRow("letters pasted") << false << "paste" << "abc" << "" << 0.0 << "";
+                                      << Forms("1.5.2");
+    // A name the database does not have is on its way to one: kept, and the
+    // zone stays as it was until the name is complete.
+    QTest::newRow("letters pasted") << false << "paste" << "abc" << "abc" << 0.0 << "";
     QTest::newRow("',' pasted under '.'") << false << "paste" << "5,5" << "5,5" << 0.0
-                                          << FloatError("5,5");
+                                          << Forms("5,5");
     QTest::newRow("two leading minus") << false << "paste" << "--1" << "--1" << 0.0
-                                       << FloatError("--1");
+                                       << Forms("--1");
     QTest::newRow("'.' typed under ','") << true << "type" << "5.5" << "5,5" << 5.5 << "";
     QTest::newRow("',' pasted under ','") << true << "paste" << "-5,5" << "-5,5" << -5.5 << "";
     QTest::newRow("',' collapsed under ','") << true << "paste" << "1,,5" << "1,5" << 1.5 << "";
-    QTest::newRow("'.' pasted under ','") << true << "paste" << "5.5" << "5.5" << 0.0
-                                          << FloatError("5.5");
+    // "." can mean nothing else, as --zone reads it.
+    QTest::newRow("'.' pasted under ','") << true << "paste" << "5.5" << "5.5" << 5.5 << "";
   }
   void zoneEntry() {
     QFETCH(bool, comma);
@@ -567,8 +567,7 @@ class EntryTest : public QObject {
     QTest::newRow("1e300 hours") << "1" + QString(300, '0')
                                  << ZoneError("1" + QString(59, '0') + QString::fromUtf8("…"));
     QTest::newRow("beyond a double") << "1" + QString(309, '0')
-                                     << QStringLiteral("'1%1…' is not a valid floating point "
-                                                       "value.").arg(QString(59, '0'));
+                                     << Forms("1" + QString(59, '0') + QString::fromUtf8("…"));
   }
   void zonesBeyondADay() {
     QFETCH(QString, zone);
@@ -599,7 +598,7 @@ class EntryTest : public QObject {
     RecordedBoxes boxes;
     Window w;
     w.Paste("Edit_timezone", "1.5.2");
-    QCOMPARE(boxes.errors, QStringList{FloatError("1.5.2")});
+    QCOMPARE(boxes.errors, QStringList{Forms("1.5.2")});
     const QString jd = w.Text("Edit_JD");
     const auto before = w.form->ComputeCount();
     controls::CheckBox_Real_Time(w.form)->click();
@@ -612,12 +611,12 @@ class EntryTest : public QObject {
     w.Type("Edit_year", "023");
     QCOMPARE(w.Text("Edit_year"), QStringLiteral("23"));
     QCOMPARE(w.form->CurrentMoment().year, 23);
-    QCOMPARE(boxes.errors, QStringList{FloatError("1.5.2")});
+    QCOMPARE(boxes.errors, QStringList{Forms("1.5.2")});
     QCOMPARE(w.form->ComputeCount(), before);
     QCOMPARE(w.Text("Edit_JD"), jd);
 
     w.Paste("Edit_timezone", "1.5.3");
-    QCOMPARE(boxes.errors, (QStringList{FloatError("1.5.2"), FloatError("1.5.3")}));
+    QCOMPARE(boxes.errors, (QStringList{Forms("1.5.2"), Forms("1.5.3")}));
     w.Paste("Edit_timezone", "2");
     QCOMPARE(w.form->CurrentMoment().zone, 2.0);
     QCOMPARE(w.form->ComputeCount(), before + 1);
@@ -648,7 +647,7 @@ class EntryTest : public QObject {
     };
     w.Paste("Edit_timezone", "1.5.2");
     QCOMPARE(mostOpen, 1);
-    QCOMPARE(boxes.errors, QStringList{FloatError("1.5.2")});
+    QCOMPARE(boxes.errors, QStringList{Forms("1.5.2")});
     // The ticks inside still wrote the clock into the boxes.
     QCOMPARE(w.Text("Edit_sec"), QStringLiteral("5"));
   }
@@ -695,11 +694,15 @@ class EntryTest : public QObject {
     const QString storm = QStringLiteral("abc 12.5 -x,").repeated(417);  // 5004 characters
     const QString kept = QStringLiteral("12.5,").repeated(417);
     const QString quote = QStringLiteral("12.5,").repeated(12) + QString::fromUtf8("…");
-    QTest::newRow("zone, 5000 characters") << "Edit_timezone" << storm << kept
-                                           << FloatError(quote);
+    // In the zone box, a text that starts with a letter is a name: the
+    // characters of names stay, and the whole is refused.
+    const QString named = QStringLiteral("abc12.5-x,").repeated(417);
+    const QString namedQuote = named.left(60) + QString::fromUtf8("…");
+    QTest::newRow("zone, 5000 characters") << "Edit_timezone" << storm << named
+                                           << Forms(namedQuote);
     QTest::newRow("year, 5000 characters") << "Edit_year" << storm << kept << IntegerError(quote);
-    QTest::newRow("zone, 120 characters") << "Edit_timezone" << storm.left(120) << kept.left(50)
-                                          << FloatError(kept.left(50));
+    QTest::newRow("zone, 120 characters") << "Edit_timezone" << storm.left(120) << named.left(100)
+                                          << Forms(namedQuote);
     QTest::newRow("year, a hundred inner signs")
         << "Edit_year" << "19" + QStringLiteral("-+").repeated(100) + "84" << "1984" << "";
     QTest::newRow("zone, a hundred inner signs")
@@ -925,6 +928,109 @@ class EntryTest : public QObject {
     QCOMPARE(boxes.errors, QStringList());
   }
 
+  // The zone box takes every form --zone takes, typed key by key: names with
+  // their rules for the moment shown, UTC with an offset, Z, the database's
+  // abbreviated names. The UT is worked by hand for 2026-07-15 12:00 local
+  // (Berlin and CET in summer time, UT+2; EST is UT-5 all year).
+  void zoneBoxTakesEveryForm_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("ut");
+    QTest::newRow("Europe/Berlin") << "Europe/Berlin" << "10:00:00  2026.07.15";
+    QTest::newRow("America/St_Johns") << "America/St_Johns" << "14:30:00  2026.07.15";
+    QTest::newRow("Etc/GMT-3") << "Etc/GMT-3" << "09:00:00  2026.07.15";
+    QTest::newRow("UTC+1") << "UTC+1" << "11:00:00  2026.07.15";
+    QTest::newRow("GMT-3") << "GMT-3" << "15:00:00  2026.07.15";
+    QTest::newRow("UTC+5:30") << "UTC+5:30" << "06:30:00  2026.07.15";
+    QTest::newRow("Z") << "Z" << "12:00:00  2026.07.15";
+    QTest::newRow("EST") << "EST" << "17:00:00  2026.07.15";
+    QTest::newRow("CET") << "CET" << "10:00:00  2026.07.15";
+  }
+  void zoneBoxTakesEveryForm() {
+    QFETCH(QString, typed);
+    QFETCH(QString, ut);
+    RecordedBoxes boxes;
+    Window w;
+    w.clock.moment = {2026, 7, 15, 12, 0, 0, 0};
+    QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
+    w.Type("Edit_timezone", typed);
+    QCOMPARE(w.Text("Edit_timezone"), typed);
+    QCOMPARE(controls::Label_UT(w.form)->text(), "UT = " + ut);
+    QCOMPARE(boxes.errors, QStringList());
+    // A date typed after it is read in the same zone: winter in Berlin.
+    if (typed == u"Europe/Berlin") {
+      w.Type("Edit_month", "1");
+      QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 11:00:00  2026.01.15"));
+    }
+  }
+
+  // A name on its way raises no box and changes nothing; Generate refuses
+  // it with the forms the box takes; a refused offset names the same forms.
+  void zoneBoxRefusals() {
+    RecordedBoxes boxes;
+    Window w;
+    w.clock.moment = {2026, 7, 15, 12, 0, 0, 0};
+    QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
+    w.Type("Edit_timezone", "Europe/Berl");
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("Europe/Berl"));
+    QCOMPARE(boxes.errors, QStringList());
+    QTest::mouseClick(controls::Button1(w.form), Qt::LeftButton);
+    QCOMPARE(boxes.errors, QStringList{Forms("Europe/Berl").replace(
+                               QStringLiteral("not a valid"), QStringLiteral("not a known"))});
+    boxes.errors.clear();
+    w.Type("Edit_timezone", "5:60");
+    QCOMPARE(boxes.errors, QStringList{Forms("5:60")});
+    // Emptied, the box gives the zone back to the system's rules.
+    w.Type("Edit_timezone", "");
+    QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("0"));
+  }
+
+  // A zone with rules, named in the box or followed from the system, gives
+  // each row of a table longer than a batch (1,000 rows) its own day's
+  // offset. Summer time in the EU runs from the last Sunday of March to the
+  // last Sunday of October (01:00 UT), so at noon a row is in summer time
+  // from the first of those Sundays up to the day before the second.
+  void tableRowsOfANamedZone_data() {
+    QTest::addColumn<bool>("named");
+    QTest::newRow("named in the box") << true;
+    QTest::newRow("the system's zone") << false;
+  }
+  void tableRowsOfANamedZone() {
+    QFETCH(bool, named);
+    using namespace std::chrono;
+    RecordedBoxes boxes;
+    Window w;
+    w.clock.SetZone(named ? "UTC" : "Europe/Berlin");
+    w.clock.moment = {2024, 1, 1, 12, 0, 0, 0};
+    QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
+    if (named) w.Type("Edit_timezone", "Europe/Berlin");
+    constexpr int kDays = 1500;
+    const auto table = [&w] {
+      w.Paste("Edit_days_generate", QString::number(kDays));
+      QTest::mouseClick(controls::Button1(w.form), Qt::LeftButton);
+      return controls::ListBox1(w.form)->Items().Lines();
+    };
+    const std::vector<std::string> ruled = table();
+    w.Type("Edit_timezone", "1");
+    const std::vector<std::string> winter = table();
+    w.Type("Edit_timezone", "2");
+    const std::vector<std::string> summer = table();
+    QCOMPARE(ruled.size(), std::size_t{kDays + 1});
+    int summerRows = 0;
+    for (int row = 1; row <= kDays; ++row) {
+      const year_month_day date{sys_days(2024y / January / 1) + days(row - 1)};
+      const auto lastSunday = [&](month m) {
+        return sys_days(year_month_weekday_last(date.year(), m, weekday_last(Sunday)));
+      };
+      const bool isSummer =
+          sys_days(date) >= lastSunday(March) && sys_days(date) < lastSunday(October);
+      summerRows += isSummer;
+      QCOMPARE(ruled[row], isSummer ? summer[row] : winter[row]);
+    }
+    QVERIFY(summerRows > 600);  // four summers are in the table
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
   // ---- Texts the results do not use ----
 
   // While a box holds a text that was refused (or one on its way to a zone),
@@ -937,8 +1043,8 @@ class EntryTest : public QObject {
     QTest::newRow("zone beyond a day") << "Edit_timezone" << "53"
                                        << QStringList{ZoneError("53"), ZoneError("53")};
     QTest::newRow("zone that does not convert") << "Edit_timezone" << "1.5.2"
-                                                << QStringList{FloatError("1.5.2"),
-                                                               FloatError("1.5.2")};
+                                                << QStringList{Forms("1.5.2"),
+                                                               Forms("1.5.2")};
     QTest::newRow("zone on its way, 5:") << "Edit_timezone" << "5:" << QStringList{Forms("5:")};
     QTest::newRow("zone on its way, +05:3") << "Edit_timezone" << "+05:3"
                                             << QStringList{Forms("+05:3")};

@@ -1,0 +1,311 @@
+#include "evaluation/time.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+#include "astro/calendar.hpp"
+#include "platform/conversions.hpp"
+#include "platform/text_to_number.hpp"
+
+namespace evaluation {
+namespace {
+
+constexpr std::int64_t kDay = 86400;
+constexpr double kUnixEpochJD = 2440587.5;  // 1970-01-01 00:00 UT
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsSign(char c) { return c == '+' || c == '-'; }
+
+[[noreturn]] void NotAZone(std::string_view text) { throw platform::Error(NotAZoneMessage(text)); }
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    const char c = text[i];
+    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower != prefix[i]) return false;
+  }
+  return true;
+}
+
+// Two digits below 60, or -1.
+int Sexagesimal(std::string_view text) {
+  if (text.size() != 2 || !IsDigit(text[0]) || !IsDigit(text[1])) return -1;
+  const int value = (text[0] - '0') * 10 + (text[1] - '0');
+  return value < 60 ? value : -1;
+}
+
+ZoneSpec Fixed(std::int64_t seconds, std::string_view whole) {
+  if (seconds < -kLargestOffsetSeconds || seconds > kLargestOffsetSeconds) {
+    throw platform::Error(platform::QuotedText(whole) +
+                    " is not a valid time zone: the offset from UT must lie"
+                    " between -24 and 24 hours.");
+  }
+  ZoneSpec spec;
+  spec.kind = ZoneSpec::Kind::kFixed;
+  spec.offset = Offset{static_cast<std::int32_t>(seconds)};
+  return spec;
+}
+
+// [sign]h:mm[:ss] (the text holds a ':'); `whole` is the text for messages.
+std::optional<ZoneSpec> ReadClockForm(std::string_view text, std::string_view whole) {
+  const bool negative = !text.empty() && text[0] == '-';
+  const std::string_view unsigned_ = !text.empty() && IsSign(text[0]) ? text.substr(1) : text;
+  const std::size_t colon = unsigned_.find(':');
+  const std::string_view hours = unsigned_.substr(0, colon);
+  if (hours.empty() || hours.size() > 2 || !IsDigit(hours[0]) || !IsDigit(hours.back())) {
+    NotAZone(whole);
+  }
+  const std::string_view rest = unsigned_.substr(colon + 1);
+  // "5:" and "+05:3" are on their way to "+05:30".
+  if (rest.empty() || (rest.size() == 1 && IsDigit(rest[0]))) return std::nullopt;
+  const std::size_t second = rest.find(':');
+  const int minutes = Sexagesimal(rest.substr(0, second));
+  int seconds = 0;
+  if (second != std::string_view::npos) {
+    const std::string_view s = rest.substr(second + 1);
+    if (s.size() < 2 && (s.empty() || IsDigit(s[0])) && minutes >= 0) return std::nullopt;
+    seconds = Sexagesimal(s);
+  }
+  if (minutes < 0 || seconds < 0) NotAZone(whole);
+  const int total = std::atoi(std::string(hours).c_str()) * 3600 + minutes * 60 + seconds;
+  return Fixed(negative ? -total : total, whole);
+}
+
+// Hours in either form; `whole` is the text for messages.
+std::optional<ZoneSpec> ReadOffset(std::string_view text, std::string_view whole,
+                                   char decimalSeparator) {
+  if (text.find(':') != std::string_view::npos) return ReadClockForm(text, whole);
+  if (text.empty() || text == "-" || text == "+") return std::nullopt;
+  for (char c : text) {
+    if (!(IsDigit(c) || IsSign(c) || c == '.' || c == ',' || c == ' ' || c == 'e' || c == 'E')) {
+      NotAZone(whole);
+    }
+  }
+  // "." is read too, as no other meaning can be meant by it.
+  platform::Result<double> read = platform::ParseFloat(text, decimalSeparator);
+  if (!read && decimalSeparator != '.' && text.find('.') != std::string_view::npos) {
+    read = platform::ParseFloat(text, '.');
+  }
+  if (!read) NotAZone(whole);
+  const double hours = *read;
+  // NaN fails both comparisons and is refused with the range.
+  const double seconds = hours * 3600.0;
+  if (!(std::fabs(seconds) <= kLargestOffsetSeconds)) return Fixed(kDay * 2, whole);
+  return Fixed(std::llround(seconds), whole);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+std::int64_t LocalTime::Seconds() const {
+  // The day's number exactly (a midnight's JD is a whole number and a half),
+  // then the time of day in whole seconds, so that nothing is rounded twice.
+  const double midnight = astro::DateTimeToJD(year, month, day, 0, 0, 0, 0.0);
+  const auto days = static_cast<std::int64_t>(std::llround(midnight - kUnixEpochJD));
+  return days * kDay + static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second;
+}
+
+OffsetSpan FixedRules::SpanAt(std::int64_t) const {
+  return {offset_.seconds, std::numeric_limits<std::int64_t>::min(),
+          std::numeric_limits<std::int64_t>::max()};
+}
+
+std::optional<ZoneSpec> ParseZone(std::string_view text, char decimalSeparator) {
+  if (text == "Z" || text == "z") return Fixed(0, text);  // ISO 8601's UTC designator
+  for (std::string_view prefix : {"utc", "gmt", "ut"}) {
+    if (!StartsWithNoCase(text, prefix)) continue;
+    const std::string_view offset = text.substr(prefix.size());
+    if (offset.empty()) return Fixed(0, text);
+    if (!IsSign(offset[0])) break;  // "UTC5" or a name such as "Universal"
+    return ReadOffset(offset, text, decimalSeparator);  // "UTC+" is on its way
+  }
+  if (!text.empty() && IsLetter(text[0])) {
+    for (char c : text) {
+      if (!(IsLetter(c) || IsDigit(c) || c == '_' || c == '/' || IsSign(c))) NotAZone(text);
+    }
+    ZoneSpec spec;
+    spec.kind = ZoneSpec::Kind::kNamed;
+    spec.name = std::string(text);
+    return spec;
+  }
+  return ReadOffset(text, text, decimalSeparator);
+}
+
+ZoneSpec ParseCompleteZone(std::string_view text, char decimalSeparator) {
+  std::optional<ZoneSpec> spec = ParseZone(text, decimalSeparator);
+  if (!spec) NotAZone(text);
+  return *std::move(spec);
+}
+
+std::string NotAZoneMessage(std::string_view text) {
+  return platform::QuotedText(text) + " is not a valid time zone: " + std::string(kZoneForms) +
+         ".";
+}
+
+std::string UnknownZoneMessage(std::string_view text) {
+  return platform::QuotedText(text) + " is not a known time zone: " + std::string(kZoneForms) +
+         ".";
+}
+
+std::string OffsetText(Offset offset, char decimalSeparator) {
+  const std::int32_t seconds = offset.seconds;
+  const std::int64_t magnitude = seconds < 0 ? -static_cast<std::int64_t>(seconds) : seconds;
+  std::string text = seconds < 0 ? "-" : "";
+  if (magnitude % 36 == 0) {
+    const std::int64_t hundredths = magnitude / 36;
+    text += std::to_string(hundredths / 100);
+    const int fraction = static_cast<int>(hundredths % 100);
+    if (fraction != 0) {
+      text += decimalSeparator;
+      text += static_cast<char>('0' + fraction / 10);
+      if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+    }
+    return text;
+  }
+  text += std::to_string(magnitude / 3600) + ":" + platform::FormatInt2(magnitude / 60 % 60);
+  if (magnitude % 60 != 0) text += ":" + platform::FormatInt2(magnitude % 60);
+  return text;
+}
+
+std::string UtOffsetText(Offset offset) {
+  const std::int64_t magnitude = std::llabs(offset.seconds);
+  std::string text = std::string("UT") + (offset.seconds < 0 ? "-" : "+") +
+                     platform::FormatInt2(magnitude / 3600) + ":" +
+                     platform::FormatInt2(magnitude / 60 % 60);
+  if (magnitude % 60 != 0) text += ":" + platform::FormatInt2(magnitude % 60);
+  return text;
+}
+
+// ---------------------------------------------------------------------------
+
+Zone ZoneOf(const ZoneSpec& spec, std::string_view text, const ZoneFinder& find,
+            std::shared_ptr<const ZoneRules> system) {
+  Zone zone{spec, nullptr};
+  switch (spec.kind) {
+    case ZoneSpec::Kind::kSystem:
+      zone.rules = std::move(system);
+      break;
+    case ZoneSpec::Kind::kFixed:
+      zone.rules = std::make_shared<const FixedRules>(spec.offset);
+      break;
+    case ZoneSpec::Kind::kNamed:
+      if (find) zone.rules = find(spec.name);
+      if (!zone.rules) throw platform::Error(UnknownZoneMessage(text));
+      break;
+  }
+  return zone;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+std::string NoteOf(const LocalTime& m, const Resolution& r, const char* zoneName) {
+  if (r.kind == LocalKind::kOnce) return {};
+  using platform::FormatInt2;
+  const std::string when = FormatInt2(m.hour) + ":" + FormatInt2(m.minute) + ":" +
+                           FormatInt2(m.second) + " on " + platform::ZeroPadded(m.year, 4) + "-" +
+                           FormatInt2(m.month) + "-" + FormatInt2(m.day);
+  const Offset from = r.secondPass ? r.other : r.offset;
+  const Offset to = r.secondPass ? r.offset : r.other;
+  const std::string zone = zoneName;
+  const std::string change =
+      " (the clocks moved from " + UtOffsetText(from) + " to " + UtOffsetText(to) + ")";
+  if (r.secondPass) {
+    return when + " happens twice in " + zone + change + ": the clock is at the second time, " +
+           UtOffsetText(r.offset) + ".";
+  }
+  if (r.kind == LocalKind::kSkipped) {
+    return when + " does not exist in " + zone + change +
+           ": read with the offset before the change, " + UtOffsetText(r.offset) + ".";
+  }
+  return when + " happens twice in " + zone + change + ": read as the first time, " +
+         UtOffsetText(r.offset) + "; the second is " + UtOffsetText(r.other) + ".";
+}
+
+// The offset and kind of the local time `local` (local seconds) under `rules`.
+Resolution Read(const ZoneRules& rules, std::int64_t local) {
+  // The offsets a day either side; the local time is an instant of the zone
+  // under each offset that is in force at the instant it gives.
+  const Offset before{rules.OffsetAt(local - kDay)};
+  const Offset after{rules.OffsetAt(local + kDay)};
+  Resolution r;
+  r.offset = before;
+  r.other = before;
+  if (before == after) return r;
+  const bool underBefore = rules.OffsetAt(local - before.seconds) == before.seconds;
+  const bool underAfter = rules.OffsetAt(local - after.seconds) == after.seconds;
+  if (underBefore && underAfter) {
+    r.kind = LocalKind::kTwice;
+    r.other = after;
+  } else if (underAfter && !underBefore) {
+    r.offset = after;
+    r.other = after;
+  } else if (!underBefore) {
+    r.kind = LocalKind::kSkipped;
+    r.other = after;
+  }
+  return r;
+}
+
+// Consecutive spans of a zone's offsets, copied: read-only once made.
+class Snapshot final : public ZoneRules {
+ public:
+  Snapshot(const ZoneRules& rules, std::int64_t from, std::int64_t until) {
+    for (std::int64_t t = from;;) {
+      const OffsetSpan span = rules.SpanAt(t);
+      spans_.push_back(span);
+      if (span.until >= until || span.until <= t) break;
+      t = span.until;
+    }
+  }
+  OffsetSpan SpanAt(std::int64_t utSeconds) const override {
+    // The last span that starts at or before the instant; the first before all.
+    const auto after = std::upper_bound(
+        spans_.begin(), spans_.end(), utSeconds,
+        [](std::int64_t t, const OffsetSpan& span) { return t < span.from; });
+    return after == spans_.begin() ? spans_.front() : *(after - 1);
+  }
+  const char* Name() const override { return "snapshot"; }
+
+ private:
+  std::vector<OffsetSpan> spans_;
+};
+
+}  // namespace
+
+Resolution Resolve(const ZoneRules& rules, const LocalTime& local,
+                   std::optional<Offset> clockOffset) {
+  const std::int64_t seconds = local.Seconds();
+  Resolution r = Read(rules, seconds);
+  if (clockOffset) {
+    if (r.kind == LocalKind::kTwice && *clockOffset == r.other) {
+      r.other = r.offset;
+      r.secondPass = true;
+    } else if (r.kind != LocalKind::kTwice) {
+      r.kind = LocalKind::kOnce;  // the clock shows only times that exist
+      r.other = *clockOffset;
+    }
+    r.offset = *clockOffset;
+  }
+  r.instant = Instant{seconds - r.offset.seconds};
+  r.note = NoteOf(local, r, rules.Name());
+  return r;
+}
+
+std::function<Offset(const LocalTime&)> SnapshotOffsets(const ZoneRules& rules,
+                                                        std::int64_t first, std::int64_t last) {
+  // A local time is read at instants within two days of it (Resolve looks a
+  // day either side, and offsets stay within a day).
+  constexpr std::int64_t kMargin = 3 * kDay;
+  const auto copy = std::make_shared<const Snapshot>(rules, first - kMargin, last + kMargin);
+  return [copy](const LocalTime& local) { return Read(*copy, local.Seconds()).offset; };
+}
+
+}  // namespace evaluation
