@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "platform/edit_box.hpp"
@@ -120,9 +122,59 @@ platform::UpDown* MakeUpDown(QWidget* parent, const char* name, int left, int to
   return Place(new platform::UpDown(parent), name, left, top, 16, 24);
 }
 
+int EditWidthFor(const platform::EditBox* edit, const QString& text) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+  option.rect = QRect(0, 0, 1000, edit->height());
+  const QRect contents =
+      edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  const QMargins margins = edit->textMargins();
+  constexpr int kInnerMargins = 2 * 2;  // QLineEdit's horizontal margin, each side
+  return edit->fontMetrics().horizontalAdvance(text) + (option.rect.width() - contents.width()) +
+         margins.left() + margins.right() + kInnerMargins + 1;
+}
+
 }  // namespace ui::look
 
 using namespace ui::look;
+
+// ---------------------------------------------------------------------------
+// Room for the texts
+
+void TForm1::FitBoxesToTexts() {
+  // The boxes keep their places; those whose texts need more room than the
+  // layout's font gave them grow, measured in the font they have here, and
+  // their labels move aside.
+
+  // The zone box shows a signed offset with minutes and seconds (-05:30:00).
+  // It keeps its right edge under the date boxes' and grows to the left; its
+  // label keeps its distance to it.
+  const int zoneRight = Edit_timezone->geometry().right();
+  int zoneWidth = Edit_timezone->width();
+  for (const QString& widest : {QStringLiteral("-00:00:00"), QStringLiteral("+00:00:00")}) {
+    zoneWidth = std::max(zoneWidth, EditWidthFor(Edit_timezone, widest));
+  }
+  const int labelGap = Edit_timezone->x() - Label4->geometry().right();
+  Edit_timezone->setGeometry(zoneRight + 1 - zoneWidth, Edit_timezone->y(), zoneWidth,
+                             Edit_timezone->height());
+  Label4->move(Edit_timezone->x() - labelGap - Label4->width(), Label4->y());
+
+  // The day count holds up to the most days a table can have (2,958,465 from
+  // 1899-12-30): seven digits. "Days" follows it at its distance, and when
+  // that would reach the Clear button, "For" and the box move left instead.
+  const int daysGap = Label5->x() - Edit_days_generate->geometry().right();
+  const int clearGap = Button_Clear->x() - Label5->geometry().right();
+  const int daysWidth =
+      std::max(Edit_days_generate->width(), EditWidthFor(Edit_days_generate, QStringLiteral("0000000")));
+  const int grown = daysWidth - Edit_days_generate->width();
+  const int room = std::max(0, Button_Clear->x() - clearGap - Label5->geometry().right() - 1);
+  const int shift = std::max(0, grown - room);
+  Label6->move(Label6->x() - shift, Label6->y());
+  Edit_days_generate->setGeometry(Edit_days_generate->x() - shift, Edit_days_generate->y(),
+                                  daysWidth, Edit_days_generate->height());
+  Label5->move(Edit_days_generate->geometry().right() + daysGap, Label5->y());
+}
 
 // ---------------------------------------------------------------------------
 // Resize and paint
