@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -147,29 +149,46 @@ void TForm1::FitBoxesToTexts() {
   // layout's font gave them grow, measured in the font they have here, and
   // their labels move aside.
 
+  // The Real Time box shows its whole caption.
+  CheckBox_Real_Time->resize(std::max(CheckBox_Real_Time->width(),
+                                      CheckBox_Real_Time->sizeHint().width()),
+                             CheckBox_Real_Time->height());
   // The zone box shows a signed offset with minutes and seconds (-05:30:00).
-  // It keeps its right edge under the date boxes' and grows to the left; its
-  // label keeps its distance to it.
-  const int zoneRight = Edit_timezone->geometry().right();
+  // It grows to the left, its label keeping its distance to it, as far as the
+  // Real Time box allows; past that the group box grows to the right, the
+  // zone box keeping its distance to the group's edge, and the UT label moves
+  // aside with it.
   int zoneWidth = Edit_timezone->width();
   for (const QString& widest : {QStringLiteral("-00:00:00"), QStringLiteral("+00:00:00")}) {
     zoneWidth = std::max(zoneWidth, EditWidthFor(Edit_timezone, widest));
   }
   const int labelGap = Edit_timezone->x() - Label4->geometry().right();
+  const int edgeGap = GroupBox_Time_and_Date->width() - Edit_timezone->geometry().right();
+  const int labelLeast = CheckBox_Real_Time->geometry().right() + 4;
+  const int labelLeft =
+      Edit_timezone->geometry().right() + 1 - zoneWidth - labelGap - Label4->width();
+  if (labelLeft < labelLeast) {
+    const int utGap = Label_UT->x() - GroupBox_Time_and_Date->geometry().right();
+    GroupBox_Time_and_Date->resize(GroupBox_Time_and_Date->width() + labelLeast - labelLeft,
+                                   GroupBox_Time_and_Date->height());
+    Label_UT->move(GroupBox_Time_and_Date->geometry().right() + utGap, Label_UT->y());
+  }
+  const int zoneRight = GroupBox_Time_and_Date->width() - edgeGap;
   Edit_timezone->setGeometry(zoneRight + 1 - zoneWidth, Edit_timezone->y(), zoneWidth,
                              Edit_timezone->height());
   Label4->move(Edit_timezone->x() - labelGap - Label4->width(), Label4->y());
 
-  // The day count holds up to the most days a table can have (2,958,465 from
+  // The day count holds up to the most days a table can have (2,958,466 from
   // 1899-12-30): seven digits. "Days" follows it at its distance, and when
   // that would reach the Clear button, "For" and the box move left instead.
+  constexpr int kLeastGap = 4;
   const int daysGap = Label5->x() - Edit_days_generate->geometry().right();
-  const int clearGap = Button_Clear->x() - Label5->geometry().right();
-  const int daysWidth =
-      std::max(Edit_days_generate->width(), EditWidthFor(Edit_days_generate, QStringLiteral("0000000")));
+  const int daysWidth = std::max(Edit_days_generate->width(),
+                                 EditWidthFor(Edit_days_generate, QStringLiteral("0000000")));
   const int grown = daysWidth - Edit_days_generate->width();
-  const int room = std::max(0, Button_Clear->x() - clearGap - Label5->geometry().right() - 1);
-  const int shift = std::max(0, grown - room);
+  const int room = std::max(0, Button_Clear->x() - kLeastGap - (Label5->geometry().right() + 1));
+  const int shift = std::min(std::max(0, grown - room),
+                             std::max(0, Label6->x() - (Button1->geometry().right() + 1 + kLeastGap)));
   Label6->move(Label6->x() - shift, Label6->y());
   Edit_days_generate->setGeometry(Edit_days_generate->x() - shift, Edit_days_generate->y(),
                                   daysWidth, Edit_days_generate->height());

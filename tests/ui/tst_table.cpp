@@ -400,7 +400,7 @@ class TableTest : public QObject {
                                              << false;
     QTest::newRow("one day too many") << QDate(9999, 12, 20) << QTime(8, 0) << 13 << false;
     QTest::newRow("from the first day, one too many")
-        << QDate(1899, 12, 30) << QTime(0, 0) << 2'958'466 << false;
+        << QDate(1899, 12, 30) << QTime(0, 0) << 2'958'467 << false;
     QTest::newRow("to the last day") << QDate(9999, 12, 20) << QTime(8, 0) << 12 << true;
     QTest::newRow("the last day's last second")
         << QDate(9999, 12, 31) << QTime(23, 59, 59) << 1 << true;

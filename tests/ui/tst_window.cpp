@@ -85,7 +85,7 @@ class WindowTest : public QObject {
                   const QString& hint = {}) {
       QTest::newRow(name) << QString::fromLatin1(name) << parent << place << shown << hint;
     };
-    row("Label_UT", form, {296, 48, 0, 0}, QString(),
+    row("Label_UT", form, {-1, 48, 0, 0}, QString(),
         "Universal Time (UT) = Hour:Minute:Second  Year.Month.Day");
     row("Label1", form, {56, 140, 0, 0}, "Julian Day =");
     row("Edit_JD", form, {136, 136, 121, 21}, QString(), "Julian Day");
@@ -107,7 +107,7 @@ class WindowTest : public QObject {
     row("Button_save", form, {544, 200, 49, 25}, "Save", "Save the table as a text file (Alt+S)");
     row("Button_chart", form, {544, 168, 49, 25}, "Chart", "Show the chart of the table (Alt+H)");
     row("Button_about", form, {576, 8, 49, 17}, "About", "About Kestrovalunde (Alt+A)");
-    row("GroupBox_Time_and_Date", form, {8, 8, 265, 113}, "Local Time and Date");
+    row("GroupBox_Time_and_Date", form, {8, 8, 0, 113}, "Local Time and Date");
     row("ListBox1", form, {0, 280, 632, 173}, "");
     row("Edit_year", group, {8, 24, 49, 21}, "2024", "Year");
     row("UpDown_year", group, {56, 23, 16, 24}, "");
@@ -122,7 +122,7 @@ class WindowTest : public QObject {
     row("Edit_sec", group, {184, 56, 49, 21}, "0", "Second");
     row("UpDown_sec", group, {232, 55, 16, 24}, "");
     row("Button_Now", group, {8, 88, 41, 17}, "Now", "Take the moment from the clock (Alt+N)");
-    row("CheckBox_Real_Time", group, {56, 88, 73, 17}, "Real Time",
+    row("CheckBox_Real_Time", group, {56, 88, 0, 17}, "Real Time",
         "Follow the clock every second (Alt+R)");
     row("Label4", group, {-1, 92, 0, 0}, "Time Zone:");
     row("Edit_timezone", group, {-1, 86, 0, 21}, "0", "Time Zone");
@@ -256,7 +256,14 @@ class WindowTest : public QObject {
                                 .arg(extent(row[i + 1]).first)));
       }
     }
-    QCOMPARE(extent("Edit_timezone").second, 208 + 41);
+    // The zone box keeps its distance to the group box's edge, and the group
+    // box stays clear of the UT label.
+    const auto* group = w.form->findChild<QWidget*>("GroupBox_Time_and_Date");
+    QCOMPARE(group->width() - extent("Edit_timezone").second, 265 - (208 + 41));
+    QVERIFY(group->geometry().right() < extent("Label_UT").first);
+    // And the Real Time box shows its whole caption.
+    const auto* realTime = w.form->findChild<QCheckBox*>("CheckBox_Real_Time");
+    QVERIFY(realTime->width() >= realTime->sizeHint().width());
   }
 
   // The results can be selected and copied, but typing changes nothing.
