@@ -187,8 +187,8 @@ void TForm1::FitBoxesToTexts() {
                                  EditWidthFor(Edit_days_generate, QStringLiteral("0000000")));
   const int grown = daysWidth - Edit_days_generate->width();
   const int room = std::max(0, Button_Clear->x() - kLeastGap - (Label5->geometry().right() + 1));
-  const int shift = std::min(std::max(0, grown - room),
-                             std::max(0, Label6->x() - (Button1->geometry().right() + 1 + kLeastGap)));
+  const int leftRoom = Label6->x() - (Button1->geometry().right() + 1 + kLeastGap);
+  const int shift = std::min(std::max(0, grown - room), std::max(0, leftRoom));
   Label6->move(Label6->x() - shift, Label6->y());
   Edit_days_generate->setGeometry(Edit_days_generate->x() - shift, Edit_days_generate->y(),
                                   daysWidth, Edit_days_generate->height());

@@ -270,7 +270,9 @@ class TableTest : public QObject {
         for (const QString& text : {shown, QStringLiteral("2958465 of 2958465 days (100%)"),
                                     QStringLiteral("655000 of 2958465 days (22%)")}) {
           const int needed = progress->fontMetrics().horizontalAdvance(text);
-          if (needed > room) faults << QStringLiteral("%1 needs %2, has %3").arg(text).arg(needed).arg(room);
+          if (needed > room) {
+            faults << QStringLiteral("%1 needs %2, has %3").arg(text).arg(needed).arg(room);
+          }
         }
         if (progress->geometry().right() >= form_->width()) faults << "beyond the window";
         if (progress->fontMetrics().height() > progress->contentsRect().height())
