@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QColor>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cstdint>
@@ -99,10 +100,30 @@ int LineListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant LineListModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.column() != 0 || index.row() < 0 ||
+  if (!index.isValid() || index.column() != 0 || index.row() < 0 ||
       static_cast<std::size_t>(index.row()) >= lines_.size())
     return {};
-  return QString::fromUtf8(lines_[static_cast<std::size_t>(index.row())]);
+  const auto row = static_cast<std::size_t>(index.row());
+  if (role == Qt::DisplayRole) return QString::fromUtf8(lines_[row]);
+  if (row < markedFrom_) return {};
+  switch (role) {
+    case Qt::BackgroundRole:
+      return QColor(255, 224, 160);
+    case Qt::ForegroundRole:
+      return QColor(160, 0, 0);
+    case Qt::ToolTipRole:
+      return markedWhy_;
+    default:
+      return {};
+  }
+}
+
+void LineListModel::MarkFrom(std::size_t first, QString why) {
+  markedFrom_ = first;
+  markedWhy_ = std::move(why);
+  if (first < lines_.size()) {
+    emit dataChanged(index(static_cast<int>(first)), index(static_cast<int>(lines_.size() - 1)));
+  }
 }
 
 void LineListModel::Add(std::string line) {
@@ -161,6 +182,8 @@ void LineListModel::Reserve(std::size_t count) {
 
 void LineListModel::Clear() {
   beginResetModel();
+  markedFrom_ = SIZE_MAX;
+  markedWhy_.clear();
   std::vector<std::string>().swap(lines_);  // give the memory back
   endResetModel();
 }

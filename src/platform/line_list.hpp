@@ -17,6 +17,8 @@
 #include <QListView>
 #include <QMenu>
 #include <QPointer>
+#include <QString>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,7 +39,12 @@ class LineListModel : public QAbstractListModel {
   // are appended and the rest are not, and it then throws as Add does: the
   // list ends as a line-by-line Add would have left it.
   void AddBatch(std::vector<std::string> lines);
+  // Ends any marking (below) too.
   void Clear();
+  // Lines from `first` on (the first line is 0) are drawn dark red on orange,
+  // with `why` as their tooltip, as a value beyond its method is shown; lines
+  // added later are marked too. Clear ends the marking.
+  void MarkFrom(std::size_t first, QString why);
   // Makes room for `count` lines in all (never beyond the limit), if memory
   // allows; only a hint, so that a long table is stored without regrowing.
   void Reserve(std::size_t count);
@@ -55,6 +62,8 @@ class LineListModel : public QAbstractListModel {
  private:
   std::vector<std::string> lines_;
   std::size_t limit_;
+  std::size_t markedFrom_ = SIZE_MAX;
+  QString markedWhy_;
 };
 
 // The text a row is drawn with: `line` in its logical order, field after field

@@ -178,6 +178,10 @@ LocaleSettings LocaleSettings::FromLocaleNames(std::string_view numericLocale,
     if (point.size() == 1 && IsAsciiPunctuation(point[0])) {
       settings.decimalSeparator = static_cast<char>(point[0].unicode());
     }
+    // The locale's own digits, when its numbers are written with others than
+    // ASCII's (Qt's CLDR data: Arabic-Indic in ar_EG, Persian in fa_IR).
+    const QString zero = numeric.zeroDigit();
+    if (zero.size() == 1 && zero[0].digitValue() == 0) settings.zeroDigit = zero[0].unicode();
   }
   const QLocale time = LocaleOfName(timeLocale);
   if (time.language() != QLocale::C) {

@@ -24,6 +24,9 @@ struct LocaleSettings {
   bool designatorBefore = false; // 12-hour clock: "AM 9:05:00" rather than "9:05:00 AM"
   std::string amDesignator = "am";
   std::string pmDesignator = "pm";
+  // The zero of the locale's own digits (U+0660 under ar_EG, U+06F0 under
+  // fa_IR): those ten digits are read as "0".."9", as well as the ASCII ones.
+  char16_t zeroDigit = u'0';
 
   // The settings of the user's locale as Linux programs find them (LC_ALL,
   // LC_NUMERIC, LC_TIME, LANG), with the defaults above where it gives none.
@@ -38,6 +41,15 @@ struct LocaleSettings {
   static LocaleSettings FromLocaleNames(std::string_view numericLocale,
                                         std::string_view timeLocale);
 };
+
+// `c` as an ASCII digit when it is one of the locale's own digits (zeroDigit ..
+// zeroDigit + 9); any other character unchanged.
+constexpr char16_t AsciiDigit(char16_t c, const LocaleSettings& locale) {
+  if (locale.zeroDigit != u'0' && c >= locale.zeroDigit && c <= locale.zeroDigit + 9) {
+    return static_cast<char16_t>(u'0' + (c - locale.zeroDigit));
+  }
+  return c;
+}
 
 // The locale name a category ("LC_NUMERIC", "LC_TIME") takes from the
 // environment, in the order of POSIX (XBD 8.2): a non-empty LC_ALL, else a

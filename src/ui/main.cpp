@@ -34,6 +34,7 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   setFont(WindowFont());
   resize(kOuterWidth - kFrameWidth, kOuterHeight - kFrameHeight);
   BuildControls();
+  FitBoxesToTexts();
   BuildChartControls();
   // FormResize never lets the window shrink under 604 x 320; the same limit
   // given to the window manager keeps a drag from fighting it.

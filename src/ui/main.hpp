@@ -165,6 +165,8 @@ class TForm1 : public QWidget {
   void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
 
   void BuildControls();
+  // Widens the boxes whose widest texts need more room than they were given.
+  void FitBoxesToTexts();
   void BuildGroupBox();
   void BindHandlers();
   void SetTabOrder();

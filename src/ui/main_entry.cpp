@@ -89,13 +89,37 @@ using ui::look::ShowFromStart;
 // ---------------------------------------------------------------------------
 // Text filters
 
-void KeepDigits(platform::EditBox* edit) { edit->SetText(ui::DigitsOnly(edit->Text())); }
+namespace {
 
-void KeepSignedNumber(platform::EditBox* edit) {
-  edit->SetText(ui::SignedNumberChars(edit->Text()));
+// The box's text with the locale's own digits read as ASCII ones (a pasted
+// "١٩٨٤" under ar_EG is the year 1984); everything else as it is.
+QString WithAsciiDigits(const QString& text, const platform::LocaleSettings& locale) {
+  QString ascii = text;
+  for (QChar& c : ascii) c = QChar(platform::AsciiDigit(c.unicode(), locale));
+  return ascii;
 }
 
-void KeepZoneChars(platform::EditBox* edit) { edit->SetText(ui::ZoneChars(edit->Text())); }
+// The text a typed key joins: the box's text less its selection, which the
+// key replaces. A sign typed over a selected one is then a first sign again.
+QString TextBesideSelection(const platform::EditBox* box) {
+  QString text = box->Text();
+  if (box->hasSelectedText()) text.remove(box->selectionStart(), box->selectionLength());
+  return text;
+}
+
+}  // namespace
+
+void KeepDigits(platform::EditBox* edit, const platform::LocaleSettings& locale) {
+  edit->SetText(ui::DigitsOnly(WithAsciiDigits(edit->Text(), locale)));
+}
+
+void KeepSignedNumber(platform::EditBox* edit, const platform::LocaleSettings& locale) {
+  edit->SetText(ui::SignedNumberChars(WithAsciiDigits(edit->Text(), locale)));
+}
+
+void KeepZoneChars(platform::EditBox* edit, const platform::LocaleSettings& locale) {
+  edit->SetText(ui::ZoneChars(WithAsciiDigits(edit->Text(), locale)));
+}
 
 // ---------------------------------------------------------------------------
 // The current moment and its results
@@ -216,7 +240,7 @@ void TForm1::Edit_yearChange() {
   if (text.isEmpty()) return;
   // A lone sign lets the user start typing a signed year.
   if (text == u"-" || text == u"+") return;
-  KeepSignedNumber(Edit_year);
+  KeepSignedNumber(Edit_year, locale_);
   const std::int32_t value = platform::StrToInt(Edit_year->Text().toStdString());
   CurYear = static_cast<std::int16_t>(std::clamp<std::int32_t>(value, -32768, 32767));
   // Shows the clamped value, without a plus or leading zeros.
@@ -231,7 +255,7 @@ void TForm1::Edit_yearChange() {
 void TForm1::StoreDigitBox(platform::EditBox* box, std::uint16_t& variable,
                            std::uint16_t highest) {
   if (box->Text().isEmpty()) return;
-  KeepDigits(box);
+  KeepDigits(box, locale_);
   variable = AtMost(platform::StrToInt(box->Text().toStdString()), highest);
   Fill_time(false);
 }
@@ -240,7 +264,7 @@ void TForm1::Edit_monthChange() { StoreDigitBox(Edit_month, CurMonth, 12); }
 
 void TForm1::Edit_dayChange() {
   if (Edit_day->Text().isEmpty()) return;
-  KeepDigits(Edit_day);
+  KeepDigits(Edit_day, locale_);
   CurDay = AtMost(platform::StrToInt(Edit_day->Text().toStdString()), 31);
   if (writingDay_ == 0) enteredDay_ = CurDay;
   Fill_time(false);
@@ -251,11 +275,14 @@ void TForm1::Edit_minChange() { StoreDigitBox(Edit_min, CurMin, 59); }
 void TForm1::Edit_secChange() { StoreDigitBox(Edit_sec, CurSec, 59); }
 
 void TForm1::Edit_yearKeyPress(QChar& Key) {
+  // The locale's own digits are typed as the ASCII ones.
+  Key = QChar(platform::AsciiDigit(Key.unicode(), locale_));
   // Backspace, "-" and digits pass; every other key is dropped.
   const char16_t c = Key.unicode();
   if (!(c == 8 || c == u'-' || (c >= u'0' && c <= u'9'))) Key = QChar(0);
   // One minus only, and none at all in any box while the year is negative.
-  if (Edit_year->Text().contains(u'-') && Key == u'-') Key = QChar(0);
+  // A minus typed over a selection that holds the year's minus replaces it.
+  if (TextBesideSelection(Edit_year).contains(u'-') && Key == u'-') Key = QChar(0);
 }
 
 // The up-down steps run in the variables' own 16-bit widths: the up arrow
@@ -321,13 +348,16 @@ void TForm1::Edit_timezoneChange() {
   zoneFollowsSystem_ = false;
   if (text == u"-" || text == u"+") return;
   Edit_timezone->SetText(ui::CollapseSeparators(text, QChar::fromLatin1(locale_.decimalSeparator)));
-  KeepZoneChars(Edit_timezone);
+  KeepZoneChars(Edit_timezone, locale_);
   if (!ReadZone()) return;  // "5:" on its way to "5:30"
   Fill_time(false);
 }
 
 void TForm1::Edit_timezoneKeyPress(QChar& Key) {
-  const QString text = Edit_timezone->Text();
+  // What the key joins: a selection is replaced by it, so "-2" typed over a
+  // selected "-3.5" keeps its minus, and a letter over a selected offset begins a name.
+  Key = QChar(platform::AsciiDigit(Key.unicode(), locale_));
+  const QString text = TextBesideSelection(Edit_timezone);
   const auto isLetter = [](QChar c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
   };

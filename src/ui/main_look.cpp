@@ -5,7 +5,11 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "platform/edit_box.hpp"
@@ -120,9 +124,76 @@ platform::UpDown* MakeUpDown(QWidget* parent, const char* name, int left, int to
   return Place(new platform::UpDown(parent), name, left, top, 16, 24);
 }
 
+int EditWidthFor(const platform::EditBox* edit, const QString& text) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+  option.rect = QRect(0, 0, 1000, edit->height());
+  const QRect contents =
+      edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  const QMargins margins = edit->textMargins();
+  constexpr int kInnerMargins = 2 * 2;  // QLineEdit's horizontal margin, each side
+  return edit->fontMetrics().horizontalAdvance(text) + (option.rect.width() - contents.width()) +
+         margins.left() + margins.right() + kInnerMargins + 1;
+}
+
 }  // namespace ui::look
 
 using namespace ui::look;
+
+// ---------------------------------------------------------------------------
+// Room for the texts
+
+void TForm1::FitBoxesToTexts() {
+  // The boxes keep their places; those whose texts need more room than the
+  // layout's font gave them grow, measured in the font they have here, and
+  // their labels move aside.
+
+  // The Real Time box shows its whole caption.
+  CheckBox_Real_Time->resize(std::max(CheckBox_Real_Time->width(),
+                                      CheckBox_Real_Time->sizeHint().width()),
+                             CheckBox_Real_Time->height());
+  // The zone box shows a signed offset with minutes and seconds (-05:30:00).
+  // It grows to the left, its label keeping its distance to it, as far as the
+  // Real Time box allows; past that the group box grows to the right, the
+  // zone box keeping its distance to the group's edge, and the UT label moves
+  // aside with it.
+  int zoneWidth = Edit_timezone->width();
+  for (const QString& widest : {QStringLiteral("-00:00:00"), QStringLiteral("+00:00:00")}) {
+    zoneWidth = std::max(zoneWidth, EditWidthFor(Edit_timezone, widest));
+  }
+  const int labelGap = Edit_timezone->x() - Label4->geometry().right();
+  const int edgeGap = GroupBox_Time_and_Date->width() - Edit_timezone->geometry().right();
+  const int labelLeast = CheckBox_Real_Time->geometry().right() + 4;
+  const int labelLeft =
+      Edit_timezone->geometry().right() + 1 - zoneWidth - labelGap - Label4->width();
+  if (labelLeft < labelLeast) {
+    const int utGap = Label_UT->x() - GroupBox_Time_and_Date->geometry().right();
+    GroupBox_Time_and_Date->resize(GroupBox_Time_and_Date->width() + labelLeast - labelLeft,
+                                   GroupBox_Time_and_Date->height());
+    Label_UT->move(GroupBox_Time_and_Date->geometry().right() + utGap, Label_UT->y());
+  }
+  const int zoneRight = GroupBox_Time_and_Date->width() - edgeGap;
+  Edit_timezone->setGeometry(zoneRight + 1 - zoneWidth, Edit_timezone->y(), zoneWidth,
+                             Edit_timezone->height());
+  Label4->move(Edit_timezone->x() - labelGap - Label4->width(), Label4->y());
+
+  // The day count holds up to the most days a table can have (2,958,466 from
+  // 1899-12-30): seven digits. "Days" follows it at its distance, and when
+  // that would reach the Clear button, "For" and the box move left instead.
+  constexpr int kLeastGap = 4;
+  const int daysGap = Label5->x() - Edit_days_generate->geometry().right();
+  const int daysWidth = std::max(Edit_days_generate->width(),
+                                 EditWidthFor(Edit_days_generate, QStringLiteral("0000000")));
+  const int grown = daysWidth - Edit_days_generate->width();
+  const int room = std::max(0, Button_Clear->x() - kLeastGap - (Label5->geometry().right() + 1));
+  const int leftRoom = Label6->x() - (Button1->geometry().right() + 1 + kLeastGap);
+  const int shift = std::min(std::max(0, grown - room), std::max(0, leftRoom));
+  Label6->move(Label6->x() - shift, Label6->y());
+  Edit_days_generate->setGeometry(Edit_days_generate->x() - shift, Edit_days_generate->y(),
+                                  daysWidth, Edit_days_generate->height());
+  Label5->move(Edit_days_generate->geometry().right() + daysGap, Label5->y());
+}
 
 // ---------------------------------------------------------------------------
 // Resize and paint

@@ -52,6 +52,11 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
                         const QString& caption);
 platform::UpDown* MakeUpDown(QWidget* parent, const char* name, int left, int top);
 
+// The width `edit` needs to show `text` whole, in its font: the text's
+// advance, the box's text margins, the 2 pixels a side QLineEdit keeps inside
+// its contents, one for the cursor, and the frame the style draws.
+int EditWidthFor(const platform::EditBox* edit, const QString& text);
+
 // Marks a result box whose value lies outside the years in which its method is
 // accurate: the text stays, drawn on a warning colour, and the tooltip says so.
 // Unmarked, the box has its own tooltip and colours again.

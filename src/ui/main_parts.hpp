@@ -6,6 +6,7 @@
 
 namespace platform {
 class EditBox;
+struct LocaleSettings;
 }  // namespace platform
 
 // Puts `lines` on the clipboard as plain text, each followed by CR LF as Save
@@ -13,8 +14,10 @@ class EditBox;
 void CopyLinesToClipboard(const std::vector<std::string>& lines);
 
 // The text filters of the entry boxes: each rewrites `edit` with the kept
-// characters of its text (see ui::DigitsOnly and ui::SignedNumberChars); the
-// write runs the box's change handler when the text changes.
-void KeepDigits(platform::EditBox* edit);
-void KeepSignedNumber(platform::EditBox* edit);
-void KeepZoneChars(platform::EditBox* edit);  // ui::ZoneChars
+// characters of its text (see ui::DigitsOnly and ui::SignedNumberChars), the
+// locale's own digits kept as ASCII digits; the write runs the box's change
+// handler when the text changes.
+void KeepDigits(platform::EditBox* edit, const platform::LocaleSettings& locale);
+void KeepSignedNumber(platform::EditBox* edit, const platform::LocaleSettings& locale);
+void KeepZoneChars(platform::EditBox* edit,
+                   const platform::LocaleSettings& locale);  // ui::ZoneChars

@@ -1,11 +1,13 @@
 // The daily table of the equation of time: Generate, Stop / Clear, the day count.
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QThreadPool>
 #include <QAction>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <exception>
 #include <memory>
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/moment.hpp"
 #include "evaluation/table_rows.hpp"
 #include "evaluation/texts.hpp"
 #include "evaluation/time.hpp"
@@ -162,9 +165,35 @@ void TForm1::Button1Click() {
     platform::ShowMessage(QString::fromStdString(std::string(evaluation::kTableTooEarly)));
     return;
   }
+  // The date value ends with 9999-12-31: a table that would pass it is
+  // refused whole, before anything is computed or the list is touched, rather
+  // than failing at its first row beyond.
+  const double startDay = std::floor(moment);
+  const std::int64_t mostRows =
+      static_cast<std::int64_t>(platform::EncodeDate(9999, 12, 31) - startDay) + 1;
+  if (rows > mostRows) {
+    const QString start = QStringLiteral("%1-%2-%3")
+                              .arg(CurYear, 4, 10, QLatin1Char('0'))
+                              .arg(CurMonth, 2, 10, QLatin1Char('0'))
+                              .arg(CurDay, 2, 10, QLatin1Char('0'));
+    platform::ShowMessage(tr("%1 days from %2 run past 9999-12-31, the last day a table can "
+                             "show: at most %3 days from that date.")
+                              .arg(rows)
+                              .arg(start)
+                              .arg(mostRows));
+    return;
+  }
 
   ListBox1->Items().Clear();
   ListBox1->Items().Add(std::string(evaluation::kTableHeader));
+  // The rows past the method's years are marked as the result box is: the
+  // first is the one on 1 January of the year after (the header is line 0).
+  const double firstDayBeyond = platform::EncodeDate(
+      static_cast<std::uint16_t>(evaluation::kLastAccurateYear + 1), 1, 1);
+  ListBox1->Items().MarkFrom(
+      static_cast<std::size_t>(std::max(0.0, firstDayBeyond - startDay)) + 1,
+      tr("This row is outside the method's range, the years -2000 to 6000 in which it is "
+         "accurate"));
 
   if (rows == 0) return;
 
@@ -228,11 +257,18 @@ void TForm1::ShowTableProgress(std::int64_t done, std::int64_t total) {
   if (progress_ == nullptr) {
     progress_ = new QLabel(this);
     progress_->setObjectName(QStringLiteral("Label_progress"));
-    progress_->setGeometry(Button_Clear->x(), Button_Clear->y() + Button_Clear->height() + 4, 160,
-                           13);
   }
-  const int percent = static_cast<int>(done * 100 / total);
-  progress_->setText(QStringLiteral("%1 of %2 days (%3%)").arg(done).arg(total).arg(percent));
+  const auto text = [total](std::int64_t rows, std::int64_t percent) {
+    return tr("%1 of %2 days (%3%)").arg(rows).arg(total).arg(percent);
+  };
+  // Sized for the run's widest text, its last, so that it neither is cut nor
+  // jumps; under the Clear button, moved left as far as the window needs.
+  const QFontMetrics metrics(progress_->font());
+  const int wide = metrics.horizontalAdvance(text(total, 100)) + 2;
+  progress_->setGeometry(std::max(0, std::min(Button_Clear->x(), width() - 4 - wide)),
+                         Button_Clear->y() + Button_Clear->height() + 4, wide,
+                         std::max(13, metrics.height()));
+  progress_->setText(text(done, done * 100 / total));
   progress_->show();
   progress_->raise();
 }
@@ -243,7 +279,7 @@ void TForm1::Button_ClearClick() {
 }
 
 void TForm1::Edit_days_generateChange() {
-  if (!Edit_days_generate->Text().isEmpty()) KeepDigits(Edit_days_generate);
+  if (!Edit_days_generate->Text().isEmpty()) KeepDigits(Edit_days_generate, locale_);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 // kestrovalunde-cli against the real window: for the same moment and locale it
 // prints the texts of the window's result boxes and UT label, and its table
 // with --crlf is byte for byte what the window's Save writes.
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -162,29 +163,58 @@ class CliWindowTest : public QObject {
     }
   }
 
-  // Across a change of the offset, with no zone typed or given, the window's
-  // table and the program's are the same rows: both take each day's offset
-  // from the system's zone.
-  void tableAcrossAChangeInTheSystemsZone() {
+  // Across changes of the offset, with no zone typed or given, the window's
+  // table and the program's are the same bytes: both take each day's offset
+  // from the system's zone. The long table runs past the window's first batch
+  // of 1,000 rows (2024-01-01 + 1,000 days is 2026-09-27, summer time) into
+  // the winter of 2026/27 and the summer of 2027, so a batch reading another
+  // batch's offset shows. `summer` and `winter` are rows (1: the first day)
+  // that are and are not read in summer time, checked against the table of
+  // the one offset 1.
+  void tableAcrossChangesInTheSystemsZone_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("summer");
+    QTest::addColumn<int>("winter");
+    QTest::newRow("4 days into March 2026") << "2026-03-27" << 4 << 3 << 2;
+    // 2027-01-04 and 2027-07-22, both after the first batch.
+    QTest::newRow("1,500 days from 2024") << "2024-01-01" << 1500 << 1300 << 1100;
+  }
+  void tableAcrossChangesInTheSystemsZone() {
+    QFETCH(QString, start);
+    QFETCH(int, days);
+    QFETCH(int, summer);
+    QFETCH(int, winter);
+    const QDate date = QDate::fromString(start, Qt::ISODate);
     window_test::Window w;
     w.clock.SetZone("Europe/Berlin");
-    w.clock.moment = {2026, 3, 27, 12, 0, 0, 0};
+    w.clock.moment = {static_cast<std::uint16_t>(date.year()),
+                      static_cast<std::uint16_t>(date.month()),
+                      static_cast<std::uint16_t>(date.day()), 12, 0, 0, 0};
     w.form->findChild<QPushButton*>(QStringLiteral("Button_Now"))->click();
-    w.Edit("Edit_days_generate")->SetText(QStringLiteral("4"));
+    w.Edit("Edit_days_generate")->SetText(QString::number(days));
     w.form->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
     const auto* list = w.form->findChild<platform::ListBox*>(QStringLiteral("ListBox1"));
-    QStringList shown;
-    for (const std::string& line : list->Items().Lines()) shown << QString::fromStdString(line);
+    QByteArray saved;  // each line followed by CR LF, as Save writes it
+    for (const std::string& line : list->Items().Lines()) {
+      saved += QByteArray::fromStdString(line) + "\r\n";
+    }
 
-    const CliResult cli =
-        RunCli({"table", "2026-03-27", "12:00:00", "--days", "4"}, w.locale, "Europe/Berlin");
+    const CliResult cli = RunCli({"table", start.toStdString(), "12:00:00", "--days",
+                                  std::to_string(days), "--crlf"},
+                                 w.locale, "Europe/Berlin");
     QCOMPARE(cli.status, 0);
-    QCOMPARE(Lines(cli.out), shown);
-    // And neither is the table of one offset: 29 March is summer time.
-    const CliResult winter = RunCli(
-        {"table", "2026-03-27", "12:00:00", "--days", "4", "--zone", "1"}, w.locale);
-    QCOMPARE(Lines(winter.out).mid(0, 3), shown.mid(0, 3));
-    QVERIFY(Lines(winter.out)[3] != shown[3]);
+    QCOMPARE(QByteArray::fromStdString(cli.out), saved);
+    QCOMPARE(saved.count("\r\n"), 1 + days);
+    // And it is not the table of one offset: summer rows are read in 2.
+    const CliResult winterTable = RunCli({"table", start.toStdString(), "12:00:00", "--days",
+                                          std::to_string(days), "--zone", "1"},
+                                         w.locale);
+    const QStringList oneOffset = Lines(winterTable.out);
+    const QStringList shown = Lines(saved.replace("\r\n", "\n").toStdString());
+    QCOMPARE(oneOffset.size(), shown.size());
+    QCOMPARE(oneOffset[winter], shown[winter]);
+    QVERIFY(oneOffset[summer] != shown[summer]);
   }
 };
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 #include "window_test_support.hpp"
 
@@ -1305,6 +1306,153 @@ class EntryTest : public QObject {
              QStringLiteral("Equation of time: apparent minus mean solar time, in minutes and "
                             "seconds; positive when the sundial is ahead of the clock"));
     QCOMPARE(eot->palette().color(QPalette::Base), plainBase);
+  }
+
+  // ---- Typing over a selection ----
+
+  // What is typed over a selection replaces it, signs included, whatever the
+  // old value held: the filters judge a key against the text it joins, not
+  // against the selected text it replaces. Each way a user selects: Ctrl+A,
+  // Shift+Home from the end, a mouse drag from the end to the start, and
+  // Shift+End after the first character (which leaves a sign before the
+  // selection, so a second one stays out).
+  void typingOverASelection_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("old");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("wholeText");  // false: all but the first character
+    const struct {
+      const char* name;
+      const char* box;
+      const char* old;
+      const char* typed;
+      const char* shown;
+      double value;
+    } cases[] = {
+        {"zone -3.5 by -2", "Edit_timezone", "-3.5", "-2", "-2", -2.0},
+        {"zone -3.5 by +2", "Edit_timezone", "-3.5", "+2", "+2", 2.0},
+        {"zone +5 by +3", "Edit_timezone", "+5", "+3", "+3", 3.0},
+        {"zone -3:30 by -4:45", "Edit_timezone", "-3:30", "-4:45", "-4:45", -4.75},
+        {"year -44 by -100", "Edit_year", "-44", "-100", "-100", -100.0},
+        {"year -32768 by -32769", "Edit_year", "-32768", "-32769", "-32768", -32768.0},
+        {"year 1984 by -44", "Edit_year", "1984", "-44", "-44", -44.0},
+    };
+    const struct {
+      const char* name;
+      bool whole;
+    } ways[] = {{"Ctrl+A", true}, {"Shift+Home", true}, {"mouse drag", true}};
+    for (const auto& c : cases) {
+      for (const auto& way : ways) {
+        QTest::addRow("%s, %s", c.name, way.name)
+            << c.box << c.old << c.typed << c.shown << c.value << way.whole;
+      }
+    }
+    QTest::newRow("year -44, 44 selected, -1 typed")
+        << "Edit_year" << "-44" << "-1" << "-1" << -1.0 << false;
+    QTest::newRow("zone -3.5, 3.5 selected, -2 typed")
+        << "Edit_timezone" << "-3.5" << "-2" << "-2" << -2.0 << false;
+  }
+  void typingOverASelection() {
+    QFETCH(QString, box);
+    QFETCH(QString, old);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    QFETCH(bool, wholeText);
+    RecordedBoxes boxes;
+    Window w;
+    QVERIFY(w.ShowActive());
+    w.Paste(box, old);
+    QCOMPARE(w.Text(box), old);
+    platform::EditBox* edit = w.Edit(box);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    const QString way = QString::fromLatin1(QTest::currentDataTag());
+    if (!wholeText) {
+      QTest::keyClick(edit, Qt::Key_Home);
+      QTest::keyClick(edit, Qt::Key_Right);
+      QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
+    } else if (way.endsWith("Ctrl+A")) {
+      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    } else if (way.endsWith("Shift+Home")) {
+      QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    } else {
+      // Pressed right of the text's end, dragged to the box's left edge.
+      const int y = edit->height() / 2;
+      QTest::mousePress(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 3, y));
+      QMouseEvent drag(QEvent::MouseMove, QPointF(1, y), edit->mapToGlobal(QPointF(1, y)),
+                       Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(edit, &drag);
+      QTest::mouseRelease(edit, Qt::LeftButton, Qt::NoModifier, QPoint(1, y));
+    }
+    QCOMPARE(edit->selectedText(), wholeText ? old : old.mid(1));
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(w.Text(box), shown);
+    QCOMPARE(Variable(*w.form, box), value);
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // ---- The locale's own digits ----
+
+  // Under ar_EG and fa_IR a key of the locale's own digits (Arabic-Indic
+  // U+0660.., Persian U+06F0..) types the digit, in every box, as the key's
+  // text arrives from the keyboard; a paste of them is read the same way.
+  void nativeDigitsAreDigits_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("zero");  // the locale's zero digit
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("digits");  // ASCII digits, typed as the locale's
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");  // -1: the day count, which feeds nothing
+    const struct {
+      const char* box;
+      const char* digits;
+      const char* shown;
+      double value;
+    } boxes[] = {
+        {"Edit_year", "-1984", "-1984", -1984.0}, {"Edit_month", "11", "11", 11.0},
+        {"Edit_day", "27", "27", 27.0},           {"Edit_hour", "23", "23", 23.0},
+        {"Edit_min", "45", "45", 45.0},           {"Edit_sec", "59", "59", 59.0},
+        {"Edit_timezone", "-3:30", "-3:30", -3.5}, {"Edit_days_generate", "365", "365", -1.0},
+    };
+    for (const auto& [locale, zero] :
+         {std::pair{"ar_EG.UTF-8", 0x0660}, std::pair{"fa_IR.UTF-8", 0x06F0}}) {
+      for (const auto& b : boxes) {
+        QTest::addRow("%s, %s", locale, b.box)
+            << locale << zero << b.box << b.digits << b.shown << b.value;
+      }
+    }
+  }
+  void nativeDigitsAreDigits() {
+    QFETCH(QString, locale);
+    QFETCH(int, zero);
+    QFETCH(QString, box);
+    QFETCH(QString, digits);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    const QByteArray name = locale.toLatin1();
+    RecordedBoxes boxes;
+    Window w(platform::LocaleSettings::FromLocaleNames(name.constData(), name.constData()));
+    QString native;
+    for (const QChar c : digits) {
+      native += c.isDigit() ? QChar(static_cast<char16_t>(zero + c.digitValue())) : c;
+    }
+    platform::EditBox* edit = w.Edit(box);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    for (const QChar c : native) {
+      // The key event a keyboard of the locale sends: the character as its text.
+      QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(c.unicode()), QString(c),
+                          Qt::NoModifier);
+    }
+    QCOMPARE(w.Text(box), shown);
+    if (value != -1.0) QCOMPARE(Variable(*w.form, box), value);
+    QCOMPARE(boxes.errors, QStringList());
+    // Pasted, the same digits are the same value.
+    w.Paste(box, native.mid(native.size() - 1));
+    QCOMPARE(w.Text(box), shown.mid(shown.size() - 1));
   }
 };
 

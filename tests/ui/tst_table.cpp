@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTime>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -241,6 +242,47 @@ class TableTest : public QObject {
     QVERIFY(form_->findChild<QLabel*>("Label_progress")->isHidden());
   }
 
+  // The progress of the longest table a date allows is read whole, at its
+  // first pump and as it will stand at its end (its label does not grow as
+  // the run goes), inside the window, under en_US and de_DE.
+  void progressOfTheLongestTableFitsItsLabel_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en_US") << "en_US.UTF-8";
+    QTest::newRow("de_DE") << "de_DE.UTF-8";
+  }
+  void progressOfTheLongestTableFitsItsLabel() {
+    QFETCH(QString, locale);
+    UseLocale(locale.toLatin1().constData());
+    SetMoment(1899, 12, 30, 0, 0, 0);
+    SetDays("2958465");
+    QString shown;
+    QStringList faults;
+    AtFirstPump([&] {
+      const auto* progress = form_->findChild<QLabel*>("Label_progress");
+      if (progress == nullptr) {
+        faults << "no progress";
+      } else {
+        shown = progress->text();
+        const int room = progress->contentsRect().width();
+        for (const QString& text : {shown, QStringLiteral("2958465 of 2958465 days (100%)"),
+                                    QStringLiteral("655000 of 2958465 days (22%)")}) {
+          const int needed = progress->fontMetrics().horizontalAdvance(text);
+          if (needed > room) {
+            faults << QStringLiteral("%1 needs %2, has %3").arg(text).arg(needed).arg(room);
+          }
+        }
+        if (progress->geometry().right() >= form_->width()) faults << "beyond the window";
+        if (progress->fontMetrics().height() > progress->contentsRect().height())
+          faults << "too low";
+      }
+      controls::Button_Clear(form_)->click();
+    });
+    Generate();
+    QCOMPARE(shown, QStringLiteral("1000 of 2958465 days (0%)"));
+    QCOMPARE(faults, QStringList());
+    QCOMPARE(Lines().size(), std::size_t{1001});
+  }
+
   void runNotStoppedEndsWithAllRows() {
     SetDays("2500");
     Generate();
@@ -344,27 +386,122 @@ class TableTest : public QObject {
     QCOMPARE(Lines().size(), std::size_t{2501});
   }
 
-  // The last day a date can hold is 9999-12-31: a run that reaches it ends
-  // there with the error of the day after, and no empty row follows the last
-  // day in the list, the saved file or the clipboard.
-  void runReachingTheLastDayEndsWithItsLastRow() {
+  // The last day a date can hold is 9999-12-31. A table that would pass it is
+  // refused before anything is computed, naming the most days that fit (worked
+  // out here with QDate); one that reaches it ends with that day's row, and no
+  // empty row follows it in the list, the saved file or the clipboard.
+  void tablePastTheLastDayIsRefused_data() {
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("3,000,000 days from 2026") << QDate(2026, 1, 1) << QTime(12, 0) << 3'000'000
+                                             << false;
+    QTest::newRow("one day too many") << QDate(9999, 12, 20) << QTime(8, 0) << 13 << false;
+    QTest::newRow("from the first day, one too many")
+        << QDate(1899, 12, 30) << QTime(0, 0) << 2'958'467 << false;
+    QTest::newRow("to the last day") << QDate(9999, 12, 20) << QTime(8, 0) << 12 << true;
+    QTest::newRow("the last day's last second")
+        << QDate(9999, 12, 31) << QTime(23, 59, 59) << 1 << true;
+  }
+  void tablePastTheLastDayIsRefused() {
+    QFETCH(QDate, start);
+    QFETCH(QTime, time);
+    QFETCH(int, days);
+    QFETCH(bool, fits);
     QTemporaryDir dir;
-    SetMoment(9999, 12, 20, 8, 0, 0);
-    SetDays("30");
+    controls::ListBox1(form_)->Items().Add("kept");
+    SetMoment(static_cast<std::uint16_t>(start.year()), static_cast<std::uint16_t>(start.month()),
+              static_cast<std::uint16_t>(start.day()), static_cast<std::uint16_t>(time.hour()),
+              static_cast<std::uint16_t>(time.minute()), static_cast<std::uint16_t>(time.second()));
+    SetDays(QString::number(days));
+    const std::uint64_t computed = form_->ComputeCount();
     Generate();
-    QCOMPARE(errors_, QStringList{"Invalid argument to date decode."});
-    QCOMPARE(Lines().size(), std::size_t{1 + 12});  // 12-20 .. 12-31
-    QCOMPARE(Row(12).substr(0, 22), std::string("08:00:00    9999-12-31"));
-    for (const std::string& line : Lines()) QVERIFY(!line.empty());
+    QCOMPARE(errors_, QStringList());
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
+    const qint64 most = start.daysTo(QDate(9999, 12, 31)) + 1;
+    if (!fits) {
+      QCOMPARE(messages_, QStringList{QString::number(days) + " days from " +
+                                      start.toString(Qt::ISODate) +
+                                      " run past 9999-12-31, the last day a table can show: at "
+                                      "most " +
+                                      QString::number(most) + " days from that date."});
+      QCOMPARE(Lines(), std::vector<std::string>{"kept"});
+      QVERIFY(!controls::Button_save(form_)->isEnabled());
+      QCOMPARE(form_->ComputeCount(), computed);
+      return;
+    }
+    QCOMPARE(messages_, QStringList());
+    QCOMPARE(static_cast<qint64>(days), most);
+    QCOMPARE(Lines().size(), static_cast<std::size_t>(1 + days));
+    QCOMPARE(QString::fromStdString(Row(Lines().size() - 1).substr(0, 22)),
+             time.toString("HH:mm:ss") + "    9999-12-31");
+    for (const std::string& line : Lines()) QVERIFY(!line.empty());
     chosenFile_ = dir.filePath("end.txt");
     controls::Button_save(form_)->click();
     const QByteArray saved = ReadAll(*chosenFile_);
     QCOMPARE(saved, WithCrLf(Lines()));
     QVERIFY(!saved.contains("\r\n\r\n"));
-    QCOMPARE(saved.count("\r\n"), 13);
+    QCOMPARE(saved.count("\r\n"), 1 + days);
     controls::CopytoClipboard1(form_)->trigger();
     QCOMPARE(platform::ClipboardText(), saved);
+  }
+
+  // The rows whose local date lies past the year 6000 are drawn as the result
+  // box is drawn for such a year, with its reason as their tooltip; the rows
+  // before them, the header and a later table within the years are not.
+  void rowsBeyondTheMethodsYearsAreMarked_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("firstMarked");  // the first marked row (1: the first day); 0: none
+    QTest::newRow("across New Year 6001") << 6000 << 12 << 30 << 4 << 3;
+    QTest::newRow("from 6001-01-01") << 6001 << 1 << 1 << 2 << 1;
+    QTest::newRow("all past") << 9000 << 6 << 1 << 3 << 1;
+    QTest::newRow("ending on 6000-12-31") << 6000 << 12 << 29 << 3 << 0;
+    QTest::newRow("2024") << 2024 << 1 << 1 << 3 << 0;
+  }
+  void rowsBeyondTheMethodsYearsAreMarked() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QFETCH(int, days);
+    QFETCH(int, firstMarked);
+    // The result box's marks for a moment beyond the years.
+    SetMoment(6001, 1, 1, 12, 0, 0);
+    const QPalette marked = controls::Edit_KESTROVALUNDE(form_)->palette();
+    QCOMPARE(marked.color(QPalette::Base), QColor(255, 224, 160));
+    // A marked table first, so that a later one shows its marks are gone.
+    SetDays("2");
+    Generate();
+    SetMoment(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+              static_cast<std::uint16_t>(day), 12, 0, 0);
+    SetDays(QString::number(days));
+    Generate();
+    QCOMPARE(errors_, QStringList());
+    const platform::LineListModel& model = controls::ListBox1(form_)->Items();
+    QCOMPARE(model.rowCount(), 1 + days);
+    for (int row = 0; row <= days; ++row) {
+      const QModelIndex at = model.index(row);
+      const bool beyond = firstMarked != 0 && row >= firstMarked;
+      if (beyond) {
+        QCOMPARE(model.data(at, Qt::BackgroundRole).value<QColor>(),
+                 marked.color(QPalette::Base));
+        QCOMPARE(model.data(at, Qt::ForegroundRole).value<QColor>(),
+                 marked.color(QPalette::Text));
+        QVERIFY(model.data(at, Qt::ToolTipRole).toString().contains(
+            "outside the method's range, the years -2000 to 6000"));
+      } else {
+        QVERIFY2(!model.data(at, Qt::BackgroundRole).isValid(), qPrintable(QString::number(row)));
+        QVERIFY(!model.data(at, Qt::ForegroundRole).isValid());
+        QVERIFY(!model.data(at, Qt::ToolTipRole).isValid());
+      }
+    }
+    // Cleared, nothing stays marked for the next lines.
+    controls::Button_Clear(form_)->click();
+    controls::ListBox1(form_)->Items().Add("line");
+    QVERIFY(!model.data(model.index(0), Qt::BackgroundRole).isValid());
   }
 
   void fullListEndsTheRunWithItsRowsIntact() {

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <utility>
+#include <vector>
 
 #include "platform/line_list.hpp"
 #include "window_test_support.hpp"
@@ -83,7 +85,7 @@ class WindowTest : public QObject {
                   const QString& hint = {}) {
       QTest::newRow(name) << QString::fromLatin1(name) << parent << place << shown << hint;
     };
-    row("Label_UT", form, {296, 48, 0, 0}, QString(),
+    row("Label_UT", form, {-1, 48, 0, 0}, QString(),
         "Universal Time (UT) = Hour:Minute:Second  Year.Month.Day");
     row("Label1", form, {56, 140, 0, 0}, "Julian Day =");
     row("Edit_JD", form, {136, 136, 121, 21}, QString(), "Julian Day");
@@ -97,15 +99,15 @@ class WindowTest : public QObject {
     row("Edit_KESTROVALUNDE", form, {136, 200, 143, 21}, QString(), eot);
     // Buttons name their shortcut in their tooltips.
     row("Button1", form, {292, 200, 57, 25}, "Generate", "Generate the table (Alt+G)");
-    row("Label6", form, {356, 206, 0, 0}, "For");
-    row("Edit_days_generate", form, {380, 202, 49, 21}, "30");
-    row("Label5", form, {436, 206, 0, 0}, "Days");
+    row("Label6", form, {-1, 206, 0, 0}, "For");
+    row("Edit_days_generate", form, {-1, 202, 0, 21}, "30");
+    row("Label5", form, {-1, 206, 0, 0}, "Days");
     row("Button_Clear", form, {478, 200, 57, 25}, "Clear",
         "Clear the list, or stop the table being built (Alt+C)");
     row("Button_save", form, {544, 200, 49, 25}, "Save", "Save the table as a text file (Alt+S)");
     row("Button_chart", form, {544, 168, 49, 25}, "Chart", "Show the chart of the table (Alt+H)");
     row("Button_about", form, {576, 8, 49, 17}, "About", "About Kestrovalunde (Alt+A)");
-    row("GroupBox_Time_and_Date", form, {8, 8, 265, 113}, "Local Time and Date");
+    row("GroupBox_Time_and_Date", form, {8, 8, 0, 113}, "Local Time and Date");
     row("ListBox1", form, {0, 280, 632, 173}, "");
     row("Edit_year", group, {8, 24, 49, 21}, "2024", "Year");
     row("UpDown_year", group, {56, 23, 16, 24}, "");
@@ -120,10 +122,10 @@ class WindowTest : public QObject {
     row("Edit_sec", group, {184, 56, 49, 21}, "0", "Second");
     row("UpDown_sec", group, {232, 55, 16, 24}, "");
     row("Button_Now", group, {8, 88, 41, 17}, "Now", "Take the moment from the clock (Alt+N)");
-    row("CheckBox_Real_Time", group, {56, 88, 73, 17}, "Real Time",
+    row("CheckBox_Real_Time", group, {56, 88, 0, 17}, "Real Time",
         "Follow the clock every second (Alt+R)");
-    row("Label4", group, {136, 92, 0, 0}, "Time Zone:");
-    row("Edit_timezone", group, {208, 86, 41, 21}, "0", "Time Zone");
+    row("Label4", group, {-1, 92, 0, 0}, "Time Zone:");
+    row("Edit_timezone", group, {-1, 86, 0, 21}, "0", "Time Zone");
   }
   void controlsInPlace() {
     QFETCH(QString, name);
@@ -136,9 +138,16 @@ class WindowTest : public QObject {
     const auto* control = w.form->findChild<QWidget*>(name);
     QVERIFY2(control != nullptr, qPrintable(name));
     QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->pos(), place.topLeft());
+    if (place.x() < 0) {
+      // Moved or widened to fit its text (controlsMakeRoomForTheirTexts).
+      QCOMPARE(control->y(), place.y());
+    } else {
+      QCOMPARE(control->pos(), place.topLeft());
+    }
     if (place.width() > 0) {
       QCOMPARE(control->size(), place.size());
+    } else if (place.height() > 0) {
+      QCOMPARE(control->height(), place.height());
     } else {
       QCOMPARE(control->size(), control->sizeHint());
     }
@@ -174,27 +183,87 @@ class WindowTest : public QObject {
   void textsFitTheirBoxes_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("locale");  // empty: the test's dot locale
     QTest::newRow("negative equation of time")
-        << "Edit_KESTROVALUNDE" << "-12.480 = -12m 28.889s";
+        << "Edit_KESTROVALUNDE" << "-12.480 = -12m 28.889s" << "";
     QTest::newRow("most negative equation of time")
-        << "Edit_KESTROVALUNDE" << "-14.599 = -14m 35.940s";
-    QTest::newRow("largest equation of time") << "Edit_KESTROVALUNDE" << "16.499 = 16m 29.940s";
-    QTest::newRow("a hundred thousand days") << "Edit_days_generate" << "100000";
-    QTest::newRow("Julian Day") << "Edit_JD" << "2460384.91666667";
-    QTest::newRow("Modified Julian Day") << "Edit_MJD" << "60384.4166666667";
-    QTest::newRow("lowest year") << "Edit_year" << "-32768";
-    QTest::newRow("half-hour zone west") << "Edit_timezone" << "-3.5";
+        << "Edit_KESTROVALUNDE" << "-14.599 = -14m 35.940s" << "";
+    QTest::newRow("largest equation of time")
+        << "Edit_KESTROVALUNDE" << "16.499 = 16m 29.940s" << "";
+    QTest::newRow("a hundred thousand days") << "Edit_days_generate" << "100000" << "";
+    QTest::newRow("Julian Day") << "Edit_JD" << "2460384.91666667" << "";
+    QTest::newRow("Modified Julian Day") << "Edit_MJD" << "60384.4166666667" << "";
+    QTest::newRow("lowest year") << "Edit_year" << "-32768" << "";
+    QTest::newRow("half-hour zone west") << "Edit_timezone" << "-3.5" << "";
+    QTest::newRow("zone in h:mm:ss") << "Edit_timezone" << "05:30:00" << "";
+    QTest::newRow("signed zone in h:mm:ss") << "Edit_timezone" << "-05:30:00" << "";
+    QTest::newRow("local mean time of Berlin") << "Edit_timezone" << "0:53:28" << "";
+    QTest::newRow("the most days a table can have") << "Edit_days_generate" << "2958465" << "";
+    QTest::newRow("de_DE: quarter-hour zone west")
+        << "Edit_timezone" << "-12,75" << "de_DE.UTF-8";
+    QTest::newRow("de_DE: signed zone in h:mm:ss")
+        << "Edit_timezone" << "+05:30:00" << "de_DE.UTF-8";
+    QTest::newRow("de_DE: the most days") << "Edit_days_generate" << "2958465" << "de_DE.UTF-8";
+    QTest::newRow("de_DE: most negative equation of time")
+        << "Edit_KESTROVALUNDE" << "-14,599 = -14m 35,940s" << "de_DE.UTF-8";
   }
   void textsFitTheirBoxes() {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    Window w;
+    QFETCH(QString, locale);
+    const QByteArray localeName = locale.toLatin1();
+    Window w(locale.isEmpty() ? test_support::Dot24()
+                              : platform::LocaleSettings::FromLocaleNames(localeName.constData(),
+                                                                          localeName.constData()));
     const platform::EditBox* edit = w.Edit(name);
     const int needed = QFontMetrics(edit->font()).horizontalAdvance(text);
     QVERIFY2(needed <= TextRoom(edit), qPrintable(QStringLiteral("%1 needs %2 pixels, has %3")
                                                       .arg(text)
                                                       .arg(needed)
                                                       .arg(TextRoom(edit))));
+  }
+
+  // The boxes widened for their texts keep their rows: each control of the
+  // zone's row and of the table's row stays clear of the next, in the order of
+  // the layout, and the zone box keeps its right edge under the date boxes'.
+  void controlsMakeRoomForTheirTexts_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en_US") << "en_US.UTF-8";
+    QTest::newRow("de_DE") << "de_DE.UTF-8";
+  }
+  void controlsMakeRoomForTheirTexts() {
+    QFETCH(QString, locale);
+    const QByteArray name = locale.toLatin1();
+    Window w(platform::LocaleSettings::FromLocaleNames(name.constData(), name.constData()));
+    const auto extent = [&w](const char* control) {
+      const auto* widget = w.form->findChild<QWidget*>(QString::fromLatin1(control));
+      // A check box's text reaches as far as its size hint.
+      const int width = qobject_cast<const QCheckBox*>(widget) != nullptr
+                            ? widget->sizeHint().width()
+                            : widget->width();
+      return std::pair{widget->x(), widget->x() + width};
+    };
+    const std::vector<std::vector<const char*>> rows{
+        {"Button_Now", "CheckBox_Real_Time", "Label4", "Edit_timezone"},
+        {"Button1", "Label6", "Edit_days_generate", "Label5", "Button_Clear", "Button_save"}};
+    for (const auto& row : rows) {
+      for (std::size_t i = 0; i + 1 < row.size(); ++i) {
+        QVERIFY2(extent(row[i]).second < extent(row[i + 1]).first,
+                 qPrintable(QStringLiteral("%1 ends at %2, %3 starts at %4")
+                                .arg(row[i])
+                                .arg(extent(row[i]).second)
+                                .arg(row[i + 1])
+                                .arg(extent(row[i + 1]).first)));
+      }
+    }
+    // The zone box keeps its distance to the group box's edge, and the group
+    // box stays clear of the UT label.
+    const auto* group = w.form->findChild<QWidget*>("GroupBox_Time_and_Date");
+    QCOMPARE(group->width() - extent("Edit_timezone").second, 265 - (208 + 41));
+    QVERIFY(group->geometry().right() < extent("Label_UT").first);
+    // And the Real Time box shows its whole caption.
+    const auto* realTime = w.form->findChild<QCheckBox*>("CheckBox_Real_Time");
+    QVERIFY(realTime->width() >= realTime->sizeHint().width());
   }
 
   // The results can be selected and copied, but typing changes nothing.
