@@ -30,7 +30,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
-#include "platform/locale_settings.hpp"
+#include "platform/system_locale.hpp"
 #include "ratio_report.hpp"
 #include "ui/main.hpp"
 
@@ -82,7 +82,7 @@ BENCHMARK(BM_TableBareLoop)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRe
 
 // The row texts alone: the split of the moment and the row of a fixed value.
 void BM_TableRowTexts(benchmark::State& state) {
-  const platform::LocaleSettings locale = platform::LocaleSettings::FromSystem();
+  const platform::LocaleSettings locale = platform::LocaleSettingsFromSystem();
   platform::DateTimeValue moment =
       platform::EncodeDate(kYear, kMonth, kDay) + platform::EncodeTime(kHour, 0, 0, 0);
   for (auto _ : state) {
@@ -114,7 +114,7 @@ T* Control(const TForm1& form, const char* name) {
 }
 
 struct Window {
-  platform::LocaleSettings locale = platform::LocaleSettings::FromSystem();
+  platform::LocaleSettings locale = platform::LocaleSettingsFromSystem();
   StartClock clock;
   TForm1 form{locale, clock};
   platform::ListBox* list = Control<platform::ListBox>(form, "ListBox1");
@@ -229,7 +229,7 @@ int StartupChild(int argc, char** argv, bool mainWindow) {
   QApplication app(argc, argv);
   FirstPaint firstPaint;
   if (mainWindow) {
-    const platform::LocaleSettings locale = platform::LocaleSettings::FromSystem();
+    const platform::LocaleSettings locale = platform::LocaleSettingsFromSystem();
     const platform::SystemClock clock;
     TForm1 form(locale, clock);
     form.installEventFilter(&firstPaint);

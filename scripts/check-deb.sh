@@ -20,15 +20,7 @@ export DEBIAN_FRONTEND=noninteractive
 ./scripts/install-deps.sh || fail "installing the build's packages"
 # The validators, lintian and the virtual screen, needed by this check only.
 tools=(desktop-file-utils appstream xvfb xauth dpkg-dev lintian)
-missing=()
-for p in "${tools[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]} > 0)); then
-  "${sudo_cmd[@]}" apt-get update -qq || fail "apt-get update"
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
-    fail "apt-get install ${missing[*]}"
-fi
+./scripts/ensure-packages.sh "${tools[@]}" || fail "installing ${tools[*]}"
 
 echo "== building the package in $dir =="
 ./scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_BUILD_TESTS=OFF ||

@@ -7,38 +7,17 @@
 # The arm64 libraries are installed beside the amd64 ones: only libraries and
 # their CMake packages (Multi-Arch: same), never the arm64 Qt tools, which
 # would replace the amd64 ones. apt-get is first asked what it would do, and
-# the script stops if that would remove a package.
+# the script stops if that would remove a package (scripts/ensure-packages.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-arm64}
 
-sudo_cmd=()
-if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
-
 ./scripts/install-deps.sh
 ./scripts/ensure-packages.sh crossbuild-essential-arm64 qemu-user-static
-
-arm64=(qt6-base-dev:arm64 libqt6opengl6-dev:arm64 qt6-charts-dev:arm64 qt6-svg-dev:arm64
-       libgl-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
-       libcli11-dev)  # header-only (Architecture: all): the one package serves both
-missing=()
-for p in "${arm64[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]} > 0)); then
-  export DEBIAN_FRONTEND=noninteractive
-  if ! dpkg --print-foreign-architectures | grep -qx arm64; then
-    "${sudo_cmd[@]}" dpkg --add-architecture arm64
-  fi
-  "${sudo_cmd[@]}" apt-get update -qq
-  if apt-get install -s --no-install-recommends "${missing[@]}" | grep -q '^Remv'; then
-    echo "Installing ${missing[*]} would remove packages; stopping:" >&2
-    apt-get install -s --no-install-recommends "${missing[@]}" | grep '^Remv' >&2
-    exit 1
-  fi
-  echo "Installing: ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# ensure-packages.sh adds the arm64 architecture and stops rather than remove a package.
+./scripts/ensure-packages.sh qt6-base-dev:arm64 libqt6opengl6-dev:arm64 qt6-charts-dev:arm64 \
+  qt6-svg-dev:arm64 libgl-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 \
+  libcli11-dev  # header-only (Architecture: all): the one package serves both
 
 echo "== aarch64 build in $dir =="
 ./scripts/build.sh "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \

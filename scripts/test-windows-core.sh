@@ -15,23 +15,10 @@ started=$SECONDS
 
 fail() { echo "test-windows-core: FAIL: $*" >&2; exit 1; }
 
-sudo_cmd=()
-if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
-export DEBIAN_FRONTEND=noninteractive
-
 # The cross compiler (posix threads: std::thread), GoogleTest's sources and
 # the 64-bit wine loader.
 packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine64)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]} > 0)); then
-  echo "== installing: ${missing[*]} =="
-  "${sudo_cmd[@]}" apt-get update -qq || fail "apt-get update"
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
-    fail "apt-get install ${missing[*]}"
-fi
+./scripts/ensure-packages.sh "${packages[@]}" || fail "installing ${packages[*]}"
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 [[ -x $wine ]] || wine=$(command -v wine64 || command -v wine) || fail "no wine64 loader"

@@ -5,7 +5,7 @@
 
 #include "platform/clock.hpp"
 #include "platform/dialogs.hpp"
-#include "platform/locale_settings.hpp"
+#include "platform/system_locale.hpp"
 #include "ui/main.hpp"
 
 int main(int argc, char* argv[]) {
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
 
   // The user's locale, read once. The core's built-in tables are read with "."
   // on first use, whatever the locale, and need nothing at start-up.
-  const platform::LocaleSettings locale = platform::LocaleSettings::FromSystem();
+  const platform::LocaleSettings locale = platform::LocaleSettingsFromSystem();
 
   const platform::SystemClock clock;
   TForm1 form(locale, clock);

@@ -7,13 +7,13 @@
 
 #include "cli/cli.hpp"
 #include "platform/clock.hpp"
-#include "platform/locale_settings.hpp"
 #include "platform/standard_output.hpp"
+#include "platform/system_locale.hpp"
 
 int main(int argc, char* argv[]) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const platform::SystemClock clock;
-  cli::Environment environment{platform::LocaleSettings::FromSystem(), &clock};
+  cli::Environment environment{platform::LocaleSettingsFromSystem(), &clock};
   // The core's built-in tables are read with "." on first use, whatever the
   // locale: nothing to set or load here.
   // Standard output through a buffer that keeps why a write failed.

@@ -15,7 +15,9 @@ foreach(probe IN LISTS PROBES)
     set(layer ${CMAKE_MATCH_1})
     if(rc EQUAL 0)
       message(SEND_ERROR "${probe}: compiled, so it reaches \"${layer}/...\"")
-    elseif(NOT out MATCHES "${layer}/[a-z_]+\\.hpp.*(No such file|not found|Cannot open)")
+    # The missing file must be the layer's header itself (GCC, Clang, MSVC), not
+    # one that a header of the layer includes in turn (Qt's, say).
+    elseif(NOT out MATCHES "(${layer}/[a-z_]+\\.hpp: No such file|'${layer}/[a-z_]+\\.hpp' file not found|Cannot open include file: '${layer}/[a-z_]+\\.hpp')")
       message(SEND_ERROR "${probe}: failed, but not on the ${layer} header:\n${out}")
     else()
       message(STATUS "${probe}: does not see \"${layer}/...\", as it should")

@@ -27,6 +27,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/line_list.hpp"
 #include "platform/save_dialog.hpp"
+#include "platform/system_locale.hpp"
 #include "ui/chart_data.hpp"
 #include "ui/chart_window.hpp"
 #include "ui/eot_series.hpp"
@@ -443,7 +444,7 @@ class ChartTest : public QObject {
     const locale_t installed = newlocale(LC_TIME_MASK, name.constData(), locale_t{});
     if (installed == locale_t{}) QSKIP("locale not installed");
     freelocale(installed);
-    Window w(platform::LocaleSettings::FromLocaleNames(name.constData(), name.constData()));
+    Window w(platform::LocaleSettingsFromNames(name.constData(), name.constData()));
     w.clock.moment = {2026, 1, 1, 12, 0, 0, 0};
     controls::Button_Now(w.form)->click();
     controls::Edit_days_generate(w.form)->SetText("60");

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <utility>
 
+#include "platform/system_locale.hpp"
 #include "window_test_support.hpp"
 
 using test_support::RecordedBoxes;
@@ -1434,7 +1435,7 @@ class EntryTest : public QObject {
     QFETCH(double, value);
     const QByteArray name = locale.toLatin1();
     RecordedBoxes boxes;
-    Window w(platform::LocaleSettings::FromLocaleNames(name.constData(), name.constData()));
+    Window w(platform::LocaleSettingsFromNames(name.constData(), name.constData()));
     QString native;
     for (const QChar c : digits) {
       native += c.isDigit() ? QChar(static_cast<char16_t>(zero + c.digitValue())) : c;

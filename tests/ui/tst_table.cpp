@@ -22,6 +22,7 @@
 #include "platform/files.hpp"
 #include "platform/line_list.hpp"
 #include "platform/save_dialog.hpp"
+#include "platform/system_locale.hpp"
 #include "support/fake_clock.hpp"
 #include "support/locales.hpp"
 #include "support/small_file_system.hpp"
@@ -79,7 +80,7 @@ class TableTest : public QObject {
 
   // A new window under the named locale, as the program makes it at start.
   void UseLocale(const char* name) {
-    locale_ = platform::LocaleSettings::FromLocaleNames(name, name);
+    locale_ = platform::LocaleSettingsFromNames(name, name);
     form_ = std::make_unique<TForm1>(locale_, clock_);
   }
 

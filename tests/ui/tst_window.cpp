@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/line_list.hpp"
+#include "platform/system_locale.hpp"
 #include "window_test_support.hpp"
 
 using test_support::RecordedBoxes;
@@ -213,7 +214,7 @@ class WindowTest : public QObject {
     QFETCH(QString, locale);
     const QByteArray localeName = locale.toLatin1();
     Window w(locale.isEmpty() ? test_support::Dot24()
-                              : platform::LocaleSettings::FromLocaleNames(localeName.constData(),
+                              : platform::LocaleSettingsFromNames(localeName.constData(),
                                                                           localeName.constData()));
     const platform::EditBox* edit = w.Edit(name);
     const int needed = QFontMetrics(edit->font()).horizontalAdvance(text);
@@ -234,7 +235,7 @@ class WindowTest : public QObject {
   void controlsMakeRoomForTheirTexts() {
     QFETCH(QString, locale);
     const QByteArray name = locale.toLatin1();
-    Window w(platform::LocaleSettings::FromLocaleNames(name.constData(), name.constData()));
+    Window w(platform::LocaleSettingsFromNames(name.constData(), name.constData()));
     const auto extent = [&w](const char* control) {
       const auto* widget = w.form->findChild<QWidget*>(QString::fromLatin1(control));
       // A check box's text reaches as far as its size hint.

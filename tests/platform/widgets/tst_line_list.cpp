@@ -23,6 +23,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/locale_settings.hpp"
 #include "platform/line_list.hpp"
+#include "platform/system_locale.hpp"
 
 using platform::LineListModel;
 using platform::ListBox;
@@ -366,7 +367,7 @@ class LineListTest : public QObject {
         QSKIP("the locale is not installed here (scripts/install-deps.sh makes it)");
       }
       const std::string name = locale.toStdString();
-      const auto settings = platform::LocaleSettings::FromLocaleNames(name, name);
+      const auto settings = platform::LocaleSettingsFromNames(name, name);
       // An afternoon and a morning, a negative and a positive equation of time.
       rows.push_back(evaluation::TableRow(46372.5998263889, -0.0186833, settings));  // 2026-12-16
       rows.push_back(evaluation::TableRow(46373.25, 16.4324, settings));

@@ -1,5 +1,5 @@
 // Locale settings from Qt's locale data and from the environment.
-#include "platform/locale_settings.hpp"
+#include "platform/system_locale.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 namespace {
 
 using platform::LocaleSettings;
+using platform::LocaleSettingsFromNames;
+using platform::LocaleSettingsFromSystem;
 
 bool operator==(const LocaleSettings& a, const LocaleSettings& b) {
   return a.decimalSeparator == b.decimalSeparator && a.shortDateFormat == b.shortDateFormat &&
@@ -61,7 +63,7 @@ TEST(LocaleSettingsFromNames, MapsQtLocaleData) {
       {"ar_EG.UTF-8", "C", '.', "m/d/yy", '/', false, "3/5/24 | 9:07:09 pm"},
   };
   for (const NamedCase& c : cases) {
-    const LocaleSettings l = LocaleSettings::FromLocaleNames(c.numeric, c.time);
+    const LocaleSettings l = LocaleSettingsFromNames(c.numeric, c.time);
     const std::string at = c.numeric + " / " + c.time;
     EXPECT_EQ(l.decimalSeparator, c.decimalSeparator) << at;
     EXPECT_EQ(l.shortDateFormat, c.shortDateFormat) << at;
@@ -86,7 +88,7 @@ TEST(LocaleSettingsFromNames, HourPaddingOfTheLocale) {
   };
   const double morning = platform::EncodeTime(9, 5, 7, 0);
   for (const Case& c : cases) {
-    const LocaleSettings l = LocaleSettings::FromLocaleNames(c.name, c.name);
+    const LocaleSettings l = LocaleSettingsFromNames(c.name, c.name);
     EXPECT_EQ(platform::TimeToStr(morning, l), c.text) << c.name;
   }
 }
@@ -95,7 +97,7 @@ TEST(LocaleSettingsFromNames, HourPaddingOfTheLocale) {
 // "." and "m/d/yy", 12-hour clock without leading zero, "am"/"pm" after.
 TEST(LocaleSettingsFromNames, DefaultsWhereTheLocaleGivesNothing) {
   for (const char* name : {"C", "POSIX", "", "C.UTF-8", "xx_YY.UTF-8"}) {
-    EXPECT_TRUE(LocaleSettings::FromLocaleNames(name, name) == LocaleSettings{}) << name;
+    EXPECT_TRUE(LocaleSettingsFromNames(name, name) == LocaleSettings{}) << name;
   }
   EXPECT_EQ(DateAndTime(LocaleSettings{}), "3/5/24 | 9:07:09 pm");
 }
@@ -158,16 +160,16 @@ TEST_F(LocaleEnvironment, FromSystemReadsEachCategoryAndChangesNoGlobalLocale) {
   const QString qtDefault = QLocale().name();
 
   SetAll({std::nullopt, "de_DE.UTF-8", "en_US.UTF-8", "C"});
-  const LocaleSettings mixed = LocaleSettings::FromSystem();
+  const LocaleSettings mixed = LocaleSettingsFromSystem();
   EXPECT_EQ(mixed.decimalSeparator, ',');
   EXPECT_EQ(DateAndTime(mixed), "3/5/24 | 9:07:09 PM");
 
   SetAll({"de_DE.UTF-8", std::nullopt, "en_US.UTF-8", std::nullopt});
-  const LocaleSettings german = LocaleSettings::FromSystem();
-  EXPECT_TRUE(german == LocaleSettings::FromLocaleNames("de_DE", "de_DE"));
+  const LocaleSettings german = LocaleSettingsFromSystem();
+  EXPECT_TRUE(german == LocaleSettingsFromNames("de_DE", "de_DE"));
 
   SetAll({std::nullopt, std::nullopt, std::nullopt, std::nullopt});
-  EXPECT_TRUE(LocaleSettings::FromSystem() == LocaleSettings{});
+  EXPECT_TRUE(LocaleSettingsFromSystem() == LocaleSettings{});
 
   EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), cLocale);
   EXPECT_EQ(QLocale().name(), qtDefault);

@@ -1,4 +1,4 @@
-#include "platform/locale_settings.hpp"
+#include "platform/system_locale.hpp"
 
 #include <QLocale>
 #include <QString>
@@ -169,8 +169,8 @@ void ReadTimeForm(const QLocale& locale, LocaleSettings& settings) {
 
 }  // namespace
 
-LocaleSettings LocaleSettings::FromLocaleNames(std::string_view numericLocale,
-                                               std::string_view timeLocale) {
+LocaleSettings LocaleSettingsFromNames(std::string_view numericLocale,
+                                       std::string_view timeLocale) {
   LocaleSettings settings;
   const QLocale numeric = LocaleOfName(numericLocale);
   if (numeric.language() != QLocale::C) {
@@ -191,9 +191,9 @@ LocaleSettings LocaleSettings::FromLocaleNames(std::string_view numericLocale,
   return settings;
 }
 
-LocaleSettings LocaleSettings::FromSystem() {
-  return FromLocaleNames(LocaleNameFromEnvironment("LC_NUMERIC"),
-                         LocaleNameFromEnvironment("LC_TIME"));
+LocaleSettings LocaleSettingsFromSystem() {
+  return LocaleSettingsFromNames(LocaleNameFromEnvironment("LC_NUMERIC"),
+                                 LocaleNameFromEnvironment("LC_TIME"));
 }
 
 std::string LocaleNameFromEnvironment(std::string_view category) {

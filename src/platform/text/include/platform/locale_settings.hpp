@@ -1,9 +1,8 @@
 #pragma once
 // The user's locale settings that the program's texts depend on. They are read
-// once at start-up (FromSystem) and then passed explicitly to every conversion;
-// nothing here changes the process's C or Qt locale. The struct is plain data
-// (the Qt-free libraries pass it around); the two readers below are defined in
-// the `platform` library, which reads Qt's locale data.
+// once at start-up (platform/system_locale.hpp, which reads Qt's locale data)
+// and then passed explicitly to every conversion; nothing here changes the
+// process's C or Qt locale. Plain data: the Qt-free libraries pass it around.
 #include <string>
 #include <string_view>
 
@@ -27,19 +26,6 @@ struct LocaleSettings {
   // The zero of the locale's own digits (U+0660 under ar_EG, U+06F0 under
   // fa_IR): those ten digits are read as "0".."9", as well as the ASCII ones.
   char16_t zeroDigit = u'0';
-
-  // The settings of the user's locale as Linux programs find them (LC_ALL,
-  // LC_NUMERIC, LC_TIME, LANG), with the defaults above where it gives none.
-  static LocaleSettings FromSystem();
-
-  // The settings of named locales ("de_DE.UTF-8", "en_US", "C"): the decimal
-  // separator from `numericLocale`, the date and time forms from `timeLocale`.
-  // The forms come from Qt's locale data (QLocale's short date form and long
-  // time form). "C", "POSIX", an empty or an unknown name give the defaults
-  // above for their part; so does a separator that is not one ASCII character
-  // (Arabic U+066B, say: the program's texts are 8-bit).
-  static LocaleSettings FromLocaleNames(std::string_view numericLocale,
-                                        std::string_view timeLocale);
 };
 
 // `c` as an ASCII digit when it is one of the locale's own digits (zeroDigit ..
@@ -50,10 +36,5 @@ constexpr char16_t AsciiDigit(char16_t c, const LocaleSettings& locale) {
   }
   return c;
 }
-
-// The locale name a category ("LC_NUMERIC", "LC_TIME") takes from the
-// environment, in the order of POSIX (XBD 8.2): a non-empty LC_ALL, else a
-// non-empty variable of the category, else a non-empty LANG, else "C".
-std::string LocaleNameFromEnvironment(std::string_view category);
 
 }  // namespace platform
