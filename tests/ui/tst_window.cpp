@@ -283,23 +283,28 @@ class WindowTest : public QObject {
   // the layout, and the zone box keeps its distance to the group box's edge.
   // A zone's name typed into the zone box shows whole; the group box grows for
   // it, and the UT label, at its widest, stays clear of every other control
-  // and inside the window at its least width.
+  // and inside the window at its least width. A text longer than any zone
+  // widens the group box no further than that width, and scrolls.
   void controlsMakeRoomForTheirTexts_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("zone");  // typed into the zone box; empty: as opened; null: widest name
+    QTest::addColumn<bool>("whole");    // the zone box shows all of it
     for (const char* locale : {"en_US.UTF-8", "de_DE.UTF-8"}) {
       const QString language = QString::fromLatin1(locale).left(5);
-      QTest::addRow("%s", qPrintable(language)) << locale << "";
-      QTest::addRow("%s: zone name", qPrintable(language)) << locale << "Asia/Kolkata";
+      QTest::addRow("%s", qPrintable(language)) << locale << "" << true;
+      QTest::addRow("%s: zone name", qPrintable(language)) << locale << "Asia/Kolkata" << true;
       QTest::addRow("%s: long zone name", qPrintable(language))
-          << locale << "America/Argentina/Buenos_Aires";
+          << locale << "America/Argentina/Buenos_Aires" << true;
       QTest::addRow("%s: widest name of the database", qPrintable(language))
-          << locale << QString();
+          << locale << QString() << true;
     }
+    QTest::newRow("a text longer than any zone")
+        << "en_US.UTF-8" << QString(30, u'W') + "/" + QString(30, u'M') << false;
   }
   void controlsMakeRoomForTheirTexts() {
     QFETCH(QString, locale);
     QFETCH(QString, zone);
+    QFETCH(bool, whole);
     const QByteArray name = locale.toLatin1();
     Window w(platform::LocaleSettingsFromNames(name.constData(), name.constData()));
     platform::EditBox* zoneBox = w.Edit("Edit_timezone");
@@ -307,7 +312,7 @@ class WindowTest : public QObject {
     if (!zone.isEmpty()) w.Type("Edit_timezone", zone);
     QCOMPARE(zoneBox->Text(), zone.isEmpty() ? QStringLiteral("0") : zone);
     const int needed = QFontMetrics(zoneBox->font()).horizontalAdvance(zoneBox->Text());
-    QVERIFY2(needed <= TextRoom(zoneBox),
+    QVERIFY2((needed <= TextRoom(zoneBox)) == whole,
              qPrintable(QStringLiteral("needs %1, has %2").arg(needed).arg(TextRoom(zoneBox))));
     const auto extent = [&w](const char* control) {
       const auto* widget = w.form->findChild<QWidget*>(QString::fromLatin1(control));
