@@ -195,7 +195,7 @@ void TForm1::FitZoneBox() {
   const int wanted = std::max(zoneLeast_, EditWidthFor(Edit_timezone, Edit_timezone->text()));
   const int boxLeast = CheckBox_Real_Time->geometry().right() + 4 + Label4->width() + zoneLabelGap_;
   const int groupMost = minimumWidth() - 2 * GroupBox_Time_and_Date->x();
-  const int zoneWidth = std::clamp(wanted, zoneLeast_, groupMost - zoneEdgeGap_ - boxLeast);
+  const int zoneWidth = std::max(zoneLeast_, std::min(wanted, groupMost - zoneEdgeGap_ - boxLeast));
   const int zoneEnd = std::max(groupLeast_ - zoneEdgeGap_, boxLeast + zoneWidth);
   GroupBox_Time_and_Date->resize(zoneEnd + zoneEdgeGap_, GroupBox_Time_and_Date->height());
   Edit_timezone->setGeometry(zoneEnd - zoneWidth, Edit_timezone->y(), zoneWidth,

@@ -287,7 +287,8 @@ class WindowTest : public QObject {
   // widens the group box no further than that width, and scrolls.
   void controlsMakeRoomForTheirTexts_data() {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("zone");  // typed into the zone box; empty: as opened; null: widest name
+    // Typed into the zone box; empty: as opened; null: the database's widest name.
+    QTest::addColumn<QString>("zone");
     QTest::addColumn<bool>("whole");    // the zone box shows all of it
     for (const char* locale : {"en_US.UTF-8", "de_DE.UTF-8"}) {
       const QString language = QString::fromLatin1(locale).left(5);
@@ -347,7 +348,8 @@ class WindowTest : public QObject {
                          QSize(ut->fontMetrics().horizontalAdvance(
                                    QStringLiteral("UT = 23:59:59  -32769.12.31  *")),
                                ut->height()));
-    QVERIFY2(utWidest.right() < w.form->minimumWidth(), qPrintable(QString::number(utWidest.right())));
+    QVERIFY2(utWidest.right() < w.form->minimumWidth(),
+             qPrintable(QString::number(utWidest.right())));
     for (const QWidget* other : w.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (other == ut || !other->isVisibleTo(w.form.get()) || other->isWindow()) continue;
       QVERIFY2(!utWidest.intersects(other->geometry()), qPrintable(other->objectName()));
