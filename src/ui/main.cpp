@@ -34,11 +34,12 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   setFont(WindowFont());
   resize(kOuterWidth - kFrameWidth, kOuterHeight - kFrameHeight);
   BuildControls();
+  // FormResize never lets the window shrink under 604 x 320; the same limit
+  // given to the window manager keeps a drag from fighting it. The zone box
+  // grows within it.
+  setMinimumSize(Button_save->x() + 60 - kFrameWidth, Button_save->y() + 120 - kFrameHeight);
   FitBoxesToTexts();
   BuildChartControls();
-  // FormResize never lets the window shrink under 604 x 320; the same limit
-  // given to the window manager keeps a drag from fighting it.
-  setMinimumSize(Button_save->x() + 60 - kFrameWidth, Button_save->y() + 120 - kFrameHeight);
   SetTabOrder();
   BindHandlers();
   SetUpAccess();

@@ -153,30 +153,20 @@ void TForm1::FitBoxesToTexts() {
   CheckBox_Real_Time->resize(std::max(CheckBox_Real_Time->width(),
                                       CheckBox_Real_Time->sizeHint().width()),
                              CheckBox_Real_Time->height());
-  // The zone box shows a signed offset with minutes and seconds (-05:30:00).
-  // It grows to the left, its label keeping its distance to it, as far as the
-  // Real Time box allows; past that the group box grows to the right, the
-  // zone box keeping its distance to the group's edge, and the UT label moves
-  // aside with it.
-  int zoneWidth = Edit_timezone->width();
+  // The zone box holds at least a signed offset with minutes and seconds
+  // (-05:30:00); a longer text, such as a zone's name, widens it as it is
+  // typed or shown (FitZoneBox).
+  zoneLeast_ = Edit_timezone->width();
   for (const QString& widest : {QStringLiteral("-00:00:00"), QStringLiteral("+00:00:00")}) {
-    zoneWidth = std::max(zoneWidth, EditWidthFor(Edit_timezone, widest));
+    zoneLeast_ = std::max(zoneLeast_, EditWidthFor(Edit_timezone, widest));
   }
-  const int labelGap = Edit_timezone->x() - Label4->geometry().right();
-  const int edgeGap = GroupBox_Time_and_Date->width() - Edit_timezone->geometry().right();
-  const int labelLeast = CheckBox_Real_Time->geometry().right() + 4;
-  const int labelLeft =
-      Edit_timezone->geometry().right() + 1 - zoneWidth - labelGap - Label4->width();
-  if (labelLeft < labelLeast) {
-    const int utGap = Label_UT->x() - GroupBox_Time_and_Date->geometry().right();
-    GroupBox_Time_and_Date->resize(GroupBox_Time_and_Date->width() + labelLeast - labelLeft,
-                                   GroupBox_Time_and_Date->height());
-    Label_UT->move(GroupBox_Time_and_Date->geometry().right() + utGap, Label_UT->y());
-  }
-  const int zoneRight = GroupBox_Time_and_Date->width() - edgeGap;
-  Edit_timezone->setGeometry(zoneRight + 1 - zoneWidth, Edit_timezone->y(), zoneWidth,
-                             Edit_timezone->height());
-  Label4->move(Edit_timezone->x() - labelGap - Label4->width(), Label4->y());
+  zoneLabelGap_ = Edit_timezone->x() - Label4->geometry().right();
+  zoneEdgeGap_ = GroupBox_Time_and_Date->width() - (Edit_timezone->x() + Edit_timezone->width());
+  groupLeast_ = GroupBox_Time_and_Date->width();
+  utBeside_ = Label_UT->pos();
+  utGap_ = Label_UT->x() - GroupBox_Time_and_Date->geometry().right();
+  FitZoneBox();
+  connect(Edit_timezone, &QLineEdit::textChanged, this, [this] { FitZoneBox(); });
 
   // The day count holds up to the most days a table can have (2,958,466 from
   // 1899-12-30): seven digits. "Days" follows it at its distance, and when
@@ -193,6 +183,40 @@ void TForm1::FitBoxesToTexts() {
   Edit_days_generate->setGeometry(Edit_days_generate->x() - shift, Edit_days_generate->y(),
                                   daysWidth, Edit_days_generate->height());
   Label5->move(Edit_days_generate->geometry().right() + daysGap, Label5->y());
+}
+
+void TForm1::FitZoneBox() {
+  // The box keeps its right edge at its distance to the group box's edge and
+  // grows to the left, its label keeping its distance to it, as far as the
+  // Real Time box allows; past that the group box grows to the right. Both
+  // stop where the group box would pass the window's least width (a text
+  // wider than that scrolls in the box; the longest name of the time-zone
+  // database, America/Argentina/ComodRivadavia, needs less than half of it).
+  const int wanted = std::max(zoneLeast_, EditWidthFor(Edit_timezone, Edit_timezone->text()));
+  const int boxLeast = CheckBox_Real_Time->geometry().right() + 4 + Label4->width() + zoneLabelGap_;
+  const int groupMost = minimumWidth() - 2 * GroupBox_Time_and_Date->x();
+  const int zoneWidth = std::max(zoneLeast_, std::min(wanted, groupMost - zoneEdgeGap_ - boxLeast));
+  const int zoneEnd = std::max(groupLeast_ - zoneEdgeGap_, boxLeast + zoneWidth);
+  GroupBox_Time_and_Date->resize(zoneEnd + zoneEdgeGap_, GroupBox_Time_and_Date->height());
+  Edit_timezone->setGeometry(zoneEnd - zoneWidth, Edit_timezone->y(), zoneWidth,
+                             Edit_timezone->height());
+  Label4->move(Edit_timezone->x() - zoneLabelGap_ - Label4->width(), Label4->y());
+
+  // The UT label keeps its distance beside the group box while its widest
+  // text (a six-place year and the mark of a skipped or repeated time) fits
+  // the window's least width; else it stands under the group box, beside the
+  // Julian Day, where the results' column leaves room, in the colour of the
+  // labels there.
+  const int utWidest = Label_UT->fontMetrics().horizontalAdvance(
+      QStringLiteral("UT = 00:00:00  -00000.00.00  *"));
+  const int beside = std::max(utBeside_.x(), GroupBox_Time_and_Date->geometry().right() + utGap_);
+  if (beside + utWidest < minimumWidth()) {
+    Label_UT->move(beside, utBeside_.y());
+    Paint(Label_UT, BackgroundStart());
+  } else {
+    Label_UT->move(utBeside_.x(), Label1->y());
+    Paint(Label_UT, BackgroundEnd());
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // rules and the Esc key, checked on the real widgets found by their names.
 #include <QAction>
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -46,6 +47,32 @@ int TextRoom(const QLineEdit* edit) {
                        : 0;
   const QMargins margins = edit->textMargins();
   return edit->width() - 2 * frame - margins.left() - margins.right() - 2 * 2;
+}
+
+// The names of the system's time-zone database: every file under
+// /usr/share/zoneinfo that starts with the TZif magic (RFC 8536), its path
+// below that folder; the posix/ and right/ copies of the tree are left out.
+QStringList DatabaseZoneNames() {
+  const QString root = QStringLiteral("/usr/share/zoneinfo/");
+  QStringList names;
+  QDirIterator files(root, QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QString name = files.next().mid(root.size());
+    if (name.startsWith(u"posix/") || name.startsWith(u"right/")) continue;
+    QFile file(root + name);
+    if (file.open(QIODevice::ReadOnly) && file.read(4) == "TZif") names << name;
+  }
+  return names;
+}
+
+// The name of the database whose text is widest in `font`.
+QString WidestZoneName(const QFont& font) {
+  const QFontMetrics metrics(font);
+  QString widest;
+  for (const QString& name : DatabaseZoneNames()) {
+    if (metrics.horizontalAdvance(name) > metrics.horizontalAdvance(widest)) widest = name;
+  }
+  return widest;
 }
 
 // The window's outer size in the model of a classic frame: client + 8 x 27.
@@ -179,8 +206,9 @@ class WindowTest : public QObject {
     QVERIFY(label->width() >= width * 3 / 4);
   }
 
-  // The widest texts each box shows fit it at the default size, in the font
-  // the window actually uses.
+  // The widest texts each box shows fit it, in the font the window actually
+  // uses: a box that takes typing is typed into with real keys (a zone's name
+  // widens the zone box); a result box is looked at as the window opens.
   void textsFitTheirBoxes_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -207,6 +235,24 @@ class WindowTest : public QObject {
     QTest::newRow("de_DE: the most days") << "Edit_days_generate" << "2958465" << "de_DE.UTF-8";
     QTest::newRow("de_DE: most negative equation of time")
         << "Edit_KESTROVALUNDE" << "-14,599 = -14m 35,940s" << "de_DE.UTF-8";
+    // Zone names and UTC with an offset; a null text stands for the name of
+    // the system's database that is widest in the box's font.
+    QTest::newRow("zone name") << "Edit_timezone" << "Europe/Berlin" << "";
+    QTest::newRow("abbreviated zone") << "Edit_timezone" << "EST" << "";
+    QTest::newRow("UTC with an offset") << "Edit_timezone" << "UTC+5:30" << "";
+    QTest::newRow("UTC with hours, minutes and seconds")
+        << "Edit_timezone" << "UTC-05:30:00" << "";
+    QTest::newRow("long zone name")
+        << "Edit_timezone" << "America/Argentina/Buenos_Aires" << "";
+    QTest::newRow("longest name of the database")
+        << "Edit_timezone" << "America/Argentina/ComodRivadavia" << "";
+    QTest::newRow("widest name of the database") << "Edit_timezone" << QString() << "";
+    QTest::newRow("de_DE: long zone name")
+        << "Edit_timezone" << "America/Argentina/Buenos_Aires" << "de_DE.UTF-8";
+    QTest::newRow("de_DE: UTC with a decimal offset")
+        << "Edit_timezone" << "UTC+5,75" << "de_DE.UTF-8";
+    QTest::newRow("de_DE: widest name of the database")
+        << "Edit_timezone" << QString() << "de_DE.UTF-8";
   }
   void textsFitTheirBoxes() {
     QFETCH(QString, name);
@@ -216,7 +262,15 @@ class WindowTest : public QObject {
     Window w(locale.isEmpty() ? test_support::Dot24()
                               : platform::LocaleSettingsFromNames(localeName.constData(),
                                                                           localeName.constData()));
-    const platform::EditBox* edit = w.Edit(name);
+    RecordedBoxes boxes;
+    platform::EditBox* edit = w.Edit(name);
+    if (text.isNull()) text = WidestZoneName(edit->font());
+    QVERIFY(!text.isEmpty());
+    if (!edit->isReadOnly()) {
+      w.Type(name, text);
+      QCOMPARE(edit->Text(), text);
+      QCOMPARE(boxes.errors, QStringList());
+    }
     const int needed = QFontMetrics(edit->font()).horizontalAdvance(text);
     QVERIFY2(needed <= TextRoom(edit), qPrintable(QStringLiteral("%1 needs %2 pixels, has %3")
                                                       .arg(text)
@@ -226,16 +280,41 @@ class WindowTest : public QObject {
 
   // The boxes widened for their texts keep their rows: each control of the
   // zone's row and of the table's row stays clear of the next, in the order of
-  // the layout, and the zone box keeps its right edge under the date boxes'.
+  // the layout, and the zone box keeps its distance to the group box's edge.
+  // A zone's name typed into the zone box shows whole; the group box grows for
+  // it, and the UT label, at its widest, stays clear of every other control
+  // and inside the window at its least width. A text longer than any zone
+  // widens the group box no further than that width, and scrolls.
   void controlsMakeRoomForTheirTexts_data() {
     QTest::addColumn<QString>("locale");
-    QTest::newRow("en_US") << "en_US.UTF-8";
-    QTest::newRow("de_DE") << "de_DE.UTF-8";
+    // Typed into the zone box; empty: as opened; null: the database's widest name.
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<bool>("whole");    // the zone box shows all of it
+    for (const char* locale : {"en_US.UTF-8", "de_DE.UTF-8"}) {
+      const QString language = QString::fromLatin1(locale).left(5);
+      QTest::addRow("%s", qPrintable(language)) << locale << "" << true;
+      QTest::addRow("%s: zone name", qPrintable(language)) << locale << "Asia/Kolkata" << true;
+      QTest::addRow("%s: long zone name", qPrintable(language))
+          << locale << "America/Argentina/Buenos_Aires" << true;
+      QTest::addRow("%s: widest name of the database", qPrintable(language))
+          << locale << QString() << true;
+    }
+    QTest::newRow("a text longer than any zone")
+        << "en_US.UTF-8" << QString(30, u'W') + "/" + QString(30, u'M') << false;
   }
   void controlsMakeRoomForTheirTexts() {
     QFETCH(QString, locale);
+    QFETCH(QString, zone);
+    QFETCH(bool, whole);
     const QByteArray name = locale.toLatin1();
     Window w(platform::LocaleSettingsFromNames(name.constData(), name.constData()));
+    platform::EditBox* zoneBox = w.Edit("Edit_timezone");
+    if (zone.isNull()) zone = WidestZoneName(zoneBox->font());
+    if (!zone.isEmpty()) w.Type("Edit_timezone", zone);
+    QCOMPARE(zoneBox->Text(), zone.isEmpty() ? QStringLiteral("0") : zone);
+    const int needed = QFontMetrics(zoneBox->font()).horizontalAdvance(zoneBox->Text());
+    QVERIFY2((needed <= TextRoom(zoneBox)) == whole,
+             qPrintable(QStringLiteral("needs %1, has %2").arg(needed).arg(TextRoom(zoneBox))));
     const auto extent = [&w](const char* control) {
       const auto* widget = w.form->findChild<QWidget*>(QString::fromLatin1(control));
       // A check box's text reaches as far as its size hint.
@@ -261,7 +340,20 @@ class WindowTest : public QObject {
     // box stays clear of the UT label.
     const auto* group = w.form->findChild<QWidget*>("GroupBox_Time_and_Date");
     QCOMPARE(group->width() - extent("Edit_timezone").second, 265 - (208 + 41));
-    QVERIFY(group->geometry().right() < extent("Label_UT").first);
+    QVERIFY(group->geometry().right() < w.form->minimumWidth());
+    // The UT label at its widest: a year of six places and the mark of a
+    // skipped or repeated local time.
+    const auto* ut = w.form->findChild<QLabel*>("Label_UT");
+    const QRect utWidest(ut->pos(),
+                         QSize(ut->fontMetrics().horizontalAdvance(
+                                   QStringLiteral("UT = 23:59:59  -32769.12.31  *")),
+                               ut->height()));
+    QVERIFY2(utWidest.right() < w.form->minimumWidth(),
+             qPrintable(QString::number(utWidest.right())));
+    for (const QWidget* other : w.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (other == ut || !other->isVisibleTo(w.form.get()) || other->isWindow()) continue;
+      QVERIFY2(!utWidest.intersects(other->geometry()), qPrintable(other->objectName()));
+    }
     // And the Real Time box shows its whole caption.
     const auto* realTime = w.form->findChild<QCheckBox*>("CheckBox_Real_Time");
     QVERIFY(realTime->width() >= realTime->sizeHint().width());

@@ -167,6 +167,9 @@ class TForm1 : public QWidget {
   void BuildControls();
   // Widens the boxes whose widest texts need more room than they were given.
   void FitBoxesToTexts();
+  // Sizes the zone box to its text, at least to the widest offset, and moves
+  // its label, the group box's edge and the UT label to make room.
+  void FitZoneBox();
   void BuildGroupBox();
   void BindHandlers();
   void SetTabOrder();
@@ -229,4 +232,12 @@ class TForm1 : public QWidget {
   std::uint64_t latestRun_ = 0;  // number of the newest Button1Click run
   bool closePending_ = false;   // a close request waits for the run to end
   QLabel* progress_ = nullptr;  // share of rows done, shown during long runs
+
+  // ---- Room for the zone box's text (FitZoneBox) ----
+  int zoneLeast_ = 0;      // the box's width for the widest offset
+  int zoneLabelGap_ = 0;   // from the label's right edge to the box
+  int zoneEdgeGap_ = 0;    // from the box's right edge to the group box's
+  int groupLeast_ = 0;     // the group box's width as laid out
+  int utGap_ = 0;          // from the group box's right edge to the UT label
+  QPoint utBeside_;        // the UT label's place as laid out
 };
