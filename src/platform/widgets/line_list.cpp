@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <iterator>
 #include <new>
-#include <stdexcept>
 #include <string>
 
 #include "platform/available_memory.hpp"
+#include "platform/error.hpp"
 
 namespace platform {
 namespace {
@@ -128,16 +128,16 @@ void LineListModel::MarkFrom(std::size_t first, QString why) {
 
 void LineListModel::Add(std::string line) {
   if (lines_.size() >= std::min(limit_, kMaxLimit))
-    throw std::runtime_error("Unable to insert a line");
+    throw Error("Unable to insert a line");
   // Grow before telling the view, so that a failed allocation leaves the
   // model and the view as they were.
   if (lines_.size() == lines_.capacity()) {
     try {
       lines_.reserve(std::max<std::size_t>(64, lines_.capacity() * 2));
     } catch (const std::bad_alloc&) {
-      throw std::runtime_error("Unable to insert a line");
+      throw Error("Unable to insert a line");
     } catch (const std::length_error&) {
-      throw std::runtime_error("Unable to insert a line");
+      throw Error("Unable to insert a line");
     }
   }
   const int row = static_cast<int>(lines_.size());
@@ -158,9 +158,9 @@ void LineListModel::AddBatch(std::vector<std::string> lines) {
       try {
         lines_.reserve(std::max({std::size_t{64}, lines_.capacity() * 2, needed}));
       } catch (const std::bad_alloc&) {
-        throw std::runtime_error("Unable to insert a line");
+        throw Error("Unable to insert a line");
       } catch (const std::length_error&) {
-        throw std::runtime_error("Unable to insert a line");
+        throw Error("Unable to insert a line");
       }
     }
     const int first = static_cast<int>(lines_.size());
@@ -169,7 +169,7 @@ void LineListModel::AddBatch(std::vector<std::string> lines) {
               std::back_inserter(lines_));  // no allocation: capacity is there
     endInsertRows();
   }
-  if (taken < lines.size()) throw std::runtime_error("Unable to insert a line");
+  if (taken < lines.size()) throw Error("Unable to insert a line");
 }
 
 void LineListModel::Reserve(std::size_t count) {

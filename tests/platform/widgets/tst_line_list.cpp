@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -171,7 +170,7 @@ class LineListTest : public QObject {
     for (int i = 0; i < adds; ++i) {
       try {
         model.Add(Row(i));
-      } catch (const std::runtime_error& error) {
+      } catch (const platform::Error& error) {
         errors << QString::fromUtf8(error.what());
       }
     }
@@ -230,7 +229,7 @@ class LineListTest : public QObject {
     QString error;
     try {
       model.AddBatch(lines);
-    } catch (const std::runtime_error& e) {
+    } catch (const platform::Error& e) {
       error = QString::fromUtf8(e.what());
     }
     const bool allFit = before + batch <= limit;

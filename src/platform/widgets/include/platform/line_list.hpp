@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/error.hpp"
+
 namespace platform {
 
 class LineListModel : public QAbstractListModel {
@@ -32,7 +34,7 @@ class LineListModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
-  // Appends a line; throws std::runtime_error("Unable to insert a line") when full.
+  // Appends a line; throws platform::Error("Unable to insert a line") when full.
   void Add(std::string line);
   // Appends the lines in order, in one insertion (one rowsInserted for the
   // whole batch, as Qt's fetch-more example does). When only some fit, those
