@@ -85,13 +85,14 @@ LineListModel::LineListModel(QObject* parent) : QAbstractListModel(parent), limi
 
 std::size_t LineListModel::DefaultLimit() { return StartLimit(); }
 
-std::size_t LineListModel::LimitForMemory(std::size_t availableKib) {
-  if (availableKib == 0) return kFallbackLimit;
+std::size_t LineListModel::LimitForMemory(std::optional<std::size_t> availableKib) {
+  // No figure, or none that a half can be taken of.
+  if (!availableKib || *availableKib == 0) return kFallbackLimit;
   // Half of what is available, so that the rest of the program and the
   // system keep room after the list is full. Counted in KiB, so that no
   // figure the system can give overflows.
   static_assert(kBytesPerLine % 1024 == 0);
-  return std::clamp(availableKib / 2 / (kBytesPerLine / 1024), kMinLimit, kMaxLimit);
+  return std::clamp(*availableKib / 2 / (kBytesPerLine / 1024), kMinLimit, kMaxLimit);
 }
 
 int LineListModel::rowCount(const QModelIndex& parent) const {

@@ -185,7 +185,7 @@ class LineListTest : public QObject {
   void limitForMemory_data() {
     QTest::addColumn<qulonglong>("kib");
     QTest::addColumn<qulonglong>("limit");
-    QTest::newRow("unknown") << 0ULL << 1'000'000ULL;
+    QTest::newRow("a figure of 0") << 0ULL << 1'000'000ULL;
     QTest::newRow("1 KiB: the floor") << 1ULL << 100'000ULL;
     QTest::newRow("200,000 KiB: just the floor") << 200'000ULL << 100'000ULL;
     QTest::newRow("200,002 KiB: one above") << 200'002ULL << 100'001ULL;
@@ -199,6 +199,9 @@ class LineListTest : public QObject {
     QFETCH(qulonglong, kib);
     QFETCH(qulonglong, limit);
     QCOMPARE(qulonglong{LineListModel::LimitForMemory(kib)}, limit);
+  }
+  void limitForMemoryUnknown() {
+    QCOMPARE(qulonglong{LineListModel::LimitForMemory(std::nullopt)}, 1'000'000ULL);
   }
 
   // A batch goes in with one insertion, and fills the list as far as a line
