@@ -55,7 +55,9 @@ TEST_F(TableRows, RowOfAKnownDay) {
   EXPECT_EQ(evaluation::EvaluateRow(0, east, FixedZone(Offset{7200}), Comma24()).text,
             "02:00:00    13.10.1992     13 42,564");
   // Numbers alone: no text.
-  EXPECT_EQ(evaluation::EvaluateRow(0, east, FixedZone(Offset{7200}), Comma24(), RowText::kNone).text, "");
+  EXPECT_EQ(
+      evaluation::EvaluateRow(0, east, FixedZone(Offset{7200}), Comma24(), RowText::kNone).text,
+      "");
 }
 
 // The declination comes from the same evaluation as the equation of time:

@@ -248,8 +248,9 @@ TEST_F(Texts, CommaSeparatedRowsKeepTheSecondsAndTheirZone) {
   };
   for (const auto& c : cases) {
     const evaluation::TableRowValues row = evaluation::EvaluateRow(
-        0, evaluation::TableStart(2000, 1, 1, 12, 34, 56, 0), evaluation::FixedZone(evaluation::Offset{c.zoneSeconds}),
-        Dot24(), evaluation::RowText::kCsv);
+        0, evaluation::TableStart(2000, 1, 1, 12, 34, 56, 0),
+        evaluation::FixedZone(evaluation::Offset{c.zoneSeconds}), Dot24(),
+        evaluation::RowText::kCsv);
     const std::vector<std::string> fields = Fields(row.text);
     ASSERT_EQ(fields.size(), 5u);
     EXPECT_EQ(fields[0], "2000-01-01T12:34:56") << c.zoneText;

@@ -77,7 +77,8 @@ TEST(ParseZone, TextsOnTheirWayToAZone) {
     EXPECT_EQ(complete.error().Text(), evaluation::NotAZoneMessage(text));
   }
   // A complete text is complete for both.
-  const platform::Result<evaluation::ZoneSpec> complete = evaluation::ParseCompleteZone("5:30", '.');
+  const platform::Result<evaluation::ZoneSpec> complete =
+      evaluation::ParseCompleteZone("5:30", '.');
   ASSERT_TRUE(complete);
   EXPECT_EQ(complete->offset.seconds, 19800);
 }
@@ -114,7 +115,8 @@ TEST(ParseZone, RefusesOtherTextsWithOneSetOfMessages) {
   };
   for (const auto& c : cases) {
     // Returned, not thrown, by both readings.
-    const platform::Result<evaluation::ZoneReading> read = evaluation::ParseZone(c.text, c.separator);
+    const platform::Result<evaluation::ZoneReading> read =
+        evaluation::ParseZone(c.text, c.separator);
     ASSERT_FALSE(read) << c.text << " was read";
     EXPECT_EQ(read.error().Text(), c.message);
     const platform::Result<evaluation::ZoneSpec> complete =
