@@ -251,7 +251,7 @@ Result<Date> ReadDate(const std::string& text) {
       date.day < 1) {
     return bad;
   }
-  const int length = evaluation::DaysInEntryMonth(date.year, date.month);
+  const int length = *evaluation::DaysInEntryMonth(date.year, date.month);  // a real month
   if (date.day > length) {
     // The form is right; the day is not in the calendar.
     const std::string why =
@@ -285,27 +285,34 @@ Result<Time> ReadTime(const std::string& text) {
 // The zone of a run: --zone read as the window's zone box reads it, with the
 // locale's decimal separator (and "."), or without --zone the system's zone.
 evaluation::Zone ReadZone(const Options& o, const Environment& environment) {
-  try {
-    if (!o.zone) return evaluation::ZoneOf({}, {}, nullptr, environment.clock->Zone());
-    const evaluation::ZoneSpec spec =
-        evaluation::ParseCompleteZone(*o.zone, environment.locale.decimalSeparator);
-    return evaluation::ZoneOf(spec, *o.zone, platform::FindZone, environment.clock->Zone());
-  } catch (const Error& e) {
-    // The window shows these sentences without their full stop.
-    const std::string& text = e.Text();
-    throw Error(text.empty() || text.back() == '.' ? text : text + ".");
-  }
+  if (!o.zone) return evaluation::ZoneOf({}, {}, nullptr, environment.clock->Zone()).value();
+  const Result<evaluation::ZoneSpec> spec =
+      evaluation::ParseCompleteZone(*o.zone, environment.locale.decimalSeparator);
+  Result<evaluation::Zone> zone =
+      spec ? evaluation::ZoneOf(*spec, *o.zone, platform::FindZone, environment.clock->Zone())
+           : Result<evaluation::Zone>(spec.error());
+  if (zone) return std::move(zone).value();
+  // The window shows these sentences without their full stop.
+  const std::string& text = zone.error().Text();
+  throw Error(text.empty() || text.back() == '.' ? text : text + ".");
 }
 
-// `moment` in `zone`: the offset its rules give the local time, with a note on
-// `err` for a local time skipped or repeated by a change of the offset.
+// The offset `zone`'s rules give `local`, with a note on `err` for a local
+// time skipped or repeated by a change of the offset.
+evaluation::Offset OffsetIn(const evaluation::LocalTime& local, const evaluation::Zone& zone,
+                            std::ostream& err) {
+  const evaluation::Resolution r = evaluation::Resolve(*zone.rules, local);
+  if (!r.note.empty()) err << "kestrovalunde-cli: note: " << r.note << '\n';
+  return r.offset;
+}
+
+// `moment` in `zone`, as OffsetIn reads it.
 evaluation::Moment InZone(evaluation::Moment moment, const evaluation::Zone& zone,
                           std::ostream& err) {
-  const evaluation::Resolution r = evaluation::Resolve(
-      *zone.rules, {moment.year, moment.month, moment.day, moment.hour, moment.minute,
-                    moment.second});
-  if (!r.note.empty()) err << "kestrovalunde-cli: note: " << r.note << '\n';
-  moment.zone = r.offset.Hours();
+  moment.zone = OffsetIn({moment.year, moment.month, moment.day, moment.hour, moment.minute,
+                          moment.second},
+                         zone, err)
+                    .Hours();
   return moment;
 }
 
@@ -332,7 +339,7 @@ void PrintResults(const evaluation::Moment& moment, const Environment& environme
 int Now(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
   const evaluation::Zone zone = ReadZone(o, environment);
   const platform::LocalMoment now = environment.clock->Now();
-  const evaluation::Moment local{static_cast<std::int16_t>(now.year), now.month, now.day,
+  const evaluation::Moment local{now.year, now.month, now.day,
                                  now.hour, now.minute, now.second, 0.0};
   if (zone.spec.kind == evaluation::ZoneSpec::Kind::kFixed) {  // the clock's local time read at the offset given, as the window does
     PrintResults(InZone(local, zone, err), environment, out, err);
@@ -402,12 +409,10 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
   constexpr std::int32_t kSlice = 1000;
   const evaluation::ZoneRule rule =
       zone.spec.kind == evaluation::ZoneSpec::Kind::kFixed
-          ? evaluation::FixedZone(zone.spec.offset.Hours())
+          ? evaluation::FixedZone(zone.spec.offset)
           : evaluation::ZoneRule([&zone, &err](const evaluation::LocalDateTime& l) {
-                     return InZone({l.year, l.month, l.day, l.hour, l.minute, l.second, 0.0},
-                                   zone, err)
-                         .zone;
-                   });
+              return OffsetIn({l.year, l.month, l.day, l.hour, l.minute, l.second}, zone, err);
+            });
   const evaluation::RowText text = o.csv ? evaluation::RowText::kCsv : evaluation::RowText::kTable;
   for (std::int32_t k = 0; k < days && out; k += kSlice) {
     evaluation::TableRows slice = evaluation::BuildRows(

@@ -37,7 +37,7 @@ bool IsSkippedByTheReform(std::int32_t year, std::int32_t month, std::int32_t da
   return astro::civil::IsSkippedByTheReform(year, month, day);
 }
 
-int DaysInEntryMonth(std::int32_t year, std::int32_t month) {
+std::optional<int> DaysInEntryMonth(std::int32_t year, std::int32_t month) {
   // The first of the month decides: October 1582 has 31 days in either calendar.
   return astro::civil::DaysInMonth(astro::civil::CalendarOfDate(year, month, 1), year, month);
 }

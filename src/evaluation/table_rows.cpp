@@ -27,8 +27,8 @@ SolarValues SolarValuesAt(double jd) {
   return {both.minutes, both.declination};
 }
 
-ZoneRule FixedZone(double hours) {
-  return [hours](const LocalDateTime&) { return hours; };
+ZoneRule FixedZone(Offset offset) {
+  return [offset](const LocalDateTime&) { return offset; };
 }
 
 ZoneRule SnapshotRule(const ZoneRules& rules, platform::DateTimeValue first,
@@ -40,7 +40,7 @@ ZoneRule SnapshotRule(const ZoneRules& rules, platform::DateTimeValue first,
   };
   const auto offsets = SnapshotOffsets(rules, seconds(first), seconds(last));
   return [offsets](const LocalDateTime& l) {
-    return offsets(LocalTime{l.year, l.month, l.day, l.hour, l.minute, l.second}).Hours();
+    return offsets(LocalTime{l.year, l.month, l.day, l.hour, l.minute, l.second});
   };
 }
 
@@ -53,7 +53,8 @@ TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
   row.local = platform::DecodeDateTime(moment);
   const LocalDateTime& l = row.local;
   row.zone = zone(l);
-  row.jd = astro::DateTimeToJD(l.year, l.month, l.day, l.hour, l.minute, l.second, row.zone);
+  row.jd = astro::DateTimeToJD(l.year, l.month, l.day, l.hour, l.minute, l.second,
+                               row.zone.Hours());
   const SolarValues solar = SolarValuesAt(row.jd);
   row.equationOfTime = solar.equationOfTime;
   row.declination = solar.declination;
@@ -93,7 +94,7 @@ std::string CsvRow(const TableRowValues& row) {
   return platform::ZeroPadded(l.year, 4) + "-" + FormatInt2(l.month) + "-" + FormatInt2(l.day) +
          "T" + FormatInt2(l.hour) + ":" + FormatInt2(l.minute) + ":" + FormatInt2(l.second) + "," +
          RoundTripText(row.jd) + "," + RoundTripText(row.equationOfTime) + "," +
-         RoundTripText(row.equationOfTime * 60.0) + "," + RoundTripText(row.zone);
+         RoundTripText(row.equationOfTime * 60.0) + "," + RoundTripText(row.zone.Hours());
 }
 
 }  // namespace evaluation

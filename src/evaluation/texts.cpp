@@ -81,10 +81,8 @@ ResultTexts TextsOf(const Evaluation& evaluation, const platform::LocaleSettings
 platform::DateTimeValue TableStart(std::int32_t year, std::uint16_t month, std::uint16_t day,
                                    std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
                                    std::uint16_t msec) {
-  // EncodeDate takes the year as an unsigned 16-bit value; anything outside
-  // 1..9999 (negative years included) is refused there.
-  const auto year16 = year < 1 || year > 9999 ? std::uint16_t{0} : static_cast<std::uint16_t>(year);
-  platform::DateTimeValue moment = platform::EncodeDate(year16, month, day);
+  // Years outside 1..9999 (negative ones included) are refused by EncodeDate.
+  platform::DateTimeValue moment = platform::EncodeDate(year, month, day);
   moment += platform::EncodeTime(hour, minute, second, msec);
   return moment;
 }

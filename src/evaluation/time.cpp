@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <vector>
 
 #include "astro/calendar.hpp"
@@ -20,7 +19,13 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsSign(char c) { return c == '+' || c == '-'; }
 
-[[noreturn]] void NotAZone(std::string_view text) { throw platform::Error(NotAZoneMessage(text)); }
+using platform::Error;
+using platform::Result;
+
+Error NotAZone(std::string_view text) { return Error(NotAZoneMessage(text)); }
+
+// A text on its way to a zone.
+ZoneReading Incomplete() { return ZoneReading{}; }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -39,51 +44,51 @@ int Sexagesimal(std::string_view text) {
   return value < 60 ? value : -1;
 }
 
-ZoneSpec Fixed(std::int64_t seconds, std::string_view whole) {
+Result<ZoneReading> Fixed(std::int64_t seconds, std::string_view whole) {
   if (seconds < -kLargestOffsetSeconds || seconds > kLargestOffsetSeconds) {
-    throw platform::Error(platform::QuotedText(whole) +
-                    " is not a valid time zone: the offset from UT must lie"
-                    " between -24 and 24 hours.");
+    return Error(platform::QuotedText(whole) +
+                 " is not a valid time zone: the offset from UT must lie"
+                 " between -24 and 24 hours.");
   }
   ZoneSpec spec;
   spec.kind = ZoneSpec::Kind::kFixed;
   spec.offset = Offset{static_cast<std::int32_t>(seconds)};
-  return spec;
+  return ZoneReading{std::move(spec)};
 }
 
 // [sign]h:mm[:ss] (the text holds a ':'); `whole` is the text for messages.
-std::optional<ZoneSpec> ReadClockForm(std::string_view text, std::string_view whole) {
+Result<ZoneReading> ReadClockForm(std::string_view text, std::string_view whole) {
   const bool negative = !text.empty() && text[0] == '-';
   const std::string_view unsigned_ = !text.empty() && IsSign(text[0]) ? text.substr(1) : text;
   const std::size_t colon = unsigned_.find(':');
   const std::string_view hours = unsigned_.substr(0, colon);
   if (hours.empty() || hours.size() > 2 || !IsDigit(hours[0]) || !IsDigit(hours.back())) {
-    NotAZone(whole);
+    return NotAZone(whole);
   }
   const std::string_view rest = unsigned_.substr(colon + 1);
   // "5:" and "+05:3" are on their way to "+05:30".
-  if (rest.empty() || (rest.size() == 1 && IsDigit(rest[0]))) return std::nullopt;
+  if (rest.empty() || (rest.size() == 1 && IsDigit(rest[0]))) return Incomplete();
   const std::size_t second = rest.find(':');
   const int minutes = Sexagesimal(rest.substr(0, second));
   int seconds = 0;
   if (second != std::string_view::npos) {
     const std::string_view s = rest.substr(second + 1);
-    if (s.size() < 2 && (s.empty() || IsDigit(s[0])) && minutes >= 0) return std::nullopt;
+    if (s.size() < 2 && (s.empty() || IsDigit(s[0])) && minutes >= 0) return Incomplete();
     seconds = Sexagesimal(s);
   }
-  if (minutes < 0 || seconds < 0) NotAZone(whole);
+  if (minutes < 0 || seconds < 0) return NotAZone(whole);
   const int total = std::atoi(std::string(hours).c_str()) * 3600 + minutes * 60 + seconds;
   return Fixed(negative ? -total : total, whole);
 }
 
 // Hours in either form; `whole` is the text for messages.
-std::optional<ZoneSpec> ReadOffset(std::string_view text, std::string_view whole,
-                                   char decimalSeparator) {
+Result<ZoneReading> ReadOffset(std::string_view text, std::string_view whole,
+                               char decimalSeparator) {
   if (text.find(':') != std::string_view::npos) return ReadClockForm(text, whole);
-  if (text.empty() || text == "-" || text == "+") return std::nullopt;
+  if (text.empty() || text == "-" || text == "+") return Incomplete();
   for (char c : text) {
     if (!(IsDigit(c) || IsSign(c) || c == '.' || c == ',' || c == ' ' || c == 'e' || c == 'E')) {
-      NotAZone(whole);
+      return NotAZone(whole);
     }
   }
   // "." is read too, as no other meaning can be meant by it.
@@ -91,7 +96,7 @@ std::optional<ZoneSpec> ReadOffset(std::string_view text, std::string_view whole
   if (!read && decimalSeparator != '.' && text.find('.') != std::string_view::npos) {
     read = platform::ParseFloat(text, '.');
   }
-  if (!read) NotAZone(whole);
+  if (!read) return NotAZone(whole);
   const double hours = *read;
   // NaN fails both comparisons and is refused with the range.
   const double seconds = hours * 3600.0;
@@ -112,11 +117,10 @@ std::int64_t LocalTime::Seconds() const {
 }
 
 OffsetSpan FixedRules::SpanAt(std::int64_t) const {
-  return {offset_.seconds, std::numeric_limits<std::int64_t>::min(),
-          std::numeric_limits<std::int64_t>::max()};
+  return {offset_.seconds, std::nullopt, std::nullopt};
 }
 
-std::optional<ZoneSpec> ParseZone(std::string_view text, char decimalSeparator) {
+Result<ZoneReading> ParseZone(std::string_view text, char decimalSeparator) {
   if (text == "Z" || text == "z") return Fixed(0, text);  // ISO 8601's UTC designator
   for (std::string_view prefix : {"utc", "gmt", "ut"}) {
     if (!StartsWithNoCase(text, prefix)) continue;
@@ -127,20 +131,21 @@ std::optional<ZoneSpec> ParseZone(std::string_view text, char decimalSeparator) 
   }
   if (!text.empty() && IsLetter(text[0])) {
     for (char c : text) {
-      if (!(IsLetter(c) || IsDigit(c) || c == '_' || c == '/' || IsSign(c))) NotAZone(text);
+      if (!(IsLetter(c) || IsDigit(c) || c == '_' || c == '/' || IsSign(c))) return NotAZone(text);
     }
     ZoneSpec spec;
     spec.kind = ZoneSpec::Kind::kNamed;
     spec.name = std::string(text);
-    return spec;
+    return ZoneReading{std::move(spec)};
   }
   return ReadOffset(text, text, decimalSeparator);
 }
 
-ZoneSpec ParseCompleteZone(std::string_view text, char decimalSeparator) {
-  std::optional<ZoneSpec> spec = ParseZone(text, decimalSeparator);
-  if (!spec) NotAZone(text);
-  return *std::move(spec);
+Result<ZoneSpec> ParseCompleteZone(std::string_view text, char decimalSeparator) {
+  Result<ZoneReading> read = ParseZone(text, decimalSeparator);
+  if (!read) return read.error();
+  if (!read->zone) return NotAZone(text);
+  return *std::move(read).value().zone;
 }
 
 std::string NotAZoneMessage(std::string_view text) {
@@ -184,8 +189,8 @@ std::string UtOffsetText(Offset offset) {
 
 // ---------------------------------------------------------------------------
 
-Zone ZoneOf(const ZoneSpec& spec, std::string_view text, const ZoneFinder& find,
-            std::shared_ptr<const ZoneRules> system) {
+Result<Zone> ZoneOf(const ZoneSpec& spec, std::string_view text, const ZoneFinder& find,
+                    std::shared_ptr<const ZoneRules> system) {
   Zone zone{spec, nullptr};
   switch (spec.kind) {
     case ZoneSpec::Kind::kSystem:
@@ -196,7 +201,7 @@ Zone ZoneOf(const ZoneSpec& spec, std::string_view text, const ZoneFinder& find,
       break;
     case ZoneSpec::Kind::kNamed:
       if (find) zone.rules = find(spec.name);
-      if (!zone.rules) throw platform::Error(UnknownZoneMessage(text));
+      if (!zone.rules) return Error(UnknownZoneMessage(text));
       break;
   }
   return zone;
@@ -261,15 +266,15 @@ class Snapshot final : public ZoneRules {
     for (std::int64_t t = from;;) {
       const OffsetSpan span = rules.SpanAt(t);
       spans_.push_back(span);
-      if (span.until >= until || span.until <= t) break;
-      t = span.until;
+      if (!span.until || *span.until >= until || *span.until <= t) break;
+      t = *span.until;
     }
   }
   OffsetSpan SpanAt(std::int64_t utSeconds) const override {
     // The last span that starts at or before the instant; the first before all.
     const auto after = std::upper_bound(
         spans_.begin(), spans_.end(), utSeconds,
-        [](std::int64_t t, const OffsetSpan& span) { return t < span.from; });
+        [](std::int64_t t, const OffsetSpan& span) { return span.from && t < *span.from; });
     return after == spans_.begin() ? spans_.front() : *(after - 1);
   }
   const char* Name() const override { return "snapshot"; }

@@ -43,8 +43,8 @@ std::vector<Extreme> YearlyExtremes(const std::vector<EotPoint>& points) {
     const double local = points[row].local;
     if (!(local >= yearStart && local < yearEnd)) {
       year = platform::DecodeDateTime(local).year;
-      yearStart = platform::EncodeDate(static_cast<std::uint16_t>(year), 1, 1);
-      yearEnd = year < 9999 ? platform::EncodeDate(static_cast<std::uint16_t>(year + 1), 1, 1)
+      yearStart = platform::EncodeDate(year, 1, 1);
+      yearEnd = year < 9999 ? platform::EncodeDate(year + 1, 1, 1)
                             : std::numeric_limits<double>::max();
       pair = &years.try_emplace(year, Pair{row, row}).first->second;
     }
@@ -81,8 +81,7 @@ std::vector<DateTick> DateTicks(double first, double last) {
     int year = from.year;
     int month = from.month;
     for (;;) {
-      const double value = platform::EncodeDate(static_cast<std::uint16_t>(year),
-                                                static_cast<std::uint16_t>(month), 1);
+      const double value = platform::EncodeDate(year, static_cast<std::uint16_t>(month), 1);
       if (value > last) break;
       // January carries its year instead of its name; the axis title names
       // the years of the span.
@@ -102,7 +101,7 @@ std::vector<DateTick> DateTicks(double first, double last) {
                            kMostTicks);
   for (int year = (from.year + step - 1) / step * step; year <= to.year && year <= 9999;
        year += step) {
-    const double value = platform::EncodeDate(static_cast<std::uint16_t>(year), 1, 1);
+    const double value = platform::EncodeDate(year, 1, 1);
     if (value >= first && value <= last) ticks.push_back({value, QString::number(year)});
   }
   return ticks;

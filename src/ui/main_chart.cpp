@@ -42,7 +42,7 @@ void TForm1::Button_chartClick() {
       if (CurYear < 1 || CurMonth < 1 || CurDay < 1) return std::nullopt;
       try {
         const double local =
-            platform::EncodeDate(static_cast<std::uint16_t>(CurYear), CurMonth, CurDay) +
+            platform::EncodeDate(CurYear, CurMonth, CurDay) +
             platform::EncodeTime(CurHour, CurMin, CurSec, 0);
         return ui::EotPoint{local, CurEoT, evaluation::SolarValuesAt(CurJD).declination};
       } catch (const std::exception&) {

@@ -54,23 +54,30 @@ const QString kUtToolTip =
     QStringLiteral("Universal Time (UT) = Hour:Minute:Second  Year.Month.Day");
 
 // The zone box's text as a zone with its rules: an offset, UTC with an
-// offset, or a zone's name. Nothing for a text on its way to a zone ("5:",
+// offset, or a zone's name. Nothing yet for a text on its way to a zone ("5:",
 // "UTC+") and, unless the text must be `complete`, for a name the database
-// does not have (yet: "Europe/Berl" on the way to "Europe/Berlin"). Throws
+// does not have (yet: "Europe/Berl" on the way to "Europe/Berlin"). The
 // platform::Error for any other text.
-std::optional<evaluation::Zone> ZoneOfText(const QString& text,
-                                           const platform::LocaleSettings& locale,
-                                           bool complete) {
+platform::Result<std::optional<evaluation::Zone>> ZoneOfText(
+    const QString& text, const platform::LocaleSettings& locale, bool complete) {
+  using Read = platform::Result<std::optional<evaluation::Zone>>;
   const std::string typed = text.toStdString();
-  const std::optional<evaluation::ZoneSpec> spec =
-      complete ? evaluation::ParseCompleteZone(typed, locale.decimalSeparator)
-               : evaluation::ParseZone(typed, locale.decimalSeparator);
-  if (!spec) return std::nullopt;
+  const platform::Result<evaluation::ZoneReading> read =
+      evaluation::ParseZone(typed, locale.decimalSeparator);
+  if (!read) return read.error();
+  const std::optional<evaluation::ZoneSpec>& spec = read->zone;
+  if (!spec) {
+    if (complete) return platform::Error(evaluation::NotAZoneMessage(typed));
+    return Read(std::nullopt);
+  }
   if (spec->kind == evaluation::ZoneSpec::Kind::kNamed && !complete &&
       !platform::FindZone(spec->name)) {
-    return std::nullopt;
+    return Read(std::nullopt);
   }
-  return evaluation::ZoneOf(*spec, typed, platform::FindZone, nullptr);
+  platform::Result<evaluation::Zone> zone =
+      evaluation::ZoneOf(*spec, typed, platform::FindZone, nullptr);
+  if (!zone) return zone.error();
+  return Read(std::move(zone).value());
 }
 
 bool SameZone(const evaluation::ZoneSpec& a, const evaluation::ZoneSpec& b) {
@@ -133,9 +140,8 @@ void TForm1::LimitDayToMonth() {
   // shown, is that day limited to the month: 31 shows as 30 in April and as
   // 31 again in May, and 29 February survives a year typed digit by digit.
   CurDay = enteredDay_;
-  if (CurMonth < 1 || CurMonth > 12) return;
-  const std::int32_t length = evaluation::DaysInEntryMonth(CurYear, CurMonth);
-  if (CurDay > length) CurDay = static_cast<std::uint16_t>(length);
+  const std::optional<int> length = evaluation::DaysInEntryMonth(CurYear, CurMonth);
+  if (length && CurDay > *length) CurDay = static_cast<std::uint16_t>(*length);
 }
 
 void TForm1::Fill_time(bool now) {
@@ -390,14 +396,13 @@ void TForm1::Edit_timezoneKeyPress(QChar& Key) {
 
 std::optional<evaluation::Zone> TForm1::ReadZone() {
   const QString text = Edit_timezone->Text();
-  try {
-    std::optional<evaluation::Zone> zone = ZoneOfText(text, locale_, false);
-    failedZone_.reset();
-    return zone;
-  } catch (...) {
+  platform::Result<std::optional<evaluation::Zone>> zone = ZoneOfText(text, locale_, false);
+  if (!zone) {
     failedZone_ = text;
-    throw;
+    throw zone.error();
   }
+  failedZone_.reset();
+  return std::move(zone).value();
 }
 
 evaluation::Offset TForm1::ResolveZone(const evaluation::ZoneRules& rules,
@@ -440,7 +445,9 @@ void TForm1::CheckEntriesShown() {
     return;
   }
   // A zone typed while a failed one, or a name not yet complete, was shown.
-  const std::optional<evaluation::Zone> typed = ZoneOfText(Edit_timezone->Text(), locale_, true);
+  // value() throws the error of a text that is no zone.
+  const std::optional<evaluation::Zone> typed =
+      ZoneOfText(Edit_timezone->Text(), locale_, true).value();
   if (!typedZone_ || !SameZone(typed->spec, typedZone_->spec)) Fill_time(false);
 }
 

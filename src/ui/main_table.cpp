@@ -8,10 +8,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <condition_variable>
-#include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/date_time.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
+#include "platform/error.hpp"
 #include "platform/line_list.hpp"
 #include "ui/eot_series.hpp"
 #include "ui/main.hpp"
@@ -34,11 +36,17 @@ namespace {
 // rest of the window to answer, rarely enough to keep the run fast.
 constexpr std::int64_t kRowsPerPump = 1000;
 
+// The zone box's offset as the window keeps it, in hours (a whole number of
+// seconds over 3600, as ResolveZone stores it), back in whole seconds.
+evaluation::Offset OffsetOfHours(double hours) {
+  return evaluation::Offset{static_cast<std::int32_t>(std::lround(hours * 3600.0))};
+}
+
 // Rows computed ahead of the list, in the order the loop adds them.
 struct RowBatch {
   std::vector<std::string> rows;     // up to the first row that failed
   std::vector<ui::EotPoint> points;  // the same rows as numbers
-  std::exception_ptr error;          // that row's error, if one failed
+  std::optional<platform::Error> error;  // that row's error, if one failed
 };
 
 // The rows of one batch, shared by this thread and the pool's. Each takes
@@ -54,7 +62,7 @@ struct RowJob {
   platform::LocaleSettings locale;
   std::vector<std::string> rows;
   std::vector<ui::EotPoint> points;
-  std::vector<std::exception_ptr> errors;
+  std::vector<std::optional<platform::Error>> errors;
   std::atomic<std::size_t> next{0};
   std::atomic<std::size_t> done{0};
   std::mutex mutex;
@@ -78,7 +86,7 @@ void WorkOn(RowJob& job) {
                                row.zone};
       job.rows[begin + i] = std::move(row.text);
     }
-    if (made.error) job.errors[begin + made.rows.size()] = std::make_exception_ptr(*made.error);
+    if (made.error) job.errors[begin + made.rows.size()] = std::move(made.error);
     if (job.done.fetch_add(end - begin) + (end - begin) == n) {
       const std::lock_guard<std::mutex> lock(job.mutex);
       job.finished.notify_all();
@@ -123,7 +131,7 @@ RowBatch ComputeRows(platform::DateTimeValue start, std::int64_t firstIndex, std
     if (job->errors[i]) {  // the rows from a failed one on are never added
       batch.rows.resize(i);
       batch.points.resize(i);
-      batch.error = job->errors[i];
+      batch.error = std::move(job->errors[i]);
       break;
     }
   }
@@ -188,8 +196,7 @@ void TForm1::Button1Click() {
   ListBox1->Items().Add(std::string(evaluation::kTableHeader));
   // The rows past the method's years are marked as the result box is: the
   // first is the one on 1 January of the year after (the header is line 0).
-  const double firstDayBeyond = platform::EncodeDate(
-      static_cast<std::uint16_t>(evaluation::kLastAccurateYear + 1), 1, 1);
+  const double firstDayBeyond = platform::EncodeDate(evaluation::kLastAccurateYear + 1, 1, 1);
   ListBox1->Items().MarkFrom(
       static_cast<std::size_t>(std::max(0.0, firstDayBeyond - startDay)) + 1,
       tr("This row is outside the method's range, the years -2000 to 6000 in which it is "
@@ -221,7 +228,7 @@ void TForm1::Button1Click() {
         withRules ? evaluation::SnapshotRule(zoneFollowsSystem_ ? *clock_.Zone() : *typedZone_->rules,
                                              moment + static_cast<double>(k - 1),
                                              moment + static_cast<double>(k - 1 + count))
-                  : evaluation::FixedZone(CurZone);
+                  : evaluation::FixedZone(OffsetOfHours(CurZone));
     RowBatch batch = ComputeRows(moment, k - 1, count, rule, locale_);
     const std::size_t before = ListBox1->Items().Lines().size();
     try {
@@ -232,7 +239,7 @@ void TForm1::Button1Click() {
       throw;
     }
     TableSeries->AppendBatch(batch.points);
-    if (batch.error) std::rethrow_exception(batch.error);
+    if (batch.error) throw *batch.error;
     k += count - 1;
     if (k % kRowsPerPump == 0) {
       ShowTableProgress(k, rows);

@@ -48,8 +48,8 @@ TEST(CivilCalendar, MonthLengths) {
   EXPECT_EQ(DaysInMonth(Calendar::Julian, -44, 2), 29);
   EXPECT_EQ(DaysInMonth(Calendar::Gregorian, 2023, 4), 30);
   EXPECT_EQ(DaysInMonth(Calendar::Julian, 2023, 12), 31);
-  EXPECT_EQ(DaysInMonth(Calendar::Gregorian, 2023, 0), 0);
-  EXPECT_EQ(DaysInMonth(Calendar::Gregorian, 2023, 13), 0);
+  EXPECT_FALSE(DaysInMonth(Calendar::Gregorian, 2023, 0));
+  EXPECT_FALSE(DaysInMonth(Calendar::Gregorian, 2023, 13));
 }
 
 struct DayCase {

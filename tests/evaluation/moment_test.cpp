@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -91,13 +92,13 @@ TEST_F(Evaluation, UniversalTimeInTheCalendarOfItsDay) {
 
 struct LimitCase {
   std::int32_t year, month;
-  int days;
+  std::optional<int> days;  // nothing for no month
 };
 
 // Julian leap years up to 1582, Gregorian ones after.
 const LimitCase kLimitCases[] = {
     {1500, 2, 29}, {1300, 2, 29}, {1582, 2, 28}, {1600, 2, 29}, {1700, 2, 28}, {-44, 2, 29},
-    {2023, 2, 28}, {2024, 2, 29}, {2024, 4, 30}, {1582, 10, 31}, {2024, 0, 0},  {2024, 13, 0},
+    {2023, 2, 28}, {2024, 2, 29}, {2024, 4, 30}, {1582, 10, 31}, {2024, 0, {}},  {2024, 13, {}},
 };
 
 TEST(DaysInEntryMonth, FollowsTheCalendarTheEntryIsReadIn) {

@@ -25,6 +25,7 @@ namespace {
 
 using evaluation::BuildRows;
 using evaluation::FixedZone;
+using evaluation::Offset;
 using evaluation::RowText;
 using evaluation::TableRowValues;
 using test_support::Comma24;
@@ -38,23 +39,25 @@ using evaluation_test::Number;
 TEST_F(TableRows, RowOfAKnownDay) {
   // Meeus's 1992-10-13 0h: E = 13.709405 minutes, 13 min 42.5643 s.
   const double start = evaluation::TableStart(1992, 10, 13, 0, 0, 0, 0);
-  const TableRowValues row = evaluation::EvaluateRow(0, start, FixedZone(0.0), Dot24());
+  const TableRowValues row = evaluation::EvaluateRow(0, start, FixedZone(Offset{0}), Dot24());
   EXPECT_EQ(row.text, "00:00:00    1992-10-13     13 42.564");
   EXPECT_EQ(row.jd, 2448908.5);
   EXPECT_NEAR(row.equationOfTime, 13.709405, 1e-6);
   // Meeus, example 25.b: the declination -7 deg 47' 01.74".
   EXPECT_NEAR(row.declination, -7.783817, 0.001);
-  EXPECT_EQ(row.zone, 0.0);
+  EXPECT_EQ(row.zone, Offset{0});
   EXPECT_EQ(row.local.year, 1992);
   EXPECT_EQ(row.local.month, 10);
   EXPECT_EQ(row.local.day, 13);
 
   // The same instant read two hours east, in the German forms.
   const double east = evaluation::TableStart(1992, 10, 13, 2, 0, 0, 0);
-  EXPECT_EQ(evaluation::EvaluateRow(0, east, FixedZone(2.0), Comma24()).text,
+  EXPECT_EQ(evaluation::EvaluateRow(0, east, FixedZone(Offset{7200}), Comma24()).text,
             "02:00:00    13.10.1992     13 42,564");
   // Numbers alone: no text.
-  EXPECT_EQ(evaluation::EvaluateRow(0, east, FixedZone(2.0), Comma24(), RowText::kNone).text, "");
+  EXPECT_EQ(
+      evaluation::EvaluateRow(0, east, FixedZone(Offset{7200}), Comma24(), RowText::kNone).text,
+      "");
 }
 
 // The declination comes from the same evaluation as the equation of time:
@@ -83,7 +86,7 @@ TEST_F(TableRows, SolarValuesOfOneEvaluation) {
 TEST_F(TableRows, SlicesGiveTheRowsOfOneLoop) {
   const double start = evaluation::TableStart(2023, 12, 20, 17, 45, 30, 250);
   constexpr std::int64_t kCount = 3000;
-  const evaluation::ZoneRule zone = FixedZone(-3.5);
+  const evaluation::ZoneRule zone = FixedZone(Offset{-12600});
   const evaluation::TableRows whole = BuildRows(start, 0, kCount, zone, Dot24());
   ASSERT_FALSE(whole.error);
   ASSERT_EQ(whole.rows.size(), std::size_t{kCount});
@@ -98,7 +101,7 @@ TEST_F(TableRows, SlicesGiveTheRowsOfOneLoop) {
     ASSERT_EQ(row.jd, day.jd) << k;
     ASSERT_EQ(row.equationOfTime, day.equationOfTime) << k;
     ASSERT_EQ(row.text, evaluation::TableRow(moment, day.equationOfTime, Dot24())) << k;
-    ASSERT_EQ(row.zone, -3.5);
+    ASSERT_EQ(row.zone, Offset{-12600});
   }
 
   for (const std::int64_t slice : {1, 7, 16, 1000, 2999}) {
@@ -125,7 +128,7 @@ TEST_F(TableRows, SlicesGiveTheRowsOfOneLoop) {
 TEST_F(TableRows, EachRowInTheOffsetOfItsDay) {
   // +1 h, +2 h from April to October (a rule of months, enough to test).
   const evaluation::ZoneRule central = [](const evaluation::LocalDateTime& l) {
-    return l.month >= 4 && l.month <= 10 ? 2.0 : 1.0;
+    return Offset{l.month >= 4 && l.month <= 10 ? 7200 : 3600};
   };
   const double start = evaluation::TableStart(2024, 3, 30, 12, 0, 0, 0);
   const evaluation::TableRows rows = BuildRows(start, 0, 4, central, Dot24(), RowText::kCsv);
@@ -133,7 +136,7 @@ TEST_F(TableRows, EachRowInTheOffsetOfItsDay) {
   const double zones[] = {1, 1, 2, 2};  // 03-30, 03-31, 04-01, 04-02
   for (std::size_t i = 0; i < 4; ++i) {
     const TableRowValues& row = rows.rows[i];
-    EXPECT_EQ(row.zone, zones[i]);
+    EXPECT_EQ(row.zone.Hours(), zones[i]);
     EXPECT_EQ(row.jd, evaluation::Evaluate({2024, 3, 30 + static_cast<int>(i), 12, 0, 0,
                                             zones[i]})
                           .jd);
@@ -147,15 +150,15 @@ TEST_F(TableRows, EachRowInTheOffsetOfItsDay) {
 // and no row follows the failure.
 TEST_F(TableRows, TheLastDayEndsTheRows) {
   const double start = evaluation::TableStart(9999, 12, 29, 6, 0, 0, 0);
-  const evaluation::TableRows rows = BuildRows(start, 0, 5, FixedZone(0), Dot24());
+  const evaluation::TableRows rows = BuildRows(start, 0, 5, FixedZone(Offset{0}), Dot24());
   ASSERT_EQ(rows.rows.size(), 3u);
   EXPECT_EQ(rows.rows.back().text.substr(0, 22), "06:00:00    9999-12-31");
   ASSERT_TRUE(rows.error);
   EXPECT_EQ(rows.error->Text(), "Invalid argument to date decode");
   // A zone rule that fails ends the rows the same way.
-  const evaluation::ZoneRule failing = [](const evaluation::LocalDateTime& l) -> double {
+  const evaluation::ZoneRule failing = [](const evaluation::LocalDateTime& l) -> Offset {
     if (l.day == 31) throw platform::Error("no offset");
-    return 0;
+    return Offset{0};
   };
   const evaluation::TableRows cut =
       BuildRows(evaluation::TableStart(2024, 1, 29, 0, 0, 0, 0), 0, 5, failing, Dot24());
@@ -166,8 +169,8 @@ TEST_F(TableRows, TheLastDayEndsTheRows) {
 
 TEST_F(TableRows, CommaSeparatedRowsAtFullPrecision) {
   const TableRowValues row =
-      evaluation::EvaluateRow(0, evaluation::TableStart(2000, 1, 1, 13, 0, 0, 0), FixedZone(1.0),
-                              Comma24(), RowText::kCsv);
+      evaluation::EvaluateRow(0, evaluation::TableStart(2000, 1, 1, 13, 0, 0, 0),
+                              FixedZone(Offset{3600}), Comma24(), RowText::kCsv);
   const std::vector<std::string> fields = Fields(row.text);
   ASSERT_EQ(fields.size(), 5u) << row.text;
   EXPECT_EQ(fields[0], "2000-01-01T13:00:00");
@@ -181,7 +184,7 @@ TEST_F(TableRows, CommaSeparatedRowsAtFullPrecision) {
   EXPECT_EQ(Fields(std::string(evaluation::kCsvHeader)).size(), 5u);
 
   TableRowValues half = row;
-  half.zone = 5.5;
+  half.zone = Offset{19800};
   EXPECT_EQ(Fields(evaluation::CsvRow(half)).at(4), "5.5");
 }
 

@@ -239,17 +239,18 @@ using evaluation_test::Number;
 // and the JD is that of the UT worked out by hand.
 TEST_F(Texts, CommaSeparatedRowsKeepTheSecondsAndTheirZone) {
   const struct {
-    double zone;
+    std::int32_t zoneSeconds;
     const char* zoneText;
     double jd;  // 2000-01-01 00:00 UT is JD 2451544.5
   } cases[] = {
-      {5.5, "5.5", 2451544.5 + (7 * 3600 + 4 * 60 + 56) / 86400.0},      // 07:04:56 UT
-      {-3.75, "-3.75", 2451544.5 + (16 * 3600 + 19 * 60 + 56) / 86400.0},  // 16:19:56 UT
+      {19800, "5.5", 2451544.5 + (7 * 3600 + 4 * 60 + 56) / 86400.0},      // 07:04:56 UT
+      {-13500, "-3.75", 2451544.5 + (16 * 3600 + 19 * 60 + 56) / 86400.0},  // 16:19:56 UT
   };
   for (const auto& c : cases) {
     const evaluation::TableRowValues row = evaluation::EvaluateRow(
-        0, evaluation::TableStart(2000, 1, 1, 12, 34, 56, 0), evaluation::FixedZone(c.zone),
-        Dot24(), evaluation::RowText::kCsv);
+        0, evaluation::TableStart(2000, 1, 1, 12, 34, 56, 0),
+        evaluation::FixedZone(evaluation::Offset{c.zoneSeconds}), Dot24(),
+        evaluation::RowText::kCsv);
     const std::vector<std::string> fields = Fields(row.text);
     ASSERT_EQ(fields.size(), 5u);
     EXPECT_EQ(fields[0], "2000-01-01T12:34:56") << c.zoneText;

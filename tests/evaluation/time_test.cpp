@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace {
@@ -53,7 +52,10 @@ TEST(ParseZone, ReadsTheFormsPeopleWrite) {
       {"Universal", '.', Kind::kNamed, 0, "Universal"},
   };
   for (const auto& c : cases) {
-    const std::optional<evaluation::ZoneSpec> zone = evaluation::ParseZone(c.text, c.separator);
+    const platform::Result<evaluation::ZoneReading> read =
+        evaluation::ParseZone(c.text, c.separator);
+    ASSERT_TRUE(read) << c.text;
+    const std::optional<evaluation::ZoneSpec>& zone = read->zone;
     ASSERT_TRUE(zone) << c.text;
     EXPECT_EQ(zone->kind, c.kind) << c.text;
     EXPECT_EQ(zone->offset.seconds, c.seconds) << c.text;
@@ -61,19 +63,24 @@ TEST(ParseZone, ReadsTheFormsPeopleWrite) {
   }
 }
 
-// On the way to a zone: nothing yet from ParseZone, an error where the text
-// must be complete.
+// On the way to a zone: a reading without a zone from ParseZone (no error),
+// an error where the text must be complete; neither throws.
 TEST(ParseZone, TextsOnTheirWayToAZone) {
   for (const char* text : {"", "-", "+", "5:", "+05:", "+05:3", "5:30:", "5:30:1", "UTC+",
                            "gmt-", "UTC+5:"}) {
-    EXPECT_FALSE(evaluation::ParseZone(text, '.')) << text;
-    try {
-      evaluation::ParseCompleteZone(text, '.');
-      ADD_FAILURE() << text << " was taken as complete";
-    } catch (const platform::Error& e) {
-      EXPECT_EQ(std::string(e.what()), evaluation::NotAZoneMessage(text));
-    }
+    const platform::Result<evaluation::ZoneReading> read = evaluation::ParseZone(text, '.');
+    ASSERT_TRUE(read) << text << ": " << read.error().Text();
+    EXPECT_FALSE(read->zone) << text;
+    const platform::Result<evaluation::ZoneSpec> complete =
+        evaluation::ParseCompleteZone(text, '.');
+    ASSERT_FALSE(complete) << text << " was taken as complete";
+    EXPECT_EQ(complete.error().Text(), evaluation::NotAZoneMessage(text));
   }
+  // A complete text is complete for both.
+  const platform::Result<evaluation::ZoneSpec> complete =
+      evaluation::ParseCompleteZone("5:30", '.');
+  ASSERT_TRUE(complete);
+  EXPECT_EQ(complete->offset.seconds, 19800);
 }
 
 TEST(ParseZone, RefusesOtherTextsWithOneSetOfMessages) {
@@ -107,12 +114,15 @@ TEST(ParseZone, RefusesOtherTextsWithOneSetOfMessages) {
       {"1e2", '.', "'1e2'" + range},
   };
   for (const auto& c : cases) {
-    try {
-      evaluation::ParseZone(c.text, c.separator);
-      ADD_FAILURE() << c.text << " was read";
-    } catch (const platform::Error& e) {
-      EXPECT_EQ(e.what(), c.message);
-    }
+    // Returned, not thrown, by both readings.
+    const platform::Result<evaluation::ZoneReading> read =
+        evaluation::ParseZone(c.text, c.separator);
+    ASSERT_FALSE(read) << c.text << " was read";
+    EXPECT_EQ(read.error().Text(), c.message);
+    const platform::Result<evaluation::ZoneSpec> complete =
+        evaluation::ParseCompleteZone(c.text, c.separator);
+    ASSERT_FALSE(complete) << c.text << " was read";
+    EXPECT_EQ(complete.error().Text(), c.message);
   }
   EXPECT_EQ(evaluation::UnknownZoneMessage("Mars/Olympus"),
             "'Mars/Olympus' is not a known time zone: use hours (1, 5.5, -3.5), hours and "
@@ -136,7 +146,8 @@ TEST(OffsetText, ReadsBack) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(evaluation::OffsetText(Offset{c.seconds}, c.separator), c.text) << c.seconds;
-    const std::optional<evaluation::ZoneSpec> back = evaluation::ParseZone(c.text, c.separator);
+    const platform::Result<evaluation::ZoneSpec> back =
+        evaluation::ParseCompleteZone(c.text, c.separator);
     ASSERT_TRUE(back) << c.text;
     EXPECT_EQ(back->offset.seconds, c.seconds) << c.text;
   }
@@ -150,10 +161,8 @@ class OneChange final : public evaluation::ZoneRules {
   OneChange(std::int64_t at, std::int32_t before, std::int32_t after)
       : at_(at), before_(before), after_(after) {}
   evaluation::OffsetSpan SpanAt(std::int64_t utSeconds) const override {
-    constexpr auto kLeast = std::numeric_limits<std::int64_t>::min();
-    constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
-    return utSeconds < at_ ? evaluation::OffsetSpan{before_, kLeast, at_}
-                           : evaluation::OffsetSpan{after_, at_, kMost};
+    return utSeconds < at_ ? evaluation::OffsetSpan{before_, std::nullopt, at_}
+                           : evaluation::OffsetSpan{after_, at_, std::nullopt};
   }
   const char* Name() const override { return "Test/Zone"; }
 
@@ -246,19 +255,19 @@ TEST(ZoneOf, GivesEachSpecItsRules) {
   };
   const auto system = std::make_shared<const evaluation::FixedRules>(Offset{-10800});
   const evaluation::Zone fixed =
-      evaluation::ZoneOf(evaluation::ParseCompleteZone("5:30", '.'), "5:30", find, system);
+      evaluation::ZoneOf(evaluation::ParseCompleteZone("5:30", '.').value(), "5:30", find, system)
+          .value();
   EXPECT_EQ(fixed.rules->OffsetAt(123), 19800);
-  const evaluation::Zone named = evaluation::ZoneOf(
-      evaluation::ParseCompleteZone("Test/Zone", '.'), "Test/Zone", find, system);
+  const evaluation::Zone named =
+      evaluation::ZoneOf(evaluation::ParseCompleteZone("Test/Zone", '.').value(), "Test/Zone",
+                         find, system)
+          .value();
   EXPECT_EQ(named.rules, berlin);
-  EXPECT_EQ(evaluation::ZoneOf({}, "", find, system).rules, system);
-  try {
-    evaluation::ZoneOf(evaluation::ParseCompleteZone("Mars/Base", '.'), "Mars/Base", find,
-                       system);
-    ADD_FAILURE() << "an unknown name was taken";
-  } catch (const platform::Error& e) {
-    EXPECT_EQ(std::string(e.what()), evaluation::UnknownZoneMessage("Mars/Base"));
-  }
+  EXPECT_EQ(evaluation::ZoneOf({}, "", find, system).value().rules, system);
+  const platform::Result<evaluation::Zone> unknown = evaluation::ZoneOf(
+      evaluation::ParseCompleteZone("Mars/Base", '.').value(), "Mars/Base", find, system);
+  ASSERT_FALSE(unknown) << "an unknown name was taken";
+  EXPECT_EQ(unknown.error().Text(), evaluation::UnknownZoneMessage("Mars/Base"));
 }
 
 // Hand-worked: 2026-03-29 is day 20541 after 1970-01-01; the calendar reform

@@ -19,26 +19,26 @@
 
 namespace platform::os {
 
-std::size_t MemAvailableKib(std::istream& meminfo) {
+std::optional<std::size_t> MemAvailableKib(std::istream& meminfo) {
   for (std::string line; std::getline(meminfo, line);) {
     if (line.rfind("MemAvailable:", 0) != 0) continue;
     std::istringstream fields(line.substr(13));  // value, "kB"
     std::string number;
-    if (!(fields >> number)) return 0;
+    if (!(fields >> number)) return std::nullopt;
     unsigned long long kib = 0;
     const char* end = number.data() + number.size();
     const auto [stop, error] = std::from_chars(number.data(), end, kib);
-    if (error != std::errc() || stop != end || kib > SIZE_MAX) return 0;
+    if (error != std::errc() || stop != end || kib > SIZE_MAX) return std::nullopt;
     return static_cast<std::size_t>(kib);
   }
-  return 0;
+  return std::nullopt;
 }
 
-std::size_t AvailableMemoryKib() {
+std::optional<std::size_t> AvailableMemoryKib() {
 #if defined(_WIN32)
   MEMORYSTATUSEX status{};
   status.dwLength = sizeof status;
-  if (!::GlobalMemoryStatusEx(&status)) return 0;
+  if (!::GlobalMemoryStatusEx(&status)) return std::nullopt;
   const unsigned long long kib = status.ullAvailPhys / 1024;
   return kib > SIZE_MAX ? SIZE_MAX : static_cast<std::size_t>(kib);
 #elif defined(__linux__)
@@ -47,7 +47,7 @@ std::size_t AvailableMemoryKib() {
   std::ifstream meminfo("/proc/meminfo");
   return MemAvailableKib(meminfo);
 #else
-  return 0;
+  return std::nullopt;
 #endif
 }
 

@@ -19,7 +19,7 @@ LocalMoment SystemClock::Now() const {
   const QDate date = local.date();
   const QTime time = local.time();
   const auto field = [](int value) { return static_cast<std::uint16_t>(value); };
-  return LocalMoment{field(date.year()),   field(date.month()),  field(date.day()),
+  return LocalMoment{date.year(),          field(date.month()),  field(date.day()),
                      field(time.hour()),   field(time.minute()), field(time.second()),
                      field(time.msec()),   offset};
 }

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QString>
 #include <ctime>
-#include <limits>
-#include <stdexcept>
+
+#include "platform/error.hpp"
 
 namespace platform {
 
@@ -41,7 +41,7 @@ TimeZoneRules TimeZoneRules::Of(QTimeZone zone) {
 }
 
 OffsetSpan TimeZoneRules::SpanAt(std::int64_t utSeconds) const {
-  if (utSeconds >= last_.from && utSeconds < last_.until) return last_;
+  if (last_ && last_->Contains(utSeconds)) return *last_;
   const QDateTime at = QDateTime::fromSecsSinceEpoch(utSeconds, Qt::UTC);
   OffsetSpan span;
   span.offset = zone_.offsetFromUtc(at);
@@ -49,11 +49,9 @@ OffsetSpan TimeZoneRules::SpanAt(std::int64_t utSeconds) const {
   // offset holds on that side for ever.
   const QTimeZone::OffsetData before = zone_.previousTransition(at.addSecs(1));
   const QTimeZone::OffsetData after = zone_.nextTransition(at);
-  span.from = before.atUtc.isValid() ? before.atUtc.toSecsSinceEpoch()
-                                     : std::numeric_limits<std::int64_t>::min();
-  span.until = after.atUtc.isValid() ? after.atUtc.toSecsSinceEpoch()
-                                     : std::numeric_limits<std::int64_t>::max();
-  if (!(utSeconds >= span.from && utSeconds < span.until)) {
+  if (before.atUtc.isValid()) span.from = before.atUtc.toSecsSinceEpoch();
+  if (after.atUtc.isValid()) span.until = after.atUtc.toSecsSinceEpoch();
+  if (!span.Contains(utSeconds)) {
     // Transitions Qt cannot place around the instant: the offset is asked
     // again a day later (no zone changes its offset twice in a day).
     span.from = utSeconds;
@@ -85,14 +83,14 @@ class LibcZoneRules final : public evaluation::ZoneRules {
     const auto t = static_cast<std::time_t>(utSeconds);
     std::tm local{};
     if (localtime_r(&t, &local) == nullptr) {
-      throw std::runtime_error("The system's time zone gives no offset for the instant " +
-                               std::to_string(utSeconds) + " s from 1970.");
+      throw Error("The system's time zone gives no offset for the instant " +
+                  std::to_string(utSeconds) + " s from 1970.");
     }
     return static_cast<std::int32_t>(local.tm_gmtoff);
   }
 
   OffsetSpan SpanAt(std::int64_t utSeconds) const override {
-    if (utSeconds >= last_.from && utSeconds < last_.until) return last_;
+    if (last_ && last_->Contains(utSeconds)) return *last_;
     constexpr std::int64_t kDay = 86400;
     constexpr int kDaysLooked = 400;  // more than a year: any yearly rule shows
     const std::int32_t offset = OffsetAt(utSeconds);
@@ -116,7 +114,7 @@ class LibcZoneRules final : public evaluation::ZoneRules {
 
  private:
   std::string name_;
-  mutable OffsetSpan last_{0, 1, 0};
+  mutable std::optional<OffsetSpan> last_;  // the span last given
 };
 #endif
 

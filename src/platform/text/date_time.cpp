@@ -1,6 +1,7 @@
 #include "platform/date_time.hpp"
 
 #include <cmath>
+#include <optional>
 
 #include "astro/civil_calendar.hpp"
 #include "platform/conversions.hpp"
@@ -18,9 +19,10 @@ constexpr std::int64_t kLastDay = 2'958'465;
 // Day 0 of the date-and-time value, 1899-12-30, counted from 1970-01-01.
 constexpr std::int64_t kEpochDays = civil::DaysFromCivil(1899, 12, 30);
 
-unsigned DaysIn(unsigned year, unsigned month) {
-  return static_cast<unsigned>(civil::DaysInMonth(civil::Calendar::Gregorian, year,
-                                                  static_cast<int>(month)));
+// Days of `month` of `year` in the proleptic Gregorian calendar; nothing for
+// a month outside 1..12.
+std::optional<int> DaysIn(std::int32_t year, std::uint16_t month) {
+  return civil::DaysInMonth(civil::Calendar::Gregorian, year, month);
 }
 
 // value x 86400000 rounded to a whole number, ties away from zero, decided on
@@ -44,8 +46,9 @@ std::int64_t RoundToMsec(double value) {
 
 }  // namespace
 
-DateTimeValue EncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysIn(year, month)) {
+DateTimeValue EncodeDate(std::int32_t year, std::uint16_t month, std::uint16_t day) {
+  const std::optional<int> length = DaysIn(year, month);
+  if (year < 1 || year > 9999 || !length || day < 1 || day > *length) {
     throw Error("Invalid argument to date encode");
   }
   return static_cast<double>(civil::DaysFromCivil(year, month, day) - kEpochDays);
@@ -72,7 +75,7 @@ DateTimeParts DecodeDateTime(DateTimeValue value) {
   if (day < kFirstDay || day > kLastDay) throw Error("Invalid argument to date decode");
   const civil::Date date = civil::CivilFromDays(day + kEpochDays);
   DateTimeParts parts{};
-  parts.year = static_cast<std::uint16_t>(date.year);
+  parts.year = static_cast<std::int32_t>(date.year);
   parts.month = static_cast<std::uint16_t>(date.month);
   parts.day = static_cast<std::uint16_t>(date.day);
   parts.hour = static_cast<std::uint16_t>(msecOfDay / 3'600'000);

@@ -2,9 +2,9 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <stdexcept>
 
 #include "platform/dialogs.hpp"
+#include "platform/error.hpp"
 
 namespace platform {
 namespace {
@@ -56,7 +56,7 @@ void EditBox::RunChangeHandler() {
   Dispatch([&] {
     // A handler that keeps rewriting its own box with new texts would recurse
     // until the stack runs out; stop it with a reported error instead.
-    if (changeDepth_ > kMaxChangeNesting) throw std::runtime_error("Stack overflow");
+    if (changeDepth_ > kMaxChangeNesting) throw Error("Stack overflow");
     handler();
   });
   --changeDepth_;

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <iterator>
 #include <new>
-#include <stdexcept>
 #include <string>
 
 #include "platform/available_memory.hpp"
+#include "platform/error.hpp"
 
 namespace platform {
 namespace {
@@ -85,13 +85,14 @@ LineListModel::LineListModel(QObject* parent) : QAbstractListModel(parent), limi
 
 std::size_t LineListModel::DefaultLimit() { return StartLimit(); }
 
-std::size_t LineListModel::LimitForMemory(std::size_t availableKib) {
-  if (availableKib == 0) return kFallbackLimit;
+std::size_t LineListModel::LimitForMemory(std::optional<std::size_t> availableKib) {
+  // No figure, or none that a half can be taken of.
+  if (!availableKib || *availableKib == 0) return kFallbackLimit;
   // Half of what is available, so that the rest of the program and the
   // system keep room after the list is full. Counted in KiB, so that no
   // figure the system can give overflows.
   static_assert(kBytesPerLine % 1024 == 0);
-  return std::clamp(availableKib / 2 / (kBytesPerLine / 1024), kMinLimit, kMaxLimit);
+  return std::clamp(*availableKib / 2 / (kBytesPerLine / 1024), kMinLimit, kMaxLimit);
 }
 
 int LineListModel::rowCount(const QModelIndex& parent) const {
@@ -128,16 +129,16 @@ void LineListModel::MarkFrom(std::size_t first, QString why) {
 
 void LineListModel::Add(std::string line) {
   if (lines_.size() >= std::min(limit_, kMaxLimit))
-    throw std::runtime_error("Unable to insert a line");
+    throw Error("Unable to insert a line");
   // Grow before telling the view, so that a failed allocation leaves the
   // model and the view as they were.
   if (lines_.size() == lines_.capacity()) {
     try {
       lines_.reserve(std::max<std::size_t>(64, lines_.capacity() * 2));
     } catch (const std::bad_alloc&) {
-      throw std::runtime_error("Unable to insert a line");
+      throw Error("Unable to insert a line");
     } catch (const std::length_error&) {
-      throw std::runtime_error("Unable to insert a line");
+      throw Error("Unable to insert a line");
     }
   }
   const int row = static_cast<int>(lines_.size());
@@ -158,9 +159,9 @@ void LineListModel::AddBatch(std::vector<std::string> lines) {
       try {
         lines_.reserve(std::max({std::size_t{64}, lines_.capacity() * 2, needed}));
       } catch (const std::bad_alloc&) {
-        throw std::runtime_error("Unable to insert a line");
+        throw Error("Unable to insert a line");
       } catch (const std::length_error&) {
-        throw std::runtime_error("Unable to insert a line");
+        throw Error("Unable to insert a line");
       }
     }
     const int first = static_cast<int>(lines_.size());
@@ -169,7 +170,7 @@ void LineListModel::AddBatch(std::vector<std::string> lines) {
               std::back_inserter(lines_));  // no allocation: capacity is there
     endInsertRows();
   }
-  if (taken < lines.size()) throw std::runtime_error("Unable to insert a line");
+  if (taken < lines.size()) throw Error("Unable to insert a line");
 }
 
 void LineListModel::Reserve(std::size_t count) {

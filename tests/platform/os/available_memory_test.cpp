@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -24,13 +25,13 @@ namespace {
 using platform::os::AvailableMemoryKib;
 using platform::os::MemAvailableKib;
 
-std::size_t FromText(const std::string& text) {
+std::optional<std::size_t> FromText(const std::string& text) {
   std::istringstream in(text);
   return MemAvailableKib(in);
 }
 
-// The figure of the MemAvailable line, whatever its place; 0 when there is
-// none or it cannot be read.
+// The figure of the MemAvailable line, whatever its place; nothing when there
+// is none or it cannot be read.
 TEST(AvailableMemory, MemAvailableOfAMeminfoText) {
   EXPECT_EQ(FromText("MemTotal:       24576000 kB\n"
                      "MemFree:         1000000 kB\n"
@@ -39,20 +40,21 @@ TEST(AvailableMemory, MemAvailableOfAMeminfoText) {
             20480000u);
   EXPECT_EQ(FromText("MemAvailable: 1 kB\n"), 1u);
   EXPECT_EQ(FromText("MemAvailable:0 kB"), 0u);  // no line end, the figure 0
-  EXPECT_EQ(FromText(""), 0u);
-  EXPECT_EQ(FromText("MemTotal: 1000 kB\nMemFree: 500 kB\n"), 0u);    // kernels before 3.14
-  EXPECT_EQ(FromText("MemAvailable: lots kB\n"), 0u);
-  EXPECT_EQ(FromText("MemAvailable: -5 kB\n"), 0u);
-  EXPECT_EQ(FromText("MemAvailable: 12x kB\n"), 0u);
-  EXPECT_EQ(FromText("MemAvailable: 99999999999999999999999 kB\n"), 0u);  // beyond 64 bits
-  EXPECT_EQ(FromText("  MemAvailable: 5 kB\n"), 0u);                      // not at the start
+  EXPECT_FALSE(FromText(""));
+  EXPECT_FALSE(FromText("MemTotal: 1000 kB\nMemFree: 500 kB\n"));  // kernels before 3.14
+  EXPECT_FALSE(FromText("MemAvailable: lots kB\n"));
+  EXPECT_FALSE(FromText("MemAvailable: -5 kB\n"));
+  EXPECT_FALSE(FromText("MemAvailable: 12x kB\n"));
+  EXPECT_FALSE(FromText("MemAvailable: 99999999999999999999999 kB\n"));  // beyond 64 bits
+  EXPECT_FALSE(FromText("  MemAvailable: 5 kB\n"));                      // not at the start
 }
 
 #ifdef _WIN32
 // GlobalMemoryStatusEx's available physical memory, in KiB: a plausible
 // positive figure, no more than the machine has.
 TEST(AvailableMemory, SystemFigure) {
-  const std::size_t kib = AvailableMemoryKib();
+  ASSERT_TRUE(AvailableMemoryKib());
+  const std::size_t kib = *AvailableMemoryKib();
   MEMORYSTATUSEX status{};
   status.dwLength = sizeof status;
   ASSERT_TRUE(GlobalMemoryStatusEx(&status));
@@ -72,7 +74,8 @@ TEST(AvailableMemory, SystemFigure) {
   for (std::string line; std::getline(meminfo, line);)
     if (line.rfind("MemAvailable:", 0) == 0) expected = std::stoull(line.substr(13));
   if (expected == 0) GTEST_SKIP() << "no MemAvailable in /proc/meminfo";
-  const std::size_t kib = AvailableMemoryKib();
+  ASSERT_TRUE(AvailableMemoryKib());
+  const std::size_t kib = *AvailableMemoryKib();
   EXPECT_GE(kib, 16u * 1024) << "less than 16 MiB available";
   // Moves a little between the two reads.
   EXPECT_NEAR(static_cast<double>(kib), static_cast<double>(expected), expected * 0.25);

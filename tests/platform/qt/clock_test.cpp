@@ -141,8 +141,10 @@ TEST(SystemClock, FindsTheChangesOfAPosixRule) {
   const platform::SystemClock clock;
   const evaluation::OffsetSpan winter = clock.Zone()->SpanAt(1784116800);
   EXPECT_EQ(winter.offset, 36000);
-  EXPECT_EQ(winter.until, 1791043200);
-  EXPECT_LE(winter.from, 1784116800);
+  ASSERT_TRUE(winter.until);
+  EXPECT_EQ(*winter.until, 1791043200);
+  ASSERT_TRUE(winter.from);  // the C library's rules are found a span at a time
+  EXPECT_LE(*winter.from, 1784116800);
   const evaluation::OffsetSpan summer = clock.Zone()->SpanAt(1791043200);
   EXPECT_EQ(summer.offset, 39600);
   EXPECT_STREQ(clock.Zone()->Name(), "AEST-10AEDT,M10.1.0,M4.1.0/3");

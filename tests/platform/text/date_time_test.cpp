@@ -27,7 +27,7 @@ using test_support::UsAfter;
 
 std::string Text(const DateTimeParts& p) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%04u-%02u-%02u %02u:%02u:%02u.%03u", unsigned{p.year},
+  std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02u:%02u:%02u.%03u", int{p.year},
                 unsigned{p.month}, unsigned{p.day}, unsigned{p.hour}, unsigned{p.minute},
                 unsigned{p.second}, unsigned{p.msec});
   return buf;
@@ -139,12 +139,12 @@ TEST(DecodeDateTime, RejectsValuesOutsideTheValidDates) {
 TEST(DecodeDateTime, InvertsEncodeOverTheWholeRange) {
   const double lastMsec = EncodeTime(23, 59, 59, 999);
   double expected = -693593.0;
-  for (unsigned y = 1; y <= 9999; ++y) {
+  for (std::int32_t y = 1; y <= 9999; ++y) {
     for (unsigned m = 1; m <= 12; ++m) {
       for (unsigned d = 1; d <= 31; ++d) {
         double value;
         try {
-          value = EncodeDate(static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
+          value = EncodeDate(y, static_cast<std::uint16_t>(m),
                              static_cast<std::uint16_t>(d));
         } catch (const platform::Error&) {
           continue;

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -171,7 +170,7 @@ class LineListTest : public QObject {
     for (int i = 0; i < adds; ++i) {
       try {
         model.Add(Row(i));
-      } catch (const std::runtime_error& error) {
+      } catch (const platform::Error& error) {
         errors << QString::fromUtf8(error.what());
       }
     }
@@ -186,7 +185,7 @@ class LineListTest : public QObject {
   void limitForMemory_data() {
     QTest::addColumn<qulonglong>("kib");
     QTest::addColumn<qulonglong>("limit");
-    QTest::newRow("unknown") << 0ULL << 1'000'000ULL;
+    QTest::newRow("a figure of 0") << 0ULL << 1'000'000ULL;
     QTest::newRow("1 KiB: the floor") << 1ULL << 100'000ULL;
     QTest::newRow("200,000 KiB: just the floor") << 200'000ULL << 100'000ULL;
     QTest::newRow("200,002 KiB: one above") << 200'002ULL << 100'001ULL;
@@ -200,6 +199,9 @@ class LineListTest : public QObject {
     QFETCH(qulonglong, kib);
     QFETCH(qulonglong, limit);
     QCOMPARE(qulonglong{LineListModel::LimitForMemory(kib)}, limit);
+  }
+  void limitForMemoryUnknown() {
+    QCOMPARE(qulonglong{LineListModel::LimitForMemory(std::nullopt)}, 1'000'000ULL);
   }
 
   // A batch goes in with one insertion, and fills the list as far as a line
@@ -230,7 +232,7 @@ class LineListTest : public QObject {
     QString error;
     try {
       model.AddBatch(lines);
-    } catch (const std::runtime_error& e) {
+    } catch (const platform::Error& e) {
       error = QString::fromUtf8(e.what());
     }
     const bool allFit = before + batch <= limit;

@@ -14,6 +14,7 @@
 // starting on March 1 so that the leap day falls at the end of each computed
 // year; the Julian ones are the same with the era of 4 years.
 #include <cstdint>
+#include <optional>
 
 namespace astro::civil {
 
@@ -39,10 +40,10 @@ constexpr bool IsLeapYear(Calendar calendar, std::int64_t year) {
   return FloorDiv(year, 100) * 100 != year || FloorDiv(year, 400) * 400 == year;
 }
 
-// Days of `month` (1..12) of `year`; 0 for a month outside 1..12.
-constexpr int DaysInMonth(Calendar calendar, std::int64_t year, int month) {
+// Days of `month` (1..12) of `year`; nothing for a month outside 1..12.
+constexpr std::optional<int> DaysInMonth(Calendar calendar, std::int64_t year, int month) {
   constexpr int kCommonYear[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12) return 0;
+  if (month < 1 || month > 12) return std::nullopt;
   return kCommonYear[month - 1] + (month == 2 && IsLeapYear(calendar, year) ? 1 : 0);
 }
 

@@ -3,6 +3,7 @@
 // the equation of time and the Universal Time. Pure functions, no Qt, no state:
 // the window, its daily table and the command-line program all compute here.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace evaluation {
@@ -71,7 +72,7 @@ constexpr bool IsWithinMethodYears(std::int64_t year) {
 
 // The length of `month` (1..12) of `year` in the calendar a local date of that
 // month is read in (Julian up to October 1582, Gregorian after it): the day
-// limit of the entry. 0 for a month outside 1..12.
-int DaysInEntryMonth(std::int32_t year, std::int32_t month);
+// limit of the entry. Nothing for a month outside 1..12.
+std::optional<int> DaysInEntryMonth(std::int32_t year, std::int32_t month);
 
 }  // namespace evaluation

@@ -40,8 +40,8 @@ SolarValues SolarValuesAt(double jd);
 // 1..9999; the milliseconds are carried along but no computation uses them).
 using LocalDateTime = platform::DateTimeParts;
 
-// The zone a row is read in: the offset from UT, in hours east of Greenwich
-// (local = UT + offset), that holds at the row's local date and time. It may
+// The zone a row is read in: the offset from UT (local = UT + offset) that
+// holds at the row's local date and time. It may
 // differ from row to row (a zone with summer time gives each day its own);
 // BuildRows asks it once per row, with that row's local date and time.
 //
@@ -51,10 +51,10 @@ using LocalDateTime = platform::DateTimeParts;
 // a batch is built). A rule may throw platform::Error: its row then fails like any other
 // (see TableRows::error). The offset it gives is used as it is (no range
 // check here; the zone box and --zone check theirs with ParseZone).
-using ZoneRule = std::function<double(const LocalDateTime& local)>;
+using ZoneRule = std::function<Offset(const LocalDateTime& local)>;
 
-// The rule of one fixed offset, `hours` east of Greenwich, for every row.
-ZoneRule FixedZone(double hours);
+// The rule of one fixed offset for every row.
+ZoneRule FixedZone(Offset offset);
 
 // The rule of a zone with rules: each row's offset as Resolve reads its local
 // time (a row in a change is read with the offset before it), from a copy of
@@ -77,7 +77,7 @@ struct TableRowValues {
   std::int64_t index = 0;               // the row's number in its table, from 0
   platform::DateTimeValue moment = 0;   // its local date and time: start + index days
   LocalDateTime local{};                // `moment` split (platform::DecodeDateTime)
-  double zone = 0.0;                    // the offset the zone rule gave, hours east
+  Offset zone{};                        // the offset the zone rule gave
   double jd = 0.0;                      // Julian Day (UT) of `local` read in `zone`
   double equationOfTime = 0.0;          // minutes of time, astro::EquationOfTime(jd)
   double declination = 0.0;             // the Sun's apparent declination, degrees

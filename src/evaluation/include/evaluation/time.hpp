@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -45,10 +44,15 @@ struct LocalTime {
 // A zone's rules
 
 // An offset and the instants between which it holds, [from, until), in Unix
-// seconds; the least or the greatest int64 for no end on that side.
+// seconds; a bound that is not there means the offset holds for ever on
+// that side.
 struct OffsetSpan {
   std::int32_t offset = 0;
-  std::int64_t from = 0, until = 0;
+  std::optional<std::int64_t> from, until;
+  // Whether the offset holds at `utSeconds`.
+  constexpr bool Contains(std::int64_t utSeconds) const {
+    return (!from || utSeconds >= *from) && (!until || utSeconds < *until);
+  }
 };
 
 // The offset of a zone at each instant.
@@ -106,6 +110,12 @@ inline constexpr std::string_view kZoneForms =
 inline constexpr std::string_view kAbbreviatedZones[] = {
     "CET", "EET", "MET", "WET", "EST", "MST", "HST", "EST5EDT", "CST6CDT", "MST7MDT", "PST8PDT"};
 
+// What a text typed into a zone box reads as so far: a zone, or nothing yet
+// for a text on its way to one ("5:" on its way to "5:30").
+struct ZoneReading {
+  std::optional<ZoneSpec> zone;  // nothing: the text is incomplete
+};
+
 // Reads `text` as one of:
 //  - hours, with `decimalSeparator` or "." as the decimal point: "1", "5.5", "-3.5";
 //  - [sign]h:mm or [sign]h:mm:ss, h one or two digits, mm and ss two digits
@@ -116,15 +126,16 @@ inline constexpr std::string_view kAbbreviatedZones[] = {
 //  - a name: an ASCII letter, then letters, digits and "_+-/":
 //    "Europe/Berlin", "America/St_Johns", "CET" (whether the database has
 //    it is the caller's question: see UnknownZoneMessage).
-// Returns nothing for a text on its way to a zone: empty, a lone sign, "UTC+",
-// or [sign]h: with at most one minute digit ("5:", "+05:3"). Throws
-// platform::Error "'<text>' is not a valid time zone: ..." for any other text and
-// for an offset beyond a day either way.
-std::optional<ZoneSpec> ParseZone(std::string_view text, char decimalSeparator);
+// Returns a reading without a zone for a text on its way to one: empty, a
+// lone sign, "UTC+", or [sign]h: with at most one minute digit ("5:",
+// "+05:3"). Returns the platform::Error "'<text>' is not a valid time zone:
+// ..." for any other text and for an offset beyond a day either way. Throws
+// nothing.
+platform::Result<ZoneReading> ParseZone(std::string_view text, char decimalSeparator);
 
 // As ParseZone, for a text that must be complete: a text on its way to a
-// zone throws platform::Error too.
-ZoneSpec ParseCompleteZone(std::string_view text, char decimalSeparator);
+// zone is the error NotAZoneMessage(text) too.
+platform::Result<ZoneSpec> ParseCompleteZone(std::string_view text, char decimalSeparator);
 
 // The message for a text that names no zone the database knows.
 std::string UnknownZoneMessage(std::string_view text);
@@ -154,10 +165,10 @@ struct Zone {
 };
 
 // `spec` with its rules: the fixed offset's, `find(spec.name)`'s, or
-// `system`. Throws platform::Error UnknownZoneMessage(`text`) for a name the
+// `system`; the platform::Error UnknownZoneMessage(`text`) for a name the
 // database does not have.
-Zone ZoneOf(const ZoneSpec& spec, std::string_view text, const ZoneFinder& find,
-            std::shared_ptr<const ZoneRules> system);
+platform::Result<Zone> ZoneOf(const ZoneSpec& spec, std::string_view text,
+                              const ZoneFinder& find, std::shared_ptr<const ZoneRules> system);
 
 // ---------------------------------------------------------------------------
 // Local time to instant

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "evaluation/time.hpp"
+
 namespace ui {
 
 struct EotPoint {
@@ -13,7 +15,7 @@ struct EotPoint {
   double eot;          // its equation of time, minutes of time
   double declination;  // the Sun's apparent declination then, degrees
   double jd = 0;       // its Julian Day (UT), for the CSV the window saves
-  double zone = 0;     // the zone its local time was read in, hours east of Greenwich
+  evaluation::Offset zone{};  // the offset its local time was read in
 };
 
 class EotSeries : public QObject {

@@ -178,8 +178,9 @@ class TForm1 : public QWidget {
   void LimitDayToMonth();
   void StoreDigitBox(platform::EditBox* box, std::uint16_t& variable, std::uint16_t highest);
   // Reads the zone box's text as a zone with its rules; remembers a text that
-  // fails. Nothing for a text on its way to a zone ("-", "5:", "+05:3",
-  // "UTC+") or a name still being typed ("Europe/Berl"): the last zone stays.
+  // fails and throws its platform::Error. Nothing for a text on its way to a
+  // zone ("-", "5:", "+05:3", "UTC+") or a name still being typed
+  // ("Europe/Berl"): the last zone stays.
   std::optional<evaluation::Zone> ReadZone();
   // Sets CurZone and the note from `rules` for the current moment (the
   // clock's own offset when `clockOffset` is given).

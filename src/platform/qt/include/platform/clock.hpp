@@ -9,7 +9,8 @@
 namespace platform {
 
 struct LocalMoment {
-  std::uint16_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
+  std::int32_t year = 0;  // the year as QDate counts it (1 and later for a real clock)
+  std::uint16_t month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
   // The zone's offset from UT at the instant read, in seconds east of
   // Greenwich (local = UT + offset): it tells the two passes of an hour that
   // happens twice apart.

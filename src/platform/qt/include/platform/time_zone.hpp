@@ -31,8 +31,8 @@ class TimeZoneRules final : public evaluation::ZoneRules {
   explicit TimeZoneRules(QTimeZone zone);
   QTimeZone zone_;
   std::string name_;
-  // The span last given (none at first: an empty span).
-  mutable evaluation::OffsetSpan last_{0, 1, 0};
+  // The span last given, if any.
+  mutable std::optional<evaluation::OffsetSpan> last_;
 };
 
 // The rules of a zone of the database by its id, or null (a ZoneFinder).

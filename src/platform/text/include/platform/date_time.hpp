@@ -11,12 +11,13 @@ namespace platform {
 using DateTimeValue = double;
 
 struct DateTimeParts {
-  std::uint16_t year, month, day, hour, minute, second, msec;
+  std::int32_t year;  // 1..9999
+  std::uint16_t month, day, hour, minute, second, msec;
 };
 
 // Years 1..9999 and real months and days; else Error
 // "Invalid argument to date encode".
-DateTimeValue EncodeDate(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+DateTimeValue EncodeDate(std::int32_t year, std::uint16_t month, std::uint16_t day);
 // hour < 24, minute < 60, second < 60, msec < 1000; else Error
 // "Invalid argument to time encode".
 DateTimeValue EncodeTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second,

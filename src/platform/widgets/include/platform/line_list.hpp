@@ -19,8 +19,11 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/error.hpp"
 
 namespace platform {
 
@@ -32,7 +35,7 @@ class LineListModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
-  // Appends a line; throws std::runtime_error("Unable to insert a line") when full.
+  // Appends a line; throws platform::Error("Unable to insert a line") when full.
   void Add(std::string line);
   // Appends the lines in order, in one insertion (one rowsInserted for the
   // whole batch, as Qt's fetch-more example does). When only some fit, those
@@ -54,9 +57,9 @@ class LineListModel : public QAbstractListModel {
   std::size_t Limit() const { return limit_; }
   static std::size_t DefaultLimit();
   // The limit for `availableKib` KiB of available memory: half of it at 1 KiB
-  // a line, within 100,000 .. 100,000,000 lines; 1,000,000 when the figure
-  // is 0 (unknown).
-  static std::size_t LimitForMemory(std::size_t availableKib);
+  // a line, within 100,000 .. 100,000,000 lines; 1,000,000 when there is no
+  // figure or it is 0.
+  static std::size_t LimitForMemory(std::optional<std::size_t> availableKib);
   void SetLimit(std::size_t limit) { limit_ = limit; }  // tests
 
  private:
