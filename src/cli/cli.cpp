@@ -286,11 +286,12 @@ Result<Time> ReadTime(const std::string& text) {
 // locale's decimal separator (and "."), or without --zone the system's zone.
 evaluation::Zone ReadZone(const Options& o, const Environment& environment) {
   if (!o.zone) return evaluation::ZoneOf({}, {}, nullptr, environment.clock->Zone()).value();
-  const Result<evaluation::ZoneSpec> spec =
+  const Result<evaluation::ZoneSpec> zoneSpec =
       evaluation::ParseCompleteZone(*o.zone, environment.locale.decimalSeparator);
   Result<evaluation::Zone> zone =
-      spec ? evaluation::ZoneOf(*spec, *o.zone, platform::FindZone, environment.clock->Zone())
-           : Result<evaluation::Zone>(spec.error());
+      zoneSpec
+          ? evaluation::ZoneOf(*zoneSpec, *o.zone, platform::FindZone, environment.clock->Zone())
+          : Result<evaluation::Zone>(zoneSpec.error());
   if (zone) return std::move(zone).value();
   // The window shows these sentences without their full stop.
   const std::string& text = zone.error().Text();
@@ -341,7 +342,7 @@ int Now(const Options& o, const Environment& environment, std::ostream& out, std
   const platform::LocalMoment now = environment.clock->Now();
   const evaluation::Moment local{now.year, now.month, now.day,
                                  now.hour, now.minute, now.second, 0.0};
-  if (zone.spec.kind == evaluation::ZoneSpec::Kind::kFixed) {  // the clock's local time read at the offset given, as the window does
+  if (zone.zoneSpec.kind == evaluation::ZoneSpec::Kind::kFixed) {  // the clock's local time read at the offset given, as the window does
     PrintResults(InZone(local, zone, err), environment, out, err);
     return kExitOk;
   }
@@ -408,8 +409,8 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
   // this thread, row by row, and notes a row in a change as it goes).
   constexpr std::int32_t kSlice = 1000;
   const evaluation::ZoneRule rule =
-      zone.spec.kind == evaluation::ZoneSpec::Kind::kFixed
-          ? evaluation::FixedZone(zone.spec.offset)
+      zone.zoneSpec.kind == evaluation::ZoneSpec::Kind::kFixed
+          ? evaluation::FixedZone(zone.zoneSpec.offset)
           : evaluation::ZoneRule([&zone, &err](const evaluation::LocalDateTime& l) {
               return OffsetIn({l.year, l.month, l.day, l.hour, l.minute, l.second}, zone, err);
             });

@@ -50,10 +50,10 @@ Result<ZoneReading> Fixed(std::int64_t seconds, std::string_view whole) {
                  " is not a valid time zone: the offset from UT must lie"
                  " between -24 and 24 hours.");
   }
-  ZoneSpec spec;
-  spec.kind = ZoneSpec::Kind::kFixed;
-  spec.offset = Offset{static_cast<std::int32_t>(seconds)};
-  return ZoneReading{std::move(spec)};
+  ZoneSpec zoneSpec;
+  zoneSpec.kind = ZoneSpec::Kind::kFixed;
+  zoneSpec.offset = Offset{static_cast<std::int32_t>(seconds)};
+  return ZoneReading{std::move(zoneSpec)};
 }
 
 // [sign]h:mm[:ss] (the text holds a ':'); `whole` is the text for messages.
@@ -133,10 +133,10 @@ Result<ZoneReading> ParseZone(std::string_view text, char decimalSeparator) {
     for (char c : text) {
       if (!(IsLetter(c) || IsDigit(c) || c == '_' || c == '/' || IsSign(c))) return NotAZone(text);
     }
-    ZoneSpec spec;
-    spec.kind = ZoneSpec::Kind::kNamed;
-    spec.name = std::string(text);
-    return ZoneReading{std::move(spec)};
+    ZoneSpec zoneSpec;
+    zoneSpec.kind = ZoneSpec::Kind::kNamed;
+    zoneSpec.name = std::string(text);
+    return ZoneReading{std::move(zoneSpec)};
   }
   return ReadOffset(text, text, decimalSeparator);
 }
@@ -189,18 +189,18 @@ std::string UtOffsetText(Offset offset) {
 
 // ---------------------------------------------------------------------------
 
-Result<Zone> ZoneOf(const ZoneSpec& spec, std::string_view text, const ZoneFinder& find,
+Result<Zone> ZoneOf(const ZoneSpec& zoneSpec, std::string_view text, const ZoneFinder& find,
                     std::shared_ptr<const ZoneRules> system) {
-  Zone zone{spec, nullptr};
-  switch (spec.kind) {
+  Zone zone{zoneSpec, nullptr};
+  switch (zoneSpec.kind) {
     case ZoneSpec::Kind::kSystem:
       zone.rules = std::move(system);
       break;
     case ZoneSpec::Kind::kFixed:
-      zone.rules = std::make_shared<const FixedRules>(spec.offset);
+      zone.rules = std::make_shared<const FixedRules>(zoneSpec.offset);
       break;
     case ZoneSpec::Kind::kNamed:
-      if (find) zone.rules = find(spec.name);
+      if (find) zone.rules = find(zoneSpec.name);
       if (!zone.rules) return Error(UnknownZoneMessage(text));
       break;
   }

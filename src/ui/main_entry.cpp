@@ -65,17 +65,17 @@ platform::Result<std::optional<evaluation::Zone>> ZoneOfText(
   const platform::Result<evaluation::ZoneReading> read =
       evaluation::ParseZone(typed, locale.decimalSeparator);
   if (!read) return read.error();
-  const std::optional<evaluation::ZoneSpec>& spec = read->zone;
-  if (!spec) {
+  const std::optional<evaluation::ZoneSpec>& zoneSpec = read->zone;
+  if (!zoneSpec) {
     if (complete) return platform::Error(evaluation::NotAZoneMessage(typed));
     return Read(std::nullopt);
   }
-  if (spec->kind == evaluation::ZoneSpec::Kind::kNamed && !complete &&
-      !platform::FindZone(spec->name)) {
+  if (zoneSpec->kind == evaluation::ZoneSpec::Kind::kNamed && !complete &&
+      !platform::FindZone(zoneSpec->name)) {
     return Read(std::nullopt);
   }
   platform::Result<evaluation::Zone> zone =
-      evaluation::ZoneOf(*spec, typed, platform::FindZone, nullptr);
+      evaluation::ZoneOf(*zoneSpec, typed, platform::FindZone, nullptr);
   if (!zone) return zone.error();
   return Read(std::move(zone).value());
 }
@@ -448,7 +448,7 @@ void TForm1::CheckEntriesShown() {
   // value() throws the error of a text that is no zone.
   const std::optional<evaluation::Zone> typed =
       ZoneOfText(Edit_timezone->Text(), locale_, true).value();
-  if (!typedZone_ || !SameZone(typed->spec, typedZone_->spec)) Fill_time(false);
+  if (!typedZone_ || !SameZone(typed->zoneSpec, typedZone_->zoneSpec)) Fill_time(false);
 }
 
 void TForm1::Button_NowClick() {

@@ -223,7 +223,7 @@ void TForm1::Button1Click() {
     // the next batch on): the typed offset, or the system's or the named zone's
     // rules giving each row its day's offset, through a copy of them for the batch's days.
     const bool withRules = zoneFollowsSystem_ ||
-                           (typedZone_ && typedZone_->spec.kind == evaluation::ZoneSpec::Kind::kNamed);
+                           (typedZone_ && typedZone_->zoneSpec.kind == evaluation::ZoneSpec::Kind::kNamed);
     const evaluation::ZoneRule rule =
         withRules ? evaluation::SnapshotRule(zoneFollowsSystem_ ? *clock_.Zone() : *typedZone_->rules,
                                              moment + static_cast<double>(k - 1),

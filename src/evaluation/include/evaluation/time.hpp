@@ -160,14 +160,14 @@ using ZoneFinder = std::function<std::shared_ptr<const ZoneRules>(std::string_vi
 
 // A zone ready to resolve local times.
 struct Zone {
-  ZoneSpec spec;
+  ZoneSpec zoneSpec;
   std::shared_ptr<const ZoneRules> rules;  // never null
 };
 
-// `spec` with its rules: the fixed offset's, `find(spec.name)`'s, or
+// `zoneSpec` with its rules: the fixed offset's, `find(zoneSpec.name)`'s, or
 // `system`; the platform::Error UnknownZoneMessage(`text`) for a name the
 // database does not have.
-platform::Result<Zone> ZoneOf(const ZoneSpec& spec, std::string_view text,
+platform::Result<Zone> ZoneOf(const ZoneSpec& zoneSpec, std::string_view text,
                               const ZoneFinder& find, std::shared_ptr<const ZoneRules> system);
 
 // ---------------------------------------------------------------------------
