@@ -12,7 +12,9 @@
 #include <optional>
 #include <ostream>
 
+#include "evaluation/day_numbers.hpp"
 #include "evaluation/moment.hpp"
+#include "evaluation/solar_time.hpp"
 #include "evaluation/table_rows.hpp"
 #include "evaluation/texts.hpp"
 #include "evaluation/time.hpp"
@@ -46,14 +48,23 @@ struct CommandText {
   bool table;                    // takes --days, --crlf and --format
 };
 
-constexpr std::array<CommandText, 3> kCommands{{
-    {"now", "now [--zone Z]", "  now     the moment of the system clock\n", false},
-    {"at", "at YYYY-MM-DD [HH:MM:SS] [--zone Z]",
+constexpr std::array<CommandText, 5> kCommands{{
+    {"now", "now [--zone Z] [--longitude L]", "  now     the moment of the system clock\n", false},
+    {"at", "at YYYY-MM-DD [HH:MM:SS] [--zone Z] [--longitude L]",
      "  at      the given local date (astronomical years: -44 is 45 BC; Julian calendar\n"
      "          up to 1582-10-04, Gregorian from 1582-10-15; the days between never\n"
      "          existed) and time of day (00:00:00 when left out)\n",
      false},
-    {"table", "table YYYY-MM-DD HH:MM:SS --days N [--zone Z] [--crlf] [--format csv]",
+    {"jd", "jd JD [--zone Z] [--longitude L]",
+     "  jd      the local moment of a Julian Day (UT), to the nearest second, on a\n"
+     "          first line \"Local YYYY-MM-DD HH:MM:SS\" with the offset in force, then\n"
+     "          what at prints for it; a negative JD may follow \"--\"\n",
+     false},
+    {"mjd", "mjd MJD [--zone Z] [--longitude L]",
+     "  mjd     the same for a Modified Julian Day (JD - 2400000.5)\n", false},
+    {"table",
+     "table YYYY-MM-DD HH:MM:SS --days N [--zone Z] [--crlf] [--format csv]\n"
+     "        [--longitude L]",
      "  table   N rows, one per day from the given local date (years 1 to 9999, from\n"
      "          1899-12-30 on) at the same time of day, after a header row\n",
      true},
@@ -69,6 +80,16 @@ constexpr std::string_view kZoneOptionText =
     "                 A local time skipped or repeated by a change of the offset is\n"
     "                 read with the offset before the change, with a note on\n"
     "                 standard error\n";
+constexpr std::string_view kLongitudeOptionText =
+    "  --longitude L  a place's longitude, for the Sun's time there: degrees east of\n"
+    "                 Greenwich, negative to the west, -180 to 180, as a decimal with\n"
+    "                 \".\" (13.4, -71.06), d:mm or d:mm:ss (13:24, -71:03:36), either\n"
+    "                 followed by E or W (71:03:36W is -71.06). Adds the lines\n"
+    "                 \"Solar noon HH:MM:SS\", the local clock time at which the Sun\n"
+    "                 crosses that meridian on the date, and \"Sundial time\n"
+    "                 HH:MM:SS\", what a sundial there reads at the moment (UT +\n"
+    "                 L/15 h + the equation of time); to a table, each day's solar\n"
+    "                 noon as a last field and a solar_noon column\n";
 constexpr std::string_view kTableOptionsText =
     "  --days N       the number of table rows\n"
     "  --crlf         end table lines in CR LF, as the window's saved file does\n"
@@ -97,6 +118,7 @@ std::string CommandHelp(const CommandText& command) {
   text += command.description;
   text += "\nOptions:\n";
   text += kZoneOptionText;
+  text += kLongitudeOptionText;
   if (command.table) text += kTableOptionsText;
   text += kEndNotesText;
   return text;
@@ -109,7 +131,7 @@ struct Options {
   const CommandText* command = nullptr;
   bool help = false;  // "<command> --help": print its usage, nothing else
   std::vector<std::string> operands;
-  std::optional<std::string> zone, days;
+  std::optional<std::string> zone, days, longitude;
   bool crlf = false;
   bool csv = false;
 };
@@ -138,10 +160,12 @@ Result<Options> ReadArguments(const std::vector<std::string>& args) {
   app.set_help_flag("-h,--help");
   app.allow_extras();  // unknown options are reported below, in the program's words
   app.add_option("operands", o.operands);
-  std::string zone, days, format;
+  std::string zone, days, format, longitude;
   CLI::Option* zoneOption =
       app.add_option("--zone", zone)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  std::vector<CLI::Option*> given{zoneOption};
+  CLI::Option* longitudeOption = app.add_option("--longitude", longitude)
+                                     ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  std::vector<CLI::Option*> given{zoneOption, longitudeOption};
   CLI::Option* daysOption = nullptr;
   CLI::Option* formatOption = nullptr;
   CLI::Option* crlfOption = nullptr;
@@ -187,6 +211,7 @@ Result<Options> ReadArguments(const std::vector<std::string>& args) {
     }
   }
   if (zoneOption->count() > 0) o.zone = zone;
+  if (longitudeOption->count() > 0) o.longitude = longitude;
   if (daysOption != nullptr && daysOption->count() > 0) o.days = days;
   if (formatOption != nullptr && formatOption->count() > 0) {
     if (format != "csv" && format != "text") {
@@ -203,6 +228,9 @@ Result<Options> ReadArguments(const std::vector<std::string>& args) {
     least = 1;
     most = 2;
     missing = "date (YYYY-MM-DD)";
+  } else if (name == "jd" || name == "mjd") {
+    least = most = 1;
+    missing = name == "jd" ? "Julian Day (JD)" : "Modified Julian Day (MJD)";
   } else if (name == "table") {
     least = most = 2;
     missing = o.operands.empty() ? "date (YYYY-MM-DD)" : "time of day (HH:MM:SS)";
@@ -324,17 +352,55 @@ void WarnBeyondTheMethod(const std::string& what, std::ostream& err) {
       << evaluation::kLastAccurateYear << " in which the equation of time is accurate.\n";
 }
 
+// --longitude read with "." as the decimal point; nothing without it.
+std::optional<double> ReadLongitude(const Options& o) {
+  if (!o.longitude) return std::nullopt;
+  return evaluation::ParseLongitude(*o.longitude, '.').value();
+}
+
+// The Sun's time at a longitude, the offsets of its solar noon from `rules`.
+struct SunAt {
+  double longitude;
+  const evaluation::ZoneRules* rules;
+};
+
 // The window marks the equation of time by the local year of the entry.
 void PrintResults(const evaluation::Moment& moment, const Environment& environment,
-                  std::ostream& out, std::ostream& err) {
+                  std::ostream& out, std::ostream& err,
+                  std::optional<SunAt> sun = std::nullopt) {
   if (!evaluation::IsWithinMethodYears(moment.year)) {
     WarnBeyondTheMethod("the year " + std::to_string(moment.year) + " lies", err);
   }
-  const auto texts = evaluation::TextsOf(evaluation::Evaluate(moment), environment.locale);
+  const evaluation::Evaluation evaluation = evaluation::Evaluate(moment);
+  const auto texts = evaluation::TextsOf(evaluation, environment.locale);
   out << "JD   " << texts.jd << '\n'
       << "MJD  " << texts.mjd << '\n'
       << "EoT  " << texts.equationOfTime << '\n'
       << texts.utLabel << '\n';
+  if (!sun) return;
+  const evaluation::ZoneRules& rules = *sun->rules;
+  const std::optional<evaluation::SolarNoon> noon = evaluation::SolarNoonOn(
+      moment.year, moment.month, moment.day, sun->longitude, [&rules](evaluation::Instant at) {
+        return evaluation::Offset{rules.OffsetAt(at.unixSeconds)};
+      });
+  // The moment's instant: its local seconds less its offset (whole seconds,
+  // which Hours() carries exactly enough to give back).
+  const evaluation::Instant ut{
+      evaluation::LocalTime{moment.year, moment.month, moment.day, moment.hour, moment.minute,
+                            moment.second}
+          .Seconds() -
+      std::llround(moment.zone * 3600.0)};
+  out << "Solar noon " << (noon ? evaluation::ClockText(noon->clock) : "--:--:--") << '\n'
+      << "Sundial time "
+      << evaluation::ClockText(
+             evaluation::SundialTime(ut, evaluation.equationOfTime, sun->longitude))
+      << '\n';
+}
+
+std::optional<SunAt> SunOf(const Options& o, const evaluation::Zone& zone) {
+  const std::optional<double> longitude = ReadLongitude(o);
+  if (!longitude) return std::nullopt;
+  return SunAt{*longitude, zone.rules.get()};
 }
 
 int Now(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
@@ -343,7 +409,7 @@ int Now(const Options& o, const Environment& environment, std::ostream& out, std
   const evaluation::Moment local{now.year, now.month, now.day,
                                  now.hour, now.minute, now.second, 0.0};
   if (zone.zoneSpec.kind == evaluation::ZoneSpec::Kind::kFixed) {  // the clock's local time read at the offset given, as the window does
-    PrintResults(InZone(local, zone, err), environment, out, err);
+    PrintResults(InZone(local, zone, err), environment, out, err, SunOf(o, zone));
     return kExitOk;
   }
   // The system's zone or a named one: the instant now, which the clock's
@@ -351,7 +417,7 @@ int Now(const Options& o, const Environment& environment, std::ostream& out, std
   // and UT).
   evaluation::Moment instant = local;
   instant.zone = evaluation::Offset{now.utcOffsetSeconds}.Hours();
-  PrintResults(instant, environment, out, err);
+  PrintResults(instant, environment, out, err, SunOf(o, zone));
   return kExitOk;
 }
 
@@ -359,9 +425,34 @@ int At(const Options& o, const Environment& environment, std::ostream& out, std:
   const Date date = ReadDate(o.operands[0]).value();
   const Time time = o.operands.size() > 1 ? ReadTime(o.operands[1]).value() : Time{0, 0, 0};
   const evaluation::Zone zone = ReadZone(o, environment);
+  const std::optional<SunAt> sun = SunOf(o, zone);
   PrintResults(InZone({date.year, date.month, date.day, time.hour, time.minute, time.second, 0.0},
                       zone, err),
-               environment, out, err);
+               environment, out, err, sun);
+  return kExitOk;
+}
+
+// "jd" and "mjd": the local moment of the day number, in the form "at"
+// takes and with the offset in force, then what "at" prints for it -- read at
+// that offset, so that in a repeated hour the JD is that of the pass the
+// number names (at reads a repeated local time as its first pass). The
+// number takes the locale's decimal separator, as the JD and the MJD are
+// printed, and ".".
+int FromDayNumber(const Options& o, evaluation::DayNumberKind kind,
+                  const Environment& environment, std::ostream& out, std::ostream& err) {
+  const evaluation::Zone zone = ReadZone(o, environment);
+  const std::optional<SunAt> sun = SunOf(o, zone);
+  const evaluation::LocalMoment m =
+      evaluation::LocalMomentOfText(o.operands[0], kind, environment.locale.decimalSeparator,
+                                    *zone.rules)
+          .value();
+  const evaluation::LocalTime& l = m.local;
+  using platform::FormatInt2;
+  out << "Local " << platform::ZeroPadded(l.year, 4) << '-' << FormatInt2(l.month) << '-'
+      << FormatInt2(l.day) << ' ' << FormatInt2(l.hour) << ':' << FormatInt2(l.minute) << ':'
+      << FormatInt2(l.second) << ' ' << evaluation::UtOffsetText(m.offset) << '\n';
+  PrintResults({l.year, l.month, l.day, l.hour, l.minute, l.second, m.offset.Hours()},
+               environment, out, err, sun);
   return kExitOk;
 }
 
@@ -370,6 +461,7 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
   const Date date = ReadDate(o.operands[0]).value();
   const Time time = ReadTime(o.operands[1]).value();
   const evaluation::Zone zone = ReadZone(o, environment);
+  const std::optional<double> longitude = ReadLongitude(o);
   const Result<std::int32_t> count = platform::ParseInt(*o.days);
   if (!count) throw ForOption(count.error(), "--days");
   const std::int32_t days = *count;
@@ -403,7 +495,12 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
 
   const std::string_view end =
       o.crlf ? "\r\n" : (o.csv ? evaluation::kCsvLineEnd : std::string_view("\n"));
-  out << (o.csv ? evaluation::kCsvHeader : evaluation::kTableHeader) << end;
+  if (longitude) {
+    out << (o.csv ? evaluation::kCsvHeaderWithSolarNoon : evaluation::kTableHeaderWithSolarNoon)
+        << end;
+  } else {
+    out << (o.csv ? evaluation::kCsvHeader : evaluation::kTableHeader) << end;
+  }
   // The rows through the window's own row builder, a slice at a time, each
   // in its own day's offset when the zone has rules (the rule runs here, on
   // this thread, row by row, and notes a row in a change as it goes).
@@ -416,8 +513,11 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
             });
   const evaluation::RowText text = o.csv ? evaluation::RowText::kCsv : evaluation::RowText::kTable;
   for (std::int32_t k = 0; k < days && out; k += kSlice) {
-    evaluation::TableRows slice = evaluation::BuildRows(
-        moment, k, std::min(kSlice, days - k), rule, environment.locale, text);
+    const std::int32_t rows = std::min(kSlice, days - k);
+    evaluation::TableRows slice =
+        longitude ? evaluation::BuildRows(moment, k, rows, rule, environment.locale, text,
+                                          *longitude)
+                  : evaluation::BuildRows(moment, k, rows, rule, environment.locale, text);
     for (const evaluation::TableRowValues& row : slice.rows) out << row.text << end;
     if (slice.error) throw *slice.error;
   }
@@ -440,6 +540,7 @@ std::string HelpText() {
   for (const CommandText& c : kCommands) text += c.description;
   text += "\nOptions:\n";
   text += kZoneOptionText;
+  text += kLongitudeOptionText;
   text += kTableOptionsText;
   text += kEndNotesText;
   return text;
@@ -456,7 +557,7 @@ int Run(const std::vector<std::string>& args, const Environment& environment, st
     err << "kestrovalunde-cli: " << error.Text() << '\n';
     return status;
   };
-  if (args.empty()) return report(kExitUsage, Usage("Missing command: now, at or table."));
+  if (args.empty()) return report(kExitUsage, Usage("Missing command: now, at, jd, mjd or table."));
   const std::string& command = args.front();
   int status = kExitOk;
   try {
@@ -465,7 +566,7 @@ int Run(const std::vector<std::string>& args, const Environment& environment, st
     } else if (command == "--version") {
       out << "kestrovalunde-cli " KV_VERSION "\n";
     } else if (FindCommand(command) == nullptr) {
-      return report(kExitUsage, Usage("Unknown command '" + command + "': use now, at or table."));
+      return report(kExitUsage, Usage("Unknown command '" + command + "': use now, at, jd, mjd or table."));
     } else {
       const Result<Options> options = ReadArguments(args);
       if (!options) return report(kExitUsage, options.error());
@@ -475,6 +576,10 @@ int Run(const std::vector<std::string>& args, const Environment& environment, st
         status = Now(*options, environment, out, err);
       } else if (command == "at") {
         status = At(*options, environment, out, err);
+      } else if (command == "jd") {
+        status = FromDayNumber(*options, evaluation::DayNumberKind::kJd, environment, out, err);
+      } else if (command == "mjd") {
+        status = FromDayNumber(*options, evaluation::DayNumberKind::kMjd, environment, out, err);
       } else {
         status = Table(*options, environment, out, err);
       }

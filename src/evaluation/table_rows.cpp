@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "astro/calendar.hpp"
+#include "astro/civil_calendar.hpp"
 #include "astro/equation_of_time.hpp"
 #include "evaluation/texts.hpp"
 #include "platform/conversions.hpp"
@@ -44,9 +45,38 @@ ZoneRule SnapshotRule(const ZoneRules& rules, platform::DateTimeValue first,
   };
 }
 
-TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
-                           const ZoneRule& zone, const platform::LocaleSettings& locale,
-                           RowText text) {
+std::optional<ClockTime> RowSolarNoon(const LocalDateTime& local, const ZoneRule& zone,
+                                      double longitude) {
+  const auto offsetAt = [&](Instant instant) {
+    // A rule reads local times: first at the transit's clock in the offset of
+    // the date's noon, then once more should that clock hold another offset.
+    LocalDateTime at = local;
+    at.hour = 12;
+    at.minute = at.second = at.msec = 0;
+    Offset offset = zone(at);
+    for (int pass = 0; pass < 2; ++pass) {
+      const std::int64_t clock = instant.unixSeconds + offset.seconds;
+      const std::int64_t ofDay = clock - astro::civil::FloorDiv(clock, 86400) * 86400;
+      at.hour = static_cast<std::uint16_t>(ofDay / 3600);
+      at.minute = static_cast<std::uint16_t>(ofDay / 60 % 60);
+      at.second = static_cast<std::uint16_t>(ofDay % 60);
+      const Offset next = zone(at);
+      if (next == offset) break;
+      offset = next;
+    }
+    return offset;
+  };
+  const std::optional<SolarNoon> noon =
+      SolarNoonOn(local.year, local.month, local.day, longitude, offsetAt);
+  if (!noon) return std::nullopt;
+  return noon->clock;
+}
+
+namespace {
+
+TableRowValues Evaluate(std::int64_t index, platform::DateTimeValue moment, const ZoneRule& zone,
+                        const platform::LocaleSettings& locale, RowText text,
+                        std::optional<double> longitude) {
   TableRowValues row;
   row.index = index;
   row.moment = moment;
@@ -58,11 +88,16 @@ TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
   const SolarValues solar = SolarValuesAt(row.jd);
   row.equationOfTime = solar.equationOfTime;
   row.declination = solar.declination;
+  if (longitude) {
+    row.longitude = longitude;
+    row.solarNoon = RowSolarNoon(l, zone, *longitude);
+  }
   switch (text) {
     case RowText::kNone:
       break;
     case RowText::kTable:
-      row.text = TableRow(moment, row.equationOfTime, locale);
+      row.text = longitude ? TableRow(moment, row.equationOfTime, row.solarNoon, locale)
+                           : TableRow(moment, row.equationOfTime, locale);
       break;
     case RowText::kCsv:
       row.text = CsvRow(row);
@@ -71,15 +106,16 @@ TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
   return row;
 }
 
-TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
-                    const ZoneRule& zone, const platform::LocaleSettings& locale, RowText text) {
+TableRows Build(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
+                const ZoneRule& zone, const platform::LocaleSettings& locale, RowText text,
+                std::optional<double> longitude) {
   TableRows result;
   if (count <= 0) return result;
   result.rows.reserve(static_cast<std::size_t>(count));
   for (std::int64_t k = firstIndex; k < firstIndex + count; ++k) {
     try {
       result.rows.push_back(
-          EvaluateRow(k, start + static_cast<double>(k), zone, locale, text));
+          Evaluate(k, start + static_cast<double>(k), zone, locale, text, longitude));
     } catch (const platform::Error& e) {
       result.error = e;
       break;
@@ -88,13 +124,39 @@ TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std:
   return result;
 }
 
+}  // namespace
+
+TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
+                           const ZoneRule& zone, const platform::LocaleSettings& locale,
+                           RowText text) {
+  return Evaluate(index, moment, zone, locale, text, std::nullopt);
+}
+
+TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
+                           const ZoneRule& zone, const platform::LocaleSettings& locale,
+                           RowText text, double longitude) {
+  return Evaluate(index, moment, zone, locale, text, longitude);
+}
+
+TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
+                    const ZoneRule& zone, const platform::LocaleSettings& locale, RowText text) {
+  return Build(start, firstIndex, count, zone, locale, text, std::nullopt);
+}
+
+TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
+                    const ZoneRule& zone, const platform::LocaleSettings& locale, RowText text,
+                    double longitude) {
+  return Build(start, firstIndex, count, zone, locale, text, longitude);
+}
+
 std::string CsvRow(const TableRowValues& row) {
   const LocalDateTime& l = row.local;
   using platform::FormatInt2;
   return platform::ZeroPadded(l.year, 4) + "-" + FormatInt2(l.month) + "-" + FormatInt2(l.day) +
          "T" + FormatInt2(l.hour) + ":" + FormatInt2(l.minute) + ":" + FormatInt2(l.second) + "," +
          RoundTripText(row.jd) + "," + RoundTripText(row.equationOfTime) + "," +
-         RoundTripText(row.equationOfTime * 60.0) + "," + RoundTripText(row.zone.Hours());
+         RoundTripText(row.equationOfTime * 60.0) + "," + RoundTripText(row.zone.Hours()) +
+         (row.longitude ? "," + (row.solarNoon ? ClockText(*row.solarNoon) : std::string()) : "");
 }
 
 }  // namespace evaluation

@@ -124,6 +124,19 @@ std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
   return row;
 }
 
+std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
+                     const std::optional<ClockTime>& solarNoon,
+                     const platform::LocaleSettings& locale) {
+  // The equation-of-time field starts where its head does; padded to the
+  // head's width, the solar noon stands under its own head too.
+  constexpr std::size_t kFieldHead = std::string_view("Kestrovalunde, Min Sec").size();
+  const std::string field = EquationOfTimeField(equationOfTime, locale);
+  std::string row = TableRow(moment, equationOfTime, locale);
+  if (field.size() < kFieldHead) row.append(kFieldHead - field.size(), ' ');
+  row.append("  ").append(solarNoon ? ClockText(*solarNoon) : std::string("--:--:--"));
+  return row;
+}
+
 std::string JoinLines(const std::vector<std::string>& lines, std::string_view end) {
   std::size_t size = 0;
   for (const std::string& line : lines) size += line.size() + end.size();
@@ -136,10 +149,12 @@ std::string JoinLines(const std::vector<std::string>& lines, std::string_view en
   return bytes;
 }
 
-std::string CsvFile(const std::vector<TableRowValues>& rows) {
+std::string CsvFile(const std::vector<TableRowValues>& rows) { return CsvFile(rows, false); }
+
+std::string CsvFile(const std::vector<TableRowValues>& rows, bool withSolarNoon) {
   std::string bytes;
   bytes.reserve((rows.size() + 1) * 96);
-  bytes.append(kCsvHeader).append(kCsvLineEnd);
+  bytes.append(withSolarNoon ? kCsvHeaderWithSolarNoon : kCsvHeader).append(kCsvLineEnd);
   for (const TableRowValues& row : rows) bytes.append(CsvRow(row)).append(kCsvLineEnd);
   return bytes;
 }

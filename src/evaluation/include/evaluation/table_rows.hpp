@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "evaluation/solar_time.hpp"
 #include "evaluation/time.hpp"
 #include "platform/date_time.hpp"
 #include "platform/error.hpp"
@@ -82,6 +83,11 @@ struct TableRowValues {
   double equationOfTime = 0.0;          // minutes of time, astro::EquationOfTime(jd)
   double declination = 0.0;             // the Sun's apparent declination, degrees
   std::string text;                     // as asked for by RowText; empty for kNone
+  // With a longitude only (degrees east): the local clock time of the day's
+  // solar noon there, read with the offset the zone rule gives at it (see
+  // RowSolarNoon); nothing on a date whose clock no transit falls on.
+  std::optional<double> longitude;
+  std::optional<ClockTime> solarNoon;
 };
 
 // The values of one row on their own: `index` and `moment` as given, the rest
@@ -112,6 +118,25 @@ TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std:
                     const ZoneRule& zone, const platform::LocaleSettings& locale,
                     RowText text = RowText::kTable);
 
+// The same with each row's solar noon at `longitude` (degrees east, as
+// ParseLongitude gives it): the row's `longitude` and `solarNoon` are set and
+// its text ends in the solar-noon field (TableRow with a solar noon,
+// CsvRow). The transit's offset is the rule's at the row's date and the
+// transit's clock time, so in a zone with summer time the summer rows show
+// their noon an hour later.
+TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
+                           const ZoneRule& zone, const platform::LocaleSettings& locale,
+                           RowText text, double longitude);
+TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
+                    const ZoneRule& zone, const platform::LocaleSettings& locale, RowText text,
+                    double longitude);
+
+// The solar noon at `longitude` on the local date of `local`, its offset
+// taken from `zone` as a row's is: at the date and the transit's clock time
+// (once more if that moves the clock to another offset).
+std::optional<ClockTime> RowSolarNoon(const LocalDateTime& local, const ZoneRule& zone,
+                                      double longitude);
+
 // ---------------------------------------------------------------------------
 // Comma-separated values for spreadsheets: a header row, then per day the
 // local ISO 8601 date-time, the JD, the equation of time in minutes and in
@@ -121,6 +146,11 @@ TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std:
 
 inline constexpr std::string_view kCsvHeader =
     "local_time,jd,equation_of_time_min,equation_of_time_s,zone_hours";
+// With a longitude, one more column: the day's solar noon as HH:MM:SS on the
+// local clock (empty on a date no transit falls on).
+inline constexpr std::string_view kCsvHeaderWithSolarNoon =
+    "local_time,jd,equation_of_time_min,equation_of_time_s,zone_hours,solar_noon";
+// The row's fields, and its solar noon as the last when it has a longitude.
 std::string CsvRow(const TableRowValues& row);
 
 }  // namespace evaluation

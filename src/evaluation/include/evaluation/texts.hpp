@@ -4,11 +4,13 @@
 // comma-separated form of the command-line program. The locale is passed in;
 // nothing here reads or changes a global locale.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "evaluation/moment.hpp"
+#include "evaluation/solar_time.hpp"
 #include "evaluation/table_rows.hpp"
 #include "platform/date_time.hpp"
 #include "platform/locale_settings.hpp"
@@ -74,6 +76,15 @@ std::string TableDateText(platform::DateTimeValue moment, const platform::Locale
 std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
                      const platform::LocaleSettings& locale);
 
+// The header and the rows of a table with a longitude: the equation-of-time
+// field padded with spaces to the width of its head, then 2 spaces and the
+// day's solar noon as HH:MM:SS ("--:--:--" on a date no transit falls on).
+inline constexpr std::string_view kTableHeaderWithSolarNoon =
+    "Local Time  Date           Kestrovalunde, Min Sec  Solar noon";
+std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
+                     const std::optional<ClockTime>& solarNoon,
+                     const platform::LocaleSettings& locale);
+
 // The rows themselves, their values and the comma-separated form: see
 // evaluation/table_rows.hpp (BuildRows).
 
@@ -89,5 +100,7 @@ std::string JoinLines(const std::vector<std::string>& lines, std::string_view en
 
 inline constexpr std::string_view kCsvLineEnd = "\n";
 std::string CsvFile(const std::vector<TableRowValues>& rows);
+// The same for rows with a longitude: kCsvHeaderWithSolarNoon first.
+std::string CsvFile(const std::vector<TableRowValues>& rows, bool withSolarNoon);
 
 }  // namespace evaluation

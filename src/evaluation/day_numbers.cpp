@@ -1,0 +1,92 @@
+#include "evaluation/day_numbers.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "astro/civil_calendar.hpp"
+#include "platform/text_to_number.hpp"
+
+namespace evaluation {
+namespace {
+
+using platform::Error;
+using platform::Result;
+
+constexpr std::int64_t kDay = 86400;
+// The whole day numbers, JD and MJD, that begin at noon and at midnight of
+// 1970-01-01 UT: JD 2440587.5 and MJD 40587 are both 1970-01-01 00:00.
+constexpr std::int64_t kUnixEpochJdNoon = 2440588;  // 1970-01-01 12:00 UT
+constexpr std::int64_t kUnixEpochMjd = 40587;       // 1970-01-01 00:00 UT
+
+// Far beyond the entry's years either way (they lie within 12.4 million days
+// of 1970), and well inside what 64-bit seconds hold.
+constexpr double kLargestDayCount = 1e8;
+
+std::string RangeText() {
+  return "lies outside the years " + std::to_string(kFirstEntryYear) + " to " +
+         std::to_string(kLastEntryYear) + " that a date can hold";
+}
+
+const char* KindName(DayNumberKind kind) {
+  return kind == DayNumberKind::kJd ? "Julian Day" : "Modified Julian Day";
+}
+
+}  // namespace
+
+Result<Instant> InstantOfDayNumber(double days, DayNumberKind kind) {
+  if (!std::isfinite(days)) return Error(std::string("The ") + KindName(kind) + " is not a number.");
+  const double origin = kind == DayNumberKind::kJd ? 2440587.5 : 40587.0;
+  if (!(std::fabs(days - origin) < kLargestDayCount)) {
+    return Error(std::string("The ") + KindName(kind) + " " + RangeText() + ".");
+  }
+  // floor and the difference are exact for every double in range, so the
+  // only rounding is that of the fraction's product with 86400 (an error
+  // below 1e-11 s), then the one to whole seconds.
+  const double whole = std::floor(days);
+  const double fraction = days - whole;
+  const auto wholeDays = static_cast<std::int64_t>(whole);
+  const auto seconds = static_cast<std::int64_t>(std::floor(fraction * kDay + 0.5));
+  if (kind == DayNumberKind::kJd) {
+    // A JD's whole number begins at noon.
+    return Instant{(wholeDays - kUnixEpochJdNoon) * kDay + kDay / 2 + seconds};
+  }
+  return Instant{(wholeDays - kUnixEpochMjd) * kDay + seconds};
+}
+
+Result<LocalMoment> LocalMomentOf(Instant instant, const ZoneRules& rules) {
+  namespace civil = astro::civil;
+  const std::int32_t offset = rules.OffsetAt(instant.unixSeconds);
+  const std::int64_t local = instant.unixSeconds + offset;
+  const std::int64_t days = civil::FloorDiv(local, kDay);
+  const std::int64_t ofDay = local - days * kDay;
+  const civil::Date date = civil::CivilFromDays(civil::CalendarOfDay(days), days);
+  if (date.year < kFirstEntryYear || date.year > kLastEntryYear) {
+    return Error("The local date " + RangeText() + ".");
+  }
+  LocalMoment m;
+  m.local = LocalTime{static_cast<std::int32_t>(date.year), date.month, date.day,
+                      static_cast<std::int32_t>(ofDay / 3600),
+                      static_cast<std::int32_t>(ofDay / 60 % 60),
+                      static_cast<std::int32_t>(ofDay % 60)};
+  m.offset = Offset{offset};
+  m.instant = instant;
+  return m;
+}
+
+Result<LocalMoment> LocalMomentOfText(std::string_view text, DayNumberKind kind,
+                                      char decimalSeparator, const ZoneRules& rules) {
+  Result<double> number = platform::ParseFloat(text, decimalSeparator);
+  if (!number && decimalSeparator != '.') number = platform::ParseFloat(text, '.');
+  const std::string quoted = platform::QuotedText(text);
+  if (!number) {
+    return Error(quoted + " is not a " + KindName(kind) + ": use a number such as " +
+                 (kind == DayNumberKind::kJd ? "2460384.91666667." : "60384.4166666667."));
+  }
+  const Result<Instant> instant = InstantOfDayNumber(*number, kind);
+  const Result<LocalMoment> moment =
+      instant ? LocalMomentOf(*instant, rules) : Result<LocalMoment>(instant.error());
+  if (!moment) return Error(quoted + " " + RangeText() + ".");
+  return moment;
+}
+
+}  // namespace evaluation
