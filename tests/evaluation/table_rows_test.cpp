@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "support/locales.hpp"
 
 #include "csv_fields.hpp"
+#include "solar_reference.hpp"
+#include "sunday_rules.hpp"
 
 namespace {
 
@@ -186,6 +189,73 @@ TEST_F(TableRows, CommaSeparatedRowsAtFullPrecision) {
   TableRowValues half = row;
   half.zone = Offset{19800};
   EXPECT_EQ(Fields(evaluation::CsvRow(half)).at(4), "5.5");
+}
+
+// With a longitude the equation-of-time field is padded to its head's width
+// and the day's solar noon follows under its own head; the other fields are
+// those of the row without it.
+TEST_F(TableRows, SolarNoonFieldUnderItsHead) {
+  const double start = evaluation::TableStart(2000, 1, 1, 12, 0, 0, 0);
+  const struct {
+    double equationOfTime;
+    std::optional<evaluation::ClockTime> noon;
+    const char* row;
+  } cases[] = {
+      {-2.515625, evaluation::ClockTime{12, 0, 5},
+       "12:00:00    2000-01-01     -02 30.937              12:00:05"},
+      {7.0009765625, evaluation::ClockTime{7, 5, 9},
+       "12:00:00    2000-01-01     07 00.058               07:05:09"},
+      {-0.25, std::nullopt, "12:00:00    2000-01-01     -00 15.000              --:--:--"},
+  };
+  const std::string header(evaluation::kTableHeaderWithSolarNoon);
+  EXPECT_EQ(header, std::string(evaluation::kTableHeader) + "  Solar noon");
+  for (const auto& c : cases) {
+    const std::string row = evaluation::TableRow(start, c.equationOfTime, c.noon, Dot24());
+    EXPECT_EQ(row, c.row);
+    // Each field starts under its head.
+    EXPECT_EQ(row.find(c.noon ? evaluation::ClockText(*c.noon) : "--:--:--"),
+              header.find("Solar noon"));
+  }
+}
+
+// Rows with a longitude in a zone with summer time: each day's solar noon in
+// that day's offset (the step on the Sunday of the change), against the long
+// double pipeline; the CSV's last column; the rows otherwise unchanged.
+TEST_F(TableRows, EachRowsSolarNoonInItsDaysOffset) {
+  const double start = evaluation::TableStart(2026, 3, 27, 12, 0, 0, 0);
+  const evaluation::ZoneRule berlin =
+      evaluation::SnapshotRule(test_zones::kBerlin, start, start + 4);
+  const double longitude = 13.4;
+  const evaluation::TableRows with = BuildRows(start, 0, 4, berlin, Dot24(), RowText::kTable,
+                                               longitude);
+  const evaluation::TableRows without = BuildRows(start, 0, 4, berlin, Dot24(), RowText::kTable);
+  const evaluation::TableRows csv =
+      BuildRows(start, 0, 4, berlin, Dot24(), RowText::kCsv, longitude);
+  ASSERT_EQ(with.rows.size(), 4u);
+  ASSERT_EQ(csv.rows.size(), 4u);
+  const std::int32_t offsets[] = {3600, 3600, 7200, 7200};
+  const std::int64_t firstDay = solar_reference::UnixDay(2026, 3, 27);
+  for (std::size_t k = 0; k < 4; ++k) {
+    const long double ut = solar_reference::ReferenceTransit(firstDay + static_cast<int>(k), 13.4L);
+    const long double clock = solar_reference::ClockSeconds(ut, offsets[k]);
+    const auto s = static_cast<std::int32_t>(std::llround(clock));
+    const evaluation::ClockTime expected{s / 3600, s / 60 % 60, s % 60};
+    ASSERT_TRUE(with.rows[k].solarNoon) << k;
+    EXPECT_EQ(*with.rows[k].solarNoon, expected) << k << " " << evaluation::ClockText(expected);
+    EXPECT_EQ(with.rows[k].solarNoon->hour, k < 2 ? 12 : 13) << k;
+    EXPECT_EQ(with.rows[k].text.substr(0, without.rows[k].text.size()), without.rows[k].text);
+    EXPECT_EQ(with.rows[k].text.substr(with.rows[k].text.size() - 10),
+              "  " + evaluation::ClockText(expected));
+    const std::vector<std::string> fields = Fields(csv.rows[k].text);
+    ASSERT_EQ(fields.size(), 6u) << csv.rows[k].text;
+    EXPECT_EQ(fields[5], evaluation::ClockText(expected));
+    EXPECT_EQ(with.rows[k].jd, without.rows[k].jd);
+  }
+  const std::string file = evaluation::CsvFile(csv.rows, true);
+  EXPECT_EQ(file.substr(0, file.find('\n')),
+            "local_time,jd,equation_of_time_min,equation_of_time_s,zone_hours,solar_noon");
+  const std::string plain = evaluation::CsvFile(csv.rows, false);
+  EXPECT_EQ(plain.substr(0, plain.find('\n')), std::string(evaluation::kCsvHeader));
 }
 
 }  // namespace
