@@ -356,7 +356,7 @@ TEST_F(Cli, WarnsOnceOutsideTheMethodsYears) {
 TEST_F(Cli, HelpAndVersion) {
   const Result help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("Usage:\n  kestrovalunde-cli now [--zone Z]\n", 0), 0u);
+  EXPECT_EQ(help.out.rfind("Usage:\n  kestrovalunde-cli now [--zone Z] [--longitude L]\n", 0), 0u);
   EXPECT_EQ(Run({"--version"}).out, "kestrovalunde-cli 1.0.0\n");
 }
 
@@ -368,11 +368,16 @@ TEST_F(Cli, EachCommandHasItsOwnHelp) {
     const char* usage;
     bool tableOptions;
   } cases[] = {
-      {{"at", "--help"}, "at YYYY-MM-DD [HH:MM:SS] [--zone Z]", false},
-      {{"at", "2024-03-15", "-h", "--zone", "1"}, "at YYYY-MM-DD [HH:MM:SS] [--zone Z]", false},
-      {{"now", "--help"}, "now [--zone Z]", false},
+      {{"at", "--help"}, "at YYYY-MM-DD [HH:MM:SS] [--zone Z] [--longitude L]", false},
+      {{"at", "2024-03-15", "-h", "--zone", "1"},
+       "at YYYY-MM-DD [HH:MM:SS] [--zone Z] [--longitude L]", false},
+      {{"now", "--help"}, "now [--zone Z] [--longitude L]", false},
+      {{"jd", "--help"}, "jd JD [--zone Z] [--longitude L]", false},
+      {{"mjd", "-h", "51544"}, "mjd MJD [--zone Z] [--longitude L]", false},
       {{"table", "2024-03-15", "--help"},
-       "table YYYY-MM-DD HH:MM:SS --days N [--zone Z] [--crlf] [--format csv]", true},
+       "table YYYY-MM-DD HH:MM:SS --days N [--zone Z] [--crlf] [--format csv]\n"
+       "        [--longitude L]",
+       true},
   };
   for (const auto& c : cases) {
     const Result r = Run(c.args);
@@ -381,6 +386,7 @@ TEST_F(Cli, EachCommandHasItsOwnHelp) {
     EXPECT_EQ(r.out.rfind(std::string("Usage:\n  kestrovalunde-cli ") + c.usage + "\n\n", 0), 0u)
         << r.out;
     EXPECT_NE(r.out.find("\n  --zone Z "), std::string::npos) << c.usage;
+    EXPECT_NE(r.out.find("\n  --longitude L "), std::string::npos) << c.usage;
     EXPECT_EQ(r.out.find("--days N  ") != std::string::npos, c.tableOptions) << c.usage;
     EXPECT_EQ(r.out.find("kestrovalunde-cli --help | --version"), std::string::npos) << c.usage;
     EXPECT_NE(r.out.find("Exit status: 0 on success"), std::string::npos) << c.usage;
@@ -426,8 +432,8 @@ struct BadCase {
 };
 
 const BadCase kBadCases[] = {
-    {{}, 2, "Missing command: now, at or table."},
-    {{"yesterday"}, 2, "Unknown command 'yesterday': use now, at or table."},
+    {{}, 2, "Missing command: now, at, jd, mjd or table."},
+    {{"yesterday"}, 2, "Unknown command 'yesterday': use now, at, jd, mjd or table."},
     {{"at"}, 2, "Missing date (YYYY-MM-DD)."},
     {{"at", "2024-03-15", "10:00:00", "extra"}, 2, "Unexpected argument 'extra'."},
     {{"now", "2024-03-15"}, 2, "Unexpected argument '2024-03-15'."},
@@ -517,6 +523,40 @@ const BadCase kBadCases[] = {
      "The date must be higher then  30/12/1899"},
     {{"table", "9999-12-30", "00:00:00", "--days", "3"}, 1,
      "3 days from 9999-12-30 run past 9999-12-31, the last day a table can show."},
+    // A JD or an MJD that is no number, or whose moment the entry cannot hold.
+    {{"jd"}, 2, "Missing Julian Day (JD)."},
+    {{"mjd", "--zone", "0"}, 2, "Missing Modified Julian Day (MJD)."},
+    {{"jd", "2451545", "1"}, 2, "Unexpected argument '1'."},
+    {{"jd", "abc"}, 1, "'abc' is not a Julian Day: use a number such as 2460384.91666667."},
+    {{"jd", "nan"}, 1, "'nan' is not a Julian Day: use a number such as 2460384.91666667."},
+    {{"jd", "inf"}, 1, "'inf' is not a Julian Day: use a number such as 2460384.91666667."},
+    {{"jd", "--", "-inf"}, 1, "'-inf' is not a Julian Day: use a number such as 2460384.91666667."},
+    {{"mjd", "NaN"}, 1,
+     "'NaN' is not a Modified Julian Day: use a number such as 60384.4166666667."},
+    {{"mjd", "60384,5"}, 1,
+     "'60384,5' is not a Modified Julian Day: use a number such as 60384.4166666667."},
+    // 32768-01-01 00:00 UT (JD 13689325.5, Meeus chapter 7 by hand) and
+    // -32768-01-01 00:00 UT less a second, and on a clock a day ahead.
+    {{"jd", "13689325.5", "--zone", "0"}, 1,
+     "'13689325.5' lies outside the years -32768 to 32767 that a date can hold."},
+    {{"jd", "-10247454.5000116", "--zone", "0"}, 1,
+     "'-10247454.5000116' lies outside the years -32768 to 32767 that a date can hold."},
+    {{"jd", "13689324.5", "--zone", "24"}, 1,
+     "'13689324.5' lies outside the years -32768 to 32767 that a date can hold."},
+    {{"mjd", "1e300"}, 1, "'1e300' lies outside the years -32768 to 32767 that a date can hold."},
+    {{"jd", "2451545", "--zone", "x"}, 1, "'x' is not a known time zone: use hours (1, 5.5, "
+     "-3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, "
+     "GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET)."},
+    // A longitude out of range or malformed, for every command.
+    {{"at", "2024-03-15", "--longitude", "181"}, 1, "'181' is not a valid longitude: use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E)."},
+    {{"now", "--longitude", "abc"}, 1, "'abc' is not a valid longitude: use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E)."},
+    {{"jd", "2451545", "--longitude", "13:60"}, 1, "'13:60' is not a valid longitude: use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E)."},
+    {{"mjd", "51544.5", "--longitude=-71W"}, 1, "'-71W' is not a valid longitude: use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E)."},
+    {{"table", "2024-03-15", "10:00:00", "--days", "1", "--longitude", "13,4"}, 1,
+     "'13,4' is not a valid longitude: use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E)."},
+    {{"at", "2024-03-15", "--longitude"}, 2, "The option --longitude needs a value."},
+    {{"at", "2024-03-15", "--longitude", "1", "--longitude", "2"}, 2,
+     "The option --longitude is given more than once."},
 };
 
 TEST_F(Cli, BadInputGetsItsMessageAndStatus) {
@@ -615,6 +655,205 @@ TEST_F(Cli, OutputThatCannotBeWritten) {
     EXPECT_EQ(buffer.FailureReason(), "No space left on device");
   }
   std::fclose(full);
+}
+
+// ---------------------------------------------------------------------------
+// A JD or an MJD back to its local moment
+
+// The first line "Local ..." (hand-worked), then byte for byte what "at"
+// prints for that moment at the offset shown.
+TEST_F(Cli, JdAndMjdGiveTheLocalMomentThenWhatAtPrints) {
+  const struct {
+    std::vector<std::string> args;
+    const char* local;
+    std::vector<std::string> at;
+    bool comma;
+  } cases[] = {
+      {{"jd", "2460384.91666667", "--zone", "0"}, "Local 2024-03-15 10:00:00 UT+00:00",
+       {"at", "2024-03-15", "10:00:00", "--zone", "0"}, false},
+      {{"mjd", "60384.4166666667", "--zone", "5.5"}, "Local 2024-03-15 15:30:00 UT+05:30",
+       {"at", "2024-03-15", "15:30:00", "--zone", "5.5"}, false},
+      {{"jd", "2460384,91666667", "--zone", "0"}, "Local 2024-03-15 10:00:00 UT+00:00",
+       {"at", "2024-03-15", "10:00:00", "--zone", "0"}, true},
+      {{"jd", "2460384.91666667", "--zone", "0"}, "Local 2024-03-15 10:00:00 UT+00:00",
+       {"at", "2024-03-15", "10:00:00", "--zone", "0"}, true},
+      // JD 0 is -4712-01-01 12:00 (Julian); 100.5 days before it, counted
+      // back through December (31), November (30), October (31) and 8 days
+      // of September of -4713, a common year.
+      {{"jd", "-100.5", "--zone", "0"}, "Local -4713-09-23 00:00:00 UT+00:00",
+       {"at", "-4713-09-23", "--zone", "0"}, false},
+      {{"jd", "--zone", "0", "--", "-100.5"}, "Local -4713-09-23 00:00:00 UT+00:00",
+       {"at", "-4713-09-23", "--zone", "0"}, false},
+      {{"jd", "2299160.5", "--zone", "0"}, "Local 1582-10-15 00:00:00 UT+00:00",
+       {"at", "1582-10-15", "--zone", "0"}, false},
+      {{"jd", "2299160.49999", "--zone", "0"}, "Local 1582-10-04 23:59:59 UT+00:00",
+       {"at", "1582-10-04", "23:59:59", "--zone", "0"}, false},
+      {{"mjd", "0"}, "Local 1858-11-17 00:00:00 UT+00:00", {"at", "1858-11-17"}, false},
+      {{"jd", "1.15740740740741E-5", "--zone", "0"}, "Local -4712-01-01 12:00:01 UT+00:00",
+       {"at", "-4712-01-01", "12:00:01", "--zone", "0"}, false},
+      // Zones with rules: 01:30 UT on the autumn day is the second pass of
+      // 02:30 in Berlin (at reads 02:30 as the first, so the offset decides).
+      {{"jd", "2461338.5625", "--zone", "Europe/Berlin"}, "Local 2026-10-25 02:30:00 UT+01:00",
+       {"at", "2026-10-25", "02:30:00", "--zone", "1"}, false},
+      {{"jd", "2461338.5208333333", "--zone", "Europe/Berlin"},
+       "Local 2026-10-25 02:30:00 UT+02:00", {"at", "2026-10-25", "02:30:00", "--zone", "2"},
+       false},
+      {{"mjd", "61107.75", "--zone", "America/New_York"}, "Local 2026-03-08 14:00:00 UT-04:00",
+       {"at", "2026-03-08", "14:00:00", "--zone", "America/New_York"}, false},
+      {{"mjd", "61107.25", "--zone", "America/New_York"}, "Local 2026-03-08 01:00:00 UT-05:00",
+       {"at", "2026-03-08", "01:00:00", "--zone", "America/New_York"}, false},
+  };
+  for (const auto& c : cases) {
+    const platform::LocaleSettings locale = c.comma ? Comma24() : Dot24();
+    const Result r = Run(c.args, locale);
+    EXPECT_EQ(r.status, 0) << c.args[1] << " " << r.err;
+    EXPECT_EQ(r.out, std::string(c.local) + "\n" + Run(c.at, locale).out) << c.args[1];
+  }
+  // Without --zone: the system's zone, with its offset at that instant.
+  clock_.SetZone("Asia/Kolkata");
+  EXPECT_EQ(Run({"jd", "2460384.91666667"}).out.substr(0, 35),
+            "Local 2024-03-15 15:30:00 UT+05:30\n");
+}
+
+// Every local moment "at" is given comes back from the JD and the MJD it
+// prints, to the second: through the whole range of years, both calendars,
+// negative JDs, fixed zones and zones with rules.
+TEST_F(Cli, RoundTripThroughThePrintedNumbers) {
+  const struct {
+    const char* date;
+    const char* time;
+    const char* zone;
+  } cases[] = {
+      {"-32768-01-01", "00:00:00", "0"},
+      {"-32768-01-01", "00:00:00", "14"},
+      {"-32768-01-01", "00:00:00", "-12"},
+      {"32767-12-31", "23:59:59", "0"},
+      {"32767-12-31", "23:59:59", "-24"},
+      {"32767-12-31", "23:59:59", "Europe/Berlin"},
+      {"-4712-02-29", "07:08:09", "0:53:28"},
+      {"-0044-03-15", "12:00:00", "Europe/Berlin"},
+      {"0000-12-31", "23:59:59", "5:45"},
+      {"0001-01-01", "00:00:00", "-3:30"},
+      {"1500-02-29", "13:14:15", "America/New_York"},
+      {"1582-10-04", "23:59:59", "0"},
+      {"1582-10-15", "00:00:00", "0"},
+      {"1858-11-17", "00:00:01", "0"},
+      {"2024-03-15", "10:00:00", "Asia/Kolkata"},
+      {"2026-03-29", "01:59:59", "Europe/Berlin"},
+      {"2026-03-29", "03:00:00", "Europe/Berlin"},
+      {"2026-10-25", "02:30:00", "Europe/Berlin"},  // the first pass, which at reads
+      {"2026-11-01", "01:30:00", "America/New_York"},
+      {"9999-12-31", "23:59:59", "-5"},
+      {"12345-06-07", "08:09:10", "America/New_York"},
+  };
+  const auto line = [](const std::string& out, const std::string& head) {
+    const std::size_t at = out.find(head);
+    return at == std::string::npos ? std::string()
+                                   : out.substr(at + head.size(), out.find('\n', at) - at - head.size());
+  };
+  for (const platform::LocaleSettings& locale : {Dot24(), Comma24()}) {
+    for (const auto& c : cases) {
+      const Result at = Run({"at", c.date, c.time, "--zone", c.zone}, locale);
+      ASSERT_EQ(at.status, 0) << c.date << " " << at.err;
+      const std::string date = c.date;  // as the first line writes it, and at takes it
+      for (const auto& [command, head] : {std::pair{"jd", "JD   "}, std::pair{"mjd", "MJD  "}}) {
+        const std::string number = line(at.out, head);
+        ASSERT_FALSE(number.empty()) << at.out;
+        const Result back = Run({command, "--zone", c.zone, "--", number}, locale);
+        ASSERT_EQ(back.status, 0) << command << " " << number << " " << back.err;
+        EXPECT_EQ(back.out.substr(0, back.out.find(" UT")),
+                  "Local " + date + " " + c.time)
+            << command << " " << number << " in " << c.zone;
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The Sun's time at a longitude
+
+// Hand-worked from the design's equation of time at 2000-02-10 12:00 UT,
+// -14.224746 min (-853.485 s, -853.497 s at Greenwich's transit): the solar
+// noon 12:14:13.497, a sundial at 12:00 UT reads 11:45:46.515. At 13:24E the
+// sundial is 53 min 36 s ahead: 12:39:22.515; at UT+1 the noon is 13:14:13
+// on the clock. Every form of one longitude gives the same lines.
+TEST_F(Cli, SolarNoonAndSundialTime) {
+  const std::string moment =
+      "JD   2451585\nMJD  51584.5\nEoT  -14.225 = -14m 13.485s\nUT = 12:00:00  2000.02.10\n";
+  const struct {
+    std::vector<std::string> args;
+    const char* sun;
+  } cases[] = {
+      {{"at", "2000-02-10", "12:00:00", "--zone", "0", "--longitude", "0"},
+       "Solar noon 12:14:13\nSundial time 11:45:47\n"},
+      {{"at", "2000-02-10", "13:00:00", "--zone", "1", "--longitude", "0"},
+       "Solar noon 13:14:13\nSundial time 11:45:47\n"},
+      {{"at", "2000-02-10", "12:00:00", "--zone", "0", "--longitude", "0W"},
+       "Solar noon 12:14:13\nSundial time 11:45:47\n"},
+      {{"jd", "2451585", "--zone", "0", "--longitude", "13:24"},
+       "Solar noon 11:20:37\nSundial time 12:39:23\n"},
+      {{"jd", "2451585", "--zone", "0", "--longitude", "13.4E"},
+       "Solar noon 11:20:37\nSundial time 12:39:23\n"},
+      {{"jd", "2451585", "--zone", "0", "--longitude=13:24:00"},
+       "Solar noon 11:20:37\nSundial time 12:39:23\n"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Run(c.args);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string expected =
+        (c.args[0] == "jd" ? "Local 2000-02-10 12:00:00 UT+00:00\n" : "") +
+        moment + c.sun;
+    EXPECT_EQ(r.out, expected) << c.args.back();
+  }
+  // Boston, written three ways, negative ones after the option too.
+  const Result boston = Run({"at", "2024-03-15", "12:00:00", "--zone", "America/New_York",
+                             "--longitude", "71:03:36W"});
+  EXPECT_EQ(Run({"at", "2024-03-15", "12:00:00", "--zone", "America/New_York", "--longitude",
+                 "-71.06"}).out,
+            boston.out);
+  EXPECT_EQ(Run({"at", "2024-03-15", "12:00:00", "--zone", "America/New_York",
+                 "--longitude=-71:03:36"}).out,
+            boston.out);
+  // Now, from the clock: 2024-03-15 10:00:00 UT, E = -8m 46.889 s, so a
+  // sundial at Greenwich reads 09:51:13.111.
+  const std::string now = Run({"now", "--longitude", "0"}).out;
+  EXPECT_EQ(now.substr(0, std::string(kMarchDot).size()), kMarchDot);
+  EXPECT_EQ(now.substr(now.size() - 22), "Sundial time 09:51:13\n") << now;
+  // Without --longitude nothing is added.
+  EXPECT_EQ(Run({"now"}).out, kMarchDot);
+}
+
+// The table's last field and the CSV's last column: the solar noon of each
+// row's date, in that day's offset.
+TEST_F(Cli, TableWithSolarNoon) {
+  const Result text = Run({"table", "2000-02-10", "12:00:00", "--days", "1", "--zone", "0",
+                           "--longitude", "0"});
+  EXPECT_EQ(text.out,
+            "Local Time  Date           Kestrovalunde, Min Sec  Solar noon\n"
+            "12:00:00    2000-02-10     -14 13.484              12:14:13\n");
+  const Result crlf = Run({"table", "2000-02-10", "12:00:00", "--days", "1", "--zone", "0",
+                           "--longitude", "0", "--crlf"});
+  EXPECT_EQ(crlf.out,
+            "Local Time  Date           Kestrovalunde, Min Sec  Solar noon\r\n"
+            "12:00:00    2000-02-10     -14 13.484              12:14:13\r\n");
+  const Result csv = Run({"table", "2000-02-10", "12:00:00", "--days", "1", "--zone", "0",
+                          "--longitude", "0", "--format", "csv"});
+  EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')),
+            "local_time,jd,equation_of_time_min,equation_of_time_s,zone_hours,solar_noon");
+  EXPECT_EQ(csv.out.substr(csv.out.size() - 10), ",12:14:13\n");
+  // Berlin's summer hour as a step, each row's noon the one "at" gives for
+  // its date.
+  const Result berlin = Run({"table", "2026-03-28", "12:00:00", "--days", "2", "--zone",
+                             "Europe/Berlin", "--longitude", "13.4"});
+  ASSERT_EQ(berlin.status, 0) << berlin.err;
+  for (const char* date : {"2026-03-28", "2026-03-29"}) {
+    const std::string at =
+        Run({"at", date, "12:00:00", "--zone", "Europe/Berlin", "--longitude", "13.4"}).out;
+    const std::string noon = at.substr(at.find("Solar noon ") + 11, 8);
+    EXPECT_NE(berlin.out.find(std::string(date) + "     "), std::string::npos);
+    EXPECT_NE(berlin.out.find("  " + noon + "\n"), std::string::npos) << noon << berlin.out;
+    EXPECT_EQ(noon.substr(0, 3), std::string(date) == "2026-03-28" ? "12:" : "13:");
+  }
 }
 
 }  // namespace
