@@ -160,8 +160,8 @@ ClockTime SundialTime(Instant ut, double equationOfTime, double longitude) {
   double apparent = std::fmod(static_cast<double>(ofDay) + longitude * 240.0 + equationOfTime * 60.0,
                               static_cast<double>(kDay));
   if (apparent < 0) apparent += kDay;
-  auto seconds = static_cast<std::int64_t>(std::floor(apparent + 0.5));
-  if (seconds == kDay) seconds = 0;
+  // 86399.5 and above round to 86400, which the clock reads as 00:00:00.
+  const auto seconds = static_cast<std::int64_t>(std::floor(apparent + 0.5));
   return ClockOf(seconds, Offset{}).time;
 }
 

@@ -167,6 +167,7 @@ TEST(DayNumbers, NearestSecond) {
     const char* text;
     DayNumberKind kind;
     LocalTime local;
+    char separator = '.';
   } cases[] = {
       {"2451545.0000057", DayNumberKind::kJd, {2000, 1, 1, 12, 0, 0}},   // 0.49 s
       {"2451545.0000059", DayNumberKind::kJd, {2000, 1, 1, 12, 0, 1}},   // 0.51 s
@@ -178,9 +179,13 @@ TEST(DayNumbers, NearestSecond) {
       {"  2451545  ", DayNumberKind::kJd, {2000, 1, 1, 12, 0, 0}},
       {"2.451545E6", DayNumberKind::kJd, {2000, 1, 1, 12, 0, 0}},
       {"+51544.5", DayNumberKind::kMjd, {2000, 1, 1, 12, 0, 0}},
+      // Under a decimal comma: the comma, and a point pasted from elsewhere.
+      {"2451545,0000059", DayNumberKind::kJd, {2000, 1, 1, 12, 0, 1}, ','},
+      {"2451545.0000059", DayNumberKind::kJd, {2000, 1, 1, 12, 0, 1}, ','},
+      {"51544,5", DayNumberKind::kMjd, {2000, 1, 1, 12, 0, 0}, ','},
   };
   for (const auto& c : cases) {
-    const auto back = evaluation::LocalMomentOfText(c.text, c.kind, '.', kUt);
+    const auto back = evaluation::LocalMomentOfText(c.text, c.kind, c.separator, kUt);
     ASSERT_TRUE(back) << c.text << ": " << back.error().Text();
     EXPECT_TRUE(Same(back->local, c.local)) << c.text << " gave " << Show(back->local);
   }
