@@ -1,6 +1,5 @@
 #include "evaluation/solar_time.hpp"
 
-#include <array>
 #include <cmath>
 
 #include "astro/civil_calendar.hpp"
