@@ -2,6 +2,7 @@
 // controls and the resize rules.
 #include "ui/main_look.hpp"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
@@ -94,9 +95,11 @@ void MarkBeyondTheMethod(platform::EditBox* edit, bool beyond) {
     edit->setPalette(QPalette());  // the window's colours again
     return;
   }
-  edit->setToolTip(plainHint +
-                   QStringLiteral(": this value is outside the method's range, the years"
-                                  " -2000 to 6000 in which it is accurate"));
+  edit->setToolTip(QCoreApplication::translate(
+                       "TForm1",
+                       "%1: this value is outside the method's range, the years -2000 to 6000 "
+                       "in which it is accurate")
+                       .arg(plainHint));
   QPalette palette = edit->palette();
   palette.setColor(QPalette::Base, QColor(255, 224, 160));
   palette.setColor(QPalette::Text, QColor(160, 0, 0));
