@@ -32,14 +32,13 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
     : QWidget(parent), locale_(locale), clock_(clock) {
   setObjectName(QStringLiteral("Form1"));
   setFont(WindowFont());
-  resize(kOuterWidth - kFrameWidth, kOuterHeight - kFrameHeight);
+  resize(Scaled(kOuterWidth) - kFrameWidth, Scaled(kOuterHeight) - kFrameHeight);
   BuildControls();
-  // FormResize never lets the window shrink under 604 x 320; the same limit
-  // given to the window manager keeps a drag from fighting it. The zone box
-  // grows within it.
-  setMinimumSize(Button_save->x() + 60 - kFrameWidth, Button_save->y() + 120 - kFrameHeight);
-  FitBoxesToTexts();
   BuildChartControls();
+  // FormResize never lets the window shrink under 604 x 320 (at the window's
+  // scale, and more where texts need it); the same limit given to the window
+  // manager keeps a drag from fighting it. The zone box grows within it.
+  ArrangeControls();
   SetTabOrder();
   BindHandlers();
   SetUpAccess();
@@ -47,8 +46,8 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   // Opens centred on the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
-    move(area.x() + (area.width() - kOuterWidth) / 2,
-         area.y() + (area.height() - kOuterHeight) / 2);
+    move(area.x() + (area.width() - Scaled(kOuterWidth)) / 2,
+         area.y() + (area.height() - Scaled(kOuterHeight)) / 2);
   }
 
   platform::Dispatch([this] { FormCreate(); });

@@ -165,11 +165,14 @@ class TForm1 : public QWidget {
   void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
 
   void BuildControls();
-  // Widens the boxes whose widest texts need more room than they were given.
-  void FitBoxesToTexts();
+  // Widens the controls whose texts need more room than they were given, and
+  // moves the controls after them in their rows aside.
+  void ArrangeControls();
   // Sizes the zone box to its text, at least to the widest offset, and moves
   // its label, the group box's edge and the UT label to make room.
   void FitZoneBox();
+  // The least outer size of the window (FormResize), from Save's place and width.
+  QSize LeastOuterSize() const;
   void BuildGroupBox();
   void BindHandlers();
   void SetTabOrder();
