@@ -218,6 +218,8 @@ class LayoutTest : public QObject {
              language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
     Window w;
     TForm1& f = *w.form;
+    // The window's 11 pixels grow with the application's font.
+    QCOMPARE(f.font().pixelSize(), qRound(11 * scale));
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.resize(1, 1);  // snaps back to the least size the window allows
