@@ -85,7 +85,7 @@ void Paint(QWidget* widget, const QColor& colour) {
 // that stretch, and the window makes room for it (ArrangeControls).
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width,
                   const QString& caption) {
-  constexpr int kLeastStretch = 70;
+  constexpr int kLeastStretch = 85;
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QString::fromLatin1(name));
   QFont font = BoldFont();
@@ -255,7 +255,9 @@ void TForm1::ArrangeControls() {
   for (const QString& widest : {QStringLiteral("-00:00:00"), QStringLiteral("+00:00:00")}) {
     zoneLeast_ = std::max(zoneLeast_, EditWidthFor(Edit_timezone, widest));
   }
-  zoneLabelGap_ = Edit_timezone->x() - Label4->geometry().right();
+  // The gap the layout leaves between the zone's label and its box, also
+  // when the label's text (a translation) is wider than the layout's.
+  zoneLabelGap_ = Edit_timezone->x() - (Label4->property(kLayoutRight).toInt() - 1);
   zoneEdgeGap_ = GroupBox_Time_and_Date->width() - (Edit_timezone->x() + Edit_timezone->width());
   groupLeast_ = GroupBox_Time_and_Date->width();
   utBeside_ = Label_UT->pos();
