@@ -268,9 +268,36 @@ void TForm1::ArrangeControls() {
   setMinimumSize(LeastOuterSize() - QSize(kFrameWidth, kFrameHeight));
   FitZoneBox();
   connect(Edit_timezone, &QLineEdit::textChanged, this, [this] { FitZoneBox(); });
+  // Right to left, the UT label takes the room of its widest text from the
+  // start, its text against the group box: a longer text then does not grow
+  // it towards the group box.
+  if (isRightToLeft()) {
+    Label_UT->setMinimumWidth(Label_UT->fontMetrics().horizontalAdvance(
+        QStringLiteral("UT = 00:00:00  -00000.00.00  *")));
+  }
+  MirrorPlaces(true);
+}
+
+bool TForm1::MirrorPlaces(bool mirrored) {
+  // Right to left (Arabic), the places are mirrored in their parents, as
+  // Qt's layouts do (QStyle::visualRect); the arrangement itself is worked
+  // out left to right. Mirroring back uses the widths the parents had when
+  // the places were mirrored, so a resize in between restores them exactly.
+  if (mirrored == placesMirrored_ || (mirrored && !isRightToLeft())) return false;
+  const auto flip = [](QWidget* parent, int width) {
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!child->isWindow()) child->move(width - child->x() - child->width(), child->y());
+    }
+  };
+  if (mirrored) mirroredWidths_ = {width(), GroupBox_Time_and_Date->width()};
+  flip(this, mirroredWidths_.width());
+  flip(GroupBox_Time_and_Date, mirroredWidths_.height());
+  placesMirrored_ = mirrored;
+  return true;
 }
 
 void TForm1::FitZoneBox() {
+  const bool mirrored = MirrorPlaces(false);
   // The box keeps its right edge at its distance to the group box's edge and
   // grows to the left, its label keeping its distance to it, as far as the
   // Real Time box allows; past that the group box grows to the right. Both
@@ -302,6 +329,7 @@ void TForm1::FitZoneBox() {
     Label_UT->move(utBeside_.x(), Label1->y());
     Paint(Label_UT, BackgroundEnd());
   }
+  if (mirrored) MirrorPlaces(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -315,6 +343,7 @@ QSize TForm1::LeastOuterSize() const {
 }
 
 void TForm1::FormResize() {
+  const bool mirrored = MirrorPlaces(false);
   const int outerWidth = width() + kFrameWidth;
   const int outerHeight = height() + kFrameHeight;
 
@@ -333,6 +362,7 @@ void TForm1::FormResize() {
   // A caption wider than the layout's widens the button to the left.
   Button_about->move(width() + kFrameWidth - Scaled(65) - (Button_about->width() - Scaled(49)),
                      Button_about->y());
+  if (mirrored) MirrorPlaces(true);
 }
 
 void TForm1::paintEvent(QPaintEvent* /*event*/) {

@@ -253,6 +253,62 @@ class LayoutTest : public QObject {
     QCOMPARE(boxes.errors, QStringList());
   }
 
+  // Right to left, the window is the mirror of its left-to-right layout: the
+  // group box 8 pixels from the right edge, About 8 from the left, each label
+  // to the right of its box and each row read from the right; also after a
+  // resize and after the zone box has grown for a zone's name.
+  void arabicIsMirrored_data() {
+    QTest::addColumn<int>("width");   // client width to resize to; 0: as opened
+    QTest::addColumn<QString>("zone");  // typed into the zone box; empty: none
+    QTest::newRow("as opened") << 0 << "";
+    QTest::newRow("800 wide") << 800 - 8 << "";
+    QTest::newRow("a zone's name") << 0 << "America/Argentina/Buenos_Aires";
+    QTest::newRow("800 wide, then a zone's name") << 800 - 8 << "Europe/Berlin";
+  }
+  void arabicIsMirrored() {
+    QFETCH(int, width);
+    QFETCH(QString, zone);
+    RecordedBoxes boxes;
+    const Setting setting(QStringLiteral("ar"), 1.0);
+    Window w;
+    TForm1& f = *w.form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    if (width > 0) {
+      f.resize(width, f.height());
+      QTRY_COMPARE(f.width(), width);
+    }
+    if (!zone.isEmpty()) w.Type("Edit_timezone", zone);
+    QCoreApplication::processEvents();
+    const auto* group = controls::GroupBox_Time_and_Date(f);
+    QCOMPARE(group->x() + group->width(), f.width() - 8);
+    QCOMPARE(controls::Button_about(f)->x(), 8);
+    const auto leftOf = [&f](const char* left, const char* right) {
+      const auto* a = f.findChild<QWidget*>(QString::fromLatin1(left));
+      const auto* b = f.findChild<QWidget*>(QString::fromLatin1(right));
+      QVERIFY2(a->x() + a->width() <= b->x(), qPrintable(QStringLiteral("%1 (%2..%3) is not left of %4 (%5..)")
+                                                            .arg(left).arg(a->x()).arg(a->x() + a->width())
+                                                            .arg(right).arg(b->x())));
+    };
+    leftOf("Edit_JD", "Label1");
+    leftOf("Edit_MJD", "Label2");
+    leftOf("Edit_KESTROVALUNDE", "Label3");
+    leftOf("Button_save", "Button_Clear");
+    leftOf("Button_Clear", "Label5");
+    leftOf("Edit_days_generate", "Label6");
+    leftOf("Button1", "Edit_KESTROVALUNDE");
+    // The UT label beside the group box, or under it where a zone's name
+    // has widened the box.
+    const QRect ut = controls::Label_UT(f)->geometry();
+    QVERIFY(ut.right() < group->x() || ut.top() > group->geometry().bottom());
+    // An up-down stands against its box's edge, on the box's left now.
+    QVERIFY(controls::UpDown_year(f)->x() < controls::Edit_year(f)->x());
+    leftOf("Edit_timezone", "Label4");
+    leftOf("CheckBox_Real_Time", "Button_Now");
+    QCOMPARE(controls::ListBox1(f)->geometry().width(), f.width());
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
   // The chart window's own controls.
   void chartTextsFit_data() { Settings(); }
   void chartTextsFit() {
