@@ -76,7 +76,8 @@ void TForm1::BuildControls() {
   // The equation of time box takes "-14.599 = -14m 35.940s" and the day count
   // "100000" in the desktop's sans-serif, which is wider than the layout's
   // original font; the row after it moves right in its order, and Save keeps
-  // its place (and with it the window's least size).
+  // its place (and with it the window's least size) unless a caption of the
+  // row needs the room (ArrangeControls).
   Button1 = MakeButton(this, "Button1", 292, 200, 57, 25, tr("Generate"));
   Button_Clear = MakeButton(this, "Button_Clear", 478, 200, 57, 25, tr("Clear"));
   Edit_days_generate = Place(new platform::EditBox(this), "Edit_days_generate", 380, 202, 49, 21);

@@ -185,9 +185,8 @@ void TForm1::ArrangeControls() {
   // translation, a larger text size) grow, and the controls after them in
   // their row move aside. Measured in the fonts the controls have here.
   const int least = Scaled(4);  // the least gap between two controls of a row
-  const auto startAfter = [least](QWidget* widget, const QWidget* before, int gap) {
-    widget->move(std::max(widget->x(), before->geometry().right() + 1 + std::max(least, gap)),
-                 widget->y());
+  const auto startAfter = [least](QWidget* widget, const QWidget* before) {
+    widget->move(std::max(widget->x(), before->geometry().right() + 1 + least), widget->y());
   };
   const auto wholeCaption = [](QAbstractButton* button) {
     button->resize(std::max(button->width(), ButtonWidthFor(button)), button->height());
@@ -228,11 +227,11 @@ void TForm1::ArrangeControls() {
   Edit_days_generate->resize(std::max(Edit_days_generate->width(),
                                       EditWidthFor(Edit_days_generate, QStringLiteral("0000000"))),
                              Edit_days_generate->height());
-  startAfter(Label6, Button1, 0);
-  startAfter(Edit_days_generate, Label6, 0);
-  startAfter(Label5, Edit_days_generate, 0);
-  startAfter(Button_Clear, Label5, 0);
-  startAfter(Button_save, Button_Clear, 0);
+  startAfter(Label6, Button1);
+  startAfter(Edit_days_generate, Label6);
+  startAfter(Label5, Edit_days_generate);
+  startAfter(Button_Clear, Label5);
+  startAfter(Button_save, Button_Clear);
   Button_chart->move(Button_save->x(), Button_chart->y());
   // About keeps its right edge where the layout has it (FormResize).
   Button_about->move(Button_about->x() - (Button_about->width() - Scaled(49)), Button_about->y());
@@ -243,7 +242,7 @@ void TForm1::ArrangeControls() {
   CheckBox_Real_Time->resize(std::max(CheckBox_Real_Time->width(),
                                       CheckBox_Real_Time->sizeHint().width()),
                              CheckBox_Real_Time->height());
-  startAfter(CheckBox_Real_Time, Button_Now, 0);
+  startAfter(CheckBox_Real_Time, Button_Now);
   GroupBox_Time_and_Date->resize(
       std::max(GroupBox_Time_and_Date->width(), GroupBox_Time_and_Date->minimumSizeHint().width()),
       GroupBox_Time_and_Date->height());
@@ -264,7 +263,7 @@ void TForm1::ArrangeControls() {
   utGap_ = Label_UT->x() - GroupBox_Time_and_Date->geometry().right();
 
   // The window is at least as wide as the rows need: Save sets the least
-  // width (FormResize), and About keeps clear of the UT label.
+  // width (FormResize).
   setMinimumSize(LeastOuterSize() - QSize(kFrameWidth, kFrameHeight));
   FitZoneBox();
   connect(Edit_timezone, &QLineEdit::textChanged, this, [this] { FitZoneBox(); });
