@@ -114,7 +114,8 @@ void Name(QWidget* widget, const QString& name, const QString& description) {
 // name, `inSentence` as it reads inside a sentence (lower case in English,
 // not in German).
 void NameUpDown(platform::UpDown* upDown, const QString& what, const QString& inSentence) {
-  Name(upDown, TForm1::tr("%1 up-down").arg(what), TForm1::tr("Steps the %1 by one").arg(inSentence));
+  Name(upDown, TForm1::tr("%1 up-down").arg(what),
+       TForm1::tr("Steps the %1 by one").arg(inSentence));
   Name(upDown->UpButton(), TForm1::tr("%1 up").arg(what),
        TForm1::tr("Adds one to the %1").arg(inSentence));
   Name(upDown->DownButton(), TForm1::tr("%1 down").arg(what),

@@ -171,7 +171,8 @@ void TForm1::Button1Click() {
   const std::int32_t rows = platform::StrToInt(Edit_days_generate->Text().toStdString());
 
   if (moment < 0) {
-    platform::ShowMessage(platform::TranslatedMessage(QString::fromStdString(std::string(evaluation::kTableTooEarly))));
+    platform::ShowMessage(platform::TranslatedMessage(
+        QString::fromStdString(std::string(evaluation::kTableTooEarly))));
     return;
   }
   // The date value ends with 9999-12-31: a table that would pass it is

@@ -245,8 +245,10 @@ class LayoutTest : public QObject {
       w.Type("Edit_timezone", zone);
       QCOMPARE(w.Text("Edit_timezone"), zone);
       const Fit fit = Measure(w.Edit("Edit_timezone"), QString());
-      QVERIFY2(fit.needed <= fit.room,
-               qPrintable(QStringLiteral("%1 needs %2, has %3").arg(zone).arg(fit.needed).arg(fit.room)));
+      QVERIFY2(fit.needed <= fit.room, qPrintable(QStringLiteral("%1 needs %2, has %3")
+                                                      .arg(zone)
+                                                      .arg(fit.needed)
+                                                      .arg(fit.room)));
       CheckNoOverlap(controls::GroupBox_Time_and_Date(*w.form));
       CheckNoOverlap(w.form.get());
     }
@@ -286,9 +288,13 @@ class LayoutTest : public QObject {
     const auto leftOf = [&f](const char* left, const char* right) {
       const auto* a = f.findChild<QWidget*>(QString::fromLatin1(left));
       const auto* b = f.findChild<QWidget*>(QString::fromLatin1(right));
-      QVERIFY2(a->x() + a->width() <= b->x(), qPrintable(QStringLiteral("%1 (%2..%3) is not left of %4 (%5..)")
-                                                            .arg(left).arg(a->x()).arg(a->x() + a->width())
-                                                            .arg(right).arg(b->x())));
+      QVERIFY2(a->x() + a->width() <= b->x(),
+               qPrintable(QStringLiteral("%1 (%2..%3) is not left of %4 (%5..)")
+                              .arg(QString::fromLatin1(left))
+                              .arg(a->x())
+                              .arg(a->x() + a->width())
+                              .arg(QString::fromLatin1(right))
+                              .arg(b->x())));
     };
     leftOf("Edit_JD", "Label1");
     leftOf("Edit_MJD", "Label2");
