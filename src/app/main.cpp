@@ -7,9 +7,13 @@
 #include "platform/dialogs.hpp"
 #include "platform/system_locale.hpp"
 #include "ui/main.hpp"
+#include "ui/translations.hpp"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // The window speaks the user's language where it has a translation for it;
+  // loaded before any text is made. Arabic lays the window out right to left.
+  ui::InstallTranslations(app, QLocale::system());
   const QString title = QStringLiteral("Kestrovalunde");
   // The title names the task-bar entry and captions every message box.
   platform::SetApplicationTitle(title);

@@ -1,5 +1,6 @@
 #include "ui/about.hpp"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -27,7 +28,8 @@ std::string UnscrambledClosingLine() {
 
 QString AboutText() {
   return QString(17, QLatin1Char(' ')) + QStringLiteral("Kestrovalunde") +
-         QStringLiteral("\n\n") + QStringLiteral("Version 1.00") + QString(10, QLatin1Char(' ')) +
-         QStringLiteral("12 February 2009") + QStringLiteral("\n\n") +
+         QStringLiteral("\n\n") + QCoreApplication::translate("About", "Version 1.00") +
+         QString(10, QLatin1Char(' ')) + QCoreApplication::translate("About", "12 February 2009") +
+         QStringLiteral("\n\n") +
          QString::fromLatin1(UnscrambledClosingLine());
 }

@@ -1,5 +1,6 @@
 #include "ui/chart_data.hpp"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -10,10 +11,16 @@
 namespace ui::chart {
 namespace {
 
-const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+// The months' short names on the date axis, in the window's language.
+const char* const kMonths[] = {
+    QT_TRANSLATE_NOOP("Chart", "Jan"), QT_TRANSLATE_NOOP("Chart", "Feb"),
+    QT_TRANSLATE_NOOP("Chart", "Mar"), QT_TRANSLATE_NOOP("Chart", "Apr"),
+    QT_TRANSLATE_NOOP("Chart", "May"), QT_TRANSLATE_NOOP("Chart", "Jun"),
+    QT_TRANSLATE_NOOP("Chart", "Jul"), QT_TRANSLATE_NOOP("Chart", "Aug"),
+    QT_TRANSLATE_NOOP("Chart", "Sep"), QT_TRANSLATE_NOOP("Chart", "Oct"),
+    QT_TRANSLATE_NOOP("Chart", "Nov"), QT_TRANSLATE_NOOP("Chart", "Dec")};
 
-QString MonthName(int month) { return QString::fromLatin1(kMonths[month - 1]); }
+QString MonthName(int month) { return QCoreApplication::translate("Chart", kMonths[month - 1]); }
 
 // The smallest step of `steps` that gives at most `most` ticks over `count` units.
 int StepFor(double count, std::initializer_list<int> steps, double most) {
@@ -70,7 +77,9 @@ std::vector<DateTick> DateTicks(double first, double last) {
     const int step = StepFor(span, {1, 2, 7, 14}, kMostTicks);
     for (double day = std::ceil(first); day <= last; day += step) {
       const platform::DateTimeParts d = platform::DecodeDateTime(day);
-      ticks.push_back({day, QStringLiteral("%1 %2").arg(d.day).arg(MonthName(d.month))});
+      ticks.push_back({day, QCoreApplication::translate("Chart", "%1 %2", "day, month")
+                                 .arg(d.day)
+                                 .arg(MonthName(d.month))});
     }
     return ticks;
   }
@@ -179,7 +188,7 @@ QString MomentText(double local, const platform::LocaleSettings& locale) {
 }
 
 QString MinutesText(double minutes, char decimalSeparator) {
-  return QStringLiteral("%1 min")
+  return QCoreApplication::translate("Chart", "%1 min")
       .arg(QString::number(minutes, 'f', 2).replace(u'.', QChar::fromLatin1(decimalSeparator)));
 }
 

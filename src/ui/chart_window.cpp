@@ -112,12 +112,12 @@ ChartWindow::ChartWindow(const EotSeries& series, const platform::LocaleSettings
       moment_(std::move(moment)),
       tabs_(new QTabWidget(this)),
       hover_(new QLabel(this)),
-      saveButton_(new QPushButton(QStringLiteral("Save Image..."), this)),
+      saveButton_(new QPushButton(tr("Save Image..."), this)),
       momentTimer_(new QTimer(this)) {
   refreshTimer_ = new QTimer(this);
   setObjectName(QStringLiteral("ChartWindow"));
-  setWindowTitle(QStringLiteral("Chart"));
-  setAccessibleName(QStringLiteral("Chart of the equation of time"));
+  setWindowTitle(tr("Chart"));
+  setAccessibleName(tr("Chart of the equation of time"));
   // 800 x 540, or less where the screen (at its scale) has less room.
   QSize size(800, 540);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -127,21 +127,21 @@ ChartWindow::ChartWindow(const EotSeries& series, const platform::LocaleSettings
   BuildCurve();
   BuildAnalemma();
   tabs_->setObjectName(QStringLiteral("TabWidget_views"));
-  tabs_->setAccessibleName(QStringLiteral("Chart views"));
-  tabs_->setAccessibleDescription(QStringLiteral("The curve and the analemma; Ctrl+Tab switches"));
-  tabs_->addTab(curveView_, QStringLiteral("&Curve"));
-  tabs_->addTab(analemmaView_, QStringLiteral("&Analemma"));
+  tabs_->setAccessibleName(tr("Chart views"));
+  tabs_->setAccessibleDescription(tr("The curve and the analemma; Ctrl+Tab switches"));
+  tabs_->addTab(curveView_, tr("&Curve"));
+  tabs_->addTab(analemmaView_, tr("&Analemma"));
 
   hover_->setObjectName(QStringLiteral("Label_hover"));
   hover_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  hover_->setAccessibleName(QStringLiteral("Point under the pointer"));
+  hover_->setAccessibleName(tr("Point under the pointer"));
   saveButton_->setObjectName(QStringLiteral("Button_saveImage"));
   saveButton_->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-  saveButton_->setToolTip(QStringLiteral("Save the view shown as PNG or SVG (Ctrl+S)"));
-  saveButton_->setAccessibleName(QStringLiteral("Save image"));
+  saveButton_->setToolTip(tr("Save the view shown as PNG or SVG (Ctrl+S)"));
+  saveButton_->setAccessibleName(tr("Save image"));
   saveButton_->setAccessibleDescription(
-      QStringLiteral("Saves the view shown as a PNG or SVG picture (Ctrl+S)"));
-  saveDialog_.SetFilter(QStringLiteral("PNG Image *.png|*.png|SVG Image *.svg|*.svg"));
+      tr("Saves the view shown as a PNG or SVG picture (Ctrl+S)"));
+  saveDialog_.SetFilter(tr("PNG Image *.png|*.png|SVG Image *.svg|*.svg"));
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(hover_, 1);
@@ -166,27 +166,27 @@ ChartWindow::ChartWindow(const EotSeries& series, const platform::LocaleSettings
 ChartWindow::~ChartWindow() = default;
 
 void ChartWindow::BuildCurve() {
-  curveChart_ = MakeChart(QStringLiteral("Equation of time: apparent minus mean solar time"));
+  curveChart_ = MakeChart(tr("Equation of time: apparent minus mean solar time"));
   curveView_ =
-      MakeView(curveChart_, QStringLiteral("Equation of time curve"),
-               QStringLiteral("The equation of time in minutes against the table's dates"));
+      MakeView(curveChart_, tr("Equation of time curve"),
+               tr("The equation of time in minutes against the table's dates"));
   curveView_->setObjectName(QStringLiteral("ChartView_curve"));
 
   dateAxis_ = new QCategoryAxis;
   dateAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-  dateAxis_->setTitleText(QStringLiteral("Local date"));
+  dateAxis_->setTitleText(tr("Local date"));
   eotAxis_ = new QValueAxis;
-  eotAxis_->setTitleText(QStringLiteral("Minutes (sundial ahead above 0)"));
+  eotAxis_->setTitleText(tr("Minutes (sundial ahead above 0)"));
   eotAxis_->setLabelFormat(QStringLiteral("%d"));
   curveChart_->addAxis(dateAxis_, Qt::AlignBottom);
   curveChart_->addAxis(eotAxis_, Qt::AlignLeft);
 
   zero_ = AddLine(curveChart_, QPen(QColor(60, 60, 60), 1.2));
   curve_ = AddLine(curveChart_, QPen(kCurveColour, 2));
-  curve_->setName(QStringLiteral("Equation of time"));
+  curve_->setName(tr("Equation of time"));
   nowLine_ = AddLine(curveChart_, QPen(kMomentColour, 1, Qt::DashLine));
   nowPoint_ = AddMark(curveChart_, kMomentColour, 9);
-  nowPoint_->setPointLabelsFormat(QStringLiteral("now"));
+  nowPoint_->setPointLabelsFormat(tr("now"));
   nowPoint_->setPointLabelsVisible(true);
   for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{zero_, curve_, nowLine_,
                                                                     nowPoint_}) {
@@ -201,27 +201,27 @@ void ChartWindow::BuildCurve() {
 }
 
 void ChartWindow::BuildAnalemma() {
-  analemmaChart_ = MakeChart(QStringLiteral("Analemma: the Sun's declination against the "
+  analemmaChart_ = MakeChart(tr("Analemma: the Sun's declination against the "
                                             "equation of time"));
-  analemmaView_ = MakeView(analemmaChart_, QStringLiteral("Analemma"),
-                           QStringLiteral("The Sun's declination in degrees against the equation "
+  analemmaView_ = MakeView(analemmaChart_, tr("Analemma"),
+                           tr("The Sun's declination in degrees against the equation "
                                           "of time in minutes, for the same rows"));
   analemmaView_->setObjectName(QStringLiteral("ChartView_analemma"));
 
   analemmaEotAxis_ = new QValueAxis;
-  analemmaEotAxis_->setTitleText(QStringLiteral("Equation of time (minutes)"));
+  analemmaEotAxis_->setTitleText(tr("Equation of time (minutes)"));
   analemmaEotAxis_->setLabelFormat(QStringLiteral("%d"));
   declinationAxis_ = new QValueAxis;
-  declinationAxis_->setTitleText(QStringLiteral("Sun's declination (degrees)"));
+  declinationAxis_->setTitleText(tr("Sun's declination (degrees)"));
   declinationAxis_->setLabelFormat(QStringLiteral("%d"));
   analemmaChart_->addAxis(analemmaEotAxis_, Qt::AlignBottom);
   analemmaChart_->addAxis(declinationAxis_, Qt::AlignLeft);
 
   analemmaZero_ = AddLine(analemmaChart_, QPen(QColor(60, 60, 60), 1.2));
   analemma_ = AddLine(analemmaChart_, QPen(kCurveColour, 2));
-  analemma_->setName(QStringLiteral("Analemma"));
+  analemma_->setName(tr("Analemma"));
   analemmaNow_ = AddMark(analemmaChart_, kMomentColour, 9);
-  analemmaNow_->setPointLabelsFormat(QStringLiteral("now"));
+  analemmaNow_->setPointLabelsFormat(tr("now"));
   analemmaNow_->setPointLabelsVisible(true);
   for (QAbstractSeries* s :
        std::initializer_list<QAbstractSeries*>{analemmaZero_, analemma_, analemmaNow_}) {
@@ -362,7 +362,7 @@ void ChartWindow::RefreshCurve() {
     dateAxis_->append(tick.label + QString(before, QChar(0x200B)), tick.value);
   }
   dateAxis_->setRange(first, last);
-  dateAxis_->setTitleText(QStringLiteral("Local date, ") + chart::YearsText(first, last));
+  dateAxis_->setTitleText(tr("Local date, %1").arg(chart::YearsText(first, last)));
 
   // Thirty years and more of labels would hide the curve: then only the
   // extremes of the whole table are labelled.
@@ -382,8 +382,8 @@ void ChartWindow::RefreshCurve() {
     mark->setObjectName(e.highest ? QStringLiteral("highest") : QStringLiteral("lowest"));
     mark->append(p.local, p.eot);
     const QString text =
-        chart::MinutesText(p.eot, locale_.decimalSeparator) + QStringLiteral(", ") +
-        QString::fromStdString(platform::DateToStr(p.local, locale_));
+        tr("%1, %2").arg(chart::MinutesText(p.eot, locale_.decimalSeparator),
+                         QString::fromStdString(platform::DateToStr(p.local, locale_)));
     mark->setPointLabelsFormat(text);
     Attach(mark, dateAxis_, eotAxis_);
     extremeLabels_.push_back(mark);
@@ -535,10 +535,11 @@ QString ChartWindow::HoverText(View view, QPointF value) const {
     }
   }
   const EotPoint& p = points[rows[best]];
-  QString text = chart::MomentText(p.local, locale_) + QStringLiteral("   equation of time ") +
-                 chart::MinutesText(p.eot, locale_.decimalSeparator);
+  QString text = tr("%1   equation of time %2")
+                     .arg(chart::MomentText(p.local, locale_),
+                          chart::MinutesText(p.eot, locale_.decimalSeparator));
   if (view == Analemma)
-    text += QStringLiteral("   declination %1\u00B0")
+    text += tr("   declination %1\u00B0")
                 .arg(QString::number(drawn[best].y(), 'f', 2)
                          .replace(u'.', QChar::fromLatin1(locale_.decimalSeparator)));
   return text;
@@ -580,7 +581,7 @@ void ChartWindow::Button_saveImageClick() {
   const QString name = saveDialog_.FileName();
   // As with the table: only an explicit Yes replaces an existing file.
   if (QFileInfo(name).isFile() &&
-      platform::ConfirmYesNo(QStringLiteral("File exist\r\nOverwrite?")) !=
+      platform::ConfirmYesNo(tr("File exist\r\nOverwrite?")) !=
           platform::ConfirmAnswer::Yes) {
     return;
   }

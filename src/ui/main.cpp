@@ -32,14 +32,13 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
     : QWidget(parent), locale_(locale), clock_(clock) {
   setObjectName(QStringLiteral("Form1"));
   setFont(WindowFont());
-  resize(kOuterWidth - kFrameWidth, kOuterHeight - kFrameHeight);
+  resize(Scaled(kOuterWidth) - kFrameWidth, Scaled(kOuterHeight) - kFrameHeight);
   BuildControls();
-  // FormResize never lets the window shrink under 604 x 320; the same limit
-  // given to the window manager keeps a drag from fighting it. The zone box
-  // grows within it.
-  setMinimumSize(Button_save->x() + 60 - kFrameWidth, Button_save->y() + 120 - kFrameHeight);
-  FitBoxesToTexts();
   BuildChartControls();
+  // FormResize never lets the window shrink under 604 x 320 (at the window's
+  // scale, and more where texts need it); the same limit given to the window
+  // manager keeps a drag from fighting it. The zone box grows within it.
+  ArrangeControls();
   SetTabOrder();
   BindHandlers();
   SetUpAccess();
@@ -47,8 +46,8 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   // Opens centred on the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
-    move(area.x() + (area.width() - kOuterWidth) / 2,
-         area.y() + (area.height() - kOuterHeight) / 2);
+    move(area.x() + (area.width() - Scaled(kOuterWidth)) / 2,
+         area.y() + (area.height() - Scaled(kOuterHeight)) / 2);
   }
 
   platform::Dispatch([this] { FormCreate(); });
@@ -58,10 +57,10 @@ TForm1::~TForm1() = default;
 
 void TForm1::BuildControls() {
   ListBox1 = Place(new platform::ListBox(this), "ListBox1", 0, 280, 632, 173);
-  Edit_JD = MakeEdit(this, "Edit_JD", 136, 136, 121, QStringLiteral("Julian Day"));
-  Edit_MJD = MakeEdit(this, "Edit_MJD", 136, 168, 121, QStringLiteral("Modified Julian Day"));
+  Edit_JD = MakeEdit(this, "Edit_JD", 136, 136, 121, tr("Julian Day"));
+  Edit_MJD = MakeEdit(this, "Edit_MJD", 136, 168, 121, tr("Modified Julian Day"));
   Edit_KESTROVALUNDE =
-      MakeEdit(this, "Edit_KESTROVALUNDE", 136, 200, 143, QStringLiteral("Kestrovalunde"));
+      MakeEdit(this, "Edit_KESTROVALUNDE", 136, 200, 143, tr("Kestrovalunde"));
   // The results can be selected and copied, not typed over.
   for (platform::EditBox* result : {Edit_JD, Edit_MJD, Edit_KESTROVALUNDE}) {
     result->setReadOnly(true);
@@ -71,67 +70,68 @@ void TForm1::BuildControls() {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
 
-  Label1 = MakeLabel(this, "Label1", 56, 140, 71, QStringLiteral("Julian Day ="));
-  Label2 = MakeLabel(this, "Label2", 8, 172, 123, QStringLiteral("Modified Julian Day ="));
-  Label3 = MakeLabel(this, "Label3", 32, 204, 93, QStringLiteral("Kestrovalunde ="));
+  Label1 = MakeLabel(this, "Label1", 56, 140, 71, tr("Julian Day ="));
+  Label2 = MakeLabel(this, "Label2", 8, 172, 123, tr("Modified Julian Day ="));
+  Label3 = MakeLabel(this, "Label3", 32, 204, 93, tr("Kestrovalunde ="));
   // The equation of time box takes "-14.599 = -14m 35.940s" and the day count
   // "100000" in the desktop's sans-serif, which is wider than the layout's
   // original font; the row after it moves right in its order, and Save keeps
-  // its place (and with it the window's least size).
-  Button1 = MakeButton(this, "Button1", 292, 200, 57, 25, QStringLiteral("Generate"));
-  Button_Clear = MakeButton(this, "Button_Clear", 478, 200, 57, 25, QStringLiteral("Clear"));
+  // its place (and with it the window's least size) unless a caption of the
+  // row needs the room (ArrangeControls).
+  Button1 = MakeButton(this, "Button1", 292, 200, 57, 25, tr("Generate"));
+  Button_Clear = MakeButton(this, "Button_Clear", 478, 200, 57, 25, tr("Clear"));
   Edit_days_generate = Place(new platform::EditBox(this), "Edit_days_generate", 380, 202, 49, 21);
   Edit_days_generate->setText(QStringLiteral("30"));
-  Label5 = MakeLabel(this, "Label5", 436, 206, 29, QStringLiteral("Days"));
-  Button_save = MakeButton(this, "Button_save", 544, 200, 49, 25, QStringLiteral("Save"));
+  Label5 = MakeLabel(this, "Label5", 436, 206, 29, tr("Days"));
+  Button_save = MakeButton(this, "Button_save", 544, 200, 49, 25, tr("Save"));
   Button_save->setEnabled(false);
-  SaveDialog1.SetFilter(QStringLiteral("Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*"));
-  Label6 = MakeLabel(this, "Label6", 356, 206, 19, QStringLiteral("For"));
+  SaveDialog1.SetFilter(tr("Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*"));
+  Label6 = MakeLabel(this, "Label6", 356, 206, 19, tr("For"));
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  Save1 = PopupMenu1->addAction(QStringLiteral("Save"));
+  Save1 = PopupMenu1->addAction(tr("Save"));
   Save1->setObjectName(QStringLiteral("Save1"));
   Save1->setEnabled(false);
-  CopytoClipboard1 = PopupMenu1->addAction(QStringLiteral("Copy to Clipboard"));
+  CopytoClipboard1 = PopupMenu1->addAction(tr("Copy to Clipboard"));
   CopytoClipboard1->setObjectName(QStringLiteral("CopytoClipboard1"));
   ListBox1->SetPopupMenu(PopupMenu1);
 
-  GroupBox_Time_and_Date = Place(new QGroupBox(QStringLiteral("Local Time and Date"), this),
+  GroupBox_Time_and_Date = Place(new QGroupBox(tr("Local Time and Date"), this),
                                  "GroupBox_Time_and_Date", 8, 8, 265, 113);
   BuildGroupBox();
 
   // Open to the right: the UT label keeps its font whatever its text's width.
-  Label_UT = MakeLabel(this, "Label_UT", 296, 48, QWIDGETSIZE_MAX, QStringLiteral("UT = "));
-  Label_UT->setToolTip(QStringLiteral("Universal Time (UT) = Hour:Minute:Second  Year.Month.Day"));
-  Button_about = MakeButton(this, "Button_about", 576, 8, 49, 17, QStringLiteral("About"));
+  Label_UT = MakeLabel(this, "Label_UT", 296, 48, QWIDGETSIZE_MAX, tr("UT = "));
+  Label_UT->setToolTip(tr("Universal Time (UT) = Hour:Minute:Second  Year.Month.Day"));
+  Button_about = MakeButton(this, "Button_about", 576, 8, 49, 17, tr("About"));
 }
 
 void TForm1::BuildGroupBox() {
   QWidget* box = GroupBox_Time_and_Date;
-  Edit_year = MakeEdit(box, "Edit_year", 8, 24, 49, QStringLiteral("Year"));
+  Edit_year = MakeEdit(box, "Edit_year", 8, 24, 49, tr("Year"));
   UpDown_hour = MakeUpDown(box, "UpDown_hour", 56, 55);
   UpDown_year = MakeUpDown(box, "UpDown_year", 56, 23);
-  Edit_month = MakeEdit(box, "Edit_month", 96, 24, 49, QStringLiteral("Month"));
-  Edit_min = MakeEdit(box, "Edit_min", 96, 56, 49, QStringLiteral("Minute"));
+  Edit_month = MakeEdit(box, "Edit_month", 96, 24, 49, tr("Month"));
+  Edit_min = MakeEdit(box, "Edit_min", 96, 56, 49, tr("Minute"));
   UpDown_min = MakeUpDown(box, "UpDown_min", 144, 55);
   UpDown_month = MakeUpDown(box, "UpDown_month", 144, 23);
-  Edit_day = MakeEdit(box, "Edit_day", 184, 24, 49, QStringLiteral("Day"));
-  Edit_sec = MakeEdit(box, "Edit_sec", 184, 56, 49, QStringLiteral("Second"));
+  Edit_day = MakeEdit(box, "Edit_day", 184, 24, 49, tr("Day"));
+  Edit_sec = MakeEdit(box, "Edit_sec", 184, 56, 49, tr("Second"));
   UpDown_sec = MakeUpDown(box, "UpDown_sec", 232, 55);
   UpDown_day = MakeUpDown(box, "UpDown_day", 232, 23);
-  Button_Now = MakeButton(box, "Button_Now", 8, 88, 41, 17, QStringLiteral("Now"));
+  Button_Now = MakeButton(box, "Button_Now", 8, 88, 41, 17, tr("Now"));
   CheckBox_Real_Time =
-      Place(new QCheckBox(QStringLiteral("Real Time"), box), "CheckBox_Real_Time", 56, 88, 73, 17);
-  Edit_timezone = MakeEdit(box, "Edit_timezone", 208, 86, 41, QStringLiteral("Time Zone"));
+      Place(new QCheckBox(tr("Real Time"), box), "CheckBox_Real_Time", 56, 88, 73, 17);
+  Edit_timezone = MakeEdit(box, "Edit_timezone", 208, 86, 41, tr("Time Zone"));
   // The system's offset from UT when the window opens; the zone follows the
   // system's rules from then on until the user types one. Written before the
   // handlers are bound: it computes nothing yet.
   Edit_timezone->setText(QString::fromStdString(
       evaluation::OffsetText(evaluation::Offset{clock_.Now().utcOffsetSeconds},
                              locale_.decimalSeparator)));
-  Label4 = MakeLabel(box, "Label4", 136, 92, 65, QStringLiteral("Time Zone:"));
-  Edit_hour = MakeEdit(box, "Edit_hour", 8, 56, 49, QStringLiteral("Hour"));
+  Label4 = MakeLabel(box, "Label4", 136, 92, 65, tr("Time Zone:"));
+  Edit_hour = MakeEdit(box, "Edit_hour", 8, 56, 49, tr("Hour"));
 }
 
 void TForm1::SetTabOrder() {
@@ -208,7 +208,7 @@ void TForm1::FormCreate() {
   Paint(Label6, Label1->palette().color(QPalette::Window));
 
   StopRequested = false;
-  setWindowTitle(QStringLiteral("Kestrovalunde"));
+  setWindowTitle(tr("Kestrovalunde"));
 
   // The core's tables parse themselves on first use: no load step here.
   Fill_time(true);

@@ -23,9 +23,11 @@
 
 namespace {
 
-const QString kEquationOfTimeTip = QStringLiteral(
-    "Equation of time: apparent minus mean solar time, in minutes and seconds; "
-    "positive when the sundial is ahead of the clock");
+QString EquationOfTimeTip() {
+  return TForm1::tr(
+      "Equation of time: apparent minus mean solar time, in minutes and seconds; "
+      "positive when the sundial is ahead of the clock");
+}
 
 // The date and time boxes take the Up and Down keys (Page Up and Page Down for
 // ten steps) and the mouse wheel as presses of their up-down's arrows, so the
@@ -108,62 +110,65 @@ void Name(QWidget* widget, const QString& name, const QString& description) {
   widget->setAccessibleDescription(description);
 }
 
-// An up-down and its two arrows, named after the box they step.
-void NameUpDown(platform::UpDown* upDown, const QString& what) {
-  Name(upDown, what + QStringLiteral(" up-down"),
-       QStringLiteral("Steps the %1 by one").arg(what.toLower()));
-  Name(upDown->UpButton(), what + QStringLiteral(" up"),
-       QStringLiteral("Adds one to the %1").arg(what.toLower()));
-  Name(upDown->DownButton(), what + QStringLiteral(" down"),
-       QStringLiteral("Takes one from the %1").arg(what.toLower()));
+// An up-down and its two arrows, named after the box they step: `what` as a
+// name, `inSentence` as it reads inside a sentence (lower case in English,
+// not in German).
+void NameUpDown(platform::UpDown* upDown, const QString& what, const QString& inSentence) {
+  Name(upDown, TForm1::tr("%1 up-down").arg(what),
+       TForm1::tr("Steps the %1 by one").arg(inSentence));
+  Name(upDown->UpButton(), TForm1::tr("%1 up").arg(what),
+       TForm1::tr("Adds one to the %1").arg(inSentence));
+  Name(upDown->DownButton(), TForm1::tr("%1 down").arg(what),
+       TForm1::tr("Takes one from the %1").arg(inSentence));
 }
 
 void Shortcut(QAbstractButton* button, const char* keys, const QString& tip) {
   button->setShortcut(QKeySequence(QString::fromLatin1(keys)));
-  button->setToolTip(QStringLiteral("%1 (%2)").arg(tip, QString::fromLatin1(keys)));
+  button->setToolTip(TForm1::tr("%1 (%2)").arg(tip, QString::fromLatin1(keys)));
 }
 
 }  // namespace
 
 void TForm1::SetUpAccess() {
-  const QString stepping = QStringLiteral(
+  const QString stepping = tr(
       "; Up and Down or the mouse wheel step it, Page Up and Page Down by ten");
   const struct {
     platform::EditBox* box;
     platform::UpDown* upDown;
     QString name;
+    QString inSentence;
     QString description;
   } boxes[] = {
-      {Edit_year, UpDown_year, QStringLiteral("Year"), QStringLiteral("Local year")},
-      {Edit_month, UpDown_month, QStringLiteral("Month"), QStringLiteral("Local month, 1 to 12")},
-      {Edit_day, UpDown_day, QStringLiteral("Day"), QStringLiteral("Day of the month")},
-      {Edit_hour, UpDown_hour, QStringLiteral("Hour"), QStringLiteral("Local hour, 0 to 23")},
-      {Edit_min, UpDown_min, QStringLiteral("Minute"), QStringLiteral("Minute, 0 to 59")},
-      {Edit_sec, UpDown_sec, QStringLiteral("Second"), QStringLiteral("Second, 0 to 59")},
+      {Edit_year, UpDown_year, tr("Year"), tr("year"), tr("Local year")},
+      {Edit_month, UpDown_month, tr("Month"), tr("month"), tr("Local month, 1 to 12")},
+      {Edit_day, UpDown_day, tr("Day"), tr("day"), tr("Day of the month")},
+      {Edit_hour, UpDown_hour, tr("Hour"), tr("hour"), tr("Local hour, 0 to 23")},
+      {Edit_min, UpDown_min, tr("Minute"), tr("minute"), tr("Minute, 0 to 59")},
+      {Edit_sec, UpDown_sec, tr("Second"), tr("second"), tr("Second, 0 to 59")},
   };
   auto* keyboard = new KeyboardAccess(this, ListBox1);
   for (const auto& b : boxes) {
     Name(b.box, b.name, b.description + stepping);
-    NameUpDown(b.upDown, b.name);
+    NameUpDown(b.upDown, b.name, b.inSentence);
     keyboard->AddStepping(b.box, b.upDown);
   }
   ListBox1->installEventFilter(keyboard);
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-  Name(Edit_timezone, QStringLiteral("Time zone in hours"),
-       QStringLiteral("Hours east of Greenwich, negative west of it (5.5 or 5:30), UTC with an "
+  Name(Edit_timezone, tr("Time zone in hours"),
+       tr("Hours east of Greenwich, negative west of it (5.5 or 5:30), UTC with an "
                       "offset (UTC+1) or a zone name (Europe/Berlin, EST); the system's zone with "
                       "its offset for the moment shown until one is typed; Now or an empty box "
                       "gives it back"));
-  Name(Edit_JD, QStringLiteral("Julian Day"), QStringLiteral("Julian Day of the moment (UT)"));
-  Name(Edit_MJD, QStringLiteral("Modified Julian Day"),
-       QStringLiteral("Julian Day minus 2400000.5"));
-  Name(Edit_KESTROVALUNDE, QStringLiteral("Equation of time"), kEquationOfTimeTip);
-  Edit_KESTROVALUNDE->setToolTip(kEquationOfTimeTip);
-  Label3->setToolTip(kEquationOfTimeTip);
-  Name(Edit_days_generate, QStringLiteral("Days"), QStringLiteral("Number of days in the table"));
-  Name(ListBox1, QStringLiteral("Table of the equation of time"),
-       QStringLiteral("One row per day: local time, date, equation of time in minutes and "
+  Name(Edit_JD, tr("Julian Day"), tr("Julian Day of the moment (UT)"));
+  Name(Edit_MJD, tr("Modified Julian Day"),
+       tr("Julian Day minus 2400000.5"));
+  Name(Edit_KESTROVALUNDE, tr("Equation of time"), EquationOfTimeTip());
+  Edit_KESTROVALUNDE->setToolTip(EquationOfTimeTip());
+  Label3->setToolTip(EquationOfTimeTip());
+  Name(Edit_days_generate, tr("Days"), tr("Number of days in the table"));
+  Name(ListBox1, tr("Table of the equation of time"),
+       tr("One row per day: local time, date, equation of time in minutes and "
                       "seconds. Ctrl+C copies the selected rows, or all rows"));
   Label1->setBuddy(Edit_JD);
   Label2->setBuddy(Edit_MJD);
@@ -174,27 +179,27 @@ void TForm1::SetUpAccess() {
   // The UT text can be selected and copied, with the mouse or the keyboard.
   Label_UT->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Label_UT->setFocusPolicy(Qt::StrongFocus);  // Tab reaches it; Ctrl+A, Ctrl+C copy it
-  Name(Label_UT, QStringLiteral("Universal Time"), Label_UT->toolTip());
+  Name(Label_UT, tr("Universal Time"), Label_UT->toolTip());
 
   // Buttons keep their captions as names ("Clear" and "Stop" follow the run);
   // the shortcuts are Alt with a letter of the caption, none used twice.
-  Shortcut(Button1, "Alt+G", QStringLiteral("Generate the table"));
+  Shortcut(Button1, "Alt+G", tr("Generate the table"));
   // A button's caption change drops its shortcut, and Clear reads "Stop"
   // during a run: its key is a shortcut of the window that presses it.
   auto* clearKey = new QShortcut(QKeySequence(QStringLiteral("Alt+C")), this);
   clearKey->setObjectName(QStringLiteral("Shortcut_Clear"));
   connect(clearKey, &QShortcut::activated, Button_Clear, [this] { Button_Clear->animateClick(); });
-  Button_Clear->setToolTip(QStringLiteral("Clear the list, or stop the table being built (Alt+C)"));
-  Shortcut(Button_save, "Alt+S", QStringLiteral("Save the table as a text file"));
-  Shortcut(Button_chart, "Alt+H", QStringLiteral("Show the chart of the table"));
-  Shortcut(Button_Now, "Alt+N", QStringLiteral("Take the moment from the clock"));
-  Shortcut(CheckBox_Real_Time, "Alt+R", QStringLiteral("Follow the clock every second"));
-  Shortcut(Button_about, "Alt+A", QStringLiteral("About Kestrovalunde"));
+  Button_Clear->setToolTip(tr("Clear the list, or stop the table being built (Alt+C)"));
+  Shortcut(Button_save, "Alt+S", tr("Save the table as a text file"));
+  Shortcut(Button_chart, "Alt+H", tr("Show the chart of the table"));
+  Shortcut(Button_Now, "Alt+N", tr("Take the moment from the clock"));
+  Shortcut(CheckBox_Real_Time, "Alt+R", tr("Follow the clock every second"));
+  Shortcut(Button_about, "Alt+A", tr("About Kestrovalunde"));
   for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
            Button1, Button_Clear, Button_save, Button_chart, Button_Now, CheckBox_Real_Time,
            Button_about})
     Name(button, {}, button->toolTip());
-  Name(Button_chart, QStringLiteral("Show Chart"), Button_chart->toolTip());
+  Name(Button_chart, tr("Show Chart"), Button_chart->toolTip());
   // The pop-up menu shows the same keys; they act there only while it is open.
   Save1->setShortcut(Button_save->shortcut());
   ShowChart1->setShortcut(Button_chart->shortcut());

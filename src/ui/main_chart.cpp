@@ -25,8 +25,8 @@ void TForm1::BuildChartControls() {
   // Above Save, in its column: inside the window's least width (set by Save),
   // so the button shows at every size the window allows and at every scale.
   Button_chart =
-      ui::look::MakeButton(this, "Button_chart", 544, 168, 49, 25, QStringLiteral("Chart"));
-  ShowChart1 = PopupMenu1->addAction(QStringLiteral("Show Chart"));
+      ui::look::MakeButton(this, "Button_chart", 544, 168, 49, 25, tr("Chart"));
+  ShowChart1 = PopupMenu1->addAction(tr("Show Chart"));
   ShowChart1->setObjectName(QStringLiteral("ShowChart1"));
   connect(Button_chart, &QPushButton::clicked, this,
           [this] { platform::Dispatch([this] { Button_chartClick(); }); });

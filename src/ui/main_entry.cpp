@@ -13,6 +13,7 @@
 #include "evaluation/texts.hpp"
 #include "platform/conversions.hpp"
 #include "platform/edit_box.hpp"
+#include "platform/messages.hpp"
 #include "evaluation/time.hpp"
 #include "platform/text_to_number.hpp"
 #include "platform/time_zone.hpp"
@@ -40,18 +41,19 @@ void MarkSkippedDay(platform::EditBox* day, bool skipped) {
     return;
   }
   const std::string_view why = evaluation::kSkippedByTheReform;
-  day->setToolTip(plainHint + QStringLiteral(": ") +
-                  QString::fromUtf8(why.data(), static_cast<qsizetype>(why.size())) +
-                  QStringLiteral(". The results are those of the date in the Gregorian calendar"
-                                 " carried back before the reform."));
+  day->setToolTip(TForm1::tr("%1: %2. The results are those of the date in the Gregorian "
+                             "calendar carried back before the reform.")
+                      .arg(plainHint, platform::TranslatedMessage(QString::fromUtf8(
+                                          why.data(), static_cast<qsizetype>(why.size())))));
   QPalette palette = day->palette();
   palette.setColor(QPalette::Base, QColor(255, 224, 160));
   palette.setColor(QPalette::Text, QColor(160, 0, 0));
   day->setPalette(palette);
 }
 
-const QString kUtToolTip =
-    QStringLiteral("Universal Time (UT) = Hour:Minute:Second  Year.Month.Day");
+QString kUtToolTip() {
+  return TForm1::tr("Universal Time (UT) = Hour:Minute:Second  Year.Month.Day");
+}
 
 // The zone box's text as a zone with its rules: an offset, UTC with an
 // offset, or a zone's name. Nothing yet for a text on its way to a zone ("5:",
@@ -232,7 +234,7 @@ void TForm1::Fill_time(bool now) {
   const QString ut =
       QString::fromStdString(evaluation::UtLabelText(evaluation::UniversalTime(CurJD)));
   Label_UT->setText(zoneNote_.isEmpty() ? ut : ut + QStringLiteral("  *"));
-  const QString tip = zoneNote_.isEmpty() ? kUtToolTip : kUtToolTip + u'\n' + zoneNote_;
+  const QString tip = zoneNote_.isEmpty() ? kUtToolTip() : kUtToolTip() + u'\n' + zoneNote_;
   Label_UT->setToolTip(tip);
   Label_UT->setAccessibleDescription(tip);  // read out as well as shown
   Label_UT->adjustSize();
@@ -413,7 +415,7 @@ evaluation::Offset TForm1::ResolveZone(const evaluation::ZoneRules& rules,
       clockOffset ? std::optional<evaluation::Offset>(evaluation::Offset{*clockOffset})
                   : std::nullopt);
   CurZone = r.offset.Hours();
-  zoneNote_ = QString::fromStdString(r.note);
+  zoneNote_ = platform::TranslatedMessage(QString::fromStdString(r.note));
   return r.offset;
 }
 

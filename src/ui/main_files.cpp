@@ -64,7 +64,7 @@ void TForm1::Button_saveClick() {
   // Only an explicit Yes replaces an existing file; No and a box closed
   // without an answer both keep it.
   if (QFileInfo(name).isFile()) {
-    const QString question = QStringLiteral("File exist\r\nOverwrite?");
+    const QString question = tr("File exist\r\nOverwrite?");
     if (platform::ConfirmYesNo(question) != platform::ConfirmAnswer::Yes) return;
   }
   // The file is written before `bytes` goes, so the array may borrow its storage

@@ -2,6 +2,8 @@
 // controls and the resize rules.
 #include "ui/main_look.hpp"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <algorithm>
 
@@ -19,6 +22,9 @@
 
 namespace ui::look {
 namespace {
+
+// The property where a label keeps the right edge the layout gives it.
+constexpr const char* kLayoutRight = "layoutRight";
 
 // The gradient of the client area: at most this many bands per half.
 constexpr int kGradientBands = 60;
@@ -33,8 +39,17 @@ QColor FromColorNumber(int number) {
 QColor BackgroundStart() { return FromColorNumber(16048082); }
 QColor BackgroundEnd() { return FromColorNumber(16379881); }
 
+double TextScale() {
+  const double system = QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSizeF();
+  const double application = QApplication::font().pointSizeF();
+  if (!(system > 0) || !(application > 0)) return 1.0;  // sizes given in pixels
+  return std::max(1.0, application / system);
+}
+
+int Scaled(int pixels) { return qRound(pixels * TextScale()); }
+
 // "MS Sans Serif" where it is installed, else the desktop's sans-serif; 11
-// pixels high, which is 8 points at 96 pixels per inch. The height is given in
+// pixels high at scale 1, which is 8 points at 96 pixels per inch. The height is given in
 // pixels because the controls are placed in pixels: the texts then fit their
 // boxes at any screen resolution.
 QFont WindowFont() {
@@ -43,7 +58,7 @@ QFont WindowFont() {
   static const bool hasClassicFont = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"));
   QFont font = hasClassicFont ? QFont(QStringLiteral("MS Sans Serif"))
                               : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  font.setPixelSize(11);
+  font.setPixelSize(Scaled(11));
   font.setWeight(QFont::Normal);
   font.setItalic(false);
   return font;
@@ -63,20 +78,27 @@ void Paint(QWidget* widget, const QColor& colour) {
 }
 
 // A label sizes itself to its bold text. The layout gives each label the
-// width its text takes in "MS Sans Serif"; a wider fallback font would run the
-// text into the box beside it, so there the text is narrowed (the font
-// stretched below 100 %) until it fits that width again.
+// width its text takes in "MS Sans Serif"; a fallback font a little wider
+// would run the text into the box beside it, so there the text is narrowed
+// (the font stretched below 100 %, down to kLeastStretch) until it fits that
+// width again. A text longer than that (a translation) keeps its width at
+// that stretch, and the window makes room for it (ArrangeControls).
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width,
                   const QString& caption) {
+  constexpr int kLeastStretch = 85;
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QString::fromLatin1(name));
   QFont font = BoldFont();
   label->setFont(font);
-  label->move(left, top);
+  label->move(Scaled(left), Scaled(top));
   label->adjustSize();
+  if (width != QWIDGETSIZE_MAX) {
+    width = Scaled(width);
+    label->setProperty(kLayoutRight, Scaled(left) + width);
+  }
   if (label->width() > width) {
-    for (int stretch = 100 * width / label->width(); label->width() > width && stretch >= 50;
-         --stretch) {
+    for (int stretch = std::max(kLeastStretch, 100 * width / label->width());
+         label->width() > width && stretch >= kLeastStretch; --stretch) {
       font.setStretch(stretch);
       label->setFont(font);
       label->adjustSize();
@@ -94,9 +116,11 @@ void MarkBeyondTheMethod(platform::EditBox* edit, bool beyond) {
     edit->setPalette(QPalette());  // the window's colours again
     return;
   }
-  edit->setToolTip(plainHint +
-                   QStringLiteral(": this value is outside the method's range, the years"
-                                  " -2000 to 6000 in which it is accurate"));
+  edit->setToolTip(QCoreApplication::translate(
+                       "TForm1",
+                       "%1: this value is outside the method's range, the years -2000 to 6000 "
+                       "in which it is accurate")
+                       .arg(plainHint));
   QPalette palette = edit->palette();
   palette.setColor(QPalette::Base, QColor(255, 224, 160));
   palette.setColor(QPalette::Text, QColor(160, 0, 0));
@@ -124,6 +148,17 @@ platform::UpDown* MakeUpDown(QWidget* parent, const char* name, int left, int to
   return Place(new platform::UpDown(parent), name, left, top, 16, 24);
 }
 
+int ButtonWidthFor(const QAbstractButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  const QStyle* style = button->style();
+  const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+  const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+  QString caption = button->text();
+  caption.remove(u'&');  // a mnemonic's mark takes no room
+  return button->fontMetrics().horizontalAdvance(caption) + margin + 2 * frame;
+}
+
 int EditWidthFor(const platform::EditBox* edit, const QString& text) {
   QStyleOptionFrame option;
   option.initFrom(edit);
@@ -144,15 +179,74 @@ using namespace ui::look;
 // ---------------------------------------------------------------------------
 // Room for the texts
 
-void TForm1::FitBoxesToTexts() {
-  // The boxes keep their places; those whose texts need more room than the
-  // layout's font gave them grow, measured in the font they have here, and
-  // their labels move aside.
+void TForm1::ArrangeControls() {
+  // The controls keep the places of the layout; those whose texts need more
+  // room than the layout's font gave them (a wider fallback font, a
+  // translation, a larger text size) grow, and the controls after them in
+  // their row move aside. Measured in the fonts the controls have here.
+  const int least = Scaled(4);  // the least gap between two controls of a row
+  const auto startAfter = [least](QWidget* widget, const QWidget* before) {
+    widget->move(std::max(widget->x(), before->geometry().right() + 1 + least), widget->y());
+  };
+  const auto wholeCaption = [](QAbstractButton* button) {
+    button->resize(std::max(button->width(), ButtonWidthFor(button)), button->height());
+  };
+  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+           Button1, Button_Clear, Button_save, Button_chart, Button_Now, Button_about}) {
+    wholeCaption(button);
+  }
+  // The Chart button stands above Save, as wide as it.
+  const int saveColumn = std::max(Button_save->width(), Button_chart->width());
+  Button_save->resize(saveColumn, Button_save->height());
+  Button_chart->resize(saveColumn, Button_chart->height());
 
-  // The Real Time box shows its whole caption.
+  // The results: each label ends where the layout ends it, before its box.
+  // When a label (a translation) needs more room than there is to its left,
+  // the boxes' column moves right, with the table's row beside it, and the
+  // labels stand right-aligned against it.
+  const int labelEdge = Scaled(8);
+  int columnShift = 0;
+  for (const QLabel* label : {Label1, Label2, Label3}) {
+    const int right = label->property(kLayoutRight).toInt();
+    columnShift = std::max(columnShift, labelEdge - (right - label->width()));
+  }
+  for (QWidget* widget : std::initializer_list<QWidget*>{
+           Edit_JD, Edit_MJD, Edit_KESTROVALUNDE, Button1, Label6, Edit_days_generate, Label5,
+           Button_Clear, Button_save, Button_chart}) {
+    widget->move(widget->x() + columnShift, widget->y());
+  }
+  for (QLabel* label : {Label1, Label2, Label3}) {
+    const int right = label->property(kLayoutRight).toInt();
+    if (columnShift > 0 || label->geometry().right() >= right)
+      label->move(right + columnShift - label->width(), label->y());
+  }
+
+  // The day count holds up to the most days a table can have (2,958,466 from
+  // 1899-12-30): seven digits. The table's row follows Generate in its order:
+  // "For", the day count, "Days", Clear and Save.
+  Edit_days_generate->resize(std::max(Edit_days_generate->width(),
+                                      EditWidthFor(Edit_days_generate, QStringLiteral("0000000"))),
+                             Edit_days_generate->height());
+  startAfter(Label6, Button1);
+  startAfter(Edit_days_generate, Label6);
+  startAfter(Label5, Edit_days_generate);
+  startAfter(Button_Clear, Label5);
+  startAfter(Button_save, Button_Clear);
+  Button_chart->move(Button_save->x(), Button_chart->y());
+  // About keeps its right edge where the layout has it (FormResize).
+  Button_about->move(Button_about->x() - (Button_about->width() - Scaled(49)), Button_about->y());
+
+  // The group box's bottom row: Now, then Real Time with its whole caption;
+  // the zone's label and box follow (FitZoneBox). The group box is at least
+  // as wide as its title needs.
   CheckBox_Real_Time->resize(std::max(CheckBox_Real_Time->width(),
                                       CheckBox_Real_Time->sizeHint().width()),
                              CheckBox_Real_Time->height());
+  startAfter(CheckBox_Real_Time, Button_Now);
+  GroupBox_Time_and_Date->resize(
+      std::max(GroupBox_Time_and_Date->width(), GroupBox_Time_and_Date->minimumSizeHint().width()),
+      GroupBox_Time_and_Date->height());
+
   // The zone box holds at least a signed offset with minutes and seconds
   // (-05:30:00); a longer text, such as a zone's name, widens it as it is
   // typed or shown (FitZoneBox).
@@ -160,32 +254,49 @@ void TForm1::FitBoxesToTexts() {
   for (const QString& widest : {QStringLiteral("-00:00:00"), QStringLiteral("+00:00:00")}) {
     zoneLeast_ = std::max(zoneLeast_, EditWidthFor(Edit_timezone, widest));
   }
-  zoneLabelGap_ = Edit_timezone->x() - Label4->geometry().right();
+  // The gap the layout leaves between the zone's label and its box, also
+  // when the label's text (a translation) is wider than the layout's.
+  zoneLabelGap_ = Edit_timezone->x() - (Label4->property(kLayoutRight).toInt() - 1);
   zoneEdgeGap_ = GroupBox_Time_and_Date->width() - (Edit_timezone->x() + Edit_timezone->width());
   groupLeast_ = GroupBox_Time_and_Date->width();
   utBeside_ = Label_UT->pos();
   utGap_ = Label_UT->x() - GroupBox_Time_and_Date->geometry().right();
+
+  // The window is at least as wide as the rows need: Save sets the least
+  // width (FormResize).
+  setMinimumSize(LeastOuterSize() - QSize(kFrameWidth, kFrameHeight));
   FitZoneBox();
   connect(Edit_timezone, &QLineEdit::textChanged, this, [this] { FitZoneBox(); });
+  // Right to left, the UT label takes the room of its widest text from the
+  // start, its text against the group box: a longer text then does not grow
+  // it towards the group box.
+  if (isRightToLeft()) {
+    Label_UT->setMinimumWidth(Label_UT->fontMetrics().horizontalAdvance(
+        QStringLiteral("UT = 00:00:00  -00000.00.00  *")));
+  }
+  MirrorPlaces(true);
+}
 
-  // The day count holds up to the most days a table can have (2,958,466 from
-  // 1899-12-30): seven digits. "Days" follows it at its distance, and when
-  // that would reach the Clear button, "For" and the box move left instead.
-  constexpr int kLeastGap = 4;
-  const int daysGap = Label5->x() - Edit_days_generate->geometry().right();
-  const int daysWidth = std::max(Edit_days_generate->width(),
-                                 EditWidthFor(Edit_days_generate, QStringLiteral("0000000")));
-  const int grown = daysWidth - Edit_days_generate->width();
-  const int room = std::max(0, Button_Clear->x() - kLeastGap - (Label5->geometry().right() + 1));
-  const int leftRoom = Label6->x() - (Button1->geometry().right() + 1 + kLeastGap);
-  const int shift = std::min(std::max(0, grown - room), std::max(0, leftRoom));
-  Label6->move(Label6->x() - shift, Label6->y());
-  Edit_days_generate->setGeometry(Edit_days_generate->x() - shift, Edit_days_generate->y(),
-                                  daysWidth, Edit_days_generate->height());
-  Label5->move(Edit_days_generate->geometry().right() + daysGap, Label5->y());
+bool TForm1::MirrorPlaces(bool mirrored) {
+  // Right to left (Arabic), the places are mirrored in their parents, as
+  // Qt's layouts do (QStyle::visualRect); the arrangement itself is worked
+  // out left to right. Mirroring back uses the widths the parents had when
+  // the places were mirrored, so a resize in between restores them exactly.
+  if (mirrored == placesMirrored_ || (mirrored && !isRightToLeft())) return false;
+  const auto flip = [](QWidget* parent, int width) {
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!child->isWindow()) child->move(width - child->x() - child->width(), child->y());
+    }
+  };
+  if (mirrored) mirroredWidths_ = {width(), GroupBox_Time_and_Date->width()};
+  flip(this, mirroredWidths_.width());
+  flip(GroupBox_Time_and_Date, mirroredWidths_.height());
+  placesMirrored_ = mirrored;
+  return true;
 }
 
 void TForm1::FitZoneBox() {
+  const bool mirrored = MirrorPlaces(false);
   // The box keeps its right edge at its distance to the group box's edge and
   // grows to the left, its label keeping its distance to it, as far as the
   // Real Time box allows; past that the group box grows to the right. Both
@@ -217,28 +328,40 @@ void TForm1::FitZoneBox() {
     Label_UT->move(utBeside_.x(), Label1->y());
     Paint(Label_UT, BackgroundEnd());
   }
+  if (mirrored) MirrorPlaces(true);
 }
 
 // ---------------------------------------------------------------------------
 // Resize and paint
 
+QSize TForm1::LeastOuterSize() const {
+  // Save's left edge + 60 by its top edge + 120: the right edge keeps the
+  // layout's margin after Save, however wide its caption makes it.
+  return {Button_save->x() + Scaled(60) + std::max(0, Button_save->width() - Scaled(49)),
+          Button_save->y() + Scaled(120)};
+}
+
 void TForm1::FormResize() {
+  const bool mirrored = MirrorPlaces(false);
   const int outerWidth = width() + kFrameWidth;
   const int outerHeight = height() + kFrameHeight;
 
   // The list keeps to the bottom edge and grows and shrinks upward.
-  const int listHeight = std::max(0, outerHeight - 270);
+  const int listHeight = std::max(0, outerHeight - Scaled(270));
   ListBox1->setGeometry(0, height() - listHeight, width(), listHeight);
 
-  const int leastWidth = Button_save->x() + 60;
-  const int leastHeight = Button_save->y() + 120;
+  const int leastWidth = LeastOuterSize().width();
+  const int leastHeight = LeastOuterSize().height();
   if (outerWidth < leastWidth || outerHeight < leastHeight) {
     // Runs this handler again with the new size.
     resize(std::max(outerWidth, leastWidth) - kFrameWidth,
            std::max(outerHeight, leastHeight) - kFrameHeight);
   }
 
-  Button_about->move(width() + kFrameWidth - 65, Button_about->y());
+  // A caption wider than the layout's widens the button to the left.
+  Button_about->move(width() + kFrameWidth - Scaled(65) - (Button_about->width() - Scaled(49)),
+                     Button_about->y());
+  if (mirrored) MirrorPlaces(true);
 }
 
 void TForm1::paintEvent(QPaintEvent* /*event*/) {

@@ -23,6 +23,7 @@
 #include "platform/conversions.hpp"
 #include "platform/date_time.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/messages.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/error.hpp"
 #include "platform/line_list.hpp"
@@ -138,14 +139,14 @@ RowBatch ComputeRows(platform::DateTimeValue start, std::int64_t firstIndex, std
   return batch;
 }
 
-const QString kClear = QStringLiteral("Clear");
-const QString kStop = QStringLiteral("Stop");
+QString kClear() { return TForm1::tr("Clear"); }
+QString kStop() { return TForm1::tr("Stop"); }
 
 }  // namespace
 
 void TForm1::Button1Click() {
   StopRequested = false;
-  Button_Clear->setText(kStop);
+  Button_Clear->setText(kStop());
   ++tableRuns_;
   TableSeries->SetGrowing(true);
   // A Generate pressed inside this run's pump starts a newer run, which owns
@@ -170,7 +171,8 @@ void TForm1::Button1Click() {
   const std::int32_t rows = platform::StrToInt(Edit_days_generate->Text().toStdString());
 
   if (moment < 0) {
-    platform::ShowMessage(QString::fromStdString(std::string(evaluation::kTableTooEarly)));
+    platform::ShowMessage(platform::TranslatedMessage(
+        QString::fromStdString(std::string(evaluation::kTableTooEarly))));
     return;
   }
   // The date value ends with 9999-12-31: a table that would pass it is
@@ -250,7 +252,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::EndTableRun() {
-  Button_Clear->setText(kClear);
+  Button_Clear->setText(kClear());
   if (--tableRuns_ > 0) return;
   TableSeries->SetGrowing(false);
   if (progress_ != nullptr) progress_->hide();
@@ -281,7 +283,7 @@ void TForm1::ShowTableProgress(std::int64_t done, std::int64_t total) {
 }
 
 void TForm1::Button_ClearClick() {
-  if (Button_Clear->text() == kClear) ListBox1->Items().Clear();
+  if (Button_Clear->text() == kClear()) ListBox1->Items().Clear();
   StopRequested = true;
 }
 

@@ -126,7 +126,8 @@ class WindowTest : public QObject {
     row("Label3", form, {32, 204, 0, 0}, "Kestrovalunde =", eot);
     row("Edit_KESTROVALUNDE", form, {136, 200, 143, 21}, QString(), eot);
     // Buttons name their shortcut in their tooltips.
-    row("Button1", form, {292, 200, 57, 25}, "Generate", "Generate the table (Alt+G)");
+    // Widened where the caption needs it (every text whole: tst_layout).
+    row("Button1", form, {292, 200, 0, 25}, "Generate", "Generate the table (Alt+G)");
     row("Label6", form, {-1, 206, 0, 0}, "For");
     row("Edit_days_generate", form, {-1, 202, 0, 21}, "30");
     row("Label5", form, {-1, 206, 0, 0}, "Days");

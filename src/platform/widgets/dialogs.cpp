@@ -11,6 +11,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/messages.hpp"
+
 namespace platform {
 namespace {
 
@@ -47,7 +49,7 @@ void ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text
     return;
   }
   QMessageBox box(icon, caption, text, QMessageBox::NoButton, BoxParent());
-  box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole);
   box.exec();
 }
 
@@ -57,8 +59,8 @@ class ConfirmBox : public QMessageBox {
  public:
   ConfirmBox(const QString& caption, const QString& text, QWidget* parent)
       : QMessageBox(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent) {
-    yes_ = addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    no_ = addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    yes_ = addButton(QCoreApplication::translate("Dialogs", "&Yes"), QMessageBox::YesRole);
+    no_ = addButton(QCoreApplication::translate("Dialogs", "&No"), QMessageBox::NoRole);
     // Enter must not replace a file: only a deliberate Yes does.
     setDefaultButton(no_);
     setEscapeButton(no_);  // Esc goes through keyPressEvent and clicks it
@@ -142,7 +144,7 @@ void ShowMessage(const QString& text) {
 }
 
 ConfirmAnswer ConfirmYesNo(const QString& text) {
-  const QString caption = QStringLiteral("Confirm");
+  const QString caption = QCoreApplication::translate("Dialogs", "Confirm");
   const auto hook = State().hooks.confirm;
   if (hook) return hook(caption, text);
   return ShowConfirmBox(caption, text);
@@ -188,9 +190,9 @@ void Dispatch(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    ReportOncePerAction(QString::fromUtf8(error.what()));
+    ReportOncePerAction(TranslatedMessage(QString::fromUtf8(error.what())));
   } catch (...) {
-    ReportOncePerAction(QStringLiteral("Unknown error"));
+    ReportOncePerAction(TranslatedMessage(QStringLiteral("Unknown error")));
   }
 }
 

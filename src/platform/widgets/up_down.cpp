@@ -1,5 +1,6 @@
 #include "platform/up_down.hpp"
 
+#include <QCoreApplication>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,8 +24,8 @@ QToolButton* MakeArrow(Qt::ArrowType arrow, const QString& name, QWidget* parent
 
 UpDown::UpDown(QWidget* parent)
     : QWidget(parent),
-      up_(MakeArrow(Qt::UpArrow, QStringLiteral("Up"), this)),
-      down_(MakeArrow(Qt::DownArrow, QStringLiteral("Down"), this)) {
+      up_(MakeArrow(Qt::UpArrow, QCoreApplication::translate("UpDown", "Up"), this)),
+      down_(MakeArrow(Qt::DownArrow, QCoreApplication::translate("UpDown", "Down"), this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

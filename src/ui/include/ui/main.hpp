@@ -165,11 +165,19 @@ class TForm1 : public QWidget {
   void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
 
   void BuildControls();
-  // Widens the boxes whose widest texts need more room than they were given.
-  void FitBoxesToTexts();
+  // Widens the controls whose texts need more room than they were given, and
+  // moves the controls after them in their rows aside.
+  void ArrangeControls();
   // Sizes the zone box to its text, at least to the widest offset, and moves
   // its label, the group box's edge and the UT label to make room.
   void FitZoneBox();
+  // The least outer size of the window (FormResize), from Save's place and width.
+  QSize LeastOuterSize() const;
+  // Mirrors the controls' places in the window and the group box for a right
+  // to left layout (true), or back to the left to right places they are
+  // worked out in (false). Returns whether it changed them: false when they
+  // already are so, and for true in a left to right window.
+  bool MirrorPlaces(bool mirrored);
   void BuildGroupBox();
   void BindHandlers();
   void SetTabOrder();
@@ -241,4 +249,6 @@ class TForm1 : public QWidget {
   int groupLeast_ = 0;     // the group box's width as laid out
   int utGap_ = 0;          // from the group box's right edge to the UT label
   QPoint utBeside_;        // the UT label's place as laid out
+  bool placesMirrored_ = false;  // the places are right to left (MirrorPlaces)
+  QSize mirroredWidths_;         // the window's and the group box's widths then
 };

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QString>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -30,17 +31,26 @@ inline constexpr int kOuterHeight = 480;
 QColor BackgroundStart();
 QColor BackgroundEnd();
 
+// The window's scale: 1 at the text size the layout was drawn for. An
+// application font larger than the system's (a desktop's large-text setting,
+// QApplication::setFont) makes the window's font larger by the same ratio, and
+// every place and size given in the layout's pixels with it. Never below 1.
+double TextScale();
+// `pixels` of the layout at the window's scale.
+int Scaled(int pixels);
+
 QFont WindowFont();
 QFont BoldFont();
 
 // Fills `widget`'s background with `colour`.
 void Paint(QWidget* widget, const QColor& colour);
 
-// Names `widget` and gives it its place in its parent; returns it.
+// Names `widget` and gives it its place in its parent, in the layout's pixels
+// at the window's scale; returns it.
 template <typename Widget>
 Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
   widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(left, top, width, height);
+  widget->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
   return widget;
 }
 
@@ -51,6 +61,10 @@ platform::EditBox* MakeEdit(QWidget* parent, const char* name, int left, int top
 QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
                         const QString& caption);
 platform::UpDown* MakeUpDown(QWidget* parent, const char* name, int left, int top);
+
+// The width `button` needs to show its caption whole: the caption's advance,
+// the style's margin and its frame on either side.
+int ButtonWidthFor(const QAbstractButton* button);
 
 // The width `edit` needs to show `text` whole, in its font: the text's
 // advance, the box's text margins, the 2 pixels a side QLineEdit keeps inside

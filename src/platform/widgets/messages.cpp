@@ -1,0 +1,86 @@
+#include "platform/messages.hpp"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <array>
+
+namespace platform {
+namespace {
+
+// One template: a pattern matching the English message, whose captures fill
+// the %1, %2 of the translatable source text in their order.
+struct Template {
+  const char* pattern;
+  const char* source;
+};
+
+// The forms of a time zone, as the evaluation layer lists them in its zone
+// messages; translated as one piece.
+constexpr const char* kZoneForms =
+    QT_TRANSLATE_NOOP("Messages",
+                      "use hours (1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC "
+                      "or GMT with an offset (UTC, UTC+1, GMT-3), Z, or a zone name "
+                      "(Europe/Berlin, Asia/Kolkata, EST, CET)");
+
+constexpr std::array kTemplates{
+    Template{"^('.*') is not a valid integer value$",
+             QT_TRANSLATE_NOOP("Messages", "%1 is not a valid integer value")},
+    Template{"^('.*') is not a valid floating point value$",
+             QT_TRANSLATE_NOOP("Messages", "%1 is not a valid floating point value")},
+    Template{"^('.*') is not a valid time zone: the offset from UT must lie between -24 and "
+             "24 hours\\.$",
+             QT_TRANSLATE_NOOP("Messages",
+                               "%1 is not a valid time zone: the offset from UT must lie "
+                               "between -24 and 24 hours.")},
+    Template{"^('.*') is not a valid time zone: (.*)\\.$",
+             QT_TRANSLATE_NOOP("Messages", "%1 is not a valid time zone: %2.")},
+    Template{"^('.*') is not a known time zone: (.*)\\.$",
+             QT_TRANSLATE_NOOP("Messages", "%1 is not a known time zone: %2.")},
+    Template{"^Invalid argument to date encode$",
+             QT_TRANSLATE_NOOP("Messages", "Invalid argument to date encode")},
+    Template{"^Invalid argument to time encode$",
+             QT_TRANSLATE_NOOP("Messages", "Invalid argument to time encode")},
+    Template{"^Invalid argument to date decode$",
+             QT_TRANSLATE_NOOP("Messages", "Invalid argument to date decode")},
+    Template{"^Cannot create file (.*): (.*)$",
+             QT_TRANSLATE_NOOP("Messages", "Cannot create file %1: %2")},
+    Template{"^Stream write error: (.*)$",
+             QT_TRANSLATE_NOOP("Messages", "Stream write error: %1")},
+    Template{"^Unable to insert a line$",
+             QT_TRANSLATE_NOOP("Messages", "Unable to insert a line")},
+    Template{"^Unknown error$", QT_TRANSLATE_NOOP("Messages", "Unknown error")},
+    Template{"^The date must be higher then  30/12/1899$",
+             QT_TRANSLATE_NOOP("Messages", "The date must be higher then  30/12/1899")},
+    Template{"^the days 1582-10-05 to 1582-10-14 never existed, as the Gregorian calendar "
+             "reform followed Julian 4 October 1582 with Gregorian 15 October$",
+             QT_TRANSLATE_NOOP("Messages",
+                               "the days 1582-10-05 to 1582-10-14 never existed, as the "
+                               "Gregorian calendar reform followed Julian 4 October 1582 with "
+                               "Gregorian 15 October")},
+};
+
+QString Translate(const char* source) { return QCoreApplication::translate("Messages", source); }
+
+}  // namespace
+
+QString TranslatedMessage(const QString& english) {
+  for (const Template& t : kTemplates) {
+    const QRegularExpression pattern(QString::fromLatin1(t.pattern),
+                                     QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = pattern.match(english);
+    if (!match.hasMatch()) continue;
+    QStringList parts;
+    for (int i = 1; i <= pattern.captureCount(); ++i) {
+      const QString part = match.captured(i);
+      parts << (part == QLatin1String(kZoneForms) ? Translate(kZoneForms) : part);
+    }
+    // All parts in one arg() call: a quoted text holding "%2" stays as typed.
+    const QString text = Translate(t.source);
+    if (parts.size() == 1) return text.arg(parts[0]);
+    if (parts.size() == 2) return text.arg(parts[0], parts[1]);
+    return text;
+  }
+  return english;
+}
+
+}  // namespace platform

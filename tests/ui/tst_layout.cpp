@@ -1,0 +1,337 @@
+// No text of the window is cut: under each language the program carries and
+// at the text sizes a user may choose, every visible control of the window,
+// its group box and the chart window has room for its text (measured with
+// the control's own font and Qt's style), and no two controls overlap.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTranslator>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "ui/chart_window.hpp"
+#include "window_test_support.hpp"
+
+using test_support::RecordedBoxes;
+using window_test::Window;
+
+namespace {
+
+// The language and the text size for one run, undone at its end.
+class Setting {
+ public:
+  Setting(const QString& language, double scale) : font_(QApplication::font()) {
+    if (language != QLatin1String("en")) {
+      translator_ = std::make_unique<QTranslator>();
+      loaded_ = translator_->load(QStringLiteral(":/i18n/kestrovalunde_") + language);
+      QCoreApplication::installTranslator(translator_.get());
+    }
+    if (scale != 1.0) {
+      QFont larger = font_;
+      larger.setPointSizeF(font_.pointSizeF() * scale);
+      QApplication::setFont(larger);
+    }
+  }
+  ~Setting() {
+    if (translator_) QCoreApplication::removeTranslator(translator_.get());
+    QApplication::setFont(font_);
+  }
+  Setting(const Setting&) = delete;
+  Setting& operator=(const Setting&) = delete;
+  bool Loaded() const { return translator_ == nullptr || loaded_; }
+
+ private:
+  QFont font_;
+  std::unique_ptr<QTranslator> translator_;
+  bool loaded_ = false;
+};
+
+QString WithoutMnemonic(QString text) { return text.remove(u'&'); }
+
+// What a control shows and the room it has for it, both in pixels; empty when
+// the control shows no text of its own. An edit box is measured with `text`.
+struct Fit {
+  QString text;
+  int needed = 0;
+  int room = 0;
+  int neededHeight = 0;
+  int roomHeight = 0;
+};
+
+Fit Measure(const QWidget* widget, const QString& editText) {
+  Fit fit;
+  const QFontMetrics metrics(widget->font());
+  const QStyle* style = widget->style();
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    fit.text = label->text();
+    fit.room = label->contentsRect().width();
+    fit.roomHeight = label->contentsRect().height();
+  } else if (const auto* check = qobject_cast<const QCheckBox*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(check);
+    option.text = check->text();
+    fit.text = WithoutMnemonic(check->text());
+    const QRect contents = style->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+    fit.room = contents.width();
+    fit.roomHeight = contents.height();
+  } else if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    fit.text = WithoutMnemonic(button->text());
+    const QRect contents = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    fit.room = contents.width();
+    fit.roomHeight = contents.height();
+  } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+    // Inside the frame, the text margins and the 2 pixels QLineEdit keeps
+    // free on either side.
+    fit.text = editText.isNull() ? edit->text() : editText;
+    const int frame = edit->hasFrame()
+                          ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit)
+                          : 0;
+    const QMargins margins = edit->textMargins();
+    fit.room = edit->width() - 2 * frame - margins.left() - margins.right() - 2 * 2;
+    fit.roomHeight = edit->height() - 2 * frame - margins.top() - margins.bottom();
+  } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+    // The title stands inside the box's own rectangle.
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.textAlignment = group->alignment();
+    fit.text = WithoutMnemonic(group->title());
+    const QRect title =
+        style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    const QRect inside = title.intersected(group->rect());
+    fit.room = inside.width();
+    fit.roomHeight = inside.height();
+  } else {
+    return fit;
+  }
+  fit.needed = metrics.horizontalAdvance(fit.text);
+  fit.neededHeight = metrics.height();
+  return fit;
+}
+
+// The widest text each box of the window takes, typed or shown; null for a
+// box measured with the text it has.
+QString WidestText(const QString& name) {
+  static const QHash<QString, QString> widest{
+      {"Edit_year", "-32768"},
+      {"Edit_month", "12"},
+      {"Edit_day", "31"},
+      {"Edit_hour", "23"},
+      {"Edit_min", "59"},
+      {"Edit_sec", "59"},
+      {"Edit_timezone", "-05:30:00"},
+      {"Edit_JD", "2460384.91666667"},
+      {"Edit_MJD", "60384.4166666667"},
+      {"Edit_KESTROVALUNDE", "-14.599 = -14m 35.940s"},
+      {"Edit_days_generate", "2958465"},
+  };
+  return widest.value(name);
+}
+
+// Every visible control below `top` that shows a text, with its fit.
+void CheckEveryText(const QWidget* top) {
+  for (const QWidget* widget : top->findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(top) || widget->window() != top) continue;
+    const Fit fit = Measure(widget, WidestText(widget->objectName()));
+    if (fit.text.isEmpty()) continue;
+    QVERIFY2(fit.needed <= fit.room,
+             qPrintable(QStringLiteral("%1: \"%2\" needs %3 pixels, has %4")
+                            .arg(widget->objectName(), fit.text)
+                            .arg(fit.needed)
+                            .arg(fit.room)));
+    QVERIFY2(fit.neededHeight <= fit.roomHeight,
+             qPrintable(QStringLiteral("%1: \"%2\" is %3 pixels high, has %4")
+                            .arg(widget->objectName(), fit.text)
+                            .arg(fit.neededHeight)
+                            .arg(fit.roomHeight)));
+  }
+}
+
+// The controls placed side by side in `parent` keep clear of each other and
+// stay inside it. Left out: the list, which the window's bottom rows give
+// their room to, and the up-downs, which stand against their boxes' edges.
+void CheckNoOverlap(const QWidget* parent) {
+  std::vector<const QWidget*> placed;
+  for (const QWidget* widget : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (widget->isWindow() || !widget->isVisibleTo(parent) ||
+        widget->objectName() == QLatin1String("ListBox1") ||
+        qobject_cast<const platform::UpDown*>(widget) != nullptr)
+      continue;
+    QVERIFY2(parent->rect().contains(widget->geometry()),
+             qPrintable(QStringLiteral("%1 at (%2, %3) %4 x %5 leaves %6 (%7 x %8)")
+                            .arg(widget->objectName())
+                            .arg(widget->x())
+                            .arg(widget->y())
+                            .arg(widget->width())
+                            .arg(widget->height())
+                            .arg(parent->objectName())
+                            .arg(parent->width())
+                            .arg(parent->height())));
+    placed.push_back(widget);
+  }
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    for (std::size_t j = i + 1; j < placed.size(); ++j) {
+      QVERIFY2(!placed[i]->geometry().intersects(placed[j]->geometry()),
+               qPrintable(placed[i]->objectName() + QStringLiteral(" overlaps ") +
+                          placed[j]->objectName()));
+    }
+  }
+}
+
+}  // namespace
+
+class LayoutTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static void Settings() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("scale");
+    for (const char* language : {"en", "de", "fr", "es", "ar"}) {
+      for (double scale : {1.0, 1.5}) {
+        QTest::addRow("%s, text size x%.1f", language, scale) << language << scale;
+      }
+    }
+  }
+
+ private slots:
+  // The window at its least size: every text whole, nothing overlapping,
+  // under the right direction for the language.
+  void everyTextFits_data() { Settings(); }
+  void everyTextFits() {
+    QFETCH(QString, language);
+    QFETCH(double, scale);
+    RecordedBoxes boxes;
+    const Setting setting(language, scale);
+    QVERIFY(setting.Loaded());
+    QCOMPARE(QGuiApplication::layoutDirection(),
+             language == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    Window w;
+    TForm1& f = *w.form;
+    // The window's 11 pixels grow with the application's font.
+    QCOMPARE(f.font().pixelSize(), qRound(11 * scale));
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.resize(1, 1);  // snaps back to the least size the window allows
+    QTRY_COMPARE(f.size(), f.minimumSize());
+    CheckEveryText(&f);
+    if (QTest::currentTestFailed()) return;
+    CheckNoOverlap(&f);
+    if (QTest::currentTestFailed()) return;
+    CheckNoOverlap(controls::GroupBox_Time_and_Date(f));
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // A zone's name typed into the zone box shows whole, in every language.
+  void zoneNamesFit_data() { Settings(); }
+  void zoneNamesFit() {
+    QFETCH(QString, language);
+    QFETCH(double, scale);
+    RecordedBoxes boxes;
+    const Setting setting(language, scale);
+    Window w;
+    for (const QString& zone : {QStringLiteral("Europe/Berlin"), QStringLiteral("05:30:00"),
+                                QStringLiteral("America/Argentina/Buenos_Aires")}) {
+      w.Type("Edit_timezone", zone);
+      QCOMPARE(w.Text("Edit_timezone"), zone);
+      const Fit fit = Measure(w.Edit("Edit_timezone"), QString());
+      QVERIFY2(fit.needed <= fit.room, qPrintable(QStringLiteral("%1 needs %2, has %3")
+                                                      .arg(zone)
+                                                      .arg(fit.needed)
+                                                      .arg(fit.room)));
+      CheckNoOverlap(controls::GroupBox_Time_and_Date(*w.form));
+      CheckNoOverlap(w.form.get());
+    }
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // Right to left, the window is the mirror of its left-to-right layout: the
+  // group box 8 pixels from the right edge, About 8 from the left, each label
+  // to the right of its box and each row read from the right; also after a
+  // resize and after the zone box has grown for a zone's name.
+  void arabicIsMirrored_data() {
+    QTest::addColumn<int>("width");   // client width to resize to; 0: as opened
+    QTest::addColumn<QString>("zone");  // typed into the zone box; empty: none
+    QTest::newRow("as opened") << 0 << "";
+    QTest::newRow("800 wide") << 800 - 8 << "";
+    QTest::newRow("a zone's name") << 0 << "America/Argentina/Buenos_Aires";
+    QTest::newRow("800 wide, then a zone's name") << 800 - 8 << "Europe/Berlin";
+  }
+  void arabicIsMirrored() {
+    QFETCH(int, width);
+    QFETCH(QString, zone);
+    RecordedBoxes boxes;
+    const Setting setting(QStringLiteral("ar"), 1.0);
+    Window w;
+    TForm1& f = *w.form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    if (width > 0) {
+      f.resize(width, f.height());
+      QTRY_COMPARE(f.width(), width);
+    }
+    if (!zone.isEmpty()) w.Type("Edit_timezone", zone);
+    QCoreApplication::processEvents();
+    const auto* group = controls::GroupBox_Time_and_Date(f);
+    QCOMPARE(group->x() + group->width(), f.width() - 8);
+    QCOMPARE(controls::Button_about(f)->x(), 8);
+    const auto leftOf = [&f](const char* left, const char* right) {
+      const auto* a = f.findChild<QWidget*>(QString::fromLatin1(left));
+      const auto* b = f.findChild<QWidget*>(QString::fromLatin1(right));
+      QVERIFY2(a->x() + a->width() <= b->x(),
+               qPrintable(QStringLiteral("%1 (%2..%3) is not left of %4 (%5..)")
+                              .arg(QString::fromLatin1(left))
+                              .arg(a->x())
+                              .arg(a->x() + a->width())
+                              .arg(QString::fromLatin1(right))
+                              .arg(b->x())));
+    };
+    leftOf("Edit_JD", "Label1");
+    leftOf("Edit_MJD", "Label2");
+    leftOf("Edit_KESTROVALUNDE", "Label3");
+    leftOf("Button_save", "Button_Clear");
+    leftOf("Button_Clear", "Label5");
+    leftOf("Edit_days_generate", "Label6");
+    leftOf("Button1", "Edit_KESTROVALUNDE");
+    // The UT label beside the group box, or under it where a zone's name
+    // has widened the box.
+    const QRect ut = controls::Label_UT(f)->geometry();
+    QVERIFY(ut.right() < group->x() || ut.top() > group->geometry().bottom());
+    // An up-down stands against its box's edge, on the box's left now.
+    QVERIFY(controls::UpDown_year(f)->x() < controls::Edit_year(f)->x());
+    leftOf("Edit_timezone", "Label4");
+    leftOf("CheckBox_Real_Time", "Button_Now");
+    QCOMPARE(controls::ListBox1(f)->geometry().width(), f.width());
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // The chart window's own controls.
+  void chartTextsFit_data() { Settings(); }
+  void chartTextsFit() {
+    QFETCH(QString, language);
+    QFETCH(double, scale);
+    RecordedBoxes boxes;
+    const Setting setting(language, scale);
+    Window w;
+    controls::Button_chart(*w.form)->click();
+    auto* chart = w.form->findChild<ui::ChartWindow*>();
+    QVERIFY(chart != nullptr);
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    CheckEveryText(chart);
+    QCOMPARE(boxes.errors, QStringList());
+  }
+};
+
+QTEST_MAIN(LayoutTest)
+#include "tst_layout.moc"

@@ -1,0 +1,177 @@
+// The translations built into the program: each language's file loads and
+// gives the words a translator chose (the astronomical terms among them), the
+// Arabic one turns the window right to left, the window and its messages speak
+// the language of the locale it is started in, and messages of the layers
+// below the window are translated with their quoted parts kept.
+#include <QTranslator>
+#include <QtTest>
+#include <memory>
+
+#include "platform/messages.hpp"
+#include "ui/translations.hpp"
+#include "window_test_support.hpp"
+
+using test_support::RecordedBoxes;
+using window_test::Window;
+
+namespace {
+
+// Removes every translator `InstallTranslations` put on the application.
+void RemoveTranslators() {
+  for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { RemoveTranslators(); }
+
+  // Words of the window as a translator gave them, looked up in the built
+  // .qm files; "" marks the language's own file being absent.
+  void wordsOfEachLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");
+    const struct {
+      const char* language;
+      const char* context;
+      const char* source;
+      const char* expected;
+    } rows[] = {
+        {"de", "TForm1", "Julian Day", "Julianisches Datum"},
+        {"fr", "TForm1", "Julian Day", "Jour julien"},
+        {"es", "TForm1", "Julian Day", "Día juliano"},
+        {"ar", "TForm1", "Julian Day", "اليوم اليولياني"},
+        {"de", "TForm1", "Equation of time", "Zeitgleichung"},
+        {"fr", "TForm1", "Equation of time", "Équation du temps"},
+        {"es", "TForm1", "Equation of time", "Ecuación del tiempo"},
+        {"ar", "TForm1", "Equation of time", "معادلة الزمن"},
+        {"de", "TForm1", "Generate", "Erzeugen"},
+        {"fr", "TForm1", "Local Time and Date", "Heure et date locales"},
+        {"es", "TForm1", "Stop", "Detener"},
+        {"ar", "TForm1", "Time Zone:", "المنطقة الزمنية:"},
+        {"de", "TForm1", "%1 of %2 days (%3%)", "%1 von %2 Tagen (%3 %)"},
+        {"de", "ui::ChartWindow", "Equation of time", "Zeitgleichung"},
+        {"fr", "Dialogs", "&Yes", "&Oui"},
+        {"es", "Chart", "Jan", "ene"},
+        {"ar", "Messages", "Unable to insert a line", "تعذّر إدراج سطر"},
+        // The layout direction Qt reads from the translation.
+        {"de", "QGuiApplication", "QT_LAYOUT_DIRECTION", "LTR"},
+        {"fr", "QGuiApplication", "QT_LAYOUT_DIRECTION", "LTR"},
+        {"es", "QGuiApplication", "QT_LAYOUT_DIRECTION", "LTR"},
+        {"ar", "QGuiApplication", "QT_LAYOUT_DIRECTION", "RTL"},
+    };
+    for (const auto& r : rows) {
+      QTest::addRow("%s: %s", r.language, r.source)
+          << QString::fromLatin1(r.language) << QString::fromLatin1(r.context)
+          << QString::fromUtf8(r.source) << QString::fromUtf8(r.expected);
+    }
+  }
+  void wordsOfEachLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/kestrovalunde_") + language));
+    QCOMPARE(translator.translate(context.toLatin1().constData(), source.toUtf8().constData()),
+             expected);
+  }
+
+  // The system's locale picks the file: a regional locale finds its
+  // language's, a language without one leaves the window in English. Arabic
+  // lays it out right to left.
+  void installedForTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("generate");  // Button1's caption in the window
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("German") << "de_DE" << "de" << "Erzeugen" << false;
+    QTest::newRow("Austrian German") << "de_AT" << "de" << "Erzeugen" << false;
+    QTest::newRow("Canadian French") << "fr_CA" << "fr" << "Générer" << false;
+    QTest::newRow("Mexican Spanish") << "es_MX" << "es" << "Generar" << false;
+    QTest::newRow("Egyptian Arabic") << "ar_EG" << "ar" << "إنشاء" << true;
+    QTest::newRow("US English") << "en_US" << "" << "Generate" << false;
+    QTest::newRow("Japanese: none") << "ja_JP" << "" << "Generate" << false;
+  }
+  void installedForTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(QString, loaded);
+    QFETCH(QString, generate);
+    QFETCH(bool, rightToLeft);
+    RecordedBoxes boxes;
+    QCOMPARE(ui::InstallTranslations(*qApp, QLocale(locale)), loaded);
+    QCOMPARE(QGuiApplication::isRightToLeft(), rightToLeft);
+    Window w;
+    QCOMPARE(controls::Button1(*w.form)->text(), generate);
+    QCOMPARE(w.form->isRightToLeft(), rightToLeft);
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // An error the window meets is reported in the window's language, the
+  // text the user typed quoted as typed.
+  void errorsInTheWindowsLanguage() {
+    QCOMPARE(ui::InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))),
+             QStringLiteral("de"));
+    RecordedBoxes boxes;
+    Window w;
+    w.Paste("Edit_year", "1.5");
+    QCOMPARE(boxes.errors, QStringList{QStringLiteral("'1.5' ist keine gültige ganze Zahl.")});
+    // The question before a file is replaced.
+    QCOMPARE(QCoreApplication::translate("TForm1", "File exist\r\nOverwrite?"),
+             QStringLiteral("Die Datei existiert\r\nÜberschreiben?"));
+  }
+
+  // The templates of the lower layers' messages: translated with their parts
+  // kept; a message of no template, or no translation, left as it is.
+  void messagesOfTheLowerLayers_data() {
+    QTest::addColumn<QString>("language");  // "": none installed
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("shown");
+    const QString zoneForms = QStringLiteral(
+        "use hours (1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT "
+        "with an offset (UTC, UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, "
+        "EST, CET)");
+    QTest::newRow("integer") << "fr_FR" << "'12x' is not a valid integer value"
+                             << "'12x' n’est pas un nombre entier valide";
+    QTest::newRow("float, quote holding a place marker")
+        << "es_ES" << "'%2%1' is not a valid floating point value"
+        << "'%2%1' no es un número decimal válido";
+    QTest::newRow("file and the system's reason")
+        << "de_DE" << "Cannot create file /ro/t.txt: Permission denied"
+        << "Die Datei /ro/t.txt kann nicht angelegt werden: Permission denied";
+    QTest::newRow("zone out of range")
+        << "de_DE"
+        << "'53' is not a valid time zone: the offset from UT must lie between -24 and 24 hours."
+        << "'53' ist keine gültige Zeitzone: Der Versatz zu UT muss zwischen -24 und 24 Stunden "
+           "liegen.";
+    QTest::newRow("unknown zone with the forms")
+        << "es_ES" << "'Mars/Olympus' is not a known time zone: " + zoneForms + "."
+        << "'Mars/Olympus' no es una zona horaria conocida: use horas (1, 5.5, -3.5), horas y "
+           "minutos (+05:30, -03:30, 5:45), UTC o GMT con un desfase (UTC, UTC+1, GMT-3), Z o "
+           "el nombre de una zona (Europe/Berlin, Asia/Kolkata, EST, CET).";
+    QTest::newRow("date encode") << "ar_EG" << "Invalid argument to date encode"
+                                 << "وسيط غير صالح لترميز التاريخ";
+    QTest::newRow("no template") << "de_DE" << "Something new went wrong"
+                                 << "Something new went wrong";
+    QTest::newRow("a template, no translation")
+        << "" << "'x' is not a valid integer value" << "'x' is not a valid integer value";
+  }
+  void messagesOfTheLowerLayers() {
+    QFETCH(QString, language);
+    QFETCH(QString, english);
+    QFETCH(QString, shown);
+    if (!language.isEmpty()) QVERIFY(!ui::InstallTranslations(*qApp, QLocale(language)).isEmpty());
+    QCOMPARE(platform::TranslatedMessage(english), shown);
+  }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "tst_translations.moc"

@@ -1,0 +1,594 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>About</name>
+    <message>
+        <source>Version 1.00</source>
+        <translation>Versión 1.00</translation>
+    </message>
+    <message>
+        <source>12 February 2009</source>
+        <translation>12 de febrero de 2009</translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Jan</source>
+        <translation>ene</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>abr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>may</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>ago</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>dic</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day, month</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>use hours (1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET)</source>
+        <translation>use horas (1, 5.5, -3.5), horas y minutos (+05:30, -03:30, 5:45), UTC o GMT con un desfase (UTC, UTC+1, GMT-3), Z o el nombre de una zona (Europe/Berlin, Asia/Kolkata, EST, CET)</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid integer value</source>
+        <translation>%1 no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid floating point value</source>
+        <translation>%1 no es un número decimal válido</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid time zone: the offset from UT must lie between -24 and 24 hours.</source>
+        <translation>%1 no es una zona horaria válida: el desfase respecto a UT debe estar entre -24 y 24 horas.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid time zone: %2.</source>
+        <translation>%1 no es una zona horaria válida: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a known time zone: %2.</source>
+        <translation>%1 no es una zona horaria conocida: %2.</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Argumento no válido para codificar la fecha</translation>
+    </message>
+    <message>
+        <source>Invalid argument to time encode</source>
+        <translation>Argumento no válido para codificar la hora</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date decode</source>
+        <translation>Argumento no válido para decodificar la fecha</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>No se puede crear el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Stream write error: %1</source>
+        <translation>Error de escritura: %1</translation>
+    </message>
+    <message>
+        <source>Unable to insert a line</source>
+        <translation>No se puede insertar una línea</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>The date must be higher then  30/12/1899</source>
+        <translation>La fecha debe ser posterior al 30/12/1899</translation>
+    </message>
+    <message>
+        <source>the days 1582-10-05 to 1582-10-14 never existed, as the Gregorian calendar reform followed Julian 4 October 1582 with Gregorian 15 October</source>
+        <translation>los días del 1582-10-05 al 1582-10-14 nunca existieron, pues la reforma gregoriana del calendario hizo seguir al 4 de octubre de 1582 juliano el 15 de octubre gregoriano</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Julian Day</source>
+        <translation>Día juliano</translation>
+    </message>
+    <message>
+        <source>Modified Julian Day</source>
+        <translation>Día juliano modificado</translation>
+    </message>
+    <message>
+        <source>Kestrovalunde</source>
+        <translation>Kestrovalunde</translation>
+    </message>
+    <message>
+        <source>Julian Day =</source>
+        <translation>Día juliano =</translation>
+    </message>
+    <message>
+        <source>Modified Julian Day =</source>
+        <translation>Día juliano modificado =</translation>
+    </message>
+    <message>
+        <source>Kestrovalunde =</source>
+        <translation>Kestrovalunde =</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*</source>
+        <translation>Archivo de texto *.txt|*.txt|CSV|*.csv|Todos los archivos *.*|*.*</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Local Time and Date</source>
+        <translation>Hora y fecha locales</translation>
+    </message>
+    <message>
+        <source>UT = </source>
+        <translation>UT = </translation>
+    </message>
+    <message>
+        <source>Universal Time (UT) = Hour:Minute:Second  Year.Month.Day</source>
+        <translation>Tiempo universal (UT) = hora:minuto:segundo  año.mes.día</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Real Time</source>
+        <translation>Tiempo real</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Zona horaria:</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Equation of time: apparent minus mean solar time, in minutes and seconds; positive when the sundial is ahead of the clock</source>
+        <translation>Ecuación del tiempo: tiempo solar verdadero menos tiempo solar medio, en minutos y segundos; positiva cuando el reloj de sol va adelantado respecto al reloj</translation>
+    </message>
+    <message>
+        <source>%1 up-down</source>
+        <translation>%1 arriba/abajo</translation>
+    </message>
+    <message>
+        <source>Steps the %1 by one</source>
+        <translation>Cambia %1 en uno</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 arriba</translation>
+    </message>
+    <message>
+        <source>Adds one to the %1</source>
+        <translation>Suma uno a %1</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 abajo</translation>
+    </message>
+    <message>
+        <source>Takes one from the %1</source>
+        <translation>Resta uno a %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; Up and Down or the mouse wheel step it, Page Up and Page Down by ten</source>
+        <translation>; Arriba y Abajo o la rueda del ratón lo cambian, Re Pág y Av Pág de diez en diez</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>el año</translation>
+    </message>
+    <message>
+        <source>Local year</source>
+        <translation>Año local</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>el mes</translation>
+    </message>
+    <message>
+        <source>Local month, 1 to 12</source>
+        <translation>Mes local, de 1 a 12</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>el día</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Día del mes</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>la hora</translation>
+    </message>
+    <message>
+        <source>Local hour, 0 to 23</source>
+        <translation>Hora local, de 0 a 23</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>el minuto</translation>
+    </message>
+    <message>
+        <source>Minute, 0 to 59</source>
+        <translation>Minuto, de 0 a 59</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>el segundo</translation>
+    </message>
+    <message>
+        <source>Second, 0 to 59</source>
+        <translation>Segundo, de 0 a 59</translation>
+    </message>
+    <message>
+        <source>Time zone in hours</source>
+        <translation>Zona horaria en horas</translation>
+    </message>
+    <message>
+        <source>Hours east of Greenwich, negative west of it (5.5 or 5:30), UTC with an offset (UTC+1) or a zone name (Europe/Berlin, EST); the system&apos;s zone with its offset for the moment shown until one is typed; Now or an empty box gives it back</source>
+        <translation>Horas al este de Greenwich, negativas al oeste (5.5 o 5:30), UTC con un desfase (UTC+1) o el nombre de una zona (Europe/Berlin, EST); la zona del sistema con su desfase para el momento mostrado mientras no se escriba otra; Ahora o un campo vacío la restablecen</translation>
+    </message>
+    <message>
+        <source>Julian Day of the moment (UT)</source>
+        <translation>Día juliano del momento (UT)</translation>
+    </message>
+    <message>
+        <source>Julian Day minus 2400000.5</source>
+        <translation>Día juliano menos 2400000,5</translation>
+    </message>
+    <message>
+        <source>Equation of time</source>
+        <translation>Ecuación del tiempo</translation>
+    </message>
+    <message>
+        <source>Number of days in the table</source>
+        <translation>Número de días de la tabla</translation>
+    </message>
+    <message>
+        <source>Table of the equation of time</source>
+        <translation>Tabla de la ecuación del tiempo</translation>
+    </message>
+    <message>
+        <source>One row per day: local time, date, equation of time in minutes and seconds. Ctrl+C copies the selected rows, or all rows</source>
+        <translation>Una fila por día: hora local, fecha, ecuación del tiempo en minutos y segundos. Ctrl+C copia las filas seleccionadas, o todas</translation>
+    </message>
+    <message>
+        <source>Universal Time</source>
+        <translation>Tiempo universal</translation>
+    </message>
+    <message>
+        <source>Generate the table</source>
+        <translation>Generar la tabla</translation>
+    </message>
+    <message>
+        <source>Clear the list, or stop the table being built (Alt+C)</source>
+        <translation>Borrar la lista, o detener la tabla en construcción (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Save the table as a text file</source>
+        <translation>Guardar la tabla como archivo de texto</translation>
+    </message>
+    <message>
+        <source>Show the chart of the table</source>
+        <translation>Mostrar el gráfico de la tabla</translation>
+    </message>
+    <message>
+        <source>Take the moment from the clock</source>
+        <translation>Tomar el momento del reloj</translation>
+    </message>
+    <message>
+        <source>Follow the clock every second</source>
+        <translation>Seguir el reloj cada segundo</translation>
+    </message>
+    <message>
+        <source>About Kestrovalunde</source>
+        <translation>Acerca de Kestrovalunde</translation>
+    </message>
+    <message>
+        <source>Show Chart</source>
+        <translation>Mostrar gráfico</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>%1: %2. The results are those of the date in the Gregorian calendar carried back before the reform.</source>
+        <translation>%1: %2. Los resultados son los de la fecha en el calendario gregoriano extendido hacia atrás antes de la reforma.</translation>
+    </message>
+    <message>
+        <source>File exist<byte value="xd"/>
+Overwrite?</source>
+        <translation>El archivo existe<byte value="xd"/>
+¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>%1: this value is outside the method&apos;s range, the years -2000 to 6000 in which it is accurate</source>
+        <translation>%1: este valor está fuera del rango del método, los años -2000 a 6000 en los que es preciso</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>%1 days from %2 run past 9999-12-31, the last day a table can show: at most %3 days from that date.</source>
+        <translation>%1 días desde el %2 pasan del 9999-12-31, el último día que puede mostrar una tabla: como máximo %3 días desde esa fecha.</translation>
+    </message>
+    <message>
+        <source>This row is outside the method&apos;s range, the years -2000 to 6000 in which it is accurate</source>
+        <translation>Esta fila está fuera del rango del método, los años -2000 a 6000 en los que es preciso</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days (%3%)</source>
+        <translation>%1 de %2 días (%3 %)</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ChartWindow</name>
+    <message>
+        <source>Save Image...</source>
+        <translation>Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Chart of the equation of time</source>
+        <translation>Gráfico de la ecuación del tiempo</translation>
+    </message>
+    <message>
+        <source>Chart views</source>
+        <translation>Vistas del gráfico</translation>
+    </message>
+    <message>
+        <source>The curve and the analemma; Ctrl+Tab switches</source>
+        <translation>La curva y el analema; Ctrl+Tab cambia de vista</translation>
+    </message>
+    <message>
+        <source>&amp;Curve</source>
+        <translation>&amp;Curva</translation>
+    </message>
+    <message>
+        <source>&amp;Analemma</source>
+        <translation>&amp;Analema</translation>
+    </message>
+    <message>
+        <source>Point under the pointer</source>
+        <translation>Punto bajo el puntero</translation>
+    </message>
+    <message>
+        <source>Save the view shown as PNG or SVG (Ctrl+S)</source>
+        <translation>Guardar la vista mostrada como PNG o SVG (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>Saves the view shown as a PNG or SVG picture (Ctrl+S)</source>
+        <translation>Guarda la vista mostrada como imagen PNG o SVG (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>PNG Image *.png|*.png|SVG Image *.svg|*.svg</source>
+        <translation>Imagen PNG *.png|*.png|Imagen SVG *.svg|*.svg</translation>
+    </message>
+    <message>
+        <source>Equation of time: apparent minus mean solar time</source>
+        <translation>Ecuación del tiempo: tiempo solar verdadero menos tiempo solar medio</translation>
+    </message>
+    <message>
+        <source>Equation of time curve</source>
+        <translation>Curva de la ecuación del tiempo</translation>
+    </message>
+    <message>
+        <source>The equation of time in minutes against the table&apos;s dates</source>
+        <translation>La ecuación del tiempo en minutos frente a las fechas de la tabla</translation>
+    </message>
+    <message>
+        <source>Local date</source>
+        <translation>Fecha local</translation>
+    </message>
+    <message>
+        <source>Minutes (sundial ahead above 0)</source>
+        <translation>Minutos (reloj de sol adelantado sobre 0)</translation>
+    </message>
+    <message>
+        <source>Equation of time</source>
+        <translation>Ecuación del tiempo</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>ahora</translation>
+    </message>
+    <message>
+        <source>Analemma: the Sun&apos;s declination against the equation of time</source>
+        <translation>Analema: declinación del Sol frente a la ecuación del tiempo</translation>
+    </message>
+    <message>
+        <source>Analemma</source>
+        <translation>Analema</translation>
+    </message>
+    <message>
+        <source>The Sun&apos;s declination in degrees against the equation of time in minutes, for the same rows</source>
+        <translation>La declinación del Sol en grados frente a la ecuación del tiempo en minutos, para las mismas filas</translation>
+    </message>
+    <message>
+        <source>Equation of time (minutes)</source>
+        <translation>Ecuación del tiempo (minutos)</translation>
+    </message>
+    <message>
+        <source>Sun&apos;s declination (degrees)</source>
+        <translation>Declinación del Sol (grados)</translation>
+    </message>
+    <message>
+        <source>Local date, %1</source>
+        <translation>Fecha local, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1   equation of time %2</source>
+        <translation>%1   ecuación del tiempo %2</translation>
+    </message>
+    <message>
+        <source>   declination %1°</source>
+        <translation>   declinación %1°</translation>
+    </message>
+    <message>
+        <source>File exist<byte value="xd"/>
+Overwrite?</source>
+        <translation>El archivo existe<byte value="xd"/>
+¿Sobrescribirlo?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,594 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>About</name>
+    <message>
+        <source>Version 1.00</source>
+        <translation>Version 1.00</translation>
+    </message>
+    <message>
+        <source>12 February 2009</source>
+        <translation>12 février 2009</translation>
+    </message>
+</context>
+<context>
+    <name>Chart</name>
+    <message>
+        <source>Jan</source>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>déc.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>day, month</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>use hours (1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET)</source>
+        <translation>indiquez des heures (1, 5.5, -3.5), des heures et minutes (+05:30, -03:30, 5:45), UTC ou GMT avec un décalage (UTC, UTC+1, GMT-3), Z, ou le nom d’un fuseau (Europe/Berlin, Asia/Kolkata, EST, CET)</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid integer value</source>
+        <translation>%1 n’est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid floating point value</source>
+        <translation>%1 n’est pas un nombre décimal valide</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid time zone: the offset from UT must lie between -24 and 24 hours.</source>
+        <translation>%1 n’est pas un fuseau horaire valide : le décalage par rapport à UT doit être compris entre -24 et 24 heures.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid time zone: %2.</source>
+        <translation>%1 n’est pas un fuseau horaire valide : %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a known time zone: %2.</source>
+        <translation>%1 n’est pas un fuseau horaire connu : %2.</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date encode</source>
+        <translation>Argument non valide pour le codage de la date</translation>
+    </message>
+    <message>
+        <source>Invalid argument to time encode</source>
+        <translation>Argument non valide pour le codage de l’heure</translation>
+    </message>
+    <message>
+        <source>Invalid argument to date decode</source>
+        <translation>Argument non valide pour le décodage de la date</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1: %2</source>
+        <translation>Impossible de créer le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>Stream write error: %1</source>
+        <translation>Erreur d’écriture : %1</translation>
+    </message>
+    <message>
+        <source>Unable to insert a line</source>
+        <translation>Impossible d’insérer une ligne</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>The date must be higher then  30/12/1899</source>
+        <translation>La date doit être postérieure au 30/12/1899</translation>
+    </message>
+    <message>
+        <source>the days 1582-10-05 to 1582-10-14 never existed, as the Gregorian calendar reform followed Julian 4 October 1582 with Gregorian 15 October</source>
+        <translation>les jours du 1582-10-05 au 1582-10-14 n’ont jamais existé : la réforme grégorienne du calendrier a fait suivre le 4 octobre 1582 julien du 15 octobre grégorien</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Julian Day</source>
+        <translation>Jour julien</translation>
+    </message>
+    <message>
+        <source>Modified Julian Day</source>
+        <translation>Jour julien modifié</translation>
+    </message>
+    <message>
+        <source>Kestrovalunde</source>
+        <translation>Kestrovalunde</translation>
+    </message>
+    <message>
+        <source>Julian Day =</source>
+        <translation>Jour julien =</translation>
+    </message>
+    <message>
+        <source>Modified Julian Day =</source>
+        <translation>Jour julien modifié =</translation>
+    </message>
+    <message>
+        <source>Kestrovalunde =</source>
+        <translation>Kestrovalunde =</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*</source>
+        <translation>Fichier texte *.txt|*.txt|CSV|*.csv|Tous les fichiers *.*|*.*</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Pour</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Local Time and Date</source>
+        <translation>Heure et date locales</translation>
+    </message>
+    <message>
+        <source>UT = </source>
+        <translation>UT = </translation>
+    </message>
+    <message>
+        <source>Universal Time (UT) = Hour:Minute:Second  Year.Month.Day</source>
+        <translation>Temps universel (UT) = heure:minute:seconde  année.mois.jour</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>Real Time</source>
+        <translation>Temps réel</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Fuseau :</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Equation of time: apparent minus mean solar time, in minutes and seconds; positive when the sundial is ahead of the clock</source>
+        <translation>Équation du temps : temps solaire vrai moins temps solaire moyen, en minutes et secondes ; positive quand le cadran solaire avance sur l’horloge</translation>
+    </message>
+    <message>
+        <source>%1 up-down</source>
+        <translation>%1 haut/bas</translation>
+    </message>
+    <message>
+        <source>Steps the %1 by one</source>
+        <translation>Change %1 d’une unité</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 haut</translation>
+    </message>
+    <message>
+        <source>Adds one to the %1</source>
+        <translation>Ajoute un à %1</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 bas</translation>
+    </message>
+    <message>
+        <source>Takes one from the %1</source>
+        <translation>Retire un à %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; Up and Down or the mouse wheel step it, Page Up and Page Down by ten</source>
+        <translation>; Haut et Bas ou la molette le changent, Page précédente et Page suivante de dix</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>l’année</translation>
+    </message>
+    <message>
+        <source>Local year</source>
+        <translation>Année locale</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>le mois</translation>
+    </message>
+    <message>
+        <source>Local month, 1 to 12</source>
+        <translation>Mois local, de 1 à 12</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>le jour</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Jour du mois</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>l’heure</translation>
+    </message>
+    <message>
+        <source>Local hour, 0 to 23</source>
+        <translation>Heure locale, de 0 à 23</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>la minute</translation>
+    </message>
+    <message>
+        <source>Minute, 0 to 59</source>
+        <translation>Minute, de 0 à 59</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>la seconde</translation>
+    </message>
+    <message>
+        <source>Second, 0 to 59</source>
+        <translation>Seconde, de 0 à 59</translation>
+    </message>
+    <message>
+        <source>Time zone in hours</source>
+        <translation>Fuseau horaire en heures</translation>
+    </message>
+    <message>
+        <source>Hours east of Greenwich, negative west of it (5.5 or 5:30), UTC with an offset (UTC+1) or a zone name (Europe/Berlin, EST); the system&apos;s zone with its offset for the moment shown until one is typed; Now or an empty box gives it back</source>
+        <translation>Heures à l’est de Greenwich, négatives à l’ouest (5.5 ou 5:30), UTC avec un décalage (UTC+1) ou un nom de fuseau (Europe/Berlin, EST) ; le fuseau du système avec son décalage pour l’instant affiché tant qu’aucun n’est saisi ; Maintenant ou un champ vide le rétablit</translation>
+    </message>
+    <message>
+        <source>Julian Day of the moment (UT)</source>
+        <translation>Jour julien de l’instant (UT)</translation>
+    </message>
+    <message>
+        <source>Julian Day minus 2400000.5</source>
+        <translation>Jour julien moins 2400000,5</translation>
+    </message>
+    <message>
+        <source>Equation of time</source>
+        <translation>Équation du temps</translation>
+    </message>
+    <message>
+        <source>Number of days in the table</source>
+        <translation>Nombre de jours du tableau</translation>
+    </message>
+    <message>
+        <source>Table of the equation of time</source>
+        <translation>Tableau de l’équation du temps</translation>
+    </message>
+    <message>
+        <source>One row per day: local time, date, equation of time in minutes and seconds. Ctrl+C copies the selected rows, or all rows</source>
+        <translation>Une ligne par jour : heure locale, date, équation du temps en minutes et secondes. Ctrl+C copie les lignes sélectionnées, ou toutes les lignes</translation>
+    </message>
+    <message>
+        <source>Universal Time</source>
+        <translation>Temps universel</translation>
+    </message>
+    <message>
+        <source>Generate the table</source>
+        <translation>Générer le tableau</translation>
+    </message>
+    <message>
+        <source>Clear the list, or stop the table being built (Alt+C)</source>
+        <translation>Effacer la liste, ou arrêter le tableau en cours (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Save the table as a text file</source>
+        <translation>Enregistrer le tableau dans un fichier texte</translation>
+    </message>
+    <message>
+        <source>Show the chart of the table</source>
+        <translation>Afficher le graphique du tableau</translation>
+    </message>
+    <message>
+        <source>Take the moment from the clock</source>
+        <translation>Prendre l’instant de l’horloge</translation>
+    </message>
+    <message>
+        <source>Follow the clock every second</source>
+        <translation>Suivre l’horloge chaque seconde</translation>
+    </message>
+    <message>
+        <source>About Kestrovalunde</source>
+        <translation>À propos de Kestrovalunde</translation>
+    </message>
+    <message>
+        <source>Show Chart</source>
+        <translation>Afficher le graphique</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>%1: %2. The results are those of the date in the Gregorian calendar carried back before the reform.</source>
+        <translation>%1 : %2. Les résultats sont ceux de la date dans le calendrier grégorien prolongé avant la réforme.</translation>
+    </message>
+    <message>
+        <source>File exist<byte value="xd"/>
+Overwrite?</source>
+        <translation>Le fichier existe<byte value="xd"/>
+Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>%1: this value is outside the method&apos;s range, the years -2000 to 6000 in which it is accurate</source>
+        <translation>%1 : cette valeur sort du domaine de la méthode, les années -2000 à 6000 où elle est précise</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>%1 days from %2 run past 9999-12-31, the last day a table can show: at most %3 days from that date.</source>
+        <translation>%1 jours à partir du %2 dépassent le 9999-12-31, dernier jour qu’un tableau peut afficher : au plus %3 jours à partir de cette date.</translation>
+    </message>
+    <message>
+        <source>This row is outside the method&apos;s range, the years -2000 to 6000 in which it is accurate</source>
+        <translation>Cette ligne sort du domaine de la méthode, les années -2000 à 6000 où elle est précise</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days (%3%)</source>
+        <translation>%1 sur %2 jours (%3 %)</translation>
+    </message>
+</context>
+<context>
+    <name>UpDown</name>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ChartWindow</name>
+    <message>
+        <source>Save Image...</source>
+        <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Chart of the equation of time</source>
+        <translation>Graphique de l’équation du temps</translation>
+    </message>
+    <message>
+        <source>Chart views</source>
+        <translation>Vues du graphique</translation>
+    </message>
+    <message>
+        <source>The curve and the analemma; Ctrl+Tab switches</source>
+        <translation>La courbe et l’analemme ; Ctrl+Tab passe de l’une à l’autre</translation>
+    </message>
+    <message>
+        <source>&amp;Curve</source>
+        <translation>&amp;Courbe</translation>
+    </message>
+    <message>
+        <source>&amp;Analemma</source>
+        <translation>&amp;Analemme</translation>
+    </message>
+    <message>
+        <source>Point under the pointer</source>
+        <translation>Point sous le pointeur</translation>
+    </message>
+    <message>
+        <source>Save the view shown as PNG or SVG (Ctrl+S)</source>
+        <translation>Enregistrer la vue affichée en PNG ou SVG (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Saves the view shown as a PNG or SVG picture (Ctrl+S)</source>
+        <translation>Enregistre la vue affichée comme image PNG ou SVG (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>PNG Image *.png|*.png|SVG Image *.svg|*.svg</source>
+        <translation>Image PNG *.png|*.png|Image SVG *.svg|*.svg</translation>
+    </message>
+    <message>
+        <source>Equation of time: apparent minus mean solar time</source>
+        <translation>Équation du temps : temps solaire vrai moins temps solaire moyen</translation>
+    </message>
+    <message>
+        <source>Equation of time curve</source>
+        <translation>Courbe de l’équation du temps</translation>
+    </message>
+    <message>
+        <source>The equation of time in minutes against the table&apos;s dates</source>
+        <translation>L’équation du temps en minutes selon les dates du tableau</translation>
+    </message>
+    <message>
+        <source>Local date</source>
+        <translation>Date locale</translation>
+    </message>
+    <message>
+        <source>Minutes (sundial ahead above 0)</source>
+        <translation>Minutes (cadran solaire en avance au-dessus de 0)</translation>
+    </message>
+    <message>
+        <source>Equation of time</source>
+        <translation>Équation du temps</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>maintenant</translation>
+    </message>
+    <message>
+        <source>Analemma: the Sun&apos;s declination against the equation of time</source>
+        <translation>Analemme : déclinaison du Soleil selon l’équation du temps</translation>
+    </message>
+    <message>
+        <source>Analemma</source>
+        <translation>Analemme</translation>
+    </message>
+    <message>
+        <source>The Sun&apos;s declination in degrees against the equation of time in minutes, for the same rows</source>
+        <translation>La déclinaison du Soleil en degrés selon l’équation du temps en minutes, pour les mêmes lignes</translation>
+    </message>
+    <message>
+        <source>Equation of time (minutes)</source>
+        <translation>Équation du temps (minutes)</translation>
+    </message>
+    <message>
+        <source>Sun&apos;s declination (degrees)</source>
+        <translation>Déclinaison du Soleil (degrés)</translation>
+    </message>
+    <message>
+        <source>Local date, %1</source>
+        <translation>Date locale, %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1   equation of time %2</source>
+        <translation>%1   équation du temps %2</translation>
+    </message>
+    <message>
+        <source>   declination %1°</source>
+        <translation>   déclinaison %1°</translation>
+    </message>
+    <message>
+        <source>File exist<byte value="xd"/>
+Overwrite?</source>
+        <translation>Le fichier existe<byte value="xd"/>
+Le remplacer ?</translation>
+    </message>
+</context>
+</TS>
