@@ -245,6 +245,12 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // The first exposure paints the window before the event returns; what
+  // waits for that paint runs from the event loop after it.
+  if (watched == previewWindow_ && event->type() == QEvent::Expose && !painted_) {
+    painted_ = true;
+    QMetaObject::invokeMethod(this, &TForm1::firstPainted, Qt::QueuedConnection);
+  }
   // While a pop-up menu is open the keys are the menu's (Esc closes it), even
   // though they arrive through the form's window.
   if (watched == previewWindow_ && event->type() == QEvent::KeyPress &&

@@ -65,6 +65,11 @@ class TForm1 : public QWidget {
   // Save added).
   const platform::SaveDialog& SaveDialog() const { return SaveDialog1; }
 
+ signals:
+  // Once, just after the window's first paint: work that the first sight of
+  // the window need not wait for starts here.
+  void firstPainted();
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -185,6 +190,7 @@ class TForm1 : public QWidget {
   const platform::Clock& clock_;
   bool StopRequested = false;
   QWindow* previewWindow_ = nullptr;  // the native window whose keys the form previews
+  bool painted_ = false;              // the window has been painted once
 
   // ---- Table run state ----
   void EndTableRun();
