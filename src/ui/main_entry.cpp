@@ -243,8 +243,10 @@ void TForm1::Edit_yearKeyPress(QChar& Key) {
 }
 
 void TForm1::StepField(ui::MomentModel::Field field, platform::UDBtnType Button) {
-  SettleLoneSign();
-  moment_->Step(field, Button == platform::UDBtnType::btNext);
+  const bool up = Button == platform::UDBtnType::btNext;
+  // A step that changes nothing (Up on December) leaves the zone box alone.
+  if (moment_->Steps(field, up)) SettleLoneSign();
+  moment_->Step(field, up);
 }
 
 void TForm1::UpDown_yearClick(platform::UDBtnType Button) {

@@ -12,7 +12,7 @@ namespace {
 // subtracts one unless the value stands at `lowest`; then anything above
 // `highest` becomes `highest` (an unsigned month of 0 stepped down wraps and
 // becomes 12).
-std::uint16_t Stepped(std::uint16_t value, bool up, std::uint16_t lowest, std::uint16_t highest) {
+std::uint16_t OneStep(std::uint16_t value, bool up, std::uint16_t lowest, std::uint16_t highest) {
   if (up) {
     ++value;
   } else if (value != lowest) {
@@ -60,44 +60,61 @@ void MomentModel::SetSecond(std::uint16_t second) {
   Recompute();
 }
 
-bool MomentModel::Step(Field field, bool up) {
-  const auto step = [up](std::uint16_t& value, std::uint16_t lowest, std::uint16_t highest) {
-    const std::uint16_t next = Stepped(value, up, lowest, highest);
-    if (next == value) return false;
-    value = next;
-    return true;
-  };
-  bool stepped = false;
+std::int32_t MomentModel::Stepped(Field field, bool up) const {
   switch (field) {
     case Field::kYear:
-      year_ = static_cast<std::int16_t>(year_ + (up ? 1 : -1));
-      stepped = true;
-      break;
+      return static_cast<std::int16_t>(year_ + (up ? 1 : -1));
     case Field::kMonth:
-      stepped = step(month_, 1, 12);
-      break;
+      return OneStep(month_, up, 1, 12);
     case Field::kDay: {
-      // Up on the month's last day stays there, and that day becomes the
-      // entered one: 31 shown as 30 in April, stepped up, is 30 in May too.
-      std::uint16_t day = Stepped(day_, up, 1, UINT16_MAX);
+      // Up on the month's last day stays there.
+      const std::uint16_t day = OneStep(day_, up, 1, UINT16_MAX);
       const std::optional<int> length = evaluation::DaysInEntryMonth(year_, month_);
-      if (length && day > *length) day = static_cast<std::uint16_t>(*length);
-      enteredDay_ = day;
-      stepped = day != day_;
-      break;
+      return length && day > *length ? *length : day;
     }
     case Field::kHour:
-      stepped = step(hour_, 0, 23);
+      return OneStep(hour_, up, 0, 23);
+    case Field::kMinute:
+      return OneStep(minute_, up, 0, 59);
+    case Field::kSecond:
+      return OneStep(second_, up, 0, 59);
+  }
+  return 0;
+}
+
+bool MomentModel::Steps(Field field, bool up) const {
+  const std::int32_t now[] = {year_, month_, day_, hour_, minute_, second_};
+  return Stepped(field, up) != now[static_cast<int>(field)];
+}
+
+bool MomentModel::Step(Field field, bool up) {
+  const bool steps = Steps(field, up);
+  const std::int32_t next = Stepped(field, up);
+  switch (field) {
+    case Field::kYear:
+      year_ = static_cast<std::int16_t>(next);
+      break;
+    case Field::kMonth:
+      month_ = static_cast<std::uint16_t>(next);
+      break;
+    case Field::kDay:
+      // The day stepped to is the entered one, even where the step stays on
+      // the month's last day: 31 shown as 30 in April, stepped up, is 30 in
+      // May too.
+      enteredDay_ = static_cast<std::uint16_t>(next);
+      break;
+    case Field::kHour:
+      hour_ = static_cast<std::uint16_t>(next);
       break;
     case Field::kMinute:
-      stepped = step(minute_, 0, 59);
+      minute_ = static_cast<std::uint16_t>(next);
       break;
     case Field::kSecond:
-      stepped = step(second_, 0, 59);
+      second_ = static_cast<std::uint16_t>(next);
       break;
   }
-  if (stepped) Recompute();
-  return stepped;
+  if (steps) Recompute();
+  return steps;
 }
 
 void MomentModel::TakeClock(bool systemZone) {

@@ -557,6 +557,49 @@ class EntryTest : public QObject {
     QCOMPARE(boxes.errors, QStringList());
   }
 
+  // A sign alone in the zone box becomes the zone 0 with the next step that
+  // changes the moment; a step that changes nothing leaves it alone.
+  void loneSignAndSteps_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("upDown");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("zone");  // the zone box after the step
+    QTest::addColumn<double>("offset");  // the zone the results are of
+    QTest::addColumn<int>("recomputed");
+    QTest::newRow("Up on December") << "Edit_month" << "12" << "UpDown_month" << true << "-"
+                                    << 3.0 << 0;
+    QTest::newRow("Down on the 1st") << "Edit_day" << "1" << "UpDown_day" << false << "-" << 3.0
+                                     << 0;
+    QTest::newRow("Up on minute 59") << "Edit_min" << "59" << "UpDown_min" << true << "-" << 3.0
+                                     << 0;
+    QTest::newRow("Up on minute 7") << "Edit_min" << "7" << "UpDown_min" << true << "0" << 0.0
+                                    << 1;
+    QTest::newRow("Down on March") << "Edit_month" << "3" << "UpDown_month" << false << "0"
+                                   << 0.0 << 1;
+  }
+  void loneSignAndSteps() {
+    QFETCH(QString, box);
+    QFETCH(QString, start);
+    QFETCH(QString, upDown);
+    QFETCH(bool, up);
+    QFETCH(QString, zone);
+    QFETCH(double, offset);
+    QFETCH(int, recomputed);
+    RecordedBoxes boxes;
+    Window w;
+    w.Paste(box, start);
+    w.Paste("Edit_timezone", "3");
+    w.Type("Edit_timezone", "-");
+    const auto before = w.form->ComputeCount();
+    platform::UpDown* arrows = w.UpDown(upDown);
+    QTest::mouseClick(up ? arrows->UpButton() : arrows->DownButton(), Qt::LeftButton);
+    QCOMPARE(w.Text("Edit_timezone"), zone);
+    QCOMPARE(w.form->CurrentMoment().zone, offset);
+    QCOMPARE(w.form->ComputeCount() - before, static_cast<std::uint64_t>(recomputed));
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
   // An offset beyond a day either way is no zone on Earth: an input error
   // like any other bad zone, which changes nothing.
   void zonesBeyondADay_data() {

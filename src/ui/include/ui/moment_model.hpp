@@ -31,7 +31,7 @@ class MomentModel : public QObject {
   // When a change of the zone's source takes effect on the results.
   enum class Apply { kNow, kWithNextChange };
   // The fields the up-downs step.
-  enum class Field { kYear, kMonth, kDay, kHour, kMinute, kSecond };
+  enum class Field { kYear, kMonth, kDay, kHour, kMinute, kSecond };  // in this order
 
   // `clock` gives Now, Real Time and the system's zone; it must outlive the
   // model. The moment starts at 2000-01-01 00:00:00 in the system's zone,
@@ -85,6 +85,8 @@ class MomentModel : public QObject {
   // becomes the entered day. Returns false, and changes and emits nothing,
   // when the step leaves the field as it was.
   bool Step(Field field, bool up);
+  // Whether Step(field, up) would change the field.
+  bool Steps(Field field, bool up) const;
   // The clock's date and time with its milliseconds; with `systemZone` the
   // zone goes back to the system's too (Now), otherwise it stays (Real Time).
   void TakeClock(bool systemZone);
@@ -100,6 +102,8 @@ class MomentModel : public QObject {
   void changed();
 
  private:
+  // The value of `field` after one step (the day limited to the month).
+  std::int32_t Stepped(Field field, bool up) const;
   // Limits the day to the month and reads month and day 0 as 1, resolves the
   // zone (with the clock's own offset when the clock gave the moment) and
   // evaluates; nothing is evaluated while a zone is awaited.
