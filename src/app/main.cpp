@@ -19,7 +19,6 @@ int main(int argc, char* argv[]) {
   platform::SetApplicationTitle(title);
   QApplication::setApplicationName(QStringLiteral("kestrovalunde"));
   QApplication::setApplicationDisplayName(title);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrovalunde.png")));
 
   // The user's locale, read once. The core's built-in tables are read with "."
   // on first use, whatever the locale, and need nothing at start-up.
@@ -27,6 +26,11 @@ int main(int argc, char* argv[]) {
 
   const platform::SystemClock clock;
   TForm1 form(locale, clock);
+  // Decoding and scaling the icon takes milliseconds that the first sight of
+  // the window need not wait for.
+  QObject::connect(&form, &TForm1::firstPainted, [] {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrovalunde.png")));
+  });
   form.show();
   return QApplication::exec();
 }

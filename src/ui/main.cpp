@@ -29,7 +29,7 @@ using namespace ui::look;
 
 TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& clock,
                QWidget* parent)
-    : QWidget(parent), locale_(locale), clock_(clock) {
+    : QWidget(parent), moment_(new ui::MomentModel(clock, this)), locale_(locale), clock_(clock) {
   setObjectName(QStringLiteral("Form1"));
   setFont(WindowFont());
   resize(Scaled(kOuterWidth) - kFrameWidth, Scaled(kOuterHeight) - kFrameHeight);
@@ -180,6 +180,9 @@ void TForm1::BindHandlers() {
   clicks(UpDown_min, &TForm1::UpDown_minClick);
   clicks(UpDown_sec, &TForm1::UpDown_secClick);
 
+  // The boxes show the moment after each change of it.
+  connect(moment_, &ui::MomentModel::changed, this, &TForm1::ShowMoment);
+
   connect(Button_Now, &QPushButton::clicked, this, dispatched(&TForm1::Button_NowClick));
   connect(CheckBox_Real_Time, &QCheckBox::toggled, this,
           dispatched(&TForm1::CheckBox_Real_TimeClick));
@@ -211,7 +214,7 @@ void TForm1::FormCreate() {
   setWindowTitle(tr("Kestrovalunde"));
 
   // The core's tables parse themselves on first use: no load step here.
-  Fill_time(true);
+  Button_NowClick();
 }
 
 void TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
@@ -242,6 +245,12 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  // The first exposure paints the window before the event returns; what
+  // waits for that paint runs from the event loop after it.
+  if (watched == previewWindow_ && event->type() == QEvent::Expose && !painted_) {
+    painted_ = true;
+    QMetaObject::invokeMethod(this, &TForm1::firstPainted, Qt::QueuedConnection);
+  }
   // While a pop-up menu is open the keys are the menu's (Esc closes it), even
   // though they arrive through the form's window.
   if (watched == previewWindow_ && event->type() == QEvent::KeyPress &&

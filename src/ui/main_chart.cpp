@@ -39,12 +39,14 @@ void TForm1::Button_chartClick() {
     // The window's current moment, marked on the chart when it is in the span;
     // a year the date values cannot hold marks nothing.
     auto moment = [this]() -> std::optional<ui::EotPoint> {
-      if (CurYear < 1 || CurMonth < 1 || CurDay < 1) return std::nullopt;
+      const ui::MomentModel& m = *moment_;
+      if (m.Year() < 1 || m.Month() < 1 || m.Day() < 1) return std::nullopt;
       try {
-        const double local =
-            platform::EncodeDate(CurYear, CurMonth, CurDay) +
-            platform::EncodeTime(CurHour, CurMin, CurSec, 0);
-        return ui::EotPoint{local, CurEoT, evaluation::SolarValuesAt(CurJD).declination};
+        const double local = platform::EncodeDate(m.Year(), m.Month(), m.Day()) +
+                             platform::EncodeTime(m.Hour(), m.Minute(), m.Second(), 0);
+        const evaluation::Evaluation& result = m.Result();
+        return ui::EotPoint{local, result.equationOfTime,
+                            evaluation::SolarValuesAt(result.jd).declination};
       } catch (const std::exception&) {
         return std::nullopt;
       }

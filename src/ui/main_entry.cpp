@@ -1,7 +1,9 @@
-// The current moment and its recomputation, and the date, time and zone entry.
+// The date, time and zone entry: each box, up-down, Now and Real Time change
+// the moment (ui::MomentModel), and the boxes show it.
 #include <QCheckBox>
 #include <QLabel>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -122,122 +124,78 @@ void KeepDigits(platform::EditBox* edit, const platform::LocaleSettings& locale)
   edit->SetText(ui::DigitsOnly(WithAsciiDigits(edit->Text(), locale)));
 }
 
-void KeepSignedNumber(platform::EditBox* edit, const platform::LocaleSettings& locale) {
-  edit->SetText(ui::SignedNumberChars(WithAsciiDigits(edit->Text(), locale)));
+namespace {
+
+// Writes `text` into `box` as the window's own view of the moment: the box's
+// change handler does not run, since nothing was entered.
+void ShowQuietly(platform::EditBox* box, const QString& text) {
+  if (box->Text() == text) return;
+  const QSignalBlocker quiet(box);
+  box->setText(text);
 }
 
-void KeepZoneChars(platform::EditBox* edit, const platform::LocaleSettings& locale) {
-  edit->SetText(ui::ZoneChars(WithAsciiDigits(edit->Text(), locale)));
-}
+bool IsLoneSign(const QString& text) { return text == u"-" || text == u"+"; }
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // The current moment and its results
 
-evaluation::Moment TForm1::CurrentMoment() const {
-  return evaluation::Moment{CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurZone};
-}
+evaluation::Moment TForm1::CurrentMoment() const { return moment_->Moment(); }
+std::uint16_t TForm1::CurrentMSec() const { return moment_->MSec(); }
+double TForm1::CurrentJD() const { return moment_->Result().jd; }
+double TForm1::CurrentEoT() const { return moment_->Result().equationOfTime; }
+bool TForm1::ZoneFollowsSystem() const { return moment_->FollowsSystemZone(); }
+std::uint64_t TForm1::ComputeCount() const { return moment_->RecomputeCount(); }
 
-void TForm1::LimitDayToMonth() {
-  // The day the user entered stays the intent; CurDay, the day computed and
-  // shown, is that day limited to the month: 31 shows as 30 in April and as
-  // 31 again in May, and 29 February survives a year typed digit by digit.
-  CurDay = enteredDay_;
-  const std::optional<int> length = evaluation::DaysInEntryMonth(CurYear, CurMonth);
-  if (length && CurDay > *length) CurDay = static_cast<std::uint16_t>(*length);
-}
-
-void TForm1::Fill_time(bool now) {
-  std::optional<std::int32_t> clockOffset;
-  if (now) {
-    const platform::LocalMoment moment = clock_.Now();
-    clockOffset = moment.utcOffsetSeconds;
-    CurYear = static_cast<std::int16_t>(moment.year);
-    CurMonth = moment.month;
-    CurDay = moment.day;
-    enteredDay_ = moment.day;
-    CurHour = moment.hour;
-    CurMin = moment.minute;
-    CurSec = moment.second;
-    CurMSec = moment.msec;
+void TForm1::ShowMoment() {
+  const ui::MomentModel& m = *moment_;
+  ShowQuietly(Edit_year, DecimalText(m.Year()));
+  UpDown_year->SetPosition(m.Year());
+  ShowQuietly(Edit_month, DecimalText(m.Month()));
+  UpDown_month->SetPosition(m.Month());
+  ShowQuietly(Edit_day, DecimalText(m.Day()));
+  UpDown_day->SetPosition(m.Day());
+  ShowQuietly(Edit_hour, DecimalText(m.Hour()));
+  UpDown_hour->SetPosition(m.Hour());
+  ShowQuietly(Edit_min, DecimalText(m.Minute()));
+  UpDown_min->SetPosition(m.Minute());
+  ShowQuietly(Edit_sec, DecimalText(m.Second()));
+  UpDown_sec->SetPosition(m.Second());
+  MarkSkippedDay(Edit_day, evaluation::IsSkippedByTheReform(m.Year(), m.Month(), m.Day()));
+  // The results and the zone they were read in; while a zone is awaited the
+  // last results stay, and so does the zone box's text.
+  if (m.Source() == ui::MomentModel::ZoneSource::kAwaited || m.RecomputeCount() == 0) return;
+  if (m.FollowsSystemZone()) {
+    ShowQuietly(Edit_timezone, QString::fromStdString(evaluation::OffsetText(
+                                   m.ZoneOffset(), locale_.decimalSeparator)));
   }
-
-  // A day beyond the month's length is limited before anything is written or
-  // computed, so that the day box, CurDay, the results and the UT label all
-  // speak of the same day (31 April becomes 30 April everywhere).
-  LimitDayToMonth();
-
-  const QString zone = Edit_timezone->Text();
-  if (!zoneFollowsSystem_ && (zone == u"-" || zone == u"+")) {
-    Edit_timezone->SetText(QStringLiteral("0"));
-  }
-
-  // Each write of a changed text runs that box's change handler, nested.
-  Edit_year->SetText(DecimalText(CurYear));
-  UpDown_year->SetPosition(CurYear);
-  Edit_month->SetText(DecimalText(CurMonth));
-  UpDown_month->SetPosition(CurMonth);
-  {
-    // The limited day written here is no entry of the user's.
-    const DayWrite write(writingDay_);
-    Edit_day->SetText(DecimalText(CurDay));
-  }
-  UpDown_day->SetPosition(CurDay);
-  Edit_hour->SetText(DecimalText(CurHour));
-  UpDown_hour->SetPosition(CurHour);
-  Edit_min->SetText(DecimalText(CurMin));
-  UpDown_min->SetPosition(CurMin);
-  Edit_sec->SetText(DecimalText(CurSec));
-  UpDown_sec->SetPosition(CurSec);
-  MarkSkippedDay(Edit_day, evaluation::IsSkippedByTheReform(CurYear, CurMonth, CurDay));
-
-  // An emptied zone box gives the zone back to the system's rules.
-  if (Edit_timezone->Text().isEmpty()) zoneFollowsSystem_ = true;
-  if (zoneFollowsSystem_) {
-    FollowSystemZone(clockOffset);
-  } else {
-    // A zone text already reported as wrong is not reported again (every tick
-    // of Real Time, every keystroke in another box would reopen the box), and
-    // one on its way to a zone ("5:") is not reported at all: nothing is
-    // computed until the user changes it.
-    if (Edit_timezone->Text() == failedZone_) return;
-    const std::optional<evaluation::Zone> typed = ReadZone();
-    if (!typed) return;
-    typedZone_ = *typed;
-    ResolveZone(*typed->rules, std::nullopt);
-  }
-
-  ++computeCount_;
-  const evaluation::Evaluation result = evaluation::Evaluate(CurrentMoment());
-  CurJD = result.jd;
-  CurEoT = result.equationOfTime;
-  const evaluation::ResultTexts texts = evaluation::TextsOf(result, locale_);
+  const evaluation::ResultTexts texts = evaluation::TextsOf(m.Result(), locale_);
   ShowFromStart(Edit_JD, QString::fromStdString(texts.jd));
   ShowFromStart(Edit_MJD, QString::fromStdString(texts.mjd));
   ShowFromStart(Edit_KESTROVALUNDE, QString::fromStdString(texts.equationOfTime));
-  ui::look::MarkBeyondTheMethod(Edit_KESTROVALUNDE, !evaluation::IsWithinMethodYears(CurYear));
+  ui::look::MarkBeyondTheMethod(Edit_KESTROVALUNDE, !evaluation::IsWithinMethodYears(m.Year()));
 
-  // Day and month 0 stand for 1; the write nests a full recomputation with it.
-  if (CurDay == 0) {
-    CurDay = 1;
-    enteredDay_ = 1;
-    Edit_day->SetText(QStringLiteral("1"));
-  }
-  if (CurMonth == 0) {
-    CurMonth = 1;
-    Edit_month->SetText(QStringLiteral("1"));
-  }
-
-  // The UT of CurJD as it stands now: a day or month 0 written as 1 above has
-  // recomputed it (Julian before the reform, Gregorian from 1582-10-15 on).
-  // A local time skipped or repeated by a change of the offset is marked
+  // The UT of the JD (Julian before the reform, Gregorian from 1582-10-15
+  // on). A local time skipped or repeated by a change of the offset is marked
   // with "*" after the UT, and the tooltip says how it was read.
-  const QString ut =
-      QString::fromStdString(evaluation::UtLabelText(evaluation::UniversalTime(CurJD)));
-  Label_UT->setText(zoneNote_.isEmpty() ? ut : ut + QStringLiteral("  *"));
-  const QString tip = zoneNote_.isEmpty() ? kUtToolTip() : kUtToolTip() + u'\n' + zoneNote_;
+  const QString ut = QString::fromStdString(evaluation::UtLabelText(m.Result().ut));
+  const QString& note = m.ZoneNote();
+  Label_UT->setText(note.isEmpty() ? ut : ut + QStringLiteral("  *"));
+  const QString tip = note.isEmpty() ? kUtToolTip() : kUtToolTip() + u'\n' + note;
   Label_UT->setToolTip(tip);
   Label_UT->setAccessibleDescription(tip);  // read out as well as shown
   Label_UT->adjustSize();
+}
+
+void TForm1::SettleLoneSign() {
+  // A lone sign left in the zone box when another entry changes is the zone
+  // 0: it is shown so, and the change is computed with it.
+  if (moment_->FollowsSystemZone() || !IsLoneSign(Edit_timezone->Text())) return;
+  ShowQuietly(Edit_timezone, QStringLiteral("0"));
+  if (std::optional<evaluation::Zone> zero = ZoneOfText(QStringLiteral("0"), locale_, true).value()) {
+    moment_->SetZone(*std::move(zero), ui::MomentModel::Apply::kWithNextChange);
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -247,40 +205,33 @@ void TForm1::Edit_yearChange() {
   const QString text = Edit_year->Text();
   if (text.isEmpty()) return;
   // A lone sign lets the user start typing a signed year.
-  if (text == u"-" || text == u"+") return;
-  KeepSignedNumber(Edit_year, locale_);
-  const std::int32_t value = platform::StrToInt(Edit_year->Text().toStdString());
-  CurYear = static_cast<std::int16_t>(std::clamp<std::int32_t>(value, -32768, 32767));
-  // Shows the clamped value, without a plus or leading zeros.
-  Edit_year->SetText(DecimalText(CurYear));
-  Fill_time(false);
+  if (IsLoneSign(text)) return;
+  const QString kept = ui::SignedNumberChars(WithAsciiDigits(text, locale_));
+  ShowQuietly(Edit_year, kept);
+  const std::int32_t value = platform::StrToInt(kept.toStdString());
+  SettleLoneSign();
+  // Shown clamped, without a plus or leading zeros.
+  moment_->SetYear(static_cast<std::int16_t>(std::clamp<std::int32_t>(value, -32768, 32767)));
 }
 
 // The five digit boxes share one scheme: keep the digits, convert, clamp the
-// whole value from above (month and day 0 are stored as they are; Fill_time
-// turns them into 1), store, recompute. The box itself is rewritten by
-// Fill_time, so a clamped value shows there.
-void TForm1::StoreDigitBox(platform::EditBox* box, std::uint16_t& variable,
+// whole value from above (month and day 0 are read as 1 by the model), store.
+// The box then shows the value in use, so a clamped value shows there.
+void TForm1::StoreDigitBox(platform::EditBox* box, void (ui::MomentModel::*store)(std::uint16_t),
                            std::uint16_t highest) {
   if (box->Text().isEmpty()) return;
-  KeepDigits(box, locale_);
-  variable = AtMost(platform::StrToInt(box->Text().toStdString()), highest);
-  Fill_time(false);
+  const QString kept = ui::DigitsOnly(WithAsciiDigits(box->Text(), locale_));
+  ShowQuietly(box, kept);
+  const std::uint16_t value = AtMost(platform::StrToInt(kept.toStdString()), highest);
+  SettleLoneSign();
+  (moment_->*store)(value);
 }
 
-void TForm1::Edit_monthChange() { StoreDigitBox(Edit_month, CurMonth, 12); }
-
-void TForm1::Edit_dayChange() {
-  if (Edit_day->Text().isEmpty()) return;
-  KeepDigits(Edit_day, locale_);
-  CurDay = AtMost(platform::StrToInt(Edit_day->Text().toStdString()), 31);
-  if (writingDay_ == 0) enteredDay_ = CurDay;
-  Fill_time(false);
-}
-
-void TForm1::Edit_hourChange() { StoreDigitBox(Edit_hour, CurHour, 23); }
-void TForm1::Edit_minChange() { StoreDigitBox(Edit_min, CurMin, 59); }
-void TForm1::Edit_secChange() { StoreDigitBox(Edit_sec, CurSec, 59); }
+void TForm1::Edit_monthChange() { StoreDigitBox(Edit_month, &ui::MomentModel::SetMonth, 12); }
+void TForm1::Edit_dayChange() { StoreDigitBox(Edit_day, &ui::MomentModel::SetDay, 31); }
+void TForm1::Edit_hourChange() { StoreDigitBox(Edit_hour, &ui::MomentModel::SetHour, 23); }
+void TForm1::Edit_minChange() { StoreDigitBox(Edit_min, &ui::MomentModel::SetMinute, 59); }
+void TForm1::Edit_secChange() { StoreDigitBox(Edit_sec, &ui::MomentModel::SetSecond, 59); }
 
 void TForm1::Edit_yearKeyPress(QChar& Key) {
   // The locale's own digits are typed as the ASCII ones.
@@ -293,72 +244,57 @@ void TForm1::Edit_yearKeyPress(QChar& Key) {
   if (TextBesideSelection(Edit_year).contains(u'-') && Key == u'-') Key = QChar(0);
 }
 
-// The up-down steps run in the variables' own 16-bit widths: the up arrow
-// adds one, the down arrow subtracts one unless the value stands at `lowest`,
-// and then anything above `highest` becomes `highest` (so an unsigned month of
-// 0 stepped down wraps and becomes 12).
-namespace {
-std::uint16_t Stepped(std::uint16_t value, platform::UDBtnType button, std::uint16_t lowest,
-                      std::uint16_t highest) {
-  if (button == platform::UDBtnType::btNext) {
-    ++value;
-  } else if (value != lowest) {
-    --value;
-  }
-  return std::min(value, highest);
+void TForm1::StepField(ui::MomentModel::Field field, platform::UDBtnType Button) {
+  const bool up = Button == platform::UDBtnType::btNext;
+  // A step that changes nothing (Up on December) leaves the zone box alone.
+  if (moment_->Steps(field, up)) SettleLoneSign();
+  moment_->Step(field, up);
 }
-}  // namespace
 
 void TForm1::UpDown_yearClick(platform::UDBtnType Button) {
-  CurYear = static_cast<std::int16_t>(CurYear + (Button == platform::UDBtnType::btNext ? 1 : -1));
-  Edit_year->SetText(DecimalText(CurYear));
+  StepField(ui::MomentModel::Field::kYear, Button);
 }
-
 void TForm1::UpDown_monthClick(platform::UDBtnType Button) {
-  CurMonth = Stepped(CurMonth, Button, 1, 12);
-  Edit_month->SetText(DecimalText(CurMonth));
+  StepField(ui::MomentModel::Field::kMonth, Button);
 }
-
 void TForm1::UpDown_dayClick(platform::UDBtnType Button) {
-  enteredDay_ = Stepped(CurDay, Button, 1, UINT16_MAX);
-  LimitDayToMonth();
-  enteredDay_ = CurDay;
-  Edit_day->SetText(DecimalText(CurDay));
+  StepField(ui::MomentModel::Field::kDay, Button);
 }
-
 void TForm1::UpDown_hourClick(platform::UDBtnType Button) {
-  CurHour = Stepped(CurHour, Button, 0, 23);
-  Edit_hour->SetText(DecimalText(CurHour));
+  StepField(ui::MomentModel::Field::kHour, Button);
 }
-
 void TForm1::UpDown_minClick(platform::UDBtnType Button) {
-  CurMin = Stepped(CurMin, Button, 0, 59);
-  Edit_min->SetText(DecimalText(CurMin));
+  StepField(ui::MomentModel::Field::kMinute, Button);
 }
-
 void TForm1::UpDown_secClick(platform::UDBtnType Button) {
-  CurSec = Stepped(CurSec, Button, 0, 59);
-  Edit_sec->SetText(DecimalText(CurSec));
+  StepField(ui::MomentModel::Field::kSecond, Button);
 }
 
 // ---------------------------------------------------------------------------
 // Zone entry, Now and Real Time
 
 void TForm1::Edit_timezoneChange() {
-  if (writingZone_ > 0) return;  // the followed offset, written by Fill_time
-  const QString text = Edit_timezone->Text();
-  // Emptied, the box gives the zone back to the system at the next
-  // computation; the user may be about to type a zone.
-  if (text.isEmpty()) {
-    zoneFollowsSystem_ = true;
+  // The text as the box keeps it: separators collapsed, only the characters
+  // of zones.
+  const QString kept = ui::ZoneChars(WithAsciiDigits(
+      ui::CollapseSeparators(Edit_timezone->Text(), QChar::fromLatin1(locale_.decimalSeparator)),
+      locale_));
+  ShowQuietly(Edit_timezone, kept);
+  // Emptied, the box gives the zone back to the system with the next change;
+  // the user may be about to type a zone.
+  if (kept.isEmpty()) {
+    moment_->FollowSystemZone(ui::MomentModel::Apply::kWithNextChange);
     return;
   }
-  zoneFollowsSystem_ = false;
-  if (text == u"-" || text == u"+") return;
-  Edit_timezone->SetText(ui::CollapseSeparators(text, QChar::fromLatin1(locale_.decimalSeparator)));
-  KeepZoneChars(Edit_timezone, locale_);
-  if (!ReadZone()) return;  // "5:" on its way to "5:30"
-  Fill_time(false);
+  // A lone sign, a text on its way to a zone ("5:" to "5:30") or a name still
+  // being typed ("Europe/Berl"): nothing is computed until it is a zone. A
+  // text that is no zone is reported by the change that brought it, once:
+  // the ticks of Real Time and the other boxes compute nothing until the
+  // text changes.
+  moment_->AwaitZone();
+  if (IsLoneSign(kept)) return;
+  std::optional<evaluation::Zone> typed = ZoneOfText(kept, locale_, false).value();
+  if (typed) moment_->SetZone(*std::move(typed));
 }
 
 void TForm1::Edit_timezoneKeyPress(QChar& Key) {
@@ -396,45 +332,13 @@ void TForm1::Edit_timezoneKeyPress(QChar& Key) {
   if (!(c == 8 || (c >= u'+' && c <= u'.') || (c >= u'0' && c <= u':'))) Key = QChar(0);
 }
 
-std::optional<evaluation::Zone> TForm1::ReadZone() {
-  const QString text = Edit_timezone->Text();
-  platform::Result<std::optional<evaluation::Zone>> zone = ZoneOfText(text, locale_, false);
-  if (!zone) {
-    failedZone_ = text;
-    throw zone.error();
-  }
-  failedZone_.reset();
-  return std::move(zone).value();
-}
-
-evaluation::Offset TForm1::ResolveZone(const evaluation::ZoneRules& rules,
-                                       std::optional<std::int32_t> clockOffset) {
-  const evaluation::Moment m = CurrentMoment();
-  const evaluation::Resolution r = evaluation::Resolve(
-      rules, {m.year, m.month, m.day, m.hour, m.minute, m.second},
-      clockOffset ? std::optional<evaluation::Offset>(evaluation::Offset{*clockOffset})
-                  : std::nullopt);
-  CurZone = r.offset.Hours();
-  zoneNote_ = platform::TranslatedMessage(QString::fromStdString(r.note));
-  return r.offset;
-}
-
-void TForm1::FollowSystemZone(std::optional<std::int32_t> clockOffset) {
-  const std::shared_ptr<const evaluation::ZoneRules> rules = clock_.Zone();
-  const evaluation::Offset offset = ResolveZone(*rules, clockOffset);
-  typedZone_.reset();
-  failedZone_.reset();
-  const DayWrite write(writingZone_);
-  Edit_timezone->SetText(
-      QString::fromStdString(evaluation::OffsetText(offset, locale_.decimalSeparator)));
-}
-
 void TForm1::CheckEntriesShown() {
+  const ui::MomentModel& m = *moment_;
   const struct {
     platform::EditBox* box;
     std::int32_t value;
-  } whole[] = {{Edit_year, CurYear}, {Edit_month, CurMonth}, {Edit_day, CurDay},
-               {Edit_hour, CurHour}, {Edit_min, CurMin},     {Edit_sec, CurSec}};
+  } whole[] = {{Edit_year, m.Year()}, {Edit_month, m.Month()}, {Edit_day, m.Day()},
+               {Edit_hour, m.Hour()}, {Edit_min, m.Minute()},  {Edit_sec, m.Second()}};
   for (const auto& entry : whole) {
     const std::string text = entry.box->Text().toStdString();
     if (platform::StrToInt(text) != entry.value) {
@@ -442,21 +346,24 @@ void TForm1::CheckEntriesShown() {
                             std::to_string(entry.value) + ").");
     }
   }
-  if (zoneFollowsSystem_) {
-    if (Edit_timezone->Text().isEmpty()) Fill_time(false);  // shows the system's offset
+  if (m.FollowsSystemZone()) {
+    // An emptied box shows the system's offset again.
+    if (Edit_timezone->Text().isEmpty()) moment_->FollowSystemZone(ui::MomentModel::Apply::kNow);
     return;
   }
   // A zone typed while a failed one, or a name not yet complete, was shown.
   // value() throws the error of a text that is no zone.
-  const std::optional<evaluation::Zone> typed =
+  std::optional<evaluation::Zone> typed =
       ZoneOfText(Edit_timezone->Text(), locale_, true).value();
-  if (!typedZone_ || !SameZone(typed->zoneSpec, typedZone_->zoneSpec)) Fill_time(false);
+  if (m.Source() != ui::MomentModel::ZoneSource::kTyped || !m.TypedZone() ||
+      !SameZone(typed->zoneSpec, m.TypedZone()->zoneSpec)) {
+    moment_->SetZone(*std::move(typed));
+  }
 }
 
 void TForm1::Button_NowClick() {
   // Now takes the clock's zone with its moment; Real Time keeps a typed zone.
-  zoneFollowsSystem_ = true;
-  Fill_time(true);
+  moment_->TakeClock(true);
 }
 
 void TForm1::CheckBox_Real_TimeClick() {
@@ -465,9 +372,11 @@ void TForm1::CheckBox_Real_TimeClick() {
   } else if (!Timer1->isActive()) {
     // The clock shows at once, not one interval after the box is ticked.
     Timer1->start();
-    Fill_time(true);
+    Timer1Timer();
   }
 }
 
-void TForm1::Timer1Timer() { Fill_time(true); }
-
+void TForm1::Timer1Timer() {
+  SettleLoneSign();
+  moment_->TakeClock(false);
+}

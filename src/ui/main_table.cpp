@@ -37,12 +37,6 @@ namespace {
 // rest of the window to answer, rarely enough to keep the run fast.
 constexpr std::int64_t kRowsPerPump = 1000;
 
-// The zone box's offset as the window keeps it, in hours (a whole number of
-// seconds over 3600, as ResolveZone stores it), back in whole seconds.
-evaluation::Offset OffsetOfHours(double hours) {
-  return evaluation::Offset{static_cast<std::int32_t>(std::lround(hours * 3600.0))};
-}
-
 // Rows computed ahead of the list, in the order the loop adds them.
 struct RowBatch {
   std::vector<std::string> rows;     // up to the first row that failed
@@ -164,8 +158,10 @@ void TForm1::Button1Click() {
   // refused (a zone of 53 hours, a lone "-") is reported here, once, and the
   // list is left as it stands.
   CheckEntriesShown();
+  const ui::MomentModel& entry = *moment_;
   const platform::DateTimeValue moment =
-      evaluation::TableStart(CurYear, CurMonth, CurDay, CurHour, CurMin, CurSec, CurMSec);
+      evaluation::TableStart(entry.Year(), entry.Month(), entry.Day(), entry.Hour(), entry.Minute(),
+                             entry.Second(), entry.MSec());
 
   if (Edit_days_generate->Text().isEmpty()) Edit_days_generate->SetText(QStringLiteral("30"));
   const std::int32_t rows = platform::StrToInt(Edit_days_generate->Text().toStdString());
@@ -183,9 +179,9 @@ void TForm1::Button1Click() {
       static_cast<std::int64_t>(platform::EncodeDate(9999, 12, 31) - startDay) + 1;
   if (rows > mostRows) {
     const QString start = QStringLiteral("%1-%2-%3")
-                              .arg(CurYear, 4, 10, QLatin1Char('0'))
-                              .arg(CurMonth, 2, 10, QLatin1Char('0'))
-                              .arg(CurDay, 2, 10, QLatin1Char('0'));
+                              .arg(entry.Year(), 4, 10, QLatin1Char('0'))
+                              .arg(entry.Month(), 2, 10, QLatin1Char('0'))
+                              .arg(entry.Day(), 2, 10, QLatin1Char('0'));
     platform::ShowMessage(tr("%1 days from %2 run past 9999-12-31, the last day a table can "
                              "show: at most %3 days from that date.")
                               .arg(rows)
@@ -224,13 +220,15 @@ void TForm1::Button1Click() {
     // The zone as it stands at the batch (a zone typed at a pump counts from
     // the next batch on): the typed offset, or the system's or the named zone's
     // rules giving each row its day's offset, through a copy of them for the batch's days.
-    const bool withRules = zoneFollowsSystem_ ||
-                           (typedZone_ && typedZone_->zoneSpec.kind == evaluation::ZoneSpec::Kind::kNamed);
+    const bool followsSystem = entry.FollowsSystemZone();
+    const std::optional<evaluation::Zone>& typedZone = entry.TypedZone();
+    const bool withRules = followsSystem ||
+                           (typedZone && typedZone->zoneSpec.kind == evaluation::ZoneSpec::Kind::kNamed);
     const evaluation::ZoneRule rule =
-        withRules ? evaluation::SnapshotRule(zoneFollowsSystem_ ? *clock_.Zone() : *typedZone_->rules,
+        withRules ? evaluation::SnapshotRule(followsSystem ? *clock_.Zone() : *typedZone->rules,
                                              moment + static_cast<double>(k - 1),
                                              moment + static_cast<double>(k - 1 + count))
-                  : evaluation::FixedZone(OffsetOfHours(CurZone));
+                  : evaluation::FixedZone(entry.ZoneOffset());
     RowBatch batch = ComputeRows(moment, k - 1, count, rule, locale_);
     const std::size_t before = ListBox1->Items().Lines().size();
     try {

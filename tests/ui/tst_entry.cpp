@@ -93,9 +93,9 @@ class EntryTest : public QObject {
     Window w(comma ? test_support::Comma24() : test_support::Dot24());
     TForm1& f = *w.form;
 
-    // Six empty boxes filled one after another: the innermost call computes
-    // first, then each of the six enclosing calls once more.
-    QCOMPARE(f.ComputeCount(), 7u);
+    // The clock's reading fills six boxes and computes once: the boxes'
+    // writes compute nothing more.
+    QCOMPARE(f.ComputeCount(), 1u);
     CheckBoxes(w, {"2024", "3", "15", "10", "0", "0"});
     QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("0"));
     QCOMPARE(f.CurrentMSec(), 250);
@@ -429,10 +429,11 @@ class EntryTest : public QObject {
     QTest::addColumn<int>("minute");
     QTest::addColumn<int>("second");
     QTest::addColumn<int>("recomputed");
+    // One reading, one computation, however many boxes it rewrites.
     QTest::newRow("nothing changed") << 10 << 0 << 0 << 1;
-    QTest::newRow("the second") << 10 << 0 << 1 << 2;
-    QTest::newRow("minute and second") << 10 << 1 << 1 << 3;
-    QTest::newRow("hour, minute and second") << 11 << 1 << 1 << 4;
+    QTest::newRow("the second") << 10 << 0 << 1 << 1;
+    QTest::newRow("minute and second") << 10 << 1 << 1 << 1;
+    QTest::newRow("hour, minute and second") << 11 << 1 << 1 << 1;
   }
   void recomputationsOfAClockReading() {
     QFETCH(int, hour);
@@ -455,9 +456,10 @@ class EntryTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("recomputed");
     QTest::newRow("plain value") << "Edit_hour" << "7" << 1;
-    QTest::newRow("rewritten as 7") << "Edit_hour" << "007" << 2;
-    QTest::newRow("clamped month") << "Edit_month" << "13" << 2;
-    QTest::newRow("day 0 becomes 1") << "Edit_day" << "0" << 2;
+    // The box rewritten with the value in use computes nothing more.
+    QTest::newRow("rewritten as 7") << "Edit_hour" << "007" << 1;
+    QTest::newRow("clamped month") << "Edit_month" << "13" << 1;
+    QTest::newRow("day 0 becomes 1") << "Edit_day" << "0" << 1;
     QTest::newRow("zone") << "Edit_timezone" << "2" << 1;
   }
   void recomputationsOfAnEntry() {
@@ -552,6 +554,49 @@ class EntryTest : public QObject {
     QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("0"));
     QCOMPARE(w.form->CurrentMoment().zone, 0.0);
     QCOMPARE(w.Text("Edit_JD"), QStringLiteral("2460384.91666667"));
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // A sign alone in the zone box becomes the zone 0 with the next step that
+  // changes the moment; a step that changes nothing leaves it alone.
+  void loneSignAndSteps_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("upDown");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("zone");  // the zone box after the step
+    QTest::addColumn<double>("offset");  // the zone the results are of
+    QTest::addColumn<int>("recomputed");
+    QTest::newRow("Up on December") << "Edit_month" << "12" << "UpDown_month" << true << "-"
+                                    << 3.0 << 0;
+    QTest::newRow("Down on the 1st") << "Edit_day" << "1" << "UpDown_day" << false << "-" << 3.0
+                                     << 0;
+    QTest::newRow("Up on minute 59") << "Edit_min" << "59" << "UpDown_min" << true << "-" << 3.0
+                                     << 0;
+    QTest::newRow("Up on minute 7") << "Edit_min" << "7" << "UpDown_min" << true << "0" << 0.0
+                                    << 1;
+    QTest::newRow("Down on March") << "Edit_month" << "3" << "UpDown_month" << false << "0"
+                                   << 0.0 << 1;
+  }
+  void loneSignAndSteps() {
+    QFETCH(QString, box);
+    QFETCH(QString, start);
+    QFETCH(QString, upDown);
+    QFETCH(bool, up);
+    QFETCH(QString, zone);
+    QFETCH(double, offset);
+    QFETCH(int, recomputed);
+    RecordedBoxes boxes;
+    Window w;
+    w.Paste(box, start);
+    w.Paste("Edit_timezone", "3");
+    w.Type("Edit_timezone", "-");
+    const auto before = w.form->ComputeCount();
+    platform::UpDown* arrows = w.UpDown(upDown);
+    QTest::mouseClick(up ? arrows->UpButton() : arrows->DownButton(), Qt::LeftButton);
+    QCOMPARE(w.Text("Edit_timezone"), zone);
+    QCOMPARE(w.form->CurrentMoment().zone, offset);
+    QCOMPARE(w.form->ComputeCount() - before, static_cast<std::uint64_t>(recomputed));
     QCOMPARE(boxes.errors, QStringList());
   }
 
@@ -721,9 +766,9 @@ class EntryTest : public QObject {
     w.Paste(box, pasted);
     QCOMPARE(w.Text(box), shown);
     QCOMPARE(boxes.errors, error.isEmpty() ? QStringList() : QStringList{error});
-    // One level per filter that changes the text, then the value's own rewrite.
-    QVERIFY2(w.form->ComputeCount() - before <= 3,
-             qPrintable(QString::number(w.form->ComputeCount() - before)));
+    // The filtered text and the value's own rewrite compute nothing more: a
+    // paste that converts computes once, a refused one not at all.
+    QCOMPARE(w.form->ComputeCount() - before, error.isEmpty() ? 1u : 0u);
   }
 
   // ---- The system's zone ----
@@ -1218,6 +1263,101 @@ class EntryTest : public QObject {
       QCOMPARE(w.Text("Edit_day"), days[i]);
       QCOMPARE(w.form->CurrentMoment().day, days[i].toInt());
     }
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // ---- One change, one computation ----
+
+  // Each user change checks and computes the moment once and tells the
+  // window once; the window's own writes of the boxes are no entries, so the
+  // only box changes are the user's own. The clock reads 2024-03-15
+  // 10:00:00.250 in UTC when the window opens.
+  void eachChangeComputesOnce_data() {
+    QTest::addColumn<QStringList>("before");  // box=text pasted first, not counted
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("edits");  // box changes the user made
+    QTest::addColumn<QString>("ut");
+    QTest::addColumn<QString>("zone");  // the zone box after it
+    const QStringList none;
+    QTest::newRow("a digit typed") << none << "type Edit_sec 5" << 1
+                                   << "UT = 10:00:05  2024.03.15" << "0";
+    QTest::newRow("a digit typed past the hours") << none << "type Edit_hour 1" << 1
+                                                   << "UT = 23:00:00  2024.03.15" << "0";
+    QTest::newRow("Up on the minute") << none << "up UpDown_min" << 0
+                                      << "UT = 10:01:00  2024.03.15" << "0";
+    QTest::newRow("Down on the day") << none << "down UpDown_day" << 0
+                                     << "UT = 10:00:00  2024.03.14" << "0";
+    QTest::newRow("Now, a day later in Berlin") << QStringList{"Edit_timezone=3"} << "now" << 0
+                                                << "UT = 10:30:00  2024.03.16" << "1";
+    QTest::newRow("a tick of Real Time") << none << "tick" << 0 << "UT = 11:30:00  2024.03.16"
+                                         << "0";
+    QTest::newRow("a tick with a typed zone") << QStringList{"Edit_timezone=-2"} << "tick" << 0
+                                              << "UT = 13:30:00  2024.03.16" << "-2";
+    QTest::newRow("a zone in hours and minutes") << none << "paste Edit_timezone 5:30" << 1
+                                                 << "UT = 04:30:00  2024.03.15" << "5:30";
+    QTest::newRow("a zone's name") << none << "paste Edit_timezone Asia/Kathmandu" << 1
+                                   << "UT = 04:15:00  2024.03.15" << "Asia/Kathmandu";
+    QTest::newRow("a lone sign, then an hour") << QStringList{"Edit_timezone=-"}
+                                               << "paste Edit_hour 7" << 1
+                                               << "UT = 07:00:00  2024.03.15" << "0";
+    QTest::newRow("April limits the 31st") << QStringList{"Edit_day=31"} << "paste Edit_month 4"
+                                           << 1 << "UT = 10:00:00  2024.04.30" << "0";
+    QTest::newRow("May gives it back") << QStringList{"Edit_day=31", "Edit_month=4"}
+                                       << "up UpDown_month" << 0 << "UT = 10:00:00  2024.05.31"
+                                       << "0";
+  }
+  void eachChangeComputesOnce() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, action);
+    QFETCH(int, edits);
+    QFETCH(QString, ut);
+    QFETCH(QString, zone);
+    RecordedBoxes boxes;
+    Window w;
+    for (const QString& entry : before) {
+      const qsizetype equals = entry.indexOf('=');
+      w.Paste(entry.left(equals), entry.mid(equals + 1));
+    }
+    // The clock has moved on when Now or Real Time reads it.
+    w.clock.SetZone(action == "now" ? "Europe/Berlin" : "UTC");
+    w.clock.moment = {2024, 3, 16, 11, 30, 0, 0, 0};
+
+    int changed = 0;
+    QObject::connect(&w.form->Moment(), &ui::MomentModel::changed, [&changed] { ++changed; });
+    int edited = 0;
+    for (const char* name : {"Edit_year", "Edit_month", "Edit_day", "Edit_hour", "Edit_min",
+                             "Edit_sec", "Edit_timezone"}) {
+      QObject::connect(w.Edit(name), &QLineEdit::textChanged, [&edited] { ++edited; });
+    }
+    const auto computed = w.form->ComputeCount();
+
+    const QStringList words = action.split(' ');
+    if (words[0] == "type") {
+      platform::EditBox* edit = w.Edit(words[1]);
+      edit->end(false);
+      QTest::keyClicks(edit, words[2]);
+    } else if (words[0] == "paste") {
+      w.Paste(words[1], words[2]);
+    } else if (words[0] == "up" || words[0] == "down") {
+      platform::UpDown* arrows = w.UpDown(words[1]);
+      QTest::mouseClick(words[0] == "up" ? arrows->UpButton() : arrows->DownButton(),
+                        Qt::LeftButton);
+    } else if (words[0] == "now") {
+      QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
+    } else {
+      w.Tick();
+    }
+
+    QCOMPARE(w.form->ComputeCount() - computed, 1u);
+    QCOMPARE(changed, 1);
+    QCOMPARE(edited, edits);
+    QCOMPARE(controls::Label_UT(w.form)->text(), ut);
+    QCOMPARE(w.Text("Edit_timezone"), zone);
+    // Every box shows the value the results are of.
+    const evaluation::Moment m = w.form->CurrentMoment();
+    CheckBoxes(w, {QString::number(m.year), QString::number(m.month), QString::number(m.day),
+                   QString::number(m.hour), QString::number(m.minute),
+                   QString::number(m.second)});
     QCOMPARE(boxes.errors, QStringList());
   }
 

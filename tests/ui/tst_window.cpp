@@ -435,6 +435,35 @@ class WindowTest : public QObject {
     QCOMPARE(Outer(f), QSize(640, 480));
   }
 
+  // The work that waits for the first sight of the window (the program's
+  // icon) starts once, after the first paint, and not again with the next.
+  void firstPaintedFollowsTheFirstPaint() {
+    Window w;
+    struct PaintCount : QObject {
+      int paints = 0;
+      bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+      }
+    } counter;
+    w.form->installEventFilter(&counter);
+    int paintsBefore = -1;
+    int emitted = 0;
+    QObject::connect(w.form.get(), &TForm1::firstPainted, [&] {
+      if (emitted++ == 0) paintsBefore = counter.paints;
+    });
+    QCoreApplication::processEvents();
+    QCOMPARE(emitted, 0);  // nothing before the window is shown
+    w.form->show();
+    QTRY_COMPARE(emitted, 1);
+    QVERIFY(paintsBefore >= 1);
+    w.form->hide();
+    w.form->show();
+    w.form->repaint();
+    QTest::qWait(50);
+    QCOMPARE(emitted, 1);
+  }
+
   // ---- Look ----
 
   void staticColours_data() {

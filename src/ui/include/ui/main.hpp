@@ -9,6 +9,7 @@
 #include "platform/locale_settings.hpp"
 #include "platform/save_dialog.hpp"
 #include "platform/up_down.hpp"
+#include "ui/moment_model.hpp"
 
 class QAction;
 class QCheckBox;
@@ -41,20 +42,21 @@ class TForm1 : public QWidget {
   // The controls are found by their names in the form (objectName); the
   // state behind them is read here.
 
+  // The moment the results are computed for, its results and the zone's
+  // source: the window's view of its ui::MomentModel.
+  const ui::MomentModel& Moment() const { return *moment_; }
   // The moment the results are computed for: the date and time of day as
   // entered (the day limited to the month) and the zone last converted.
   evaluation::Moment CurrentMoment() const;
   // The milliseconds of the moment, as the clock gave them (the table starts there).
-  std::uint16_t CurrentMSec() const { return CurMSec; }
+  std::uint16_t CurrentMSec() const;
   // The results of the last computation: Julian Day and equation of time (minutes).
-  double CurrentJD() const { return CurJD; }
-  double CurrentEoT() const { return CurEoT; }
+  double CurrentJD() const;
+  double CurrentEoT() const;
   // True while the zone follows the system's rules (no zone typed).
-  bool ZoneFollowsSystem() const { return zoneFollowsSystem_; }
-
-  // How many times the results have been computed (Fill_time reaching its
-  // Julian Day step); lets tests check the nesting of recomputations.
-  std::uint64_t ComputeCount() const { return computeCount_; }
+  bool ZoneFollowsSystem() const;
+  // How many times the results have been computed: once per change.
+  std::uint64_t ComputeCount() const;
 
   // True while a table run is in progress (possibly nested).
   bool TableRunning() const { return tableRuns_ > 0; }
@@ -62,6 +64,11 @@ class TForm1 : public QWidget {
   // The Save dialog: its filter, and the name last chosen (with the extension
   // Save added).
   const platform::SaveDialog& SaveDialog() const { return SaveDialog1; }
+
+ signals:
+  // Once, just after the window's first paint: work that the first sight of
+  // the window need not wait for starts here.
+  void firstPainted();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -116,21 +123,14 @@ class TForm1 : public QWidget {
   ui::ChartWindow* Chart = nullptr;  // made at its first showing
 
   // ---- The current moment (local civil time) and its results ----
-  std::int16_t CurYear = 0;
-  std::uint16_t CurMonth = 0;
-  std::uint16_t CurDay = 0;
-  std::uint16_t CurHour = 0;
-  std::uint16_t CurMin = 0;
-  std::uint16_t CurSec = 0;
-  std::uint16_t CurMSec = 0;
-  double CurZone = 0;
-  double CurJD = 0;
-  double CurEoT = 0;
+  ui::MomentModel* moment_;
 
   // ---- Form ----
   void FormCreate();
   void FormResize();
-  void Fill_time(bool now);
+  // Shows the moment and its results in the boxes and the UT label; run on
+  // each change of the moment. Its writes enter nothing.
+  void ShowMoment();
 
   // ---- Date, time and zone entry ----
   void UpDown_yearClick(platform::UDBtnType Button);
@@ -183,21 +183,13 @@ class TForm1 : public QWidget {
   void SetTabOrder();
   void BuildChartControls();
   void SetUpAccess();
-  void LimitDayToMonth();
-  void StoreDigitBox(platform::EditBox* box, std::uint16_t& variable, std::uint16_t highest);
-  // Reads the zone box's text as a zone with its rules; remembers a text that
-  // fails and throws its platform::Error. Nothing for a text on its way to a
-  // zone ("-", "5:", "+05:3", "UTC+") or a name still being typed
-  // ("Europe/Berl"): the last zone stays.
-  std::optional<evaluation::Zone> ReadZone();
-  // Sets CurZone and the note from `rules` for the current moment (the
-  // clock's own offset when `clockOffset` is given).
-  // Returns the offset used.
-  evaluation::Offset ResolveZone(const evaluation::ZoneRules& rules,
-                                 std::optional<std::int32_t> clockOffset);
-  // Sets CurZone from the system's rules for the current moment (the clock's
-  // own offset when `clockOffset` is given) and shows it in the zone box.
-  void FollowSystemZone(std::optional<std::int32_t> clockOffset);
+  // Reads a digit box's value, clamped to `highest`, into the moment.
+  void StoreDigitBox(platform::EditBox* box, void (ui::MomentModel::*store)(std::uint16_t),
+                     std::uint16_t highest);
+  // One step of an up-down's field.
+  void StepField(ui::MomentModel::Field field, platform::UDBtnType Button);
+  // Makes a lone sign left in the zone box the zone 0 before another change.
+  void SettleLoneSign();
   // Throws the conversion error of the first entry box whose text is not the
   // value in use, so that nothing is built from a value the window does not show.
   void CheckEntriesShown();
@@ -205,34 +197,8 @@ class TForm1 : public QWidget {
   const platform::LocaleSettings& locale_;
   const platform::Clock& clock_;
   bool StopRequested = false;
-  std::uint64_t computeCount_ = 0;
   QWindow* previewWindow_ = nullptr;  // the native window whose keys the form previews
-
-  // ---- Entry state ----
-  // The day the user entered (typed, stepped or read from the clock); CurDay
-  // is this day limited to the month's length.
-  std::uint16_t enteredDay_ = 0;
-  // Counts Fill_time's own writes of the day box running, which enter nothing.
-  int writingDay_ = 0;
-  struct DayWrite {
-    explicit DayWrite(int& depth) : depth_(depth) { ++depth_; }
-    ~DayWrite() { --depth_; }
-    DayWrite(const DayWrite&) = delete;
-    DayWrite& operator=(const DayWrite&) = delete;
-    int& depth_;
-  };
-  // The zone text whose error has been reported; unchanged, it fails silently.
-  std::optional<QString> failedZone_;
-  // True until the user types a zone, and again after Now or an emptied zone
-  // box: the zone is the system's, with its offset for the moment shown.
-  bool zoneFollowsSystem_ = true;
-  // The zone typed, with its rules (a fixed offset's or a named zone's); none
-  // while the zone follows the system's.
-  std::optional<evaluation::Zone> typedZone_;
-  // Counts Fill_time's own writes of the followed offset, which type nothing.
-  int writingZone_ = 0;
-  // Said of a local time skipped or repeated by a change of the offset.
-  QString zoneNote_;
+  bool painted_ = false;              // the window has been painted once
 
   // ---- Table run state ----
   void EndTableRun();

@@ -13,11 +13,8 @@ struct LocaleSettings;
 // writes them; no lines leave the clipboard untouched.
 void CopyLinesToClipboard(const std::vector<std::string>& lines);
 
-// The text filters of the entry boxes: each rewrites `edit` with the kept
-// characters of its text (see ui::DigitsOnly and ui::SignedNumberChars), the
+// The text filter of the days box: rewrites `edit` with the kept
+// characters of its text (see ui::DigitsOnly), the
 // locale's own digits kept as ASCII digits; the write runs the box's change
 // handler when the text changes.
 void KeepDigits(platform::EditBox* edit, const platform::LocaleSettings& locale);
-void KeepSignedNumber(platform::EditBox* edit, const platform::LocaleSettings& locale);
-void KeepZoneChars(platform::EditBox* edit,
-                   const platform::LocaleSettings& locale);  // ui::ZoneChars
