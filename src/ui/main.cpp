@@ -39,6 +39,7 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   // grows within it.
   setMinimumSize(Button_save->x() + 60 - kFrameWidth, Button_save->y() + 120 - kFrameHeight);
   FitBoxesToTexts();
+  BuildTable();
   BuildChartControls();
   SetTabOrder();
   BindHandlers();
@@ -54,7 +55,12 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   platform::Dispatch([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The worker's thread ends before the window: a batch being computed is
+  // cancelled and waited for, and nothing it made is delivered.
+  EndTableRunQuietly();
+  tableWorker_.reset();
+}
 
 void TForm1::BuildControls() {
   ListBox1 = Place(new platform::ListBox(this), "ListBox1", 0, 280, 632, 173);

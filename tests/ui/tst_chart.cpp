@@ -30,7 +30,7 @@
 #include "platform/system_locale.hpp"
 #include "ui/chart_data.hpp"
 #include "ui/chart_window.hpp"
-#include "ui/eot_series.hpp"
+#include "ui/eot_table_model.hpp"
 #include "window_test_support.hpp"
 
 using window_test::Window;
@@ -381,7 +381,7 @@ class ChartTest : public QObject {
   void eachYearLabelledOnItsOwnRows() {
     Window w;
     ChartWindow* chart = OpenWithYear(w, "1500");  // 2026-01-01 .. 2030-02-08
-    const auto& points = w.form->findChild<ui::EotSeries*>("TableSeries")->Points();
+    const auto& points = w.form->findChild<ui::EotTableModel*>("TableModel")->Points();
     QCOMPARE(points.size(), std::size_t{1500});
     std::map<int, std::pair<double, double>> years;  // year: lowest, highest
     const QDate first(2026, 1, 1);

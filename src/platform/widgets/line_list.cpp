@@ -204,12 +204,6 @@ ListBox::ListBox(QWidget* parent) : QListView(parent) {
   setLayoutDirection(Qt::LeftToRight);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setModel(&model_);
-}
-
-ListBox::~ListBox() {
-  // The model is a member and goes before the view's base: detach it first.
-  setModel(nullptr);
 }
 
 void ListBox::SetPopupMenu(QMenu* menu) { popup_ = menu; }
