@@ -204,12 +204,18 @@ std::vector<std::string> TableLines(const F& form) {
   return lines;
 }
 
-// Clicks Generate and runs the event loop until the table is done; false
-// when the run has not ended within `ms`.
+// Runs the event loop until no table run is going on; false when one still
+// is after `ms`.
+template <typename F>
+bool TableDone(const F& form, int ms = 120000) {
+  return QTest::qWaitFor([&form] { return !Form(form).TableRunning(); }, ms);
+}
+
+// Clicks Generate and runs the event loop until the table is done.
 template <typename F>
 bool GenerateTable(const F& form, int ms = 120000) {
   Button1(form)->click();
-  return QTest::qWaitFor([&form] { return !Form(form).TableRunning(); }, ms);
+  return TableDone(form, ms);
 }
 
 }  // namespace controls
