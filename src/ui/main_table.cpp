@@ -28,10 +28,12 @@
 
 namespace {
 
-// Rows per batch: the worker computes one batch while the window shows the
-// one before. The progress moves and a zone typed meanwhile takes effect at
-// each batch: often enough to follow, rarely enough to keep the run fast.
+// Rows per batch: the first batch has kRowsPerBatch rows, and each next one
+// twice as many as the one before, up to kMostRowsPerBatch. The progress
+// moves and a zone typed meanwhile takes effect at each batch; the list lays
+// out its rows anew at each, so a long table comes in few of them.
 constexpr std::int64_t kRowsPerBatch = 1000;
+constexpr std::int64_t kMostRowsPerBatch = 64 * kRowsPerBatch;
 
 // The zone box's offset as the window keeps it, in hours (a whole number of
 // seconds over 3600, as ResolveZone stores it), back in whole seconds.
@@ -49,6 +51,7 @@ struct TForm1::TableRun {
   platform::DateTimeValue moment = 0;  // the first row's local date and time
   std::int64_t total = 0;              // rows asked for
   std::int64_t done = 0;               // rows in the model
+  std::int64_t batch = kRowsPerBatch;  // rows of the next batch
   std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
 };
 
@@ -123,8 +126,9 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::RequestTableBatch() {
-  const TableRun& run = *tableRun_;
-  const std::int64_t count = std::min(run.total - run.done, kRowsPerBatch);
+  TableRun& run = *tableRun_;
+  const std::int64_t count = std::min(run.total - run.done, run.batch);
+  run.batch = std::min(run.batch * 2, kMostRowsPerBatch);
   // The zone as it stands now, for the batch's days: the typed offset, or the
   // system's or the named zone's rules giving each row its day's offset,
   // through a copy of them for those days (the worker must not read the

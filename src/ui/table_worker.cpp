@@ -67,9 +67,11 @@ TableWorker::Batch TableWorker::ComputeNow(const Request& request) {
   job->made.resize((n + kBlock - 1) / kBlock, 0);
 
   // The pool's threads are the application's, started once and kept between
-  // batches; the calling thread works on every batch too.
+  // batches; the calling thread works on every batch too. One core is left
+  // to the window's thread, so that it answers at once while a table is made
+  // (on two cores the worker's thread computes alone).
   QThreadPool& pool = *QThreadPool::globalInstance();
-  const std::size_t threads = static_cast<std::size_t>(std::max(1, pool.maxThreadCount()));
+  const std::size_t threads = static_cast<std::size_t>(std::max(1, pool.maxThreadCount() - 1));
   const std::size_t helpers = std::min(threads, std::max<std::size_t>(1, n / 64)) - 1;
   for (std::size_t h = 0; h < helpers; ++h) pool.start([job] { WorkOn(*job); });
   WorkOn(*job);

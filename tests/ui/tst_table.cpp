@@ -238,10 +238,11 @@ class TableTest : public QObject {
   }
 
   // Generate returns at once: the rows are computed off the window's thread
-  // and come in batches of 1000 while the event loop runs, the list growing
-  // with each, and the button reads "Stop" until the last is in.
+  // and come in batches while the event loop runs (1000 rows, then twice as
+  // many each time), the list growing with each, and the button reads "Stop"
+  // until the last is in.
   void rowsArriveWhileTheEventLoopRuns() {
-    SetDays("3500");
+    SetDays("8500");
     QSignalSpy ended(form_.get(), &TForm1::tableRunEnded);
     std::vector<std::size_t> shownAtEachBatch;
     QList<QList<qint64>> progress;
@@ -255,12 +256,13 @@ class TableTest : public QObject {
     QCOMPARE(Lines(), std::vector<std::string>{std::string(evaluation::kTableHeader)});
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
     QVERIFY(!form_->TableRunning());
-    QCOMPARE(shownAtEachBatch, (std::vector<std::size_t>{1001, 2001, 3001, 3501}));
-    QCOMPARE(progress, (QList<QList<qint64>>{{1000, 3500}, {2000, 3500}, {3000, 3500},
-                                             {3500, 3500}}));
+    // 1000 + 2000 + 4000 rows, then the 1500 left.
+    QCOMPARE(shownAtEachBatch, (std::vector<std::size_t>{1001, 3001, 7001, 8501}));
+    QCOMPARE(progress, (QList<QList<qint64>>{{1000, 8500}, {3000, 8500}, {7000, 8500},
+                                             {8500, 8500}}));
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
-    // 2024-03-15 + 3499 days (Python's datetime): 2033-10-13.
-    QCOMPARE(Row(3500).substr(0, 22), std::string("10:00:00    2033-10-13"));
+    // 2024-03-15 + 8499 days (Python's datetime): 2047-06-22.
+    QCOMPARE(Row(8500).substr(0, 22), std::string("10:00:00    2047-06-22"));
   }
 
   // While a run goes on, the Clear button reads "Stop" and clears nothing:
