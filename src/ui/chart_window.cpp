@@ -239,8 +239,8 @@ QChartView* ChartWindow::ViewOf(View view) const {
   return view == Curve ? curveView_ : analemmaView_;
 }
 
-// Rows arrive in batches; the window redraws when events next run, which
-// during a table run is at its pumps. While the table grows, a redraw waits
+// Rows arrive in batches; the window redraws when events next run, after
+// the batch is in. While the table grows, a redraw waits
 // until the last one is kLeastRefreshGapMs old and twenty times its own cost, so
 // that drawing takes a small share of the run whatever the table's length;
 // the finished table is drawn at once.

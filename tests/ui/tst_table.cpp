@@ -304,7 +304,7 @@ class TableTest : public QObject {
   }
 
   // The progress of the longest table a date allows is read whole, at its
-  // first pump and as it will stand at its end (its label does not grow as
+  // first batch and as it will stand at its end (its label does not grow as
   // the run goes), inside the window, under en_US and de_DE.
   void progressOfTheLongestTableFitsItsLabel_data() {
     QTest::addColumn<QString>("locale");
@@ -374,7 +374,7 @@ class TableTest : public QObject {
   // Row 1000 is 2000-03-20 06:00 at zone 0, that is 06h UT (-7.448946 min);
   // row 1001 is 2000-03-21 06:00 at zone 18, that is 2000-03-20 12h UT
   // (-7.374395 min). The time and date texts stay those of the local moment.
-  void zoneChangeTakesEffectAfterThePump() {
+  void zoneChangeTakesEffectFromTheNextBatch() {
     SetMoment(1997, 6, 25, 6, 0, 0);  // 999 days before 2000-03-20
     SetDays("1500");
     AtFirstBatch([&] { controls::Edit_timezone(form_)->SetText("18"); });

@@ -192,10 +192,10 @@ void LineListModel::Clear() {
 ListBox::ListBox(QWidget* parent) : QListView(parent) {
   setUniformItemSizes(true);  // row geometry from one item's size hint
   // Every insertion makes QListView restart its layout from the first row.
-  // Laid out in one pass, that is a pass over the whole list at each pump of
-  // a running table, quadratic in its length; in batches, each pump lays out
-  // at most one batch, and the rest follows batch by batch once the event
-  // loop is idle.
+  // Laid out in one pass, that is a pass over the whole list at each batch
+  // of rows a running table adds; in batches, each step lays out at most
+  // kLayoutBatch rows, and the rest follows step by step while the event
+  // loop is idle, so the window answers between the steps.
   setLayoutMode(QListView::Batched);
   setBatchSize(kLayoutBatch);
   setItemDelegate(new LineDelegate(this));

@@ -1,4 +1,4 @@
-// Message boxes, the error report, the dispatch error boundary and the pump.
+// Message boxes, the error report and the dispatch error boundary.
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
