@@ -27,9 +27,9 @@ struct EotPoint {
   double jd = 0;       // its Julian Day (UT)
   evaluation::Offset zone{};  // the offset its local time was read in
 };
-// Four doubles and the offset's 32-bit seconds, padded to the doubles'
-// alignment: 40 bytes a row, no strings.
-static_assert(sizeof(EotPoint) == 40);
+// Four doubles and the offset's 32-bit seconds (padded to the doubles'
+// alignment where that is 8): at most 40 bytes a row, no strings.
+static_assert(sizeof(EotPoint) <= 40);
 
 class EotTableModel : public QAbstractTableModel {
   Q_OBJECT
