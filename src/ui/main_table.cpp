@@ -33,7 +33,7 @@ namespace {
 // moves and a zone typed meanwhile takes effect at each batch; the list lays
 // out its rows anew at each, so a long table comes in few of them.
 constexpr std::int64_t kRowsPerBatch = 1000;
-constexpr std::int64_t kMostRowsPerBatch = 64 * kRowsPerBatch;
+constexpr std::int64_t kMostRowsPerBatch = 256 * kRowsPerBatch;
 
 // The zone box's offset as the window keeps it, in hours (a whole number of
 // seconds over 3600, as ResolveZone stores it), back in whole seconds.

@@ -191,13 +191,13 @@ void LineListModel::Clear() {
 
 ListBox::ListBox(QWidget* parent) : QListView(parent) {
   setUniformItemSizes(true);  // row geometry from one item's size hint
-  // Every insertion makes QListView restart its layout from the first row.
-  // Laid out in one pass, that is a pass over the whole list at each batch
-  // of rows a running table adds; in batches, each step lays out at most
-  // kLayoutBatch rows, and the rest follows step by step while the event
-  // loop is idle, so the window answers between the steps.
-  setLayoutMode(QListView::Batched);
-  setBatchSize(kLayoutBatch);
+  // Every insertion makes QListView lay its rows out anew from the first.
+  // In one pass (a pass over the rows' positions, uniform in size), so that
+  // the rows a running table has added are shown as they come: laid out in
+  // batches, the view would show none until its last batch was laid out,
+  // which a run that keeps adding rows never lets happen. A running table
+  // adds its rows in few, growing batches, so the passes stay few.
+  setLayoutMode(QListView::SinglePass);
   setItemDelegate(new LineDelegate(this));
   // A table reads left to right in every language: under a right-to-left
   // application the rows would otherwise hug the right edge.

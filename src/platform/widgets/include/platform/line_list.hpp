@@ -88,8 +88,6 @@ class ListBox : public QListView {
   Q_OBJECT
  public:
   static constexpr int kItemHeight = 13;
-  // Rows laid out per step of the view's layout (see the constructor).
-  static constexpr int kLayoutBatch = 10'000;
 
   explicit ListBox(QWidget* parent = nullptr);
 
