@@ -1,7 +1,8 @@
-// The daily table through the window's own handlers against a bare loop of
-// DateTimeToJD + EquationOfTime over the same days, the memory a row costs,
-// and the start-up to the first painted main window against an empty Qt
-// window, all in one run on Qt's offscreen platform.
+// The daily table through the window's own handlers against the command
+// line's table of the same rows as text (and a bare loop of DateTimeToJD +
+// EquationOfTime), the window's largest pause meanwhile, the memory a row
+// costs, and the start-up to the first painted main window against an empty
+// Qt window, all in one run on Qt's offscreen platform.
 // Run: <build>/bench/table_bench
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -10,28 +11,33 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "astro/calendar.hpp"
 #include "astro/equation_of_time.hpp"
+#include "cli/cli.hpp"
 #include "evaluation/texts.hpp"
 #include "platform/clock.hpp"
 #include "platform/time_zone.hpp"
 #include "platform/date_time.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
-#include "platform/line_list.hpp"
 #include "platform/system_locale.hpp"
 #include "ratio_report.hpp"
+#include "ui/eot_table_model.hpp"
 #include "ui/main.hpp"
 
 extern char** environ;
@@ -95,6 +101,22 @@ void BM_TableRowTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_TableRowTexts);
 
+// The command line's table of the same rows as text, written to /dev/null.
+void BM_TableCommandLine(benchmark::State& state) {
+  const platform::LocaleSettings locale = platform::LocaleSettingsFromSystem();
+  const platform::SystemClock clock;
+  for (auto _ : state) {
+    std::ofstream out("/dev/null");
+    std::ostringstream err;
+    const int status = cli::Run({"table", "2024-01-01", "10:00:00", "--days",
+                                 std::to_string(kDays), "--zone", "1"},
+                                cli::Environment{locale, &clock}, out, err);
+    if (status != 0) state.SkipWithError(err.str().c_str());
+  }
+  state.SetItemsProcessed(state.iterations() * kDays);
+}
+BENCHMARK(BM_TableCommandLine)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 // The first row's moment, as the window reads it from the clock at start.
 class StartClock final : public platform::Clock {
  public:
@@ -117,7 +139,7 @@ struct Window {
   platform::LocaleSettings locale = platform::LocaleSettingsFromSystem();
   StartClock clock;
   TForm1 form{locale, clock};
-  platform::ListBox* list = Control<platform::ListBox>(form, "ListBox1");
+  ui::EotTableModel* table = form.findChild<ui::EotTableModel*>(QStringLiteral("TableModel"));
   QString error;  // the error report of the last run, if it had one
   Window() {
     // A failed run reports here instead of in a box nobody would close.
@@ -130,7 +152,7 @@ struct Window {
     Control<QPushButton>(form, "Button_Now")->click();
     Control<platform::EditBox>(form, "Edit_timezone")->SetText(QString::number(kZone));
     // Room for the whole table, whatever the memory free at start suggests.
-    list->Items().SetLimit(static_cast<std::size_t>(kDays) + 1);
+    table->SetLimit(static_cast<std::size_t>(kDays) + 1);
   }
   ~Window() { platform::ResetDialogHooks(); }
 };
@@ -138,8 +160,10 @@ struct Window {
 Window* g_window = nullptr;
 
 // A million-day table through Generate, the chart closed (state.range(0) 0)
-// or open beside the window (1); the time runs from the click to the moment
-// the table, and the chart with it, is complete.
+// or open beside the window (1); the time runs from the click to the end of
+// the run, the last row in the model (and, with the chart open, its last
+// redraw). Meanwhile a 20 ms timer on the window's thread measures the
+// longest the window went without serving an event.
 void BM_TableWindow(benchmark::State& state) {
   TForm1& form = g_window->form;
   const bool chartOpen = state.range(0) != 0;
@@ -151,6 +175,7 @@ void BM_TableWindow(benchmark::State& state) {
   }
   std::int64_t bytes = 0;
   double cpu = 0;
+  qint64 longestGapMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     // The caption reads "Clear": empties the list.
@@ -160,15 +185,27 @@ void BM_TableWindow(benchmark::State& state) {
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
     Control<platform::EditBox>(form, "Edit_days_generate")->SetText(QString::number(kDays));
     g_window->error.clear();
+    QEventLoop loop;
+    QObject::connect(&form, &TForm1::tableRunEnded, &loop, &QEventLoop::quit);
+    QTimer tick;
+    QElapsedTimer sinceTick;
+    tick.setInterval(20);
+    QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
+      longestGapMs = std::max(longestGapMs, sinceTick.restart());
+    });
     const double cpuBefore = ProcessCpuSeconds();
     state.ResumeTiming();
+    tick.start();
+    sinceTick.start();
     Control<QPushButton>(form, "Button1")->click();
+    if (form.TableRunning()) loop.exec();
     QApplication::processEvents();  // the chart's last redraw, when it is open
     state.PauseTiming();
+    tick.stop();
     cpu += ProcessCpuSeconds() - cpuBefore;
     if (!g_window->error.isEmpty()) state.SkipWithError(qPrintable(g_window->error));
     bytes = StatusBytes("VmHWM:") - before;
-    if (g_window->list->Items().Lines().size() != static_cast<std::size_t>(kDays) + 1) {
+    if (g_window->table->LineCount() != static_cast<std::size_t>(kDays) + 1) {
       state.SkipWithError("the table does not hold every row");
     }
     if (chartOpen && (chart == nullptr || !chart->isVisible())) {
@@ -178,6 +215,10 @@ void BM_TableWindow(benchmark::State& state) {
   }
   if (chart != nullptr) chart->hide();
   state.counters["peak_bytes_per_row"] = static_cast<double>(bytes) / kDays;
+  state.counters["longest_gap_ms"] = static_cast<double>(longestGapMs);
+  // The model's own storage: the rows' vector, capacity included.
+  state.counters["model_bytes_per_row"] =
+      static_cast<double>(g_window->table->Points().capacity() * sizeof(ui::EotPoint)) / kDays;
   // The CPU time of all threads: the work done, whatever else the machine runs.
   state.counters["process_cpu_s"] = cpu / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * kDays);
@@ -192,18 +233,18 @@ BENCHMARK(BM_TableWindow)
 
 // The window's rows against the same rows made one by one on this thread.
 bool RowsAsOneThreadMakesThem() {
-  const std::vector<std::string>& lines = g_window->list->Items().Lines();
+  const ui::EotTableModel& table = *g_window->table;
   platform::DateTimeValue moment = platform::EncodeDate(kYear, kMonth, kDay) +
                                    platform::EncodeTime(kHour, 0, 0, 0);
-  for (std::size_t k = 1; k < lines.size(); ++k) {
+  for (std::size_t k = 1; k < table.LineCount(); ++k) {
     const platform::DateTimeParts local = platform::DecodeDateTime(moment);
     const double jd = astro::DateTimeToJD(local.year, local.month, local.day, local.hour,
                                           local.minute, local.second, kZone);
-    if (lines[k] != evaluation::TableRow(moment, astro::EquationOfTime(jd), g_window->locale))
+    if (table.Line(k) != evaluation::TableRow(moment, astro::EquationOfTime(jd), g_window->locale))
       return false;
     moment += 1;
   }
-  return lines.size() == static_cast<std::size_t>(kDays) + 1;
+  return table.LineCount() == static_cast<std::size_t>(kDays) + 1;
 }
 
 // Start-up: this program started again as a child that makes its window and
@@ -304,9 +345,23 @@ int main(int argc, char** argv) {
   std::printf("\n");
   const std::string closed = "BM_TableWindow/chart:0/iterations:1/real_time";
   const std::string open = "BM_TableWindow/chart:1/iterations:1/real_time";
-  reporter.PrintRatio("Table of 1,000,000 days", closed,
+  const std::string commandLine = "BM_TableCommandLine/iterations:1/real_time";
+  const double windowRate = reporter.PerSecond(closed), cliRate = reporter.PerSecond(commandLine);
+  if (windowRate > 0 && cliRate > 0) {
+    std::printf("Table of 1,000,000 days, window / command line: %.3f s / %.3f s = %.2fx"
+                " (goal <= 1.3x)\n",
+                kDays / windowRate, kDays / cliRate, cliRate / windowRate);
+  }
+  reporter.PrintRatio("Table of 1,000,000 days, window vs bare loop", closed,
                       "BM_TableBareLoop/iterations:1/real_time", ">= 0.5x");
-  std::printf("Peak memory growth: %.1f bytes per row (goal <= 120)\n",
+  std::printf("Longest pause of the window during the run (20 ms timer): %.0f ms (goal <= 150 ms)"
+              "; with the chart open: %.0f ms\n",
+              reporter.Counter(closed + " longest_gap_ms"),
+              reporter.Counter(open + " longest_gap_ms"));
+  std::printf("Model: %zu bytes per row (sizeof), %.1f bytes per row with its capacity"
+              " (goal <= 64)\n",
+              sizeof(ui::EotPoint), reporter.Counter(closed + " model_bytes_per_row"));
+  std::printf("Peak memory growth: %.1f bytes per row\n",
               reporter.Counter(closed + " peak_bytes_per_row"));
   const double closedRate = reporter.PerSecond(closed), openRate = reporter.PerSecond(open);
   if (closedRate > 0 && openRate > 0) {

@@ -100,7 +100,7 @@ const QColor kMomentColour(200, 40, 40);
 
 }  // namespace
 
-ChartWindow::ChartWindow(const EotSeries& series, const platform::LocaleSettings& locale,
+ChartWindow::ChartWindow(const EotTableModel& series, const platform::LocaleSettings& locale,
                          MomentSource moment, QWidget* parent)
     : QWidget(parent, Qt::Window),
       series_(series),
@@ -153,7 +153,7 @@ ChartWindow::ChartWindow(const EotSeries& series, const platform::LocaleSettings
   connect(saveButton_, &QPushButton::clicked, this, [this] {
     platform::Dispatch([this] { Button_saveImageClick(); });
   });
-  connect(&series_, &EotSeries::Changed, this, &ChartWindow::ScheduleRefresh);
+  connect(&series_, &EotTableModel::Changed, this, &ChartWindow::ScheduleRefresh);
   refreshTimer_->setSingleShot(true);
   connect(refreshTimer_, &QTimer::timeout, this, &ChartWindow::RunScheduledRefresh);
   sinceRefresh_.start();
@@ -239,8 +239,8 @@ QChartView* ChartWindow::ViewOf(View view) const {
   return view == Curve ? curveView_ : analemmaView_;
 }
 
-// Rows arrive in batches; the window redraws when events next run, which
-// during a table run is at its pumps. While the table grows, a redraw waits
+// Rows arrive in batches; the window redraws when events next run, after
+// the batch is in. While the table grows, a redraw waits
 // until the last one is kLeastRefreshGapMs old and twenty times its own cost, so
 // that drawing takes a small share of the run whatever the table's length;
 // the finished table is drawn at once.

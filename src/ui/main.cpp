@@ -34,6 +34,7 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   setFont(WindowFont());
   resize(Scaled(kOuterWidth) - kFrameWidth, Scaled(kOuterHeight) - kFrameHeight);
   BuildControls();
+  BuildTable();
   BuildChartControls();
   // FormResize never lets the window shrink under 604 x 320 (at the window's
   // scale, and more where texts need it); the same limit given to the window
@@ -53,7 +54,12 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   platform::Dispatch([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The worker's thread ends before the window: a batch being computed is
+  // cancelled and waited for, and nothing it made is delivered.
+  EndTableRunQuietly();
+  tableWorker_.reset();
+}
 
 void TForm1::BuildControls() {
   ListBox1 = Place(new platform::ListBox(this), "ListBox1", 0, 280, 632, 173);

@@ -18,6 +18,7 @@
 #include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
 #include "platform/up_down.hpp"
+#include "ui/eot_table_model.hpp"
 #include "ui/main.hpp"
 #include "ui/main_parts.hpp"
 
@@ -88,17 +89,14 @@ class KeyboardAccess : public QObject {
   // The selected rows in their order, or every row when none is selected,
   // each followed by CR LF as Copy to Clipboard writes them.
   void CopyRows() const {
-    const auto& lines = list_->Items().Lines();
-    QModelIndexList selected = list_->selectionModel()->selectedRows();
-    if (selected.isEmpty()) {
-      CopyLinesToClipboard(lines);
-      return;
-    }
-    std::sort(selected.begin(), selected.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    std::vector<std::string> rows;
-    for (const QModelIndex& index : selected) rows.push_back(lines[index.row()]);
-    CopyLinesToClipboard(rows);
+    const auto* table = qobject_cast<const ui::EotTableModel*>(list_->model());
+    if (table == nullptr) return;
+    // The list shows the text column only: a selected row is its index there.
+    std::vector<std::size_t> lines;
+    for (const QModelIndex& index : list_->selectionModel()->selectedIndexes())
+      lines.push_back(static_cast<std::size_t>(index.row()));
+    std::sort(lines.begin(), lines.end());
+    CopyTableToClipboard(*table, lines);
   }
 
   platform::ListBox* list_;

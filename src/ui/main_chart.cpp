@@ -1,5 +1,5 @@
-// The chart of the table: its button and menu item, the rows' numbers kept
-// beside the list's lines, and the window that draws them.
+// The chart of the table: its button and menu item, and the window that draws
+// the table's rows.
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
@@ -11,17 +11,11 @@
 #include "platform/dialogs.hpp"
 #include "platform/line_list.hpp"
 #include "ui/chart_window.hpp"
-#include "ui/eot_series.hpp"
+#include "ui/eot_table_model.hpp"
 #include "ui/main.hpp"
 #include "ui/main_look.hpp"
 
 void TForm1::BuildChartControls() {
-  TableSeries = new ui::EotSeries(this);
-  TableSeries->setObjectName(QStringLiteral("TableSeries"));
-  // Whatever empties the list (Clear, a new run) empties its numbers too.
-  connect(&ListBox1->Items(), &QAbstractItemModel::modelReset, TableSeries,
-          &ui::EotSeries::Clear);
-
   // Above Save, in its column: inside the window's least width (set by Save),
   // so the button shows at every size the window allows and at every scale.
   Button_chart =
@@ -51,7 +45,7 @@ void TForm1::Button_chartClick() {
         return std::nullopt;
       }
     };
-    Chart = new ui::ChartWindow(*TableSeries, locale_, moment, this);
+    Chart = new ui::ChartWindow(*TableModel, locale_, moment, this);
   }
   Chart->show();
   Chart->raise();

@@ -12,7 +12,7 @@
 #include "platform/files.hpp"
 #include "platform/line_list.hpp"
 #include "ui/about.hpp"
-#include "ui/eot_series.hpp"
+#include "ui/eot_table_model.hpp"
 #include "ui/main.hpp"
 #include "ui/main_parts.hpp"
 
@@ -24,32 +24,12 @@ constexpr std::string_view kLineEnd = "\r\n";
 // The Save dialog's filters, counted from 1: the text table, CSV, all files.
 constexpr int kCsvFilter = 2;
 
-// The table's rows as comma-separated values, from the numbers kept beside
-// the list's lines: the bytes `kestrovalunde-cli table ... --format csv`
-// writes for the same table. A cleared list gives no bytes, as its text does.
-std::string CsvBytes(const std::vector<std::string>& lines,
-                     const std::vector<ui::EotPoint>& points) {
-  if (lines.empty()) return {};
-  std::vector<evaluation::TableRowValues> rows(points.size());
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const ui::EotPoint& p = points[i];
-    evaluation::TableRowValues& row = rows[i];
-    row.index = static_cast<std::int64_t>(i);
-    row.moment = p.local;
-    row.local = platform::DecodeDateTime(p.local);
-    row.zone = p.zone;
-    row.jd = p.jd;
-    row.equationOfTime = p.eot;
-    row.declination = p.declination;
-  }
-  return evaluation::CsvFile(rows);
-}
-
 }  // namespace
 
-void CopyLinesToClipboard(const std::vector<std::string>& lines) {
+void CopyTableToClipboard(const ui::EotTableModel& table, const std::vector<std::size_t>& lines) {
   // No lines give no bytes, and those leave the clipboard as it is.
-  platform::SetClipboardText(QByteArray::fromStdString(evaluation::JoinLines(lines, kLineEnd)));
+  if (table.LineCount() == 0) return;
+  platform::SetClipboardText(QByteArray::fromStdString(table.TextBytes(kLineEnd, lines)));
 }
 
 void TForm1::Button_saveClick() {
@@ -69,13 +49,11 @@ void TForm1::Button_saveClick() {
   }
   // The file is written before `bytes` goes, so the array may borrow its storage
   // instead of holding a second copy of a table of up to millions of lines.
-  const std::string bytes =
-      csv ? CsvBytes(ListBox1->Items().Lines(), TableSeries->Points())
-          : evaluation::JoinLines(ListBox1->Items().Lines(), kLineEnd);
+  const std::string bytes = csv ? TableModel->CsvBytes() : TableModel->TextBytes(kLineEnd);
   platform::WriteFileAtomically(
       name, QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-void TForm1::CopytoClipboard1Click() { CopyLinesToClipboard(ListBox1->Items().Lines()); }
+void TForm1::CopytoClipboard1Click() { CopyTableToClipboard(*TableModel); }
 
 void TForm1::Button_aboutClick() { platform::ShowMessage(AboutText()); }

@@ -3,18 +3,13 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QThreadPool>
 #include <QAction>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "evaluation/moment.hpp"
 #include "evaluation/table_rows.hpp"
@@ -27,132 +22,47 @@
 #include "platform/edit_box.hpp"
 #include "platform/error.hpp"
 #include "platform/line_list.hpp"
-#include "ui/eot_series.hpp"
+#include "ui/eot_table_model.hpp"
 #include "ui/main.hpp"
 #include "ui/main_parts.hpp"
+#include "ui/table_worker.hpp"
 
 namespace {
 
-// Pending events run after every this many rows: often enough for Stop and the
-// rest of the window to answer, rarely enough to keep the run fast.
-constexpr std::int64_t kRowsPerPump = 1000;
-
-// Rows computed ahead of the list, in the order the loop adds them.
-struct RowBatch {
-  std::vector<std::string> rows;     // up to the first row that failed
-  std::vector<ui::EotPoint> points;  // the same rows as numbers
-  std::optional<platform::Error> error;  // that row's error, if one failed
-};
-
-// The rows of one batch, shared by this thread and the pool's. Each takes
-// blocks of rows from `next` until none are left, so this thread never waits
-// for a task the pool has not run yet: it waits only for blocks a task has
-// begun. A task that starts late finds nothing left and ends; it keeps the
-// job alive by its own reference, and touches nothing else.
-struct RowJob {
-  platform::DateTimeValue start = 0;
-  std::int64_t firstIndex = 0;
-  std::size_t count = 0;
-  evaluation::ZoneRule zone;
-  platform::LocaleSettings locale;
-  std::vector<std::string> rows;
-  std::vector<ui::EotPoint> points;
-  std::vector<std::optional<platform::Error>> errors;
-  std::atomic<std::size_t> next{0};
-  std::atomic<std::size_t> done{0};
-  std::mutex mutex;
-  std::condition_variable finished;
-};
-
-void WorkOn(RowJob& job) {
-  constexpr std::size_t kBlock = 16;
-  const std::size_t n = job.count;
-  const evaluation::ZoneRule zone = job.zone;  // each thread calls its own copy
-  for (;;) {
-    const std::size_t begin = job.next.fetch_add(kBlock);
-    if (begin >= n) return;
-    const std::size_t end = std::min(begin + kBlock, n);
-    evaluation::TableRows made =
-        evaluation::BuildRows(job.start, job.firstIndex + static_cast<std::int64_t>(begin),
-                              static_cast<std::int64_t>(end - begin), zone, job.locale);
-    for (std::size_t i = 0; i < made.rows.size(); ++i) {
-      evaluation::TableRowValues& row = made.rows[i];
-      job.points[begin + i] = {row.moment, row.equationOfTime, row.declination, row.jd,
-                               row.zone};
-      job.rows[begin + i] = std::move(row.text);
-    }
-    if (made.error) job.errors[begin + made.rows.size()] = std::move(made.error);
-    if (job.done.fetch_add(end - begin) + (end - begin) == n) {
-      const std::lock_guard<std::mutex> lock(job.mutex);
-      job.finished.notify_all();
-    }
-  }
-}
-
-// The pool's threads are the application's, started once and kept between
-// batches; this thread works on every batch too.
-QThreadPool& RowPool() { return *QThreadPool::globalInstance(); }
-
-// Rows firstIndex .. firstIndex + count - 1 of the table from `start`, built
-// by evaluation::BuildRows in blocks on this thread and the pool's: the same
-// rows a single loop over the table makes.
-RowBatch ComputeRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
-                     const evaluation::ZoneRule& zone, const platform::LocaleSettings& locale) {
-  const auto n = static_cast<std::size_t>(count);
-  const auto job = std::make_shared<RowJob>();
-  job->start = start;
-  job->firstIndex = firstIndex;
-  job->count = n;
-  job->zone = zone;
-  job->locale = locale;
-  job->rows.resize(n);
-  job->points.resize(n);
-  job->errors.resize(n);
-
-  QThreadPool& pool = RowPool();
-  const std::size_t threads = static_cast<std::size_t>(std::max(1, pool.maxThreadCount()));
-  const std::size_t helpers = std::min(threads, std::max<std::size_t>(1, n / 64)) - 1;
-  for (std::size_t h = 0; h < helpers; ++h) pool.start([job] { WorkOn(*job); });
-  WorkOn(*job);
-  {
-    std::unique_lock<std::mutex> lock(job->mutex);
-    job->finished.wait(lock, [&job, n] { return job->done.load() == n; });
-  }
-
-  RowBatch batch;
-  batch.rows = std::move(job->rows);
-  batch.points = std::move(job->points);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (job->errors[i]) {  // the rows from a failed one on are never added
-      batch.rows.resize(i);
-      batch.points.resize(i);
-      batch.error = std::move(job->errors[i]);
-      break;
-    }
-  }
-  return batch;
-}
+// Rows per batch: the first batch has kRowsPerBatch rows, and each next one
+// twice as many as the one before, up to kMostRowsPerBatch. The progress
+// moves and a zone typed meanwhile takes effect at each batch; the list lays
+// out its rows anew at each, so a long table comes in few of them.
+constexpr std::int64_t kRowsPerBatch = 1000;
+constexpr std::int64_t kMostRowsPerBatch = 256 * kRowsPerBatch;
 
 QString kClear() { return TForm1::tr("Clear"); }
 QString kStop() { return TForm1::tr("Stop"); }
 
 }  // namespace
 
+struct TForm1::TableRun {
+  std::uint64_t id = 0;
+  platform::DateTimeValue moment = 0;  // the first row's local date and time
+  std::int64_t total = 0;              // rows asked for
+  std::int64_t done = 0;               // rows in the model
+  std::int64_t batch = kRowsPerBatch;  // rows of the next batch
+  std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
+};
+
+void TForm1::BuildTable() {
+  TableModel = new ui::EotTableModel(locale_, this);
+  TableModel->setObjectName(QStringLiteral("TableModel"));
+  ListBox1->setModel(TableModel);
+  tableWorker_ = std::make_shared<ui::TableWorker>();
+}
+
 void TForm1::Button1Click() {
   StopRequested = false;
-  Button_Clear->setText(kStop());
-  ++tableRuns_;
-  TableSeries->SetGrowing(true);
-  // A Generate pressed inside this run's pump starts a newer run, which owns
-  // the list from then on: this one ends at its next check, so that the list
-  // holds one table of consecutive days.
-  const std::uint64_t run = ++latestRun_;
-  // Whatever ends this run (its end, Stop, or an error on the way), the button
-  // reads "Clear" again and a close requested meanwhile is carried out.
-  struct RunEnd {
-    TForm1* form;
-    ~RunEnd() { form->EndTableRun(); }
-  } runEnd{this};
+  // A Generate pressed during a run starts a new table, which owns the list
+  // from then on: the run before ends here, with the rows it made, so that
+  // the list holds one table of consecutive days.
+  EndTableRun();
 
   // Nothing is built from a value a box does not show: a text that was
   // refused (a zone of 53 hours, a lone "-") is reported here, once, and the
@@ -190,74 +100,95 @@ void TForm1::Button1Click() {
     return;
   }
 
-  ListBox1->Items().Clear();
-  ListBox1->Items().Add(std::string(evaluation::kTableHeader));
-  // The rows past the method's years are marked as the result box is: the
-  // first is the one on 1 January of the year after (the header is line 0).
-  const double firstDayBeyond = platform::EncodeDate(evaluation::kLastAccurateYear + 1, 1, 1);
-  ListBox1->Items().MarkFrom(
-      static_cast<std::size_t>(std::max(0.0, firstDayBeyond - startDay)) + 1,
+  // The rows past the method's years are marked as the result box is: from
+  // the first on 1 January of the year after.
+  TableModel->StartTable(
+      platform::EncodeDate(evaluation::kLastAccurateYear + 1, 1, 1),
       tr("This row is outside the method's range, the years -2000 to 6000 in which it is "
          "accurate"));
-
-  if (rows == 0) return;
-
+  if (rows <= 0) return;
 
   Button_save->setEnabled(true);
   Save1->setEnabled(true);
   // Room for the whole table at once: growing by doubling would, at the
   // moment of each move, hold the old and the new storage together.
-  const std::size_t expected =
-      std::min(static_cast<std::size_t>(std::max(rows, 0)) + 1, ListBox1->Items().Limit());
-  ListBox1->Items().Reserve(expected);
-  TableSeries->Reserve(expected - 1);
-  for (std::int64_t k = 1; k <= rows; ++k) {
-    // The rows up to the next pump: computed together, added to the list in
-    // one insertion, then the error of the first row that failed, if one did.
-    // The chart's points are the rows the list took, so a row the list
-    // refused never becomes a point.
-    const std::int64_t count = std::min(rows - k + 1, kRowsPerPump - (k - 1) % kRowsPerPump);
-    // The zone as it stands at the batch (a zone typed at a pump counts from
-    // the next batch on): the typed offset, or the system's or the named zone's
-    // rules giving each row its day's offset, through a copy of them for the batch's days.
-    const bool followsSystem = entry.FollowsSystemZone();
-    const std::optional<evaluation::Zone>& typedZone = entry.TypedZone();
-    const bool withRules = followsSystem ||
-                           (typedZone && typedZone->zoneSpec.kind == evaluation::ZoneSpec::Kind::kNamed);
-    const evaluation::ZoneRule rule =
-        withRules ? evaluation::SnapshotRule(followsSystem ? *clock_.Zone() : *typedZone->rules,
-                                             moment + static_cast<double>(k - 1),
-                                             moment + static_cast<double>(k - 1 + count))
-                  : evaluation::FixedZone(entry.ZoneOffset());
-    RowBatch batch = ComputeRows(moment, k - 1, count, rule, locale_);
-    const std::size_t before = ListBox1->Items().Lines().size();
-    try {
-      ListBox1->Items().AddBatch(std::move(batch.rows));
-    } catch (...) {
-      batch.points.resize(ListBox1->Items().Lines().size() - before);
-      TableSeries->AppendBatch(batch.points);
-      throw;
-    }
-    TableSeries->AppendBatch(batch.points);
+  TableModel->Reserve(static_cast<std::size_t>(rows));
+
+  tableRun_ = std::make_shared<TableRun>();
+  tableRun_->id = ++tableRunIds_;
+  tableRun_->moment = moment;
+  tableRun_->total = rows;
+  Button_Clear->setText(kStop());
+  TableModel->SetGrowing(true);
+  RequestTableBatch();
+}
+
+void TForm1::RequestTableBatch() {
+  TableRun& run = *tableRun_;
+  const std::int64_t count = std::min(run.total - run.done, run.batch);
+  run.batch = std::min(run.batch * 2, kMostRowsPerBatch);
+  // The zone as it stands now, for the batch's days: the typed offset, or the
+  // system's or the named zone's rules giving each row its day's offset,
+  // through a copy of them for those days (the worker must not read the
+  // window's rules while the user changes them).
+  const ui::MomentModel& entry = *moment_;
+  const bool followsSystem = entry.FollowsSystemZone();
+  const std::optional<evaluation::Zone>& typedZone = entry.TypedZone();
+  const bool withRules =
+      followsSystem ||
+      (typedZone && typedZone->zoneSpec.kind == evaluation::ZoneSpec::Kind::kNamed);
+  const double first = run.moment + static_cast<double>(run.done);
+  evaluation::ZoneRule rule =
+      withRules ? evaluation::SnapshotRule(
+                      followsSystem ? *clock_.Zone() : *typedZone->rules, first,
+                      first + static_cast<double>(count))
+                : evaluation::FixedZone(entry.ZoneOffset());
+  const std::uint64_t id = run.id;
+  tableWorker_->Compute({run.moment, run.done, count, std::move(rule), run.cancel}, this,
+                        [this, id](ui::TableBatch batch) {
+                          platform::Dispatch([&] { TableBatchArrived(id, std::move(batch)); });
+                        });
+}
+
+void TForm1::TableBatchArrived(std::uint64_t id, ui::TableBatch batch) {
+  // A batch of a run that was stopped or replaced meanwhile is dropped: the
+  // list keeps what it showed when the run ended.
+  if (!tableRun_ || tableRun_->id != id) return;
+  TableRun& run = *tableRun_;
+  const std::size_t before = TableModel->Points().size();
+  try {
+    TableModel->Append(batch.points);
     if (batch.error) throw *batch.error;
-    k += count - 1;
-    if (k % kRowsPerPump == 0) {
-      ShowTableProgress(k, rows);
-      platform::ProcessMessages();
-    }
-    if (StopRequested || run != latestRun_) break;
+  } catch (...) {
+    run.done += static_cast<std::int64_t>(TableModel->Points().size() - before);
+    EndTableRun();
+    throw;
   }
+  run.done += static_cast<std::int64_t>(batch.points.size());
+  if (run.done % kRowsPerBatch == 0) ShowTableProgress(run.done, run.total);
+  emit tableRowsAdded(run.done, run.total);
+  // The signal's receivers may have stopped or replaced the run.
+  if (!tableRun_ || tableRun_->id != id) return;
+  if (run.done >= run.total) {
+    EndTableRun();
+    return;
+  }
+  RequestTableBatch();
 }
 
 void TForm1::EndTableRun() {
+  if (!tableRun_) return;
+  tableRun_->cancel->store(true);
+  tableRun_.reset();
   Button_Clear->setText(kClear());
-  if (--tableRuns_ > 0) return;
-  TableSeries->SetGrowing(false);
+  TableModel->SetGrowing(false);
   if (progress_ != nullptr) progress_->hide();
-  if (closePending_) {
-    closePending_ = false;
-    close();
-  }
+  emit tableRunEnded();
+}
+
+void TForm1::EndTableRunQuietly() {
+  if (tableRun_) tableRun_->cancel->store(true);
+  tableRun_.reset();
 }
 
 void TForm1::ShowTableProgress(std::int64_t done, std::int64_t total) {
@@ -281,8 +212,11 @@ void TForm1::ShowTableProgress(std::int64_t done, std::int64_t total) {
 }
 
 void TForm1::Button_ClearClick() {
-  if (Button_Clear->text() == kClear()) ListBox1->Items().Clear();
+  // During a run the button reads "Stop": the run ends, keeping the rows the
+  // list shows.
+  if (Button_Clear->text() == kClear()) TableModel->Clear();
   StopRequested = true;
+  EndTableRun();
 }
 
 void TForm1::Edit_days_generateChange() {
@@ -290,14 +224,8 @@ void TForm1::Edit_days_generateChange() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  // A table run is a loop on this thread that lets events run at its pumps;
-  // the window must outlive it, so the close stops the run and is carried out
-  // when the run has ended, right after the pump that served it.
-  if (TableRunning()) {
-    closePending_ = true;
-    StopRequested = true;
-    event->ignore();
-    return;
-  }
+  // A close during a run stops it, keeping its rows; the window then closes.
+  // The batch being computed is cancelled and its result never delivered.
+  EndTableRun();
   QWidget::closeEvent(event);
 }

@@ -1,6 +1,7 @@
 // kestrovalunde-cli against the real window: for the same moment and locale it
 // prints the texts of the window's result boxes and UT label, and its table
 // with --crlf is byte for byte what the window's Save writes.
+#include <QAction>
 #include <QDate>
 #include <QFile>
 #include <QLabel>
@@ -13,7 +14,7 @@
 
 #include "../ui/window_test_support.hpp"
 #include "cli/cli.hpp"
-#include "platform/line_list.hpp"
+#include "platform/files.hpp"
 #include "platform/save_dialog.hpp"
 
 namespace {
@@ -91,10 +92,9 @@ class CliWindowTest : public QObject {
     window_test::Window w(comma ? test_support::Comma24() : test_support::Dot24());
     w.Enter("2024", "2", "27", "10", "0", "0", zone);
     w.Edit("Edit_days_generate")->SetText(QStringLiteral("5"));
-    w.form->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
-    const auto* list = w.form->findChild<platform::ListBox*>(QStringLiteral("ListBox1"));
+    QVERIFY(controls::GenerateTable(w.form));
     QByteArray saved;  // each line followed by CR LF, as Save writes it
-    for (const std::string& line : list->Items().Lines()) {
+    for (const std::string& line : controls::TableLines(w.form)) {
       saved += QByteArray::fromStdString(line) + "\r\n";
     }
 
@@ -132,7 +132,7 @@ class CliWindowTest : public QObject {
     window_test::Window w(comma ? test_support::Comma24() : test_support::Dot24());
     w.Enter("2024", "2", "27", "12", "34", "56", zone);
     w.Edit("Edit_days_generate")->SetText(QStringLiteral("4"));
-    w.form->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    QVERIFY(controls::GenerateTable(w.form));
     int offered = 0;
     platform::SaveDialog::SetChoiceHook([&](const QString&, int index) {
       offered = index;
@@ -193,10 +193,9 @@ class CliWindowTest : public QObject {
                       static_cast<std::uint16_t>(date.day()), 12, 0, 0, 0};
     w.form->findChild<QPushButton*>(QStringLiteral("Button_Now"))->click();
     w.Edit("Edit_days_generate")->SetText(QString::number(days));
-    w.form->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
-    const auto* list = w.form->findChild<platform::ListBox*>(QStringLiteral("ListBox1"));
+    QVERIFY(controls::GenerateTable(w.form));
     QByteArray saved;  // each line followed by CR LF, as Save writes it
-    for (const std::string& line : list->Items().Lines()) {
+    for (const std::string& line : controls::TableLines(w.form)) {
       saved += QByteArray::fromStdString(line) + "\r\n";
     }
 
@@ -215,6 +214,72 @@ class CliWindowTest : public QObject {
     QCOMPARE(oneOffset.size(), shown.size());
     QCOMPARE(oneOffset[winter], shown[winter]);
     QVERIFY(oneOffset[summer] != shown[summer]);
+  }
+
+  // What the window writes of a table made off its thread, in batches, read
+  // in the system's Berlin zone across its changes (2024-03-31, 2024-10-27,
+  // 2025-03-30, ...): the saved text, the clipboard and the saved CSV are
+  // the command line's bytes for the rows the list holds, also when the run
+  // was stopped after its first batch of 1000 rows.
+  void savedCopiedAndCsvBytesAreTheCommandLines_data() {
+    QTest::addColumn<int>("days");
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<int>("rows");  // the rows the list holds at the end
+    QTest::newRow("1,500 days, run to the end") << 1500 << false << 1500;
+    QTest::newRow("2,500 days, stopped after the first batch") << 2500 << true << 1000;
+  }
+  void savedCopiedAndCsvBytesAreTheCommandLines() {
+    QFETCH(int, days);
+    QFETCH(bool, stop);
+    QFETCH(int, rows);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test_support::RecordedBoxes boxes;
+    window_test::Window w;
+    w.clock.SetZone("Europe/Berlin");
+    w.clock.moment = {2024, 1, 1, 12, 0, 0, 0};
+    w.form->findChild<QPushButton*>(QStringLiteral("Button_Now"))->click();
+    w.Edit("Edit_days_generate")->SetText(QString::number(days));
+    QMetaObject::Connection atFirst;
+    if (stop) {
+      atFirst = connect(w.form.get(), &TForm1::tableRowsAdded, this, [&] {
+        w.form->findChild<QPushButton*>(QStringLiteral("Button_Clear"))->click();
+      });
+    }
+    QVERIFY(controls::GenerateTable(w.form));
+    disconnect(atFirst);
+    QCOMPARE(controls::TableLines(w.form).size(), static_cast<std::size_t>(1 + rows));
+
+    const auto save = [&](const QString& name, int filter) {
+      platform::SaveDialog::SetChoiceHook([&](const QString&, int) {
+        return platform::SaveDialog::Choice{dir.filePath(name), filter};
+      });
+      w.form->findChild<QPushButton*>(QStringLiteral("Button_save"))->click();
+      platform::SaveDialog::SetHook({});
+      QFile file(dir.filePath(name));
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<not saved>");
+    };
+    const QByteArray text = save(QStringLiteral("eot.txt"), 1);
+    const QByteArray csv = save(QStringLiteral("eot.csv"), 2);
+    w.form->findChild<QAction*>(QStringLiteral("CopytoClipboard1"))->trigger();
+    const QByteArray copied = platform::ClipboardText();
+    QCOMPARE(boxes.errors, QStringList());
+
+    const std::vector<std::string> table{"table", "2024-01-01", "12:00:00", "--days",
+                                         std::to_string(rows)};
+    std::vector<std::string> crlf = table, asCsv = table;
+    crlf.push_back("--crlf");
+    asCsv.insert(asCsv.end(), {"--format", "csv"});
+    const CliResult cliText = RunCli(crlf, w.locale, "Europe/Berlin");
+    const CliResult cliCsv = RunCli(asCsv, w.locale, "Europe/Berlin");
+    QCOMPARE(cliText.status, 0);
+    QCOMPARE(cliCsv.status, 0);
+    QCOMPARE(text, QByteArray::fromStdString(cliText.out));
+    QCOMPARE(copied, QByteArray::fromStdString(cliText.out));
+    QCOMPARE(csv, QByteArray::fromStdString(cliCsv.out));
+    // Both offsets are in the rows: 1 in winter, 2 in summer (by the zone
+    // column of the CSV, hours east of Greenwich).
+    QVERIFY(csv.contains("T12:00:00,") && csv.contains(",1\n") && csv.contains(",2\n"));
   }
 };
 

@@ -7,12 +7,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
 #include "platform/up_down.hpp"
+#include "ui/eot_table_model.hpp"
 #include "ui/main.hpp"
 
 namespace controls {
@@ -179,6 +183,39 @@ QPushButton* Button_chart(const F& form) {
 template <typename F>
 QAction* ShowChart1(const F& form) {
   return Find<QAction>(form, "ShowChart1");
+}
+
+// ---- The daily table ----
+
+// The model the list shows.
+template <typename F>
+ui::EotTableModel* TableModel(const F& form) {
+  return Find<ui::EotTableModel>(form, "TableModel");
+}
+
+// The lines the list shows, in order: the text of each of its rows.
+template <typename F>
+std::vector<std::string> TableLines(const F& form) {
+  const QAbstractItemModel* model = ListBox1(form)->model();
+  std::vector<std::string> lines;
+  for (int row = 0; row < model->rowCount(); ++row)
+    lines.push_back(model->data(model->index(row, ListBox1(form)->modelColumn())).toString()
+                        .toStdString());
+  return lines;
+}
+
+// Runs the event loop until no table run is going on; false when one still
+// is after `ms`.
+template <typename F>
+bool TableDone(const F& form, int ms = 120000) {
+  return QTest::qWaitFor([&form] { return !Form(form).TableRunning(); }, ms);
+}
+
+// Clicks Generate and runs the event loop until the table is done.
+template <typename F>
+bool GenerateTable(const F& form, int ms = 120000) {
+  Button1(form)->click();
+  return TableDone(form, ms);
 }
 
 }  // namespace controls

@@ -175,10 +175,10 @@ class AccessTest : public QObject {
     QVERIFY(w.ShowActive());
     // A shortcut presses its button as a click would, shown for a moment.
     QTest::keyClick(w.form.get(), Qt::Key_G, Qt::AltModifier);
-    QTRY_COMPARE(controls::ListBox1(w.form)->Items().Lines().size(), std::size_t{6});
+    QTRY_COMPARE(controls::TableLines(w.form).size(), std::size_t{6});
     QCOMPARE(controls::Button_Clear(w.form)->text(), QStringLiteral("Clear"));
     QTest::keyClick(w.form.get(), Qt::Key_C, Qt::AltModifier);
-    QTRY_COMPARE(controls::ListBox1(w.form)->Items().Lines().size(), std::size_t{0});
+    QTRY_COMPARE(controls::TableLines(w.form).size(), std::size_t{0});
     w.clock.moment = {2031, 7, 2, 8, 30, 0, 0};
     QTest::keyClick(w.form.get(), Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(w.Text("Edit_year"), QStringLiteral("2031"));
@@ -190,8 +190,8 @@ class AccessTest : public QObject {
     Window w;
     w.Enter("2024", "4", "15", "10", "0", "0", "0");
     controls::Edit_days_generate(w.form)->SetText("5");
-    controls::Button1(w.form)->click();
-    const auto& lines = controls::ListBox1(w.form)->Items().Lines();
+    QVERIFY(controls::GenerateTable(w.form));
+    const std::vector<std::string> lines = controls::TableLines(w.form);
     QCOMPARE(lines.size(), std::size_t{6});
     QGuiApplication::clipboard()->setText("before");
 

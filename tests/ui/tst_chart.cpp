@@ -30,7 +30,7 @@
 #include "platform/system_locale.hpp"
 #include "ui/chart_data.hpp"
 #include "ui/chart_window.hpp"
-#include "ui/eot_series.hpp"
+#include "ui/eot_table_model.hpp"
 #include "window_test_support.hpp"
 
 using window_test::Window;
@@ -58,7 +58,7 @@ class ChartTest : public QObject {
     w.clock.moment = {2026, 1, 1, 12, 0, 0, 0};
     controls::Button_Now(w.form)->click();
     controls::Edit_days_generate(w.form)->SetText(days);
-    controls::Button1(w.form)->click();
+    if (!controls::GenerateTable(w.form)) return nullptr;
     controls::Button_chart(w.form)->click();
     auto* chart = w.form->findChild<ChartWindow*>();
     if (chart != nullptr) chart->Refresh();
@@ -212,23 +212,24 @@ class ChartTest : public QObject {
 
   // ---- Following the table ----
 
-  void followsTheTableAtItsPumpsAndEmptiesOnClear() {
+  void followsTheTableAsItGrowsAndEmptiesOnClear() {
     Window w;
     ChartWindow* chart = OpenWithYear(w, "1");
     chart->show();
     QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{1});
 
-    // During a 2000-row run the chart shows the rows there are at each pump
-    // (every 1000 rows); a probe that runs whenever events run sees them.
-    std::vector<std::size_t> seen;
-    QTimer probe;
-    connect(&probe, &QTimer::timeout, this,
-            [&] { seen.push_back(chart->Plotted(ChartWindow::Curve).size()); });
-    probe.start(0);
+    // A run stopped at its first batch: the chart draws the 1000 rows made.
+    QMetaObject::Connection atFirst = connect(
+        w.form.get(), &TForm1::tableRowsAdded, this,
+        [&] { controls::Button_Clear(w.form)->click(); });
+    controls::Edit_days_generate(w.form)->SetText("3000");
+    QVERIFY(controls::GenerateTable(w.form));
+    disconnect(atFirst);
+    QCOMPARE(controls::TableLines(w.form).size(), std::size_t{1001});
+    QTRY_COMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{1000});
+
     controls::Edit_days_generate(w.form)->SetText("2000");
-    controls::Button1(w.form)->click();
-    probe.stop();
-    QVERIFY(std::find(seen.begin(), seen.end(), 1000) != seen.end());
+    QVERIFY(controls::GenerateTable(w.form));
     QCoreApplication::processEvents();
     QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{2000});
     QCOMPARE(chart->Plotted(ChartWindow::Analemma).size(), std::size_t{2000});
@@ -237,7 +238,7 @@ class ChartTest : public QObject {
     // Clear empties the list and the chart.
     controls::Button_Clear(w.form)->click();
     QCoreApplication::processEvents();
-    QCOMPARE(controls::ListBox1(w.form)->Items().Lines().size(), std::size_t{0});
+    QCOMPARE(controls::TableLines(w.form).size(), std::size_t{0});
     QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{0});
     QCOMPARE(chart->Plotted(ChartWindow::Analemma).size(), std::size_t{0});
     QCOMPARE(chart->ExtremeLabels().size(), std::size_t{0});
@@ -245,7 +246,7 @@ class ChartTest : public QObject {
 
     // A new run replaces the rows: only its own are drawn.
     controls::Edit_days_generate(w.form)->SetText("10");
-    controls::Button1(w.form)->click();
+    QVERIFY(controls::GenerateTable(w.form));
     QCoreApplication::processEvents();
     QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{10});
   }
@@ -338,7 +339,7 @@ class ChartTest : public QObject {
     w.clock.moment = {2026, 12, 31, 12, 0, 0, 0};
     controls::Button_Now(w.form)->click();
     controls::Edit_days_generate(w.form)->SetText("100000");
-    controls::Button1(w.form)->click();
+    QVERIFY(controls::GenerateTable(w.form));
     controls::Button_chart(w.form)->click();
     auto* chart = w.form->findChild<ChartWindow*>();
     chart->Refresh();
@@ -355,7 +356,7 @@ class ChartTest : public QObject {
     w.clock.moment = {2025, 12, 16, 12, 0, 0, 0};
     controls::Button_Now(w.form)->click();
     controls::Edit_days_generate(w.form)->SetText("30");
-    controls::Button1(w.form)->click();
+    QVERIFY(controls::GenerateTable(w.form));
     controls::Button_chart(w.form)->click();
     auto* chart = w.form->findChild<ChartWindow*>();
     QVERIFY(QTest::qWaitForWindowExposed(chart));
@@ -381,7 +382,7 @@ class ChartTest : public QObject {
   void eachYearLabelledOnItsOwnRows() {
     Window w;
     ChartWindow* chart = OpenWithYear(w, "1500");  // 2026-01-01 .. 2030-02-08
-    const auto& points = w.form->findChild<ui::EotSeries*>("TableSeries")->Points();
+    const auto& points = w.form->findChild<ui::EotTableModel*>("TableModel")->Points();
     QCOMPARE(points.size(), std::size_t{1500});
     std::map<int, std::pair<double, double>> years;  // year: lowest, highest
     const QDate first(2026, 1, 1);
@@ -418,7 +419,7 @@ class ChartTest : public QObject {
     emit curve->hovered(QPointF(kJan1st2026 + 3.5, 0), true);
     QVERIFY2(label->text().contains("2026-01-04"), qPrintable(label->text()));
 
-    controls::Button1(w.form)->click();  // generated again
+    QVERIFY(controls::GenerateTable(w.form));  // generated again
     QCOMPARE(label->text(), QString());
     emit curve->hovered(QPointF(kJan1st2026 + 3.5, 0), true);
     QVERIFY(!label->text().isEmpty());
@@ -448,7 +449,7 @@ class ChartTest : public QObject {
     w.clock.moment = {2026, 1, 1, 12, 0, 0, 0};
     controls::Button_Now(w.form)->click();
     controls::Edit_days_generate(w.form)->SetText("60");
-    controls::Button1(w.form)->click();
+    QVERIFY(controls::GenerateTable(w.form));
     controls::Button_chart(w.form)->click();
     auto* chart = w.form->findChild<ChartWindow*>();
     chart->Refresh();

@@ -957,7 +957,8 @@ class EntryTest : public QObject {
     const auto table = [&w] {
       w.Paste("Edit_days_generate", "365");
       QTest::mouseClick(controls::Button1(w.form), Qt::LeftButton);
-      return controls::ListBox1(w.form)->Items().Lines();
+      controls::TableDone(w.form);
+      return controls::TableLines(w.form);
     };
     const std::vector<std::string> followed = table();
     w.Type("Edit_timezone", "1");
@@ -1055,7 +1056,8 @@ class EntryTest : public QObject {
     const auto table = [&w] {
       w.Paste("Edit_days_generate", QString::number(kDays));
       QTest::mouseClick(controls::Button1(w.form), Qt::LeftButton);
-      return controls::ListBox1(w.form)->Items().Lines();
+      controls::TableDone(w.form);
+      return controls::TableLines(w.form);
     };
     const std::vector<std::string> ruled = table();
     w.Type("Edit_timezone", "1");
@@ -1110,14 +1112,16 @@ class EntryTest : public QObject {
     w.Paste("Edit_timezone", "5");
     w.Paste("Edit_days_generate", "2");
     QTest::mouseClick(controls::Button1(w.form), Qt::LeftButton);
-    const std::vector<std::string> before = controls::ListBox1(w.form)->Items().Lines();
+    QVERIFY(controls::TableDone(w.form));
+    const std::vector<std::string> before = controls::TableLines(w.form);
     QCOMPARE(before.size(), std::size_t{3});
     w.Paste(box, text);
     QCOMPARE(w.Text(box), text);
     QCOMPARE(w.form->CurrentMoment().zone, 5.0);  // the results keep zone 5
     QTest::mouseClick(controls::Button1(w.form), Qt::LeftButton);
     QCOMPARE(boxes.errors, errors);
-    QCOMPARE(controls::ListBox1(w.form)->Items().Lines(), before);
+    QVERIFY(controls::TableDone(w.form));
+    QCOMPARE(controls::TableLines(w.form), before);
   }
 
   // The zone box takes h:mm and ±hh:mm; ':' is typed and pasted there only.

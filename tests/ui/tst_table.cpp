@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTime>
 #include <QTimer>
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -63,9 +64,7 @@ class TableTest : public QObject {
   platform::ConfirmAnswer answer_ = platform::ConfirmAnswer::Yes;
   std::optional<QString> chosenFile_;  // empty optional: the user cancels
 
-  const std::vector<std::string>& Lines() const {
-    return controls::ListBox1(form_)->Items().Lines();
-  }
+  std::vector<std::string> Lines() const { return controls::TableLines(form_); }
 
   void SetMoment(std::uint16_t y, std::uint16_t mo, std::uint16_t d, std::uint16_t h,
                  std::uint16_t mi, std::uint16_t s, std::uint16_t ms = 0) {
@@ -73,10 +72,25 @@ class TableTest : public QObject {
     controls::Button_Now(form_)->click();
   }
   void SetDays(const QString& days) { controls::Edit_days_generate(form_)->SetText(days); }
-  void Generate() { controls::Button1(form_)->click(); }
+  // Clicks Generate and lets the event loop run until the table is done.
+  bool Generate() { return controls::GenerateTable(form_); }
 
-  // Runs `action` at the first pump of a table run started afterwards.
-  void AtFirstPump(std::function<void()> action) { QTimer::singleShot(0, this, action); }
+  // Runs `action` once, when the first batch of a table run started
+  // afterwards is in the list (1000 rows), with the run still going.
+  void AtFirstBatch(std::function<void()> action) {
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(form_.get(), &TForm1::tableRowsAdded, this, [once, action] {
+      QObject::disconnect(*once);
+      action();
+    });
+  }
+
+  // A table of two rows in the list, for the tests that show it is kept.
+  std::vector<std::string> KeptTable() {
+    SetDays("2");
+    if (!Generate() || Lines().size() != 3) qFatal("no table to keep");
+    return Lines();
+  }
 
   // A new window under the named locale, as the program makes it at start.
   void UseLocale(const char* name) {
@@ -123,7 +137,7 @@ class TableTest : public QObject {
   void rowsFollowTheMomentDayByDay() {
     SetMoment(2000, 1, 1, 12, 0, 0);
     SetDays("308");
-    Generate();
+    QVERIFY(Generate());
     QVERIFY(errors_.isEmpty());
     QCOMPARE(Lines().size(), std::size_t{309});
     QCOMPARE(Row(0), std::string(evaluation::kTableHeader));
@@ -144,14 +158,14 @@ class TableTest : public QObject {
 
   void emptyDayCountBecomesThirty() {
     SetDays("");
-    Generate();
+    QVERIFY(Generate());
     QCOMPARE(controls::Edit_days_generate(form_)->Text(), QString("30"));
     QCOMPARE(Lines().size(), std::size_t{31});
   }
 
   void zeroDaysGivesTheHeaderOnly() {
     SetDays("0");
-    Generate();
+    QVERIFY(Generate());
     QCOMPARE(Lines().size(), std::size_t{1});
     QVERIFY(!controls::Button_save(form_)->isEnabled());
     QVERIFY(!controls::Save1(form_)->isEnabled());
@@ -173,10 +187,10 @@ class TableTest : public QObject {
     QFETCH(int, minute);
     QFETCH(int, second);
     QFETCH(bool, accepted);
-    controls::ListBox1(form_)->Items().Add("kept");
+    const std::vector<std::string> kept = KeptTable();
     SetMoment(1899, 12, day, hour, minute, second);
     SetDays("2");
-    Generate();
+    QVERIFY(Generate());
     QVERIFY(errors_.isEmpty());
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
     if (accepted) {
@@ -185,7 +199,7 @@ class TableTest : public QObject {
       QCOMPARE(Lines()[1].substr(0, 22), std::string("00:00:00    1899-12-30"));
     } else {
       QCOMPARE(messages_, QStringList{"The date must be higher then  30/12/1899"});
-      QCOMPARE(Lines(), std::vector<std::string>{"kept"});
+      QCOMPARE(Lines(), kept);
     }
   }
 
@@ -197,23 +211,24 @@ class TableTest : public QObject {
   }
   void yearsOutsideTheDateRangeAreAnError() {
     QFETCH(QString, year);
-    controls::ListBox1(form_)->Items().Add("kept");
+    const std::vector<std::string> kept = KeptTable();
+    controls::Button_save(form_)->setEnabled(false);
     controls::Edit_year(form_)->SetText(year);
     errors_.clear();
-    Generate();
+    QVERIFY(Generate());
     QCOMPARE(errors_, QStringList{"Invalid argument to date encode."});
-    QCOMPARE(Lines(), std::vector<std::string>{"kept"});
+    QCOMPARE(Lines(), kept);
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
     QVERIFY(!controls::Button_save(form_)->isEnabled());
   }
 
   // Refused before anything is cleared: the list keeps what it held.
   void dayCountBeyondTheIntegerRangeIsAnError() {
-    controls::ListBox1(form_)->Items().Add("kept");
+    const std::vector<std::string> kept = KeptTable();
     SetDays("99999999999");
-    Generate();
+    QVERIFY(Generate());
     QCOMPARE(errors_, QStringList{"'99999999999' is not a valid integer value."});
-    QCOMPARE(Lines(), std::vector<std::string>{"kept"});
+    QCOMPARE(Lines(), kept);
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
   }
 
@@ -222,19 +237,64 @@ class TableTest : public QObject {
     QCOMPARE(controls::Edit_days_generate(form_)->Text(), QString("123"));
   }
 
+  // Generate returns at once: the rows are computed off the window's thread
+  // and come in batches while the event loop runs (1000 rows, then twice as
+  // many each time), the list growing with each, and the button reads "Stop"
+  // until the last is in.
+  void rowsArriveWhileTheEventLoopRuns() {
+    SetDays("8500");
+    QSignalSpy ended(form_.get(), &TForm1::tableRunEnded);
+    std::vector<std::size_t> shownAtEachBatch;
+    QList<QList<qint64>> progress;
+    connect(form_.get(), &TForm1::tableRowsAdded, this, [&](qint64 done, qint64 total) {
+      shownAtEachBatch.push_back(Lines().size());
+      progress.append({done, total});
+    });
+    controls::Button1(form_)->click();
+    QVERIFY(form_->TableRunning());
+    QCOMPARE(controls::Button_Clear(form_)->text(), QString("Stop"));
+    QCOMPARE(Lines(), std::vector<std::string>{std::string(evaluation::kTableHeader)});
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 60000);
+    QVERIFY(!form_->TableRunning());
+    // 1000 + 2000 + 4000 rows, then the 1500 left.
+    QCOMPARE(shownAtEachBatch, (std::vector<std::size_t>{1001, 3001, 7001, 8501}));
+    QCOMPARE(progress, (QList<QList<qint64>>{{1000, 8500}, {3000, 8500}, {7000, 8500},
+                                             {8500, 8500}}));
+    QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
+    // 2024-03-15 + 8499 days (Python's datetime): 2047-06-22.
+    QCOMPARE(Row(8500).substr(0, 22), std::string("10:00:00    2047-06-22"));
+  }
+
+  // While a run goes on, the Clear button reads "Stop" and clears nothing:
+  // the rows made stay; pressed again once the run has ended, it clears.
+  void clearDuringARunStopsAndKeepsTheRows() {
+    SetDays("5000");
+    std::vector<std::string> atStop;
+    AtFirstBatch([&] {
+      atStop = Lines();
+      controls::Button_Clear(form_)->click();
+    });
+    QVERIFY(Generate());
+    QCOMPARE(atStop.size(), std::size_t{1001});
+    QCOMPARE(Lines(), atStop);
+    QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
+    controls::Button_Clear(form_)->click();
+    QVERIFY(Lines().empty());
+  }
+
   void stopDuringTheFirstThousandRowsEndsAtOneThousand() {
     SetDays("2500");
     bool stopRead = false;
     bool progressShown = false;
     QString progressText;
-    AtFirstPump([&] {
+    AtFirstBatch([&] {
       stopRead = controls::Button_Clear(form_)->text() == "Stop";
       const auto* progress = form_->findChild<QLabel*>("Label_progress");
       progressShown = progress != nullptr && !progress->isHidden();
       if (progress != nullptr) progressText = progress->text();
       controls::Button_Clear(form_)->click();
     });
-    Generate();
+    QVERIFY(Generate());
     QVERIFY(stopRead);
     QVERIFY(progressShown);
     QCOMPARE(progressText, QStringLiteral("1000 of 2500 days (40%)"));
@@ -244,7 +304,7 @@ class TableTest : public QObject {
   }
 
   // The progress of the longest table a date allows is read whole, at its
-  // first pump and as it will stand at its end (its label does not grow as
+  // first batch and as it will stand at its end (its label does not grow as
   // the run goes), inside the window, under en_US and de_DE.
   void progressOfTheLongestTableFitsItsLabel_data() {
     QTest::addColumn<QString>("locale");
@@ -258,7 +318,7 @@ class TableTest : public QObject {
     SetDays("2958465");
     QString shown;
     QStringList faults;
-    AtFirstPump([&] {
+    AtFirstBatch([&] {
       const auto* progress = form_->findChild<QLabel*>("Label_progress");
       if (progress == nullptr) {
         faults << "no progress";
@@ -278,7 +338,7 @@ class TableTest : public QObject {
       }
       controls::Button_Clear(form_)->click();
     });
-    Generate();
+    QVERIFY(Generate());
     QCOMPARE(shown, QStringLiteral("1000 of 2958465 days (0%)"));
     QCOMPARE(faults, QStringList());
     QCOMPARE(Lines().size(), std::size_t{1001});
@@ -286,7 +346,7 @@ class TableTest : public QObject {
 
   void runNotStoppedEndsWithAllRows() {
     SetDays("2500");
-    Generate();
+    QVERIFY(Generate());
     QCOMPARE(Lines().size(), std::size_t{2501});
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
   }
@@ -295,13 +355,13 @@ class TableTest : public QObject {
   // table of consecutive days, from the second run's moment.
   void generatePressedDuringARunStartsANewTable() {
     SetDays("2500");
-    AtFirstPump([&] {
+    AtFirstBatch([&] {
       // The nested run starts from a moment one day later.
       clock_.moment = {2024, 3, 16, 10, 0, 0, 250};
       controls::Button_Now(form_)->click();
       controls::Button1(form_)->click();
     });
-    Generate();
+    QVERIFY(Generate());
     QVERIFY(errors_.isEmpty());
     QCOMPARE(Lines().size(), std::size_t{1 + 2500});
     QCOMPARE(Lines()[0], std::string(evaluation::kTableHeader));
@@ -314,11 +374,11 @@ class TableTest : public QObject {
   // Row 1000 is 2000-03-20 06:00 at zone 0, that is 06h UT (-7.448946 min);
   // row 1001 is 2000-03-21 06:00 at zone 18, that is 2000-03-20 12h UT
   // (-7.374395 min). The time and date texts stay those of the local moment.
-  void zoneChangeTakesEffectAfterThePump() {
+  void zoneChangeTakesEffectFromTheNextBatch() {
     SetMoment(1997, 6, 25, 6, 0, 0);  // 999 days before 2000-03-20
     SetDays("1500");
-    AtFirstPump([&] { controls::Edit_timezone(form_)->SetText("18"); });
-    Generate();
+    AtFirstBatch([&] { controls::Edit_timezone(form_)->SetText("18"); });
+    QVERIFY(Generate());
     QVERIFY(errors_.isEmpty());
     QCOMPARE(Row(1000), std::string("06:00:00    2000-03-20     -07 26.936"));
     QCOMPARE(Row(1001), std::string("06:00:00    2000-03-21     -07 22.463"));
@@ -331,15 +391,16 @@ class TableTest : public QObject {
     SetMoment(2023, 12, 20, 17, 45, 30, 250);
     controls::Edit_timezone(form_)->SetText("5.5");
     SetDays("4321");
-    Generate();
+    QVERIFY(Generate());
     QVERIFY(errors_.isEmpty());
-    QCOMPARE(Lines().size(), std::size_t{4322});
+    const std::vector<std::string> lines = Lines();
+    QCOMPARE(lines.size(), std::size_t{4322});
     double moment = evaluation::TableStart(2023, 12, 20, 17, 45, 30, 250);
-    for (std::size_t k = 1; k < Lines().size(); ++k, moment += 1) {
+    for (std::size_t k = 1; k < lines.size(); ++k, moment += 1) {
       const platform::DateTimeParts l = platform::DecodeDateTime(moment);
       const evaluation::Evaluation day =
           evaluation::Evaluate({l.year, l.month, l.day, l.hour, l.minute, l.second, 5.5});
-      QCOMPARE(Row(k), evaluation::TableRow(moment, day.equationOfTime, locale_));
+      QCOMPARE(lines[k], evaluation::TableRow(moment, day.equationOfTime, locale_));
     }
   }
 
@@ -352,35 +413,38 @@ class TableTest : public QObject {
   void generateAfterStopOrClearRunsToTheEnd() {
     QFETCH(bool, stop);
     SetDays(stop ? "2500" : "3");
-    if (stop) AtFirstPump([&] { controls::Button_Clear(form_)->click(); });
-    Generate();
+    if (stop) AtFirstBatch([&] { controls::Button_Clear(form_)->click(); });
+    QVERIFY(Generate());
     QCOMPARE(Lines().size(), std::size_t{stop ? 1001u : 4u});
     if (!stop) controls::Button_Clear(form_)->click();
     SetDays("2500");
-    Generate();
+    QVERIFY(Generate());
     QVERIFY(errors_.isEmpty());
     QCOMPARE(Lines().size(), std::size_t{2501});
     QCOMPARE(Row(2500).substr(0, 22), std::string("10:00:00    2031-01-17"));
   }
 
-  // Two user actions served in one pump of a run, each failing: each is an
-  // action of its own, and each shows its report; the run goes on.
-  void twoFailuresInOnePumpAreBothReported() {
+  // Two user actions while a run goes on (queued together, served one after
+  // the other by the event loop), each failing: each is an action of its
+  // own, and each shows its report; the run goes on.
+  void twoFailuresDuringARunAreBothReported() {
     QTemporaryDir dir;
     SetDays("1");
-    Generate();  // Save is enabled from the first run on
+    QVERIFY(Generate());  // Save is enabled from the first run on
     SetDays("2500");
     const QString first = dir.filePath("no/such/folder/a.txt");
     const QString second = dir.filePath("nor/this/one/b.txt");
-    AtFirstPump([&] {
-      chosenFile_ = first;
-      controls::Button_save(form_)->click();
+    AtFirstBatch([&] {
+      QTimer::singleShot(0, this, [&] {
+        chosenFile_ = first;
+        controls::Button_save(form_)->click();
+      });
+      QTimer::singleShot(0, this, [&] {
+        chosenFile_ = second;
+        controls::Save1(form_)->trigger();
+      });
     });
-    AtFirstPump([&] {
-      chosenFile_ = second;
-      controls::Save1(form_)->trigger();
-    });
-    Generate();
+    QVERIFY(Generate());
     QCOMPARE(errors_, (QStringList{"Cannot create file " + first + ": No such file or directory.",
                                    "Cannot create file " + second +
                                        ": No such file or directory."}));
@@ -411,13 +475,15 @@ class TableTest : public QObject {
     QFETCH(int, days);
     QFETCH(bool, fits);
     QTemporaryDir dir;
-    controls::ListBox1(form_)->Items().Add("kept");
+    const std::vector<std::string> kept = KeptTable();
+    controls::Button_save(form_)->setEnabled(false);
+    controls::Save1(form_)->setEnabled(false);
     SetMoment(static_cast<std::uint16_t>(start.year()), static_cast<std::uint16_t>(start.month()),
               static_cast<std::uint16_t>(start.day()), static_cast<std::uint16_t>(time.hour()),
               static_cast<std::uint16_t>(time.minute()), static_cast<std::uint16_t>(time.second()));
     SetDays(QString::number(days));
     const std::uint64_t computed = form_->ComputeCount();
-    Generate();
+    QVERIFY(Generate());
     QCOMPARE(errors_, QStringList());
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
     const qint64 most = start.daysTo(QDate(9999, 12, 31)) + 1;
@@ -427,7 +493,7 @@ class TableTest : public QObject {
                                       " run past 9999-12-31, the last day a table can show: at "
                                       "most " +
                                       QString::number(most) + " days from that date."});
-      QCOMPARE(Lines(), std::vector<std::string>{"kept"});
+      QCOMPARE(Lines(), kept);
       QVERIFY(!controls::Button_save(form_)->isEnabled());
       QCOMPARE(form_->ComputeCount(), computed);
       return;
@@ -475,16 +541,16 @@ class TableTest : public QObject {
     QCOMPARE(marked.color(QPalette::Base), QColor(255, 224, 160));
     // A marked table first, so that a later one shows its marks are gone.
     SetDays("2");
-    Generate();
+    QVERIFY(Generate());
     SetMoment(static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
               static_cast<std::uint16_t>(day), 12, 0, 0);
     SetDays(QString::number(days));
-    Generate();
+    QVERIFY(Generate());
     QCOMPARE(errors_, QStringList());
-    const platform::LineListModel& model = controls::ListBox1(form_)->Items();
+    const QAbstractItemModel& model = *controls::ListBox1(form_)->model();
     QCOMPARE(model.rowCount(), 1 + days);
     for (int row = 0; row <= days; ++row) {
-      const QModelIndex at = model.index(row);
+      const QModelIndex at = model.index(row, 0);
       const bool beyond = firstMarked != 0 && row >= firstMarked;
       if (beyond) {
         QCOMPARE(model.data(at, Qt::BackgroundRole).value<QColor>(),
@@ -499,43 +565,51 @@ class TableTest : public QObject {
         QVERIFY(!model.data(at, Qt::ToolTipRole).isValid());
       }
     }
-    // Cleared, nothing stays marked for the next lines.
+    // Cleared, nothing stays, marks included.
     controls::Button_Clear(form_)->click();
-    controls::ListBox1(form_)->Items().Add("line");
-    QVERIFY(!model.data(model.index(0), Qt::BackgroundRole).isValid());
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(!model.data(model.index(0, 0), Qt::BackgroundRole).isValid());
   }
 
   void fullListEndsTheRunWithItsRowsIntact() {
-    controls::ListBox1(form_)->Items().SetLimit(11);
+    controls::TableModel(form_)->SetLimit(11);
     SetDays("30");
-    Generate();
+    QVERIFY(Generate());
     QCOMPARE(errors_, QStringList{"Unable to insert a line."});
     QCOMPARE(Lines().size(), std::size_t{11});
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
   }
 
-  // A close stops the run; the window closes right after the pump that
-  // served it, with no message.
-  void closeDuringARunStopsItAtThePump() {
+  // A close during a run stops it: the window closes, the rows made stay,
+  // no message is shown, and the window goes (its worker thread with it)
+  // without waiting for anything the run had asked for.
+  void closeDuringARunStopsIt() {
     form_->show();
     SetDays("2500");
-    bool stillOpenInPump = false;
-    AtFirstPump([&] {
+    bool runningAtClose = false;
+    AtFirstBatch([&] {
+      runningAtClose = form_->TableRunning();
       form_->close();
-      stillOpenInPump = form_->isVisible();
     });
-    Generate();
-    QVERIFY(stillOpenInPump);
-    QCOMPARE(Lines().size(), std::size_t{1001});
+    QVERIFY(Generate());
+    QVERIFY(runningAtClose);
     QVERIFY(!form_->isVisible());
+    QCOMPARE(Lines().size(), std::size_t{1001});
+    QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
     QVERIFY(errors_.isEmpty());
     QVERIFY(messages_.isEmpty());
+    // Gone while a run is under way: nothing arrives afterwards.
+    SetDays("2500");
+    controls::Button1(form_)->click();
+    QVERIFY(form_->TableRunning());
+    form_.reset();
+    QTest::qWait(50);
   }
 
   void clearAfterARunEmptiesTheListAndSaveWritesNothing() {
     QTemporaryDir dir;
     SetDays("3");
-    Generate();
+    QVERIFY(Generate());
     controls::Button_Clear(form_)->click();
     QVERIFY(Lines().empty());
     QVERIFY(controls::Button_save(form_)->isEnabled());
@@ -558,7 +632,7 @@ class TableTest : public QObject {
     QFETCH(QString, written);
     QTemporaryDir dir;
     SetDays("2");
-    Generate();
+    QVERIFY(Generate());
     chosenFile_ = dir.filePath(typed);
     controls::Button_save(form_)->click();
     QVERIFY(errors_.isEmpty());
@@ -574,7 +648,7 @@ class TableTest : public QObject {
   void headerOnlyListSavesOneLine() {
     QTemporaryDir dir;
     SetDays("0");
-    Generate();
+    QVERIFY(Generate());
     controls::Button_save(form_)->setEnabled(true);  // enabled by an earlier run in real use
     chosenFile_ = dir.filePath("header");
     controls::Button_save(form_)->click();
@@ -603,7 +677,7 @@ class TableTest : public QObject {
     UseLocale(qPrintable(locale));
     SetMoment(static_cast<std::uint16_t>(year), 1, 1, 12, 0, 0);
     SetDays("1");
-    Generate();
+    QVERIFY(Generate());
     QVERIFY(errors_.isEmpty());
     QCOMPARE(Lines().size(), std::size_t{2});
     const QString row = QString::fromStdString(Row(1));
@@ -628,7 +702,7 @@ class TableTest : public QObject {
     UseLocale(qPrintable(locale));
     SetMoment(2000, 1, 1, 12, 0, 0);
     SetDays("1");
-    Generate();
+    QVERIFY(Generate());
     chosenFile_ = dir.filePath("table");
     controls::Button_save(form_)->click();
     QVERIFY(errors_.isEmpty());
@@ -650,7 +724,7 @@ class TableTest : public QObject {
     const QByteArray old("an older and longer table that must survive a No\r\n");
     QVERIFY(WriteAll(path, old));
     SetDays("1");
-    Generate();
+    QVERIFY(Generate());
     answer_ = static_cast<platform::ConfirmAnswer>(answer);
     chosenFile_ = dir.filePath("old");  // ".txt" is added before the existence test
     controls::Button_save(form_)->click();
@@ -661,7 +735,7 @@ class TableTest : public QObject {
   void cancelledDialogWritesNothing() {
     QTemporaryDir dir;
     SetDays("1");
-    Generate();
+    QVERIFY(Generate());
     chosenFile_.reset();
     controls::Button_save(form_)->click();
     QVERIFY(QDir(dir.path()).isEmpty());
@@ -689,7 +763,7 @@ class TableTest : public QObject {
       error = QStringLiteral("Stream write error: No space left on device.");
     }
     SetDays(fullDisk ? "300" : "1");
-    Generate();
+    QVERIFY(Generate());
     const auto lines = Lines();
     chosenFile_ = path;
     controls::Button_save(form_)->click();
@@ -706,7 +780,7 @@ class TableTest : public QObject {
   void clipboardHoldsTheSavedBytes() {
     QTemporaryDir dir;
     SetDays("5");
-    Generate();
+    QVERIFY(Generate());
     chosenFile_ = dir.filePath("t.txt");
     controls::Button_save(form_)->click();
     controls::CopytoClipboard1(form_)->trigger();

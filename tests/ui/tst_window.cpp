@@ -415,7 +415,7 @@ class WindowTest : public QObject {
     QCOMPARE(controls::Save1(f)->text(), QStringLiteral("Save"));
     QCOMPARE(controls::CopytoClipboard1(f)->text(), QStringLiteral("Copy to Clipboard"));
     QCOMPARE(controls::ListBox1(f)->PopupMenu(), controls::PopupMenu1(f));
-    QCOMPARE(controls::ListBox1(f)->Items().Lines().size(), 0u);
+    QCOMPARE(controls::TableLines(f).size(), 0u);
     QVERIFY(!controls::Timer1(f)->isActive());
     QCOMPARE(controls::Timer1(f)->interval(), 1000);
     QVERIFY(!controls::CheckBox_Real_Time(f)->isChecked());

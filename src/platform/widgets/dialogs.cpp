@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -194,20 +193,6 @@ void Dispatch(const std::function<void()>& handler) {
   } catch (...) {
     ReportOncePerAction(TranslatedMessage(QStringLiteral("Unknown error")));
   }
-}
-
-void ProcessMessages() {
-  // Each event served here is a user action of its own, also while a long
-  // handler (the table run) is itself one action still running.
-  const int depth = std::exchange(State().dispatchDepth, 0);
-  const bool reported = std::exchange(State().actionReported, false);
-  // One pass over everything that is waiting, user input included. A quit
-  // request served here (QCoreApplication::exit, or quit() once every window
-  // agreed to close) sets the exit flag of the running main loop; the flag is
-  // read when control is back in that loop, so the request is not lost.
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  State().dispatchDepth = depth;
-  State().actionReported = reported;
 }
 
 }  // namespace platform

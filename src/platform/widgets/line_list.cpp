@@ -191,25 +191,19 @@ void LineListModel::Clear() {
 
 ListBox::ListBox(QWidget* parent) : QListView(parent) {
   setUniformItemSizes(true);  // row geometry from one item's size hint
-  // Every insertion makes QListView restart its layout from the first row.
-  // Laid out in one pass, that is a pass over the whole list at each pump of
-  // a running table, quadratic in its length; in batches, each pump lays out
-  // at most one batch, and the rest follows batch by batch once the event
-  // loop is idle.
-  setLayoutMode(QListView::Batched);
-  setBatchSize(kLayoutBatch);
+  // Every insertion makes QListView lay its rows out anew from the first.
+  // In one pass (a pass over the rows' positions, uniform in size), so that
+  // the rows a running table has added are shown as they come: laid out in
+  // batches, the view would show none until its last batch was laid out,
+  // which a run that keeps adding rows never lets happen. A running table
+  // adds its rows in few, growing batches, so the passes stay few.
+  setLayoutMode(QListView::SinglePass);
   setItemDelegate(new LineDelegate(this));
   // A table reads left to right in every language: under a right-to-left
   // application the rows would otherwise hug the right edge.
   setLayoutDirection(Qt::LeftToRight);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setModel(&model_);
-}
-
-ListBox::~ListBox() {
-  // The model is a member and goes before the view's base: detach it first.
-  setModel(nullptr);
 }
 
 void ListBox::SetPopupMenu(QMenu* menu) { popup_ = menu; }

@@ -1,4 +1,4 @@
-// Message boxes, the error report, the dispatch error boundary and the pump.
+// Message boxes, the error report and the dispatch error boundary.
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
@@ -259,67 +259,10 @@ class DialogsTest : public QObject {
     QCOMPARE(boxes.errors, (QStringList{"inner failed.", "next failed."}));
   }
 
-  // Events served by a pump inside a long action are actions of their own.
-  void actionsInsideAPumpReportTheirOwnErrors() {
-    RecordedBoxes boxes;
-    QObject receiver;
-    platform::Dispatch([&] {
-      for (const char* text : {"first served", "second served"}) {
-        QMetaObject::invokeMethod(
-            &receiver,
-            [text] { platform::Dispatch([text] { throw std::runtime_error(text); }); },
-            Qt::QueuedConnection);
-        platform::ProcessMessages();
-      }
-      throw std::runtime_error("pumping action failed");
-    });
-    QCOMPARE(boxes.errors,
-             (QStringList{"first served.", "second served.", "pumping action failed."}));
-  }
-
   void emptyHandler() {
     RecordedBoxes boxes;
     platform::Dispatch({});
     QVERIFY(boxes.errors.isEmpty());
-  }
-
-  void processMessagesRunsPending() {
-    QObject receiver;
-    int queued = 0;
-    bool timerFired = false;
-    QMetaObject::invokeMethod(&receiver, [&] { ++queued; }, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(&receiver, [&] { ++queued; }, Qt::QueuedConnection);
-    QTimer::singleShot(0, &receiver, [&] { timerFired = true; });
-    platform::ProcessMessages();
-    QCOMPARE(queued, 2);
-    QVERIFY(timerFired);
-  }
-
-  // A quit that arrives inside the pump ends the main loop once the handler
-  // that pumped has returned, not before and not never. Runs last: it runs
-  // the application's own loop.
-  void quitInsidePumpIsHonouredLater() {
-    bool handlerFinished = false;
-    bool quitSeenInPump = false;
-    QObject receiver;
-    QTimer::singleShot(0, &receiver, [&] {
-      const auto quit = [&] {
-        quitSeenInPump = true;
-        QCoreApplication::quit();
-      };
-      QMetaObject::invokeMethod(&receiver, quit, Qt::QueuedConnection);
-      platform::ProcessMessages();
-      handlerFinished = true;  // the handler goes on after the pump
-    });
-    // Watchdog: a lost quit would leave exec() running.
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    watchdog.start(20000);
-    const int code = QCoreApplication::exec();
-    QVERIFY(quitSeenInPump);
-    QVERIFY(handlerFinished);
-    QCOMPARE(code, 0);
   }
 };
 

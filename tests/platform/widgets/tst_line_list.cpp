@@ -163,8 +163,9 @@ class LineListTest : public QObject {
     QFETCH(int, limit);
     QFETCH(int, adds);
     QFETCH(int, kept);
+    LineListModel model;
     ListBox list;
-    LineListModel& model = list.Items();
+    list.setModel(&model);
     model.SetLimit(static_cast<std::size_t>(limit));
     QStringList errors;
     for (int i = 0; i < adds; ++i) {
@@ -222,8 +223,9 @@ class LineListTest : public QObject {
     QFETCH(int, before);
     QFETCH(int, batch);
     QFETCH(int, kept);
+    LineListModel model;
     ListBox list;
-    LineListModel& model = list.Items();
+    list.setModel(&model);
     model.SetLimit(static_cast<std::size_t>(limit));
     for (int i = 0; i < before; ++i) model.Add(Row(i));
     std::vector<std::string> lines;
@@ -270,30 +272,34 @@ class LineListTest : public QObject {
   }
 
   void clearRemovesEverything() {
+    LineListModel items;
     ListBox list;
-    for (int i = 0; i < 5; ++i) list.Items().Add(Row(i));
+    list.setModel(&items);
+    for (int i = 0; i < 5; ++i) items.Add(Row(i));
     list.setCurrentIndex(list.model()->index(4, 0));
-    list.Items().Clear();
-    QCOMPARE(list.Items().rowCount(), 0);
-    QVERIFY(list.Items().Lines().empty());
+    items.Clear();
+    QCOMPARE(items.rowCount(), 0);
+    QVERIFY(items.Lines().empty());
     QVERIFY(!list.currentIndex().isValid());
-    list.Items().Add(Row(7));
-    QCOMPARE(list.Items().Lines(), std::vector<std::string>{Row(7)});
+    items.Add(Row(7));
+    QCOMPARE(items.Lines(), std::vector<std::string>{Row(7)});
   }
 
-  // A long table as the window builds it: one line at a time, pumping every
-  // 1000 lines while the list is on screen.
+  // A long table while the list is on screen: one line at a time, the event
+  // loop running after every 1000 lines, as batches arrive in a running table.
   void longTableOnScreen() {
+    LineListModel items;
     ListBox list;
+    list.setModel(&items);
     list.resize(632, 210);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     const int lines = 100'000;
     for (int i = 0; i < lines; ++i) {
-      list.Items().Add(Row(i));
-      if ((i + 1) % 1000 == 0) platform::ProcessMessages();
+      items.Add(Row(i));
+      if ((i + 1) % 1000 == 0) QCoreApplication::processEvents();
     }
-    platform::ProcessMessages();
+    QCoreApplication::processEvents();
     QCOMPARE(list.model()->rowCount(), lines);
     const QModelIndex last = list.model()->index(lines - 1, 0);
     // The view finishes its layout batch by batch once the loop is idle.
@@ -304,9 +310,11 @@ class LineListTest : public QObject {
   }
 
   void itemHeight() {
+    LineListModel items;
     ListBox list;
-    list.Items().Add(Row(1));
-    list.Items().Add(Row(2));
+    list.setModel(&items);
+    items.Add(Row(1));
+    items.Add(Row(2));
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     const int expected = std::max(ListBox::kItemHeight, QFontMetrics(list.font()).height());
@@ -325,8 +333,10 @@ class LineListTest : public QObject {
   void popupMenu() {
     QFETCH(bool, withMenu);
     QFETCH(bool, menuDeleted);
+    LineListModel items;
     ListBox list;
-    list.Items().Add(Row(1));
+    list.setModel(&items);
+    items.Add(Row(1));
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     auto* menu = new QMenu;
@@ -378,13 +388,15 @@ class LineListTest : public QObject {
     if (rightToLeftApplication) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     RecordingStyle style;
     {
-      ListBox list;
+      LineListModel items;
+    ListBox list;
+    list.setModel(&items);
       list.setStyle(&style);
       list.resize(500, 100);
-      for (const std::string& row : rows) list.Items().Add(row);
+      for (const std::string& row : rows) items.Add(row);
       list.grab();  // draws every row
       QCOMPARE(list.layoutDirection(), Qt::LeftToRight);
-      QCOMPARE(list.Items().Lines(), rows);  // what Save and Copy take
+      QCOMPARE(items.Lines(), rows);  // what Save and Copy take
       QCOMPARE(style.drawn.size() >= rows.size(), true);
       for (std::size_t i = 0; i < rows.size(); ++i) {
         const QString line = QString::fromUtf8(rows[i]);

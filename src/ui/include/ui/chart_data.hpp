@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/locale_settings.hpp"
-#include "ui/eot_series.hpp"
+#include "ui/eot_table_model.hpp"
 
 namespace ui::chart {
 

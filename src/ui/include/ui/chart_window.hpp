@@ -15,7 +15,7 @@
 #include "platform/locale_settings.hpp"
 #include "platform/save_dialog.hpp"
 #include "ui/chart_data.hpp"
-#include "ui/eot_series.hpp"
+#include "ui/eot_table_model.hpp"
 
 class QChart;
 class QChartView;
@@ -40,7 +40,7 @@ class ChartWindow : public QWidget {
   using MomentSource = std::function<std::optional<EotPoint>()>;
 
   // `series` and `locale` must outlive the window.
-  ChartWindow(const EotSeries& series, const platform::LocaleSettings& locale,
+  ChartWindow(const EotTableModel& series, const platform::LocaleSettings& locale,
               MomentSource moment, QWidget* parent = nullptr);
   ~ChartWindow() override;
 
@@ -90,7 +90,7 @@ class ChartWindow : public QWidget {
   void RefreshMoment();
   void ShowHover(View view, QPointF value, bool state);
 
-  const EotSeries& series_;
+  const EotTableModel& series_;
   // The user's locale, its short date with the year in full: a chart may span
   // centuries, as the table does.
   const platform::LocaleSettings locale_;

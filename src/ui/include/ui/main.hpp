@@ -2,6 +2,7 @@
 // The main window of Kestrovalunde and its handlers.
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "evaluation/moment.hpp"
@@ -27,7 +28,9 @@ class ListBox;
 
 namespace ui {
 class ChartWindow;
-class EotSeries;
+class EotTableModel;
+class TableWorker;
+struct TableBatch;
 }  // namespace ui
 
 class TForm1 : public QWidget {
@@ -58,8 +61,9 @@ class TForm1 : public QWidget {
   // How many times the results have been computed: once per change.
   std::uint64_t ComputeCount() const;
 
-  // True while a table run is in progress (possibly nested).
-  bool TableRunning() const { return tableRuns_ > 0; }
+  // True while a table run is in progress: its rows are being computed off
+  // this thread and added to the table as they come.
+  bool TableRunning() const { return tableRun_ != nullptr; }
 
   // The Save dialog: its filter, and the name last chosen (with the extension
   // Save added).
@@ -69,6 +73,10 @@ class TForm1 : public QWidget {
   // Once, just after the window's first paint: work that the first sight of
   // the window need not wait for starts here.
   void firstPainted();
+  // A batch of a table run is in the table: `done` of `total` rows.
+  void tableRowsAdded(qint64 done, qint64 total);
+  // A table run has ended: finished, stopped, replaced, closed or failed.
+  void tableRunEnded();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -118,8 +126,8 @@ class TForm1 : public QWidget {
   QPushButton* Button_about;
   QPushButton* Button_chart;
   QAction* ShowChart1;
-  // The table's rows as numbers, for the chart: appended beside each list line.
-  ui::EotSeries* TableSeries;
+  // The table: the one model the list, the chart, Save and Copy read.
+  ui::EotTableModel* TableModel;
   ui::ChartWindow* Chart = nullptr;  // made at its first showing
 
   // ---- The current moment (local civil time) and its results ----
@@ -181,6 +189,8 @@ class TForm1 : public QWidget {
   void BuildGroupBox();
   void BindHandlers();
   void SetTabOrder();
+  // The table's model, shown by the list, and the worker that computes its rows.
+  void BuildTable();
   void BuildChartControls();
   void SetUpAccess();
   // Reads a digit box's value, clamped to `highest`, into the moment.
@@ -201,11 +211,22 @@ class TForm1 : public QWidget {
   bool painted_ = false;              // the window has been painted once
 
   // ---- Table run state ----
+  struct TableRun;
+  // Asks the worker for the run's next batch, in the zone as it stands now.
+  void RequestTableBatch();
+  // Adds a batch of run `id` to the table (nothing once that run has ended)
+  // and asks for the next; throws the error of a row that failed.
+  void TableBatchArrived(std::uint64_t id, ui::TableBatch batch);
+  // Ends the run in progress, if there is one: its rows stay, the batch being
+  // computed is dropped.
   void EndTableRun();
+  // Cancels the run in progress without touching a widget (the window is going).
+  void EndTableRunQuietly();
   void ShowTableProgress(std::int64_t done, std::int64_t total);
-  int tableRuns_ = 0;           // nesting depth of Button1Click runs
-  std::uint64_t latestRun_ = 0;  // number of the newest Button1Click run
-  bool closePending_ = false;   // a close request waits for the run to end
+  // (Shared pointers: their types are complete only where the table is made.)
+  std::shared_ptr<TableRun> tableRun_;  // none while no table is being made
+  std::uint64_t tableRunIds_ = 0;       // the number of the newest run
+  std::shared_ptr<ui::TableWorker> tableWorker_;
   QLabel* progress_ = nullptr;  // share of rows done, shown during long runs
 
   // ---- Room for the zone box's text (FitZoneBox) ----

@@ -1,17 +1,22 @@
 #pragma once
 // Pieces the main window's source files share; no part of the window's
 // surface for its callers.
-#include <string>
+#include <cstddef>
 #include <vector>
 
 namespace platform {
 class EditBox;
 struct LocaleSettings;
 }  // namespace platform
+namespace ui {
+class EotTableModel;
+}  // namespace ui
 
-// Puts `lines` on the clipboard as plain text, each followed by CR LF as Save
-// writes them; no lines leave the clipboard untouched.
-void CopyLinesToClipboard(const std::vector<std::string>& lines);
+// Puts the table's `lines` (0: the header; all of them when `lines` is empty)
+// on the clipboard as plain text, each followed by CR LF as Save writes them;
+// an empty table leaves the clipboard untouched.
+void CopyTableToClipboard(const ui::EotTableModel& table,
+                          const std::vector<std::size_t>& lines = {});
 
 // The text filter of the days box: rewrites `edit` with the kept
 // characters of its text (see ui::DigitsOnly), the

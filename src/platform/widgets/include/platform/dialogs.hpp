@@ -43,10 +43,4 @@ ConfirmAnswer ConfirmYesNo(const QString& text);
 // Dispatch with everything nested in it) shows at most one error report.
 void Dispatch(const std::function<void()>& handler);
 
-// Lets every pending event of the GUI thread run, then returns. Each event
-// served there is a user action of its own (see Dispatch). A request to
-// quit the application that is served in here is kept: the main loop ends
-// once control is back in it.
-void ProcessMessages();
-
 }  // namespace platform

@@ -78,21 +78,18 @@ class LineListModel : public QAbstractListModel {
 // changes: the list's lines, saved and copied, keep their bytes.
 QString LeftToRightDisplay(const QString& line);
 
-// Shows the lines in rows of kItemHeight pixels (taller only when the font
-// needs it) and, given a menu, shows that menu on a right click or the menu key.
-// The rows are laid out left to right (LeftToRightDisplay) also where the
-// application's layout runs right to left.
+// Shows the text of its model's rows (a LineListModel, or any model whose
+// first column gives each row's text) in rows of kItemHeight pixels (taller
+// only when the font needs it) and, given a menu, shows that menu on a right
+// click or the menu key. The rows are laid out left to right
+// (LeftToRightDisplay) also where the application's layout runs right to
+// left. The view owns no model: its owner sets one with setModel.
 class ListBox : public QListView {
   Q_OBJECT
  public:
   static constexpr int kItemHeight = 13;
-  // Rows laid out per step of the view's layout (see the constructor).
-  static constexpr int kLayoutBatch = 10'000;
 
   explicit ListBox(QWidget* parent = nullptr);
-  ~ListBox() override;
-  LineListModel& Items() { return model_; }
-  const LineListModel& Items() const { return model_; }
 
   // The list's pop-up menu; not owned. nullptr: no menu.
   void SetPopupMenu(QMenu* menu);
@@ -102,7 +99,6 @@ class ListBox : public QListView {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  LineListModel model_;
   QPointer<QMenu> popup_;
 };
 

@@ -1,0 +1,185 @@
+#include "ui/eot_table_model.hpp"
+
+#include <QColor>
+#include <algorithm>
+#include <exception>
+#include <new>
+#include <stdexcept>
+
+#include "evaluation/table_rows.hpp"
+#include "evaluation/texts.hpp"
+#include "platform/available_memory.hpp"
+#include "platform/date_time.hpp"
+#include "platform/error.hpp"
+
+namespace ui {
+namespace {
+
+constexpr std::size_t kFallbackLimit = 3'000'000;
+constexpr std::size_t kMinLimit = 100'000;
+// Far below the int row count a view can address.
+constexpr std::size_t kMaxLimit = 100'000'000;
+
+std::size_t StartLimit() {
+  static const std::size_t limit =
+      EotTableModel::LimitForMemory(platform::os::AvailableMemoryKib());
+  return limit;
+}
+
+// The row as the evaluation's row formatting takes it.
+evaluation::TableRowValues RowValues(std::size_t index, const EotPoint& p) {
+  evaluation::TableRowValues row;
+  row.index = static_cast<std::int64_t>(index);
+  row.moment = p.local;
+  row.local = platform::DecodeDateTime(p.local);
+  row.zone = p.zone;
+  row.jd = p.jd;
+  row.equationOfTime = p.eot;
+  row.declination = p.declination;
+  return row;
+}
+
+}  // namespace
+
+EotTableModel::EotTableModel(const platform::LocaleSettings& locale, QObject* parent)
+    : QAbstractTableModel(parent), locale_(locale), limit_(StartLimit()) {}
+
+std::size_t EotTableModel::LimitForMemory(std::optional<std::size_t> availableKib) {
+  if (!availableKib || *availableKib == 0) return kFallbackLimit;
+  // Half of what is available, so that the rest of the program and the
+  // system keep room once the table is full; counted in KiB so that no
+  // figure the system gives overflows.
+  return std::clamp(*availableKib / 2 * 1024 / kBytesPerLine, kMinLimit, kMaxLimit);
+}
+
+int EotTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(LineCount());
+}
+
+int EotTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : kColumnCount;
+}
+
+bool EotTableModel::Marked(std::size_t line) const {
+  if (!markedFrom_ || (header_ && line == 0)) return false;
+  return points_[line - (header_ ? 1 : 0)].local >= *markedFrom_;
+}
+
+QVariant EotTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() < 0 || static_cast<std::size_t>(index.row()) >= LineCount())
+    return {};
+  const auto line = static_cast<std::size_t>(index.row());
+  const bool isHeader = header_ && line == 0;
+  if (role == Qt::DisplayRole) {
+    if (index.column() == kText) return QString::fromStdString(Line(line));
+    if (isHeader) return {};
+    const EotPoint& p = points_[line - (header_ ? 1 : 0)];
+    switch (index.column()) {
+      case kJd: return p.jd;
+      case kEquationOfTime: return p.eot;
+      case kOffsetSeconds: return p.zone.seconds;
+      default: return {};
+    }
+  }
+  if (!Marked(line)) return {};
+  switch (role) {
+    case Qt::BackgroundRole: return QColor(255, 224, 160);
+    case Qt::ForegroundRole: return QColor(160, 0, 0);
+    case Qt::ToolTipRole: return markedWhy_;
+    default: return {};
+  }
+}
+
+std::string EotTableModel::Line(std::size_t line) const {
+  if (header_ && line == 0) return std::string(evaluation::kTableHeader);
+  const EotPoint& p = points_.at(line - (header_ ? 1 : 0));
+  return evaluation::TableRow(p.local, p.eot, locale_);
+}
+
+std::string EotTableModel::TextBytes(std::string_view end,
+                                     const std::vector<std::size_t>& lines) const {
+  std::string bytes;
+  const auto add = [&](std::size_t line) { bytes.append(Line(line)).append(end); };
+  if (lines.empty()) {
+    bytes.reserve(LineCount() * 48);
+    for (std::size_t line = 0; line < LineCount(); ++line) add(line);
+  } else {
+    for (std::size_t line : lines) add(line);
+  }
+  return bytes;
+}
+
+std::string EotTableModel::CsvBytes() const {
+  if (!header_) return {};
+  std::string bytes;
+  bytes.reserve((points_.size() + 1) * 96);
+  bytes.append(evaluation::kCsvHeader).append(evaluation::kCsvLineEnd);
+  for (std::size_t i = 0; i < points_.size(); ++i)
+    bytes.append(evaluation::CsvRow(RowValues(i, points_[i]))).append(evaluation::kCsvLineEnd);
+  return bytes;
+}
+
+void EotTableModel::StartTable(double markedFrom, QString why) {
+  beginResetModel();
+  std::vector<EotPoint>().swap(points_);
+  header_ = true;
+  markedFrom_ = markedFrom;
+  markedWhy_ = std::move(why);
+  ++generation_;
+  endResetModel();
+  emit Changed();
+}
+
+void EotTableModel::Clear() {
+  beginResetModel();
+  std::vector<EotPoint>().swap(points_);  // give the memory back
+  header_ = false;
+  markedFrom_.reset();
+  markedWhy_.clear();
+  ++generation_;
+  endResetModel();
+  emit Changed();
+}
+
+void EotTableModel::Reserve(std::size_t count) {
+  try {
+    points_.reserve(std::min({count, limit_, kMaxLimit}));
+  } catch (const std::exception&) {
+    // Grows batch by batch instead; a failing append reports itself.
+  }
+}
+
+void EotTableModel::Append(const std::vector<EotPoint>& rows) {
+  const std::size_t limit = std::min(limit_, kMaxLimit);
+  const std::size_t room = limit - std::min(LineCount(), limit);
+  const std::size_t taken = std::min(room, rows.size());
+  if (taken > 0) {
+    // Grow before telling the views, so that a failed allocation leaves the
+    // model and its views as they were.
+    const std::size_t needed = points_.size() + taken;
+    if (needed > points_.capacity()) {
+      try {
+        points_.reserve(std::max({std::size_t{1024}, points_.capacity() * 2, needed}));
+      } catch (const std::bad_alloc&) {
+        throw platform::Error("Unable to insert a line");
+      } catch (const std::length_error&) {
+        throw platform::Error("Unable to insert a line");
+      }
+    }
+    const int first = static_cast<int>(LineCount());
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(taken) - 1);
+    points_.insert(points_.end(), rows.begin(),
+                   rows.begin() + static_cast<std::ptrdiff_t>(taken));  // capacity is there
+    endInsertRows();
+    emit Changed();
+  }
+  if (taken < rows.size()) throw platform::Error("Unable to insert a line");
+}
+
+void EotTableModel::SetGrowing(bool growing) {
+  if (growing_ == growing) return;
+  growing_ = growing;
+  if (!growing) emit Changed();
+}
+
+}  // namespace ui

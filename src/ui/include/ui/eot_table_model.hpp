@@ -1,0 +1,115 @@
+#pragma once
+// The daily table as numbers: one row per day (its local date and time, Julian
+// Day, equation of time, the Sun's declination and the zone offset it was read
+// in), after a header line. Everything that shows the table reads this one
+// model: the list (a row's text is made only when the row is shown), the chart,
+// Save (text and CSV) and the clipboard. Rows are appended on the GUI thread
+// in batches that a worker thread computed.
+#include <QAbstractTableModel>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "evaluation/time.hpp"
+#include "platform/locale_settings.hpp"
+
+namespace ui {
+
+// One row of the table.
+struct EotPoint {
+  double local;        // the row's local date and time: days since 1899-12-30 00:00
+  double eot;          // its equation of time, minutes of time
+  double declination;  // the Sun's apparent declination then, degrees
+  double jd = 0;       // its Julian Day (UT)
+  evaluation::Offset zone{};  // the offset its local time was read in
+};
+// Four doubles and the offset's 32-bit seconds (padded to the doubles'
+// alignment where that is 8): at most 40 bytes a row, no strings.
+static_assert(sizeof(EotPoint) <= 40);
+
+class EotTableModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  // The columns: the row's text as the list shows it (the header line in
+  // row 0), then its numbers.
+  enum Column { kText, kJd, kEquationOfTime, kOffsetSeconds, kColumnCount };
+
+  // `locale` formats the rows' texts and must outlive the model.
+  explicit EotTableModel(const platform::LocaleSettings& locale, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  // Column kText, DisplayRole: Line(row) as text. The other columns: the JD,
+  // the equation of time (minutes) and the offset (seconds) as numbers. Rows
+  // from the marked one on (StartTable) carry a background, a foreground and
+  // a tooltip.
+  QVariant data(const QModelIndex& index, int role) const override;
+
+  // Empties the table and starts it anew with its header line. Rows whose
+  // local date value is `markedFrom` or later are marked with `why`.
+  void StartTable(double markedFrom, QString why);
+  // Appends `rows` in order, in one insertion. When only some fit under the
+  // limit, those are appended and it throws platform::Error("Unable to insert
+  // a line"), as a line-by-line add would have left it.
+  void Append(const std::vector<EotPoint>& rows);
+  // Empties the table, header included.
+  void Clear();
+  // Makes room for `count` rows, if memory allows; only a hint.
+  void Reserve(std::size_t count);
+
+  // The lines the list shows: the header (when a table was started), then
+  // one per row.
+  std::size_t LineCount() const { return (header_ ? 1 : 0) + points_.size(); }
+  // Line `line` (0: the header) in the bytes the command line writes for it.
+  std::string Line(std::size_t line) const;
+  // The given lines (all of them when `lines` is empty), each followed by
+  // `end`: the bytes Save and Copy write.
+  std::string TextBytes(std::string_view end, const std::vector<std::size_t>& lines = {}) const;
+  // The rows as comma-separated values, as `kestrovalunde-cli table --format
+  // csv` writes them; no bytes when the table was cleared.
+  std::string CsvBytes() const;
+
+  const std::vector<EotPoint>& Points() const { return points_; }
+  // Goes up whenever the rows are emptied, so that a reader holding what it
+  // drew (the chart's rows and hover text) knows when they no longer belong.
+  std::uint64_t Generation() const { return generation_; }
+  // True while a table run is adding rows: readers may then redraw at a
+  // bounded rate. Set false at the run's end, with a Changed signal, so that
+  // the finished table is drawn at once.
+  bool Growing() const { return growing_; }
+  void SetGrowing(bool growing);
+
+  // Most lines (header included) the table takes; from the memory available
+  // when the first model is made.
+  std::size_t Limit() const { return limit_; }
+  void SetLimit(std::size_t limit) { limit_ = limit; }  // tests
+  // The limit for `availableKib` KiB of available memory: half of it at
+  // kBytesPerLine a line, within 100,000 .. 100,000,000 lines; 3,000,000 (the
+  // longest table a date allows) when there is no figure or it is 0.
+  static std::size_t LimitForMemory(std::optional<std::size_t> availableKib);
+  // Memory counted per line: the row, the list view's per-row position and
+  // room for the vector to grow once.
+  static constexpr std::size_t kBytesPerLine = 128;
+
+ signals:
+  // After every change of the rows. Readers that redraw should gather these.
+  void Changed();
+
+ private:
+  bool Marked(std::size_t line) const;
+
+  const platform::LocaleSettings& locale_;
+  std::vector<EotPoint> points_;
+  bool header_ = false;
+  std::uint64_t generation_ = 0;
+  bool growing_ = false;
+  std::size_t limit_;
+  std::optional<double> markedFrom_;
+  QString markedWhy_;
+};
+
+}  // namespace ui
