@@ -1,8 +1,9 @@
 // The start-up of the program to its first painted main window against an
 // empty Qt window of the same size (startup_empty_window, which links Qt
 // Widgets alone), each a fresh process, taken in turns in one run. The main
-// window's side starts as the program does: the application's names and icon,
-// the system's locale and clock, the window shown.
+// window's side starts as the program does: the translation of the system's
+// language, the application's names and icon, the system's locale and clock,
+// the window shown.
 // A window with one label is timed beside them: the least that any window
 // with text costs, for reading the ratio.
 // Run: <build>/bench/startup_bench [runs]   (Qt's offscreen platform unless
@@ -27,6 +28,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/system_locale.hpp"
 #include "ui/main.hpp"
+#include "ui/translations.hpp"
 
 namespace {
 
@@ -61,6 +63,7 @@ class FirstPaint : public QObject {
 // The program's own start (src/app/main.cpp), with the paint reported.
 int MainWindowChild(int argc, char** argv) {
   QApplication app(argc, argv);
+  ui::InstallTranslations(app, QLocale::system());
   const QString title = QStringLiteral("Kestrovalunde");
   platform::SetApplicationTitle(title);
   QApplication::setApplicationName(QStringLiteral("kestrovalunde"));

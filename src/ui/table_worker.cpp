@@ -98,7 +98,8 @@ TableWorker::Batch TableWorker::ComputeNow(const Request& request) {
 TableWorker::TableWorker() : context_(new QObject) {
   thread_.setObjectName(QStringLiteral("TableWorker"));
   context_->moveToThread(&thread_);
-  thread_.start();
+  // The thread starts with the first table: a window that never makes one
+  // (and every window until its first paint) need not pay for it.
 }
 
 TableWorker::~TableWorker() {
@@ -110,6 +111,7 @@ TableWorker::~TableWorker() {
 }
 
 void TableWorker::Compute(Request request, QObject* receiver, std::function<void(Batch)> done) {
+  if (!thread_.isRunning()) thread_.start();
   QMetaObject::invokeMethod(
       context_,
       [request = std::move(request), receiver, done = std::move(done)]() mutable {

@@ -464,6 +464,40 @@ class WindowTest : public QObject {
     QCOMPARE(emitted, 1);
   }
 
+  // The table's thread is no part of the start: none runs until the first
+  // Generate, which starts one; closing the window ends it. Threads are
+  // found by the names the system gives them (Linux, /proc).
+  void tableThreadStartsWithTheFirstTable() {
+    if (!QDir(QStringLiteral("/proc/self/task")).exists()) QSKIP("needs /proc/self/task");
+    const auto threadsNamed = [](const QByteArray& name) {
+      int count = 0;
+      QDirIterator tasks(QStringLiteral("/proc/self/task"), QDir::Dirs | QDir::NoDotAndDotDot);
+      while (tasks.hasNext()) {
+        QFile comm(tasks.next() + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name) ++count;
+      }
+      return count;
+    };
+    QCOMPARE(threadsNamed("TableWorker"), 0);  // no window yet
+    {
+      Window w;
+      QSignalSpy painted(w.form.get(), &TForm1::firstPainted);
+      w.form->show();
+      QVERIFY(painted.wait(5000));
+      QTest::qWait(20);
+      QCOMPARE(threadsNamed("TableWorker"), 0);
+      QSignalSpy ended(w.form.get(), &TForm1::tableRunEnded);
+      controls::Button1(*w.form)->click();
+      QTRY_COMPARE(threadsNamed("TableWorker"), 1);  // named once it runs
+      QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+      // A second table uses the same thread.
+      controls::Button1(*w.form)->click();
+      QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 30000);
+      QCOMPARE(threadsNamed("TableWorker"), 1);
+    }
+    QCOMPARE(threadsNamed("TableWorker"), 0);
+  }
+
   // ---- Look ----
 
   void staticColours_data() {

@@ -64,6 +64,9 @@ QString Translate(const char* source) { return QCoreApplication::translate("Mess
 }  // namespace
 
 QString TranslatedMessage(const QString& english) {
+  // No template matches an empty text (the moment's usual note): it skips
+  // compiling the patterns, which the window's start would otherwise pay for.
+  if (english.isEmpty()) return english;
   for (const Template& t : kTemplates) {
     const QRegularExpression pattern(QString::fromLatin1(t.pattern),
                                      QRegularExpression::DotMatchesEverythingOption);

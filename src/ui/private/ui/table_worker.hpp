@@ -46,7 +46,8 @@ class TableWorker {
 
   // Computes `request` on the worker's thread, then calls `done` with the
   // batch on `receiver`'s thread, through its event loop; not at all when
-  // `receiver` is gone by then.
+  // `receiver` is gone by then. The first request starts the thread; called
+  // from the owner's thread only.
   void Compute(Request request, QObject* receiver, std::function<void(Batch)> done);
 
   // The rows of `request` computed on the calling thread with the pool's help.
