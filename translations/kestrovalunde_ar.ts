@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Kestrovalunde =</source>
-        <translation>Kestrovalunde =</translation>
+        <translation>‏Kestrovalunde =</translation>
     </message>
     <message>
         <source>Generate</source>
