@@ -261,6 +261,7 @@ void TForm1::ArrangeControls() {
   groupLeast_ = GroupBox_Time_and_Date->width();
   utBeside_ = Label_UT->pos();
   utGap_ = Label_UT->x() - GroupBox_Time_and_Date->geometry().right();
+  sunBeside_ = Label_longitude->pos();
 
   // The window is at least as wide as the rows need: Save sets the least
   // width (FormResize).
@@ -328,6 +329,7 @@ void TForm1::FitZoneBox() {
     Label_UT->move(utBeside_.x(), Label1->y());
     Paint(Label_UT, BackgroundEnd());
   }
+  PlaceSunControls();
   if (mirrored) MirrorPlaces(true);
 }
 
