@@ -203,8 +203,11 @@ class TForm1 : public QWidget {
   // Sizes the zone box to its text, at least to the widest offset, and moves
   // its label, the group box's edge and the UT label to make room.
   void FitZoneBox();
-  // The least outer size of the window (FormResize), from Save's place and width.
+  // The least outer size of the window (FormResize), from Save's place and
+  // width, and the room the longitude's row needs beside the group box.
   QSize LeastOuterSize() const;
+  // The least client width the rows under the group box need (Save's place).
+  int RowsLeastWidth() const;
   // Mirrors the controls' places in the window and the group box for a right
   // to left layout (true), or back to the left to right places they are
   // worked out in (false). Returns whether it changed them: false when they
@@ -236,7 +239,8 @@ class TForm1 : public QWidget {
 
   // The longitude in use (degrees east), as the longitude box shows it.
   std::optional<double> longitude_;
-  QPoint sunBeside_;  // the longitude row's place as laid out
+  QPoint sunBeside_;      // the longitude row's place as laid out
+  int sunLeastWidth_ = 0;  // the client width the row and its labels need
 
   // ---- Table run state ----
   struct TableRun;
