@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSettings>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,8 +24,15 @@ using namespace ui::look;
 
 namespace {
 
-// Where the longitude is remembered between runs.
+// Where the longitude is remembered between runs: the user's settings of
+// the program, on Linux ~/.config/kestrovalunde/kestrovalunde.conf (the
+// application sets no organisation, which would otherwise name the folder).
 const QString kLongitudeKey() { return QStringLiteral("window/longitude"); }
+std::unique_ptr<QSettings> Settings() {
+  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                     QStringLiteral("kestrovalunde"),
+                                     QStringLiteral("kestrovalunde"));
+}
 
 QString CaptionWithTime(const QString& caption, const std::optional<evaluation::ClockTime>& time) {
   if (!time) return caption;
@@ -50,7 +58,7 @@ void TForm1::BuildSunControls() {
   }
   // The longitude of the last run; a text that no longer reads as one is
   // shown and reported at the first Enter, never used.
-  const QString remembered = QSettings().value(kLongitudeKey()).toString();
+  const QString remembered = Settings()->value(kLongitudeKey()).toString();
   Edit_longitude->setText(remembered);
   if (std::optional<double> longitude = [&]() -> std::optional<double> {
         const auto read = evaluation::ParseLongitude(remembered.toStdString(),
@@ -104,7 +112,7 @@ void TForm1::Edit_longitudeEntered() {
   const QString text = Edit_longitude->Text().trimmed();
   longitude_.reset();
   if (text.isEmpty()) {
-    QSettings().remove(kLongitudeKey());
+    Settings()->remove(kLongitudeKey());
     ShowSunTimes();
     return;
   }
@@ -116,7 +124,7 @@ void TForm1::Edit_longitudeEntered() {
     throw read.error();
   }
   longitude_ = *read;
-  QSettings().setValue(kLongitudeKey(), text);
+  Settings()->setValue(kLongitudeKey(), text);
   ShowSunTimes();
 }
 

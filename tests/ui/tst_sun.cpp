@@ -14,6 +14,12 @@ using window_test::Window;
 
 namespace {
 
+// The program's settings, where the window keeps its longitude.
+QSettings Settings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, "kestrovalunde",
+                   "kestrovalunde");
+}
+
 QLabel* Label(const Window& w, const char* name) {
   return w.form->findChild<QLabel*>(QString::fromLatin1(name));
 }
@@ -209,12 +215,12 @@ class SunTest : public QObject {
     }
     if (taken) {
       QCOMPARE(boxes.errors, QStringList());
-      QCOMPARE(QSettings().value("window/longitude").toString(), typed);
+      QCOMPARE(Settings().value("window/longitude").toString(), typed);
     } else {
       QCOMPARE(boxes.errors.size(), 1);
       QVERIFY2(boxes.errors[0].startsWith("'" + typed + "' is not a valid longitude"),
                qPrintable(boxes.errors[0]));
-      QVERIFY(!QSettings().contains("window/longitude"));
+      QVERIFY(!Settings().contains("window/longitude"));
       // Emptied: no time, no message.
       TypeAndEnter(w, "Edit_longitude", "");
       QCOMPARE(Label(w, "Label_solar_noon")->text(), QStringLiteral("Solar noon"));
@@ -260,7 +266,7 @@ class SunTest : public QObject {
     QCOMPARE(w.Text("Edit_longitude"), QStringLiteral("13:24E"));
     w.Enter("2024", "2", "11", "12", "0", "0", "0");
     QVERIFY(Label(w, "Label_solar_noon")->text().startsWith(QStringLiteral("Solar noon 1")));
-    QSettings().setValue("window/longitude", "999");
+    Settings().setValue("window/longitude", "999");
     w.form = std::make_unique<TForm1>(w.locale, w.clock);
     w.Enter("2024", "2", "11", "12", "0", "0", "0");
     QCOMPARE(w.Text("Edit_longitude"), QStringLiteral("999"));

@@ -31,7 +31,8 @@ inline void ForgetSettings() {
     return true;
   }();
   (void)placed;
-  QSettings().clear();
+  QSettings(QSettings::NativeFormat, QSettings::UserScope, "kestrovalunde", "kestrovalunde")
+      .clear();
 }
 
 // A window under test, with its clock, its locale and recorded boxes.
