@@ -46,7 +46,8 @@ void TForm1::BuildSunControls() {
   // their places, and the row follows the group box as a zone's name widens it.
   Label_longitude = MakeLabel(this, "Label_longitude", 296, 78, 65, tr("Longitude:"));
   Edit_longitude = MakeEdit(this, "Edit_longitude", 368, 74, 81, tr("Longitude"));
-  Label_solar_noon = MakeLabel(this, "Label_solar_noon", 296, 100, QWIDGETSIZE_MAX, tr("Solar noon"));
+  Label_solar_noon =
+      MakeLabel(this, "Label_solar_noon", 296, 100, QWIDGETSIZE_MAX, tr("Solar noon"));
   Label_sundial = MakeLabel(this, "Label_sundial", 296, 116, QWIDGETSIZE_MAX, tr("Sundial time"));
   Edit_longitude->setAccessibleName(tr("Longitude"));
   Edit_longitude->setAccessibleDescription(

@@ -292,7 +292,8 @@ class CliWindowTest : public QObject {
     QTest::addColumn<QString>("longitude");
     QTest::addColumn<QStringList>("moment");  // year, month, day, hour, minute, second
     QTest::newRow("Boston, summer, system zone")
-        << "America/New_York" << "" << "71:03:36W" << QStringList{"2024", "7", "4", "15", "20", "5"};
+        << "America/New_York" << "" << "71:03:36W"
+        << QStringList{"2024", "7", "4", "15", "20", "5"};
     QTest::newRow("Boston, winter, typed zone")
         << "UTC" << "America/New_York" << "71:03:36W"
         << QStringList{"2024", "12", "21", "8", "0", "0"};

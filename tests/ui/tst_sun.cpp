@@ -208,7 +208,8 @@ class SunTest : public QObject {
     QCOMPARE(Label(w, "Label_sundial")->text(), QStringLiteral("Sundial time"));
     w.Enter("2024", "2", "11", "12", "0", "0", "0");
     TypeAndEnter(w, "Edit_longitude", typed);
-    const QRegularExpression time(QStringLiteral("^(Solar noon|Sundial time) \\d\\d:\\d\\d:\\d\\d$"));
+    const QRegularExpression time(
+        QStringLiteral("^(Solar noon|Sundial time) \\d\\d:\\d\\d:\\d\\d$"));
     for (const char* name : {"Label_solar_noon", "Label_sundial"}) {
       const QString text = Label(w, name)->text();
       QVERIFY2(time.match(text).hasMatch() == taken, qPrintable(text));

@@ -545,7 +545,8 @@ class WindowTest : public QObject {
     Window w;
     const QStringList expected{
         "Edit_year", "Edit_month", "Edit_day", "Edit_hour", "Edit_min", "Edit_sec", "Button_Now",
-        "CheckBox_Real_Time", "Edit_timezone", "Label_UT", "Edit_longitude", "Edit_JD", "Edit_MJD",
+        "CheckBox_Real_Time", "Edit_timezone", "Label_UT", "Edit_longitude", "Edit_JD",
+        "Edit_MJD",
         "Edit_KESTROVALUNDE", "Button1", "Edit_days_generate", "Button_Clear", "Button_save",
         "Button_chart", "ListBox1", "Button_about"};
     QStringList chain;
