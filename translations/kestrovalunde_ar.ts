@@ -153,6 +153,26 @@
         <source>the days 1582-10-05 to 1582-10-14 never existed, as the Gregorian calendar reform followed Julian 4 October 1582 with Gregorian 15 October</source>
         <translation>الأيام من 1582-10-05 إلى 1582-10-14 لم توجد قط، إذ جعل الإصلاح الغريغوري للتقويم يوم 15 أكتوبر الغريغوري يلي يوم 4 أكتوبر 1582 اليولياني</translation>
     </message>
+    <message>
+        <source>use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E)</source>
+        <translation>استخدم الدرجات شرق غرينتش من -180 إلى 180، سالبة إلى الغرب، عددًا عشريًا (13.4، -71.06)، أو بالصيغة د:دق أو د:دق:ث (13:24، -71:03:36)، أو متبوعة بـ E أو W ‏(71.06W، 71:03:36W، 13:24E)</translation>
+    </message>
+    <message>
+        <source>%1 is not a Julian Day: use a number such as %2.</source>
+        <translation>%1 ليس يومًا جوليانيًا: استخدم عددًا مثل %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Modified Julian Day: use a number such as %2.</source>
+        <translation>%1 ليس يومًا جوليانيًا معدّلًا: استخدم عددًا مثل %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the years -32768 to 32767 that a date can hold.</source>
+        <translation>%1 يقع خارج السنوات من -32768 إلى 32767 التي يمكن أن يحملها التاريخ.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid longitude: %2.</source>
+        <translation>%1 ليس خط طول صالحًا: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -458,6 +478,26 @@ Overwrite?</source>
         <source>%1 of %2 days (%3%)</source>
         <translation>%1 من %2 يومًا (%3%)</translation>
     </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>خط الطول:</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>خط الطول</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>الظهر الشمسي</translation>
+    </message>
+    <message>
+        <source>Sundial time</source>
+        <translation>وقت المزولة</translation>
+    </message>
+    <message>
+        <source>Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; empty for none</source>
+        <translation>درجات شرق غرينتش، سالبة إلى الغرب: 13.4، -71.06، 13:24، 71:03:36W؛ فارغ لعدم التحديد</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -589,6 +629,30 @@ Overwrite?</source>
 Overwrite?</source>
         <translation>الملف موجود<byte value="xd"/>
 هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Solar noon: the Sun&apos;s transit on the local clock</source>
+        <translation>الظهر الشمسي: عبور الشمس خط الزوال بالساعة المحلية</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>الظهر الشمسي</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s solar noon at the table&apos;s longitude, as the local clock reads it, against the table&apos;s dates</source>
+        <translation>الظهر الشمسي لكل يوم عند خط طول الجدول، كما تقرؤه الساعة المحلية، مقابل تواريخ الجدول</translation>
+    </message>
+    <message>
+        <source>Local clock time</source>
+        <translation>الوقت المحلي للساعة</translation>
+    </message>
+    <message>
+        <source>&amp;Solar noon</source>
+        <translation>&amp;الظهر الشمسي</translation>
+    </message>
+    <message>
+        <source>%1   solar noon %2</source>
+        <translation>%1   الظهر الشمسي %2</translation>
     </message>
 </context>
 </TS>

@@ -153,6 +153,26 @@
         <source>the days 1582-10-05 to 1582-10-14 never existed, as the Gregorian calendar reform followed Julian 4 October 1582 with Gregorian 15 October</source>
         <translation>die Tage 1582-10-05 bis 1582-10-14 hat es nie gegeben, da die Gregorianische Kalenderreform auf den julianischen 4. Oktober 1582 den gregorianischen 15. Oktober folgen ließ</translation>
     </message>
+    <message>
+        <source>use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E)</source>
+        <translation>Grad östlich von Greenwich von -180 bis 180 angeben, westlich negativ, als Dezimalzahl (13.4, -71.06), als g:mm oder g:mm:ss (13:24, -71:03:36) oder mit E oder W dahinter (71.06W, 71:03:36W, 13:24E)</translation>
+    </message>
+    <message>
+        <source>%1 is not a Julian Day: use a number such as %2.</source>
+        <translation>%1 ist kein Julianisches Datum: eine Zahl wie %2 angeben.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Modified Julian Day: use a number such as %2.</source>
+        <translation>%1 ist kein Modifiziertes Julianisches Datum: eine Zahl wie %2 angeben.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the years -32768 to 32767 that a date can hold.</source>
+        <translation>%1 liegt außerhalb der Jahre -32768 bis 32767, die ein Datum fassen kann.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid longitude: %2.</source>
+        <translation>%1 ist keine gültige geografische Länge: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -458,6 +478,26 @@ Overwrite?</source>
         <source>%1 of %2 days (%3%)</source>
         <translation>%1 von %2 Tagen (%3 %)</translation>
     </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Geografische Länge</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>Sonnenmittag</translation>
+    </message>
+    <message>
+        <source>Sundial time</source>
+        <translation>Sonnenuhrzeit</translation>
+    </message>
+    <message>
+        <source>Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; empty for none</source>
+        <translation>Grad östlich von Greenwich, westlich negativ: 13.4, -71.06, 13:24, 71:03:36W; leer für keine</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -589,6 +629,30 @@ Overwrite?</source>
 Overwrite?</source>
         <translation>Die Datei existiert<byte value="xd"/>
 Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Solar noon: the Sun&apos;s transit on the local clock</source>
+        <translation>Sonnenmittag: der Meridiandurchgang der Sonne auf der Ortsuhr</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>Sonnenmittag</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s solar noon at the table&apos;s longitude, as the local clock reads it, against the table&apos;s dates</source>
+        <translation>Der Sonnenmittag jedes Tages an der Länge der Tabelle, wie ihn die Ortsuhr zeigt, über den Daten der Tabelle</translation>
+    </message>
+    <message>
+        <source>Local clock time</source>
+        <translation>Ortszeit der Uhr</translation>
+    </message>
+    <message>
+        <source>&amp;Solar noon</source>
+        <translation>&amp;Sonnenmittag</translation>
+    </message>
+    <message>
+        <source>%1   solar noon %2</source>
+        <translation>%1   Sonnenmittag %2</translation>
     </message>
 </context>
 </TS>

@@ -153,6 +153,26 @@
         <source>the days 1582-10-05 to 1582-10-14 never existed, as the Gregorian calendar reform followed Julian 4 October 1582 with Gregorian 15 October</source>
         <translation>los días del 1582-10-05 al 1582-10-14 nunca existieron, pues la reforma gregoriana del calendario hizo seguir al 4 de octubre de 1582 juliano el 15 de octubre gregoriano</translation>
     </message>
+    <message>
+        <source>use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E)</source>
+        <translation>use grados al este de Greenwich de -180 a 180, negativos al oeste, en decimal (13.4, -71.06), como g:mm o g:mm:ss (13:24, -71:03:36), o seguidos de E o W (71.06W, 71:03:36W, 13:24E)</translation>
+    </message>
+    <message>
+        <source>%1 is not a Julian Day: use a number such as %2.</source>
+        <translation>%1 no es un día juliano: use un número como %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Modified Julian Day: use a number such as %2.</source>
+        <translation>%1 no es un día juliano modificado: use un número como %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the years -32768 to 32767 that a date can hold.</source>
+        <translation>%1 queda fuera de los años -32768 a 32767 que admite una fecha.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid longitude: %2.</source>
+        <translation>%1 no es una longitud válida: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -458,6 +478,26 @@ Overwrite?</source>
         <source>%1 of %2 days (%3%)</source>
         <translation>%1 de %2 días (%3 %)</translation>
     </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitud:</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>Mediodía solar</translation>
+    </message>
+    <message>
+        <source>Sundial time</source>
+        <translation>Hora del reloj de sol</translation>
+    </message>
+    <message>
+        <source>Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; empty for none</source>
+        <translation>Grados al este de Greenwich, negativos al oeste: 13.4, -71.06, 13:24, 71:03:36W; vacío para ninguna</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -589,6 +629,30 @@ Overwrite?</source>
 Overwrite?</source>
         <translation>El archivo existe<byte value="xd"/>
 ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Solar noon: the Sun&apos;s transit on the local clock</source>
+        <translation>Mediodía solar: el paso del Sol por el meridiano en el reloj local</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>Mediodía solar</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s solar noon at the table&apos;s longitude, as the local clock reads it, against the table&apos;s dates</source>
+        <translation>El mediodía solar de cada día en la longitud de la tabla, según el reloj local, frente a las fechas de la tabla</translation>
+    </message>
+    <message>
+        <source>Local clock time</source>
+        <translation>Hora local del reloj</translation>
+    </message>
+    <message>
+        <source>&amp;Solar noon</source>
+        <translation>&amp;Mediodía solar</translation>
+    </message>
+    <message>
+        <source>%1   solar noon %2</source>
+        <translation>%1   mediodía solar %2</translation>
     </message>
 </context>
 </TS>

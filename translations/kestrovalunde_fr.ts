@@ -153,6 +153,26 @@
         <source>the days 1582-10-05 to 1582-10-14 never existed, as the Gregorian calendar reform followed Julian 4 October 1582 with Gregorian 15 October</source>
         <translation>les jours du 1582-10-05 au 1582-10-14 n’ont jamais existé : la réforme grégorienne du calendrier a fait suivre le 4 octobre 1582 julien du 15 octobre grégorien</translation>
     </message>
+    <message>
+        <source>use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E)</source>
+        <translation>indiquez des degrés à l&apos;est de Greenwich de -180 à 180, négatifs à l&apos;ouest, en décimal (13.4, -71.06), en d:mm ou d:mm:ss (13:24, -71:03:36), ou suivis de E ou W (71.06W, 71:03:36W, 13:24E)</translation>
+    </message>
+    <message>
+        <source>%1 is not a Julian Day: use a number such as %2.</source>
+        <translation>%1 n&apos;est pas un jour julien : indiquez un nombre tel que %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Modified Julian Day: use a number such as %2.</source>
+        <translation>%1 n&apos;est pas un jour julien modifié : indiquez un nombre tel que %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the years -32768 to 32767 that a date can hold.</source>
+        <translation>%1 se trouve hors des années -32768 à 32767 qu&apos;une date peut contenir.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid longitude: %2.</source>
+        <translation>%1 n&apos;est pas une longitude valide : %2.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -458,6 +478,26 @@ Le remplacer ?</translation>
         <source>%1 of %2 days (%3%)</source>
         <translation>%1 sur %2 jours (%3 %)</translation>
     </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitude :</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>Midi solaire</translation>
+    </message>
+    <message>
+        <source>Sundial time</source>
+        <translation>Heure du cadran</translation>
+    </message>
+    <message>
+        <source>Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; empty for none</source>
+        <translation>Degrés à l&apos;est de Greenwich, négatifs à l&apos;ouest : 13.4, -71.06, 13:24, 71:03:36W ; vide pour aucune</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>
@@ -589,6 +629,30 @@ Le remplacer ?</translation>
 Overwrite?</source>
         <translation>Le fichier existe<byte value="xd"/>
 Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Solar noon: the Sun&apos;s transit on the local clock</source>
+        <translation>Midi solaire : le passage du Soleil au méridien à l&apos;horloge locale</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>Midi solaire</translation>
+    </message>
+    <message>
+        <source>Each day&apos;s solar noon at the table&apos;s longitude, as the local clock reads it, against the table&apos;s dates</source>
+        <translation>Le midi solaire de chaque jour à la longitude du tableau, tel que l&apos;horloge locale le lit, selon les dates du tableau</translation>
+    </message>
+    <message>
+        <source>Local clock time</source>
+        <translation>Heure locale</translation>
+    </message>
+    <message>
+        <source>&amp;Solar noon</source>
+        <translation>&amp;Midi solaire</translation>
+    </message>
+    <message>
+        <source>%1   solar noon %2</source>
+        <translation>%1   midi solaire %2</translation>
     </message>
 </context>
 </TS>

@@ -95,6 +95,30 @@ void FitTicks(QValueAxis* axis, qreal length, std::initializer_list<double> step
   axis->setTickInterval(chosen);
 }
 
+// The local clock time of `hours` after midnight, "HH:MM".
+QString ClockLabel(double hours) {
+  const int minutes = static_cast<int>(std::lround(hours * 60.0));
+  return QStringLiteral("%1:%2")
+      .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+      .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+// Clock-time ticks for lowest..highest hours: a whole number of minutes
+// from 1, 2, 5, 10, 15, 30 and 60 that gives at most eight of them.
+void ClockTicks(QCategoryAxis* axis, double lowest, double highest) {
+  for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+  double step = 60;
+  for (double minutes : {1.0, 2.0, 5.0, 10.0, 15.0, 30.0, 60.0}) {
+    step = minutes;
+    if ((highest - lowest) * 60.0 / minutes <= 8) break;
+  }
+  const double from = std::floor(lowest * 60.0 / step) * step / 60.0;
+  const double to = std::ceil(highest * 60.0 / step) * step / 60.0;
+  axis->setStartValue(from);
+  for (double at = from; at <= to + 1e-9; at += step / 60.0) axis->append(ClockLabel(at), at);
+  axis->setRange(from, to);
+}
+
 const QColor kCurveColour(35, 111, 211);
 const QColor kMomentColour(200, 40, 40);
 
@@ -126,6 +150,7 @@ ChartWindow::ChartWindow(const EotTableModel& series, const platform::LocaleSett
 
   BuildCurve();
   BuildAnalemma();
+  BuildSolarNoon();
   tabs_->setObjectName(QStringLiteral("TabWidget_views"));
   tabs_->setAccessibleName(tr("Chart views"));
   tabs_->setAccessibleDescription(tr("The curve and the analemma; Ctrl+Tab switches"));
@@ -235,7 +260,76 @@ void ChartWindow::BuildAnalemma() {
           [this](const QPointF& point, bool state) { ShowHover(Analemma, point, state); });
 }
 
+void ChartWindow::BuildSolarNoon() {
+  noonChart_ = MakeChart(tr("Solar noon: the Sun's transit on the local clock"));
+  noonView_ = MakeView(noonChart_, tr("Solar noon"),
+                       tr("Each day's solar noon at the table's longitude, as the local clock "
+                          "reads it, against the table's dates"));
+  noonView_->setObjectName(QStringLiteral("ChartView_solar_noon"));
+  noonDateAxis_ = new QCategoryAxis;
+  noonDateAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  noonDateAxis_->setTitleText(tr("Local date"));
+  noonClockAxis_ = new QCategoryAxis;
+  noonClockAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  noonClockAxis_->setTitleText(tr("Local clock time"));
+  noonChart_->addAxis(noonDateAxis_, Qt::AlignBottom);
+  noonChart_->addAxis(noonClockAxis_, Qt::AlignLeft);
+  noon_ = AddLine(noonChart_, QPen(kCurveColour, 2));
+  noon_->setName(tr("Solar noon"));
+  Attach(noon_, noonDateAxis_, noonClockAxis_);
+  connect(noon_, &QLineSeries::hovered, this,
+          [this](const QPointF& point, bool state) { ShowHover(SolarNoon, point, state); });
+  // Shown only while the table has a longitude (Refresh).
+  noonView_->setParent(this);
+  noonView_->hide();
+}
+
+void ChartWindow::RefreshSolarNoon() {
+  const bool shown = series_.Longitude().has_value();
+  const int at = tabs_->indexOf(noonView_);
+  if (shown && at < 0) tabs_->addTab(noonView_, tr("&Solar noon"));
+  if (!shown && at >= 0) tabs_->removeTab(at);
+  const auto& points = series_.Points();
+  QList<QPointF> line;
+  double lowest = 12, highest = 12;
+  bool any = false;
+  std::vector<std::size_t> rows;
+  for (std::size_t row : shown ? noonRows_ : std::vector<std::size_t>{}) {
+    if (points[row].solarNoon == EotPoint::kNoSolarNoon) continue;
+    const double hours = points[row].solarNoon / 3600.0;
+    line.append({points[row].local, hours});
+    rows.push_back(row);
+    lowest = any ? std::min(lowest, hours) : hours;
+    highest = any ? std::max(highest, hours) : hours;
+    any = true;
+  }
+  noonRows_ = std::move(rows);
+  noon_->replace(line);
+  for (const QString& label : noonDateAxis_->categoriesLabels()) noonDateAxis_->remove(label);
+  if (!any) {
+    noonDateAxis_->setRange(0, 1);
+    ClockTicks(noonClockAxis_, 11.5, 12.5);
+    return;
+  }
+  double first = points.front().local, last = points.back().local;
+  if (last - first < 1) {
+    first -= 1;
+    last += 1;
+  }
+  noonDateAxis_->setStartValue(first);
+  QHash<QString, int> seen;
+  for (const chart::DateTick& tick : chart::DateTicks(first, last)) {
+    const int before = seen[tick.label]++;
+    noonDateAxis_->append(tick.label + QString(before, QChar(0x200B)), tick.value);
+  }
+  noonDateAxis_->setRange(first, last);
+  noonDateAxis_->setTitleText(tr("Local date, %1").arg(chart::YearsText(first, last)));
+  // A minute of room above and below the curve.
+  ClockTicks(noonClockAxis_, lowest - 1.0 / 60, highest + 1.0 / 60);
+}
+
 QChartView* ChartWindow::ViewOf(View view) const {
+  if (view == SolarNoon) return noonView_;
   return view == Curve ? curveView_ : analemmaView_;
 }
 
@@ -294,15 +388,17 @@ void ChartWindow::Refresh() {
   // Smooth lines cost several times the plain ones to paint: a growing
   // table is drawn plain, the finished one smooth.
   const bool smooth = !series_.Growing();
-  for (QChartView* view : {curveView_, analemmaView_}) {
+  for (QChartView* view : {curveView_, analemmaView_, noonView_}) {
     if (view->renderHints().testFlag(QPainter::Antialiasing) != smooth)
       view->setRenderHint(QPainter::Antialiasing, smooth);
   }
   drawn_ = chart::RowsToDraw(series_.Points(), kMostDrawn);
   analemmaRows_ = chart::EveryNthRow(series_.Points().size(), kMostDrawn);
+  noonRows_ = analemmaRows_;
   drawnGeneration_ = series_.Generation();
   RefreshCurve();
   RefreshAnalemma();
+  RefreshSolarNoon();
   RefreshMoment();
   lastRefreshNs_ = cost.nsecsElapsed();
   refreshedWhileGrowing_ = series_.Growing();
@@ -486,7 +582,8 @@ void ChartWindow::RefreshMoment() {
 }
 
 std::vector<QPointF> ChartWindow::Plotted(View view) const {
-  const QList<QPointF> points = (view == Curve ? curve_ : analemma_)->points();
+  const QLineSeries* series = view == SolarNoon ? noon_ : view == Curve ? curve_ : analemma_;
+  const QList<QPointF> points = series->points();
   return {points.begin(), points.end()};
 }
 
@@ -505,6 +602,7 @@ std::vector<QRectF> ChartWindow::ExtremeLabelRects() const {
 }
 
 std::optional<QPointF> ChartWindow::MomentMark(View view) const {
+  if (view == SolarNoon) return std::nullopt;
   const QScatterSeries* mark = view == Curve ? nowPoint_ : analemmaNow_;
   if (mark->count() == 0) return std::nullopt;
   return mark->at(0);
@@ -514,20 +612,25 @@ QString ChartWindow::HoverText(View view, QPointF value) const {
   const auto& points = series_.Points();
   const std::vector<QPointF> drawn = Plotted(view);
   // Rows cleared since the last redraw are gone: nothing to tell.
-  const std::vector<std::size_t>& rows = view == Curve ? drawn_ : analemmaRows_;
+  const std::vector<std::size_t>& rows =
+      view == SolarNoon ? noonRows_ : view == Curve ? drawn_ : analemmaRows_;
   if (drawn.empty() || drawn.size() != rows.size() || drawnGeneration_ != series_.Generation())
     return {};
   // The curve: the row of the date under the pointer. The analemma: the
   // nearest point, distances measured in shares of the axes' spans.
-  const QValueAxis* xAxis = view == Curve ? dateAxis_ : analemmaEotAxis_;
-  const QValueAxis* yAxis = view == Curve ? eotAxis_ : declinationAxis_;
+  const QValueAxis* xAxis = view == SolarNoon ? noonDateAxis_
+                           : view == Curve    ? dateAxis_
+                                              : analemmaEotAxis_;
+  const QValueAxis* yAxis = view == SolarNoon ? noonClockAxis_
+                           : view == Curve    ? eotAxis_
+                                              : declinationAxis_;
   const double xSpan = std::max(xAxis->max() - xAxis->min(), 1e-9);
   const double ySpan = std::max(yAxis->max() - yAxis->min(), 1e-9);
   std::size_t best = 0;
   double bestDistance = std::numeric_limits<double>::max();
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     const double dx = (drawn[i].x() - value.x()) / xSpan;
-    const double dy = view == Curve ? 0.0 : (drawn[i].y() - value.y()) / ySpan;
+    const double dy = view != Analemma ? 0.0 : (drawn[i].y() - value.y()) / ySpan;
     const double distance = dx * dx + dy * dy;
     if (distance < bestDistance) {
       bestDistance = distance;
@@ -535,6 +638,14 @@ QString ChartWindow::HoverText(View view, QPointF value) const {
     }
   }
   const EotPoint& p = points[rows[best]];
+  if (view == SolarNoon) {
+    return tr("%1   solar noon %2")
+        .arg(chart::MomentText(p.local, locale_),
+             QStringLiteral("%1:%2:%3")
+                 .arg(p.solarNoon / 3600, 2, 10, QLatin1Char('0'))
+                 .arg(p.solarNoon / 60 % 60, 2, 10, QLatin1Char('0'))
+                 .arg(p.solarNoon % 60, 2, 10, QLatin1Char('0')));
+  }
   QString text = tr("%1   equation of time %2")
                      .arg(chart::MomentText(p.local, locale_),
                           chart::MinutesText(p.eot, locale_.decimalSeparator));
@@ -585,7 +696,8 @@ void ChartWindow::Button_saveImageClick() {
           platform::ConfirmAnswer::Yes) {
     return;
   }
-  SaveImage(static_cast<View>(tabs_->currentIndex()), name);
+  QWidget* shown = tabs_->currentWidget();
+  SaveImage(shown == noonView_ ? SolarNoon : shown == curveView_ ? Curve : Analemma, name);
 }
 
 }  // namespace ui

@@ -26,8 +26,14 @@ std::size_t StartLimit() {
   return limit;
 }
 
+std::optional<evaluation::ClockTime> SolarNoonOf(const EotPoint& p) {
+  if (p.solarNoon == EotPoint::kNoSolarNoon) return std::nullopt;
+  return evaluation::ClockTime{p.solarNoon / 3600, p.solarNoon / 60 % 60, p.solarNoon % 60};
+}
+
 // The row as the evaluation's row formatting takes it.
-evaluation::TableRowValues RowValues(std::size_t index, const EotPoint& p) {
+evaluation::TableRowValues RowValues(std::size_t index, const EotPoint& p,
+                                     const std::optional<double>& longitude) {
   evaluation::TableRowValues row;
   row.index = static_cast<std::int64_t>(index);
   row.moment = p.local;
@@ -36,6 +42,10 @@ evaluation::TableRowValues RowValues(std::size_t index, const EotPoint& p) {
   row.jd = p.jd;
   row.equationOfTime = p.eot;
   row.declination = p.declination;
+  if (longitude) {
+    row.longitude = longitude;
+    row.solarNoon = SolarNoonOf(p);
+  }
   return row;
 }
 
@@ -91,8 +101,12 @@ QVariant EotTableModel::data(const QModelIndex& index, int role) const {
 }
 
 std::string EotTableModel::Line(std::size_t line) const {
-  if (header_ && line == 0) return std::string(evaluation::kTableHeader);
+  if (header_ && line == 0) {
+    return std::string(longitude_ ? evaluation::kTableHeaderWithSolarNoon
+                                  : evaluation::kTableHeader);
+  }
   const EotPoint& p = points_.at(line - (header_ ? 1 : 0));
+  if (longitude_) return evaluation::TableRow(p.local, p.eot, SolarNoonOf(p), locale_);
   return evaluation::TableRow(p.local, p.eot, locale_);
 }
 
@@ -113,16 +127,20 @@ std::string EotTableModel::CsvBytes() const {
   if (!header_) return {};
   std::string bytes;
   bytes.reserve((points_.size() + 1) * 96);
-  bytes.append(evaluation::kCsvHeader).append(evaluation::kCsvLineEnd);
-  for (std::size_t i = 0; i < points_.size(); ++i)
-    bytes.append(evaluation::CsvRow(RowValues(i, points_[i]))).append(evaluation::kCsvLineEnd);
+  bytes.append(longitude_ ? evaluation::kCsvHeaderWithSolarNoon : evaluation::kCsvHeader)
+      .append(evaluation::kCsvLineEnd);
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    bytes.append(evaluation::CsvRow(RowValues(i, points_[i], longitude_)))
+        .append(evaluation::kCsvLineEnd);
+  }
   return bytes;
 }
 
-void EotTableModel::StartTable(double markedFrom, QString why) {
+void EotTableModel::StartTable(double markedFrom, QString why, std::optional<double> longitude) {
   beginResetModel();
   std::vector<EotPoint>().swap(points_);
   header_ = true;
+  longitude_ = longitude;
   markedFrom_ = markedFrom;
   markedWhy_ = std::move(why);
   ++generation_;
@@ -135,6 +153,7 @@ void EotTableModel::Clear() {
   std::vector<EotPoint>().swap(points_);  // give the memory back
   header_ = false;
   markedFrom_.reset();
+  longitude_.reset();
   markedWhy_.clear();
   ++generation_;
   endResetModel();

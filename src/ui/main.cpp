@@ -36,6 +36,7 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   BuildControls();
   BuildTable();
   BuildChartControls();
+  BuildSunControls();
   // FormResize never lets the window shrink under 604 x 320 (at the window's
   // scale, and more where texts need it); the same limit given to the window
   // manager keeps a drag from fighting it. The zone box grows within it.
@@ -67,10 +68,10 @@ void TForm1::BuildControls() {
   Edit_MJD = MakeEdit(this, "Edit_MJD", 136, 168, 121, tr("Modified Julian Day"));
   Edit_KESTROVALUNDE =
       MakeEdit(this, "Edit_KESTROVALUNDE", 136, 200, 143, tr("Kestrovalunde"));
-  // The results can be selected and copied, not typed over.
-  for (platform::EditBox* result : {Edit_JD, Edit_MJD, Edit_KESTROVALUNDE}) {
-    result->setReadOnly(true);
-  }
+  // The results can be selected and copied; a Julian Day or an MJD typed
+  // into its box is read back to its local moment (Enter, or leaving the box),
+  // the equation of time is not typed over.
+  Edit_KESTROVALUNDE->setReadOnly(true);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -147,7 +148,7 @@ void TForm1::SetTabOrder() {
   const std::vector<QWidget*> chain{
       Edit_year, Edit_month, Edit_day, Edit_hour, Edit_min, Edit_sec,
       Button_Now, CheckBox_Real_Time, Edit_timezone,
-      Label_UT, Edit_JD, Edit_MJD, Edit_KESTROVALUNDE,
+      Label_UT, Edit_longitude, Edit_JD, Edit_MJD, Edit_KESTROVALUNDE,
       Button1, Edit_days_generate, Button_Clear, Button_save, Button_chart, ListBox1,
       Button_about};
   for (std::size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "evaluation/moment.hpp"
 #include "evaluation/texts.hpp"
@@ -171,8 +172,11 @@ void TForm1::ShowMoment() {
                                    m.ZoneOffset(), locale_.decimalSeparator)));
   }
   const evaluation::ResultTexts texts = evaluation::TextsOf(m.Result(), locale_);
-  ShowFromStart(Edit_JD, QString::fromStdString(texts.jd));
-  ShowFromStart(Edit_MJD, QString::fromStdString(texts.mjd));
+  // A day number being typed stays as typed (Real Time ticks on): it is read
+  // when the user presses Enter or leaves its box.
+  for (const auto& [box, text] : {std::pair{Edit_JD, &texts.jd}, std::pair{Edit_MJD, &texts.mjd}}) {
+    if (!(box->hasFocus() && box->isModified())) ShowFromStart(box, QString::fromStdString(*text));
+  }
   ShowFromStart(Edit_KESTROVALUNDE, QString::fromStdString(texts.equationOfTime));
   ui::look::MarkBeyondTheMethod(Edit_KESTROVALUNDE, !evaluation::IsWithinMethodYears(m.Year()));
 
@@ -186,6 +190,7 @@ void TForm1::ShowMoment() {
   Label_UT->setToolTip(tip);
   Label_UT->setAccessibleDescription(tip);  // read out as well as shown
   Label_UT->adjustSize();
+  ShowSunTimes();
 }
 
 void TForm1::SettleLoneSign() {

@@ -261,6 +261,7 @@ void TForm1::ArrangeControls() {
   groupLeast_ = GroupBox_Time_and_Date->width();
   utBeside_ = Label_UT->pos();
   utGap_ = Label_UT->x() - GroupBox_Time_and_Date->geometry().right();
+  sunBeside_ = Label_longitude->pos();
 
   // The window is at least as wide as the rows need: Save sets the least
   // width (FormResize).
@@ -305,7 +306,8 @@ void TForm1::FitZoneBox() {
   // database, America/Argentina/ComodRivadavia, needs less than half of it).
   const int wanted = std::max(zoneLeast_, EditWidthFor(Edit_timezone, Edit_timezone->text()));
   const int boxLeast = CheckBox_Real_Time->geometry().right() + 4 + Label4->width() + zoneLabelGap_;
-  const int groupMost = minimumWidth() - 2 * GroupBox_Time_and_Date->x();
+  const int rowsLeast = RowsLeastWidth();
+  const int groupMost = rowsLeast - 2 * GroupBox_Time_and_Date->x();
   const int zoneWidth = std::max(zoneLeast_, std::min(wanted, groupMost - zoneEdgeGap_ - boxLeast));
   const int zoneEnd = std::max(groupLeast_ - zoneEdgeGap_, boxLeast + zoneWidth);
   GroupBox_Time_and_Date->resize(zoneEnd + zoneEdgeGap_, GroupBox_Time_and_Date->height());
@@ -321,12 +323,23 @@ void TForm1::FitZoneBox() {
   const int utWidest = Label_UT->fontMetrics().horizontalAdvance(
       QStringLiteral("UT = 00:00:00  -00000.00.00  *"));
   const int beside = std::max(utBeside_.x(), GroupBox_Time_and_Date->geometry().right() + utGap_);
-  if (beside + utWidest < minimumWidth()) {
+  if (beside + utWidest < rowsLeast) {
     Label_UT->move(beside, utBeside_.y());
     Paint(Label_UT, BackgroundStart());
   } else {
     Label_UT->move(utBeside_.x(), Label1->y());
     Paint(Label_UT, BackgroundEnd());
+  }
+  PlaceSunControls();
+  // The longitude's row and labels stay beside the group box: where a zone's
+  // name has widened it past their room, the window widens to keep them whole.
+  const int sunLeast = std::max({Edit_longitude->geometry().right(),
+                                 Label_solar_noon->geometry().right(),
+                                 Label_sundial->geometry().right()}) + 1 + Scaled(8);
+  if (sunLeast != sunLeastWidth_) {
+    sunLeastWidth_ = sunLeast;
+    setMinimumSize(LeastOuterSize() - QSize(kFrameWidth, kFrameHeight));
+    if (width() < minimumWidth()) resize(minimumWidth(), height());
   }
   if (mirrored) MirrorPlaces(true);
 }
@@ -334,10 +347,17 @@ void TForm1::FitZoneBox() {
 // ---------------------------------------------------------------------------
 // Resize and paint
 
+int TForm1::RowsLeastWidth() const {
+  // Save's left edge + 60: the right edge keeps the layout's margin after
+  // Save, however wide its caption makes it.
+  return Button_save->x() + Scaled(60) + std::max(0, Button_save->width() - Scaled(49)) -
+         kFrameWidth;
+}
+
 QSize TForm1::LeastOuterSize() const {
-  // Save's left edge + 60 by its top edge + 120: the right edge keeps the
-  // layout's margin after Save, however wide its caption makes it.
-  return {Button_save->x() + Scaled(60) + std::max(0, Button_save->width() - Scaled(49)),
+  // As wide as the rows need, and as the longitude's row beside the group
+  // box needs; Save's top edge + 120 high.
+  return {std::max(RowsLeastWidth(), sunLeastWidth_) + kFrameWidth,
           Button_save->y() + Scaled(120)};
 }
 

@@ -47,6 +47,7 @@ struct TForm1::TableRun {
   std::int64_t total = 0;              // rows asked for
   std::int64_t done = 0;               // rows in the model
   std::int64_t batch = kRowsPerBatch;  // rows of the next batch
+  std::optional<double> longitude;     // of the rows' solar noons, if any
   std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
 };
 
@@ -105,7 +106,8 @@ void TForm1::Button1Click() {
   TableModel->StartTable(
       platform::EncodeDate(evaluation::kLastAccurateYear + 1, 1, 1),
       tr("This row is outside the method's range, the years -2000 to 6000 in which it is "
-         "accurate"));
+         "accurate"),
+      longitude_);
   if (rows <= 0) return;
 
   Button_save->setEnabled(true);
@@ -118,6 +120,7 @@ void TForm1::Button1Click() {
   tableRun_->id = ++tableRunIds_;
   tableRun_->moment = moment;
   tableRun_->total = rows;
+  tableRun_->longitude = longitude_;
   Button_Clear->setText(kStop());
   TableModel->SetGrowing(true);
   RequestTableBatch();
@@ -144,7 +147,8 @@ void TForm1::RequestTableBatch() {
                       first + static_cast<double>(count))
                 : evaluation::FixedZone(entry.ZoneOffset());
   const std::uint64_t id = run.id;
-  tableWorker_->Compute({run.moment, run.done, count, std::move(rule), run.cancel}, this,
+  tableWorker_->Compute({run.moment, run.done, count, std::move(rule), run.longitude, run.cancel},
+                        this,
                         [this, id](ui::TableBatch batch) {
                           platform::Dispatch([&] { TableBatchArrived(id, std::move(batch)); });
                         });

@@ -131,6 +131,17 @@ void MomentModel::TakeClock(bool systemZone) {
   Recompute(now.utcOffsetSeconds);
 }
 
+void MomentModel::SetLocalMoment(const evaluation::LocalMoment& local) {
+  year_ = static_cast<std::int16_t>(local.local.year);
+  month_ = static_cast<std::uint16_t>(local.local.month);
+  enteredDay_ = static_cast<std::uint16_t>(local.local.day);
+  hour_ = static_cast<std::uint16_t>(local.local.hour);
+  minute_ = static_cast<std::uint16_t>(local.local.minute);
+  second_ = static_cast<std::uint16_t>(local.local.second);
+  msec_ = 0;
+  Recompute(std::nullopt, local.offset.seconds);
+}
+
 void MomentModel::SetZone(evaluation::Zone zone, Apply apply) {
   typedZone_ = std::move(zone);
   source_ = ZoneSource::kTyped;
@@ -144,7 +155,8 @@ void MomentModel::FollowSystemZone(Apply apply) {
 
 void MomentModel::AwaitZone() { source_ = ZoneSource::kAwaited; }
 
-void MomentModel::Recompute(std::optional<std::int32_t> clockOffset) {
+void MomentModel::Recompute(std::optional<std::int32_t> clockOffset,
+                            std::optional<std::int32_t> instantOffset) {
   // The day and month the results are of: month 0 stands for 1, the entered
   // day is limited to the month's length (31 April is 30 April, and 31 again
   // in May; 29 February survives a year typed digit by digit), and day 0
@@ -166,6 +178,7 @@ void MomentModel::Recompute(std::optional<std::int32_t> clockOffset) {
       rules = typedZone_->rules;
       clockOffset.reset();
     }
+    if (instantOffset) clockOffset = instantOffset;
     const evaluation::Resolution resolved = evaluation::Resolve(
         *rules, {year_, month_, day_, hour_, minute_, second_},
         clockOffset ? std::optional<evaluation::Offset>(evaluation::Offset{*clockOffset})

@@ -38,13 +38,22 @@ void WorkOn(RowJob& job) {
     if (begin >= n) return;
     const std::size_t end = std::min(begin + kBlock, n);
     if (!job.request.cancel || !job.request.cancel->load(std::memory_order_relaxed)) {
-      evaluation::TableRows rows = evaluation::BuildRows(
-          job.request.start, job.request.firstIndex + static_cast<std::int64_t>(begin),
-          static_cast<std::int64_t>(end - begin), zone, noText, evaluation::RowText::kNone);
+      const std::int64_t first = job.request.firstIndex + static_cast<std::int64_t>(begin);
+      const auto count = static_cast<std::int64_t>(end - begin);
+      evaluation::TableRows rows =
+          job.request.longitude
+              ? evaluation::BuildRows(job.request.start, first, count, zone, noText,
+                                      evaluation::RowText::kNone, *job.request.longitude)
+              : evaluation::BuildRows(job.request.start, first, count, zone, noText,
+                                      evaluation::RowText::kNone);
       for (std::size_t i = 0; i < rows.rows.size(); ++i) {
         const evaluation::TableRowValues& row = rows.rows[i];
+        const std::int32_t noon =
+            row.solarNoon ? (row.solarNoon->hour * 60 + row.solarNoon->minute) * 60 +
+                                row.solarNoon->second
+                          : EotPoint::kNoSolarNoon;
         job.points[begin + i] = {row.moment, row.equationOfTime, row.declination, row.jd,
-                                 row.zone};
+                                 row.zone, noon};
       }
       job.made[begin / kBlock] = rows.rows.size();
       if (rows.error) job.errors[begin / kBlock] = std::move(rows.error);

@@ -281,6 +281,178 @@ class CliWindowTest : public QObject {
     // column of the CSV, hours east of Greenwich).
     QVERIFY(csv.contains("T12:00:00,") && csv.contains(",1\n") && csv.contains(",2\n"));
   }
+
+  // The solar noon and sundial labels are the lines `at ... --longitude`
+  // prints for the same moment, zone and longitude: a fixed offset, a
+  // typed zone with rules and the system's own, east and west, on either
+  // side of a change of the offset.
+  void sunLabelsAreTheCommandLines_data() {
+    QTest::addColumn<QString>("systemZone");
+    QTest::addColumn<QString>("zone");  // typed; empty: the system's
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<QStringList>("moment");  // year, month, day, hour, minute, second
+    QTest::newRow("Boston, summer, system zone")
+        << "America/New_York" << "" << "71:03:36W"
+        << QStringList{"2024", "7", "4", "15", "20", "5"};
+    QTest::newRow("Boston, winter, typed zone")
+        << "UTC" << "America/New_York" << "71:03:36W"
+        << QStringList{"2024", "12", "21", "8", "0", "0"};
+    QTest::newRow("Berlin time in Brandenburg, fixed offset")
+        << "UTC" << "1" << "13.4" << QStringList{"2024", "2", "11", "23", "59", "59"};
+    QTest::newRow("the morning after a change, system zone")
+        << "Europe/Berlin" << "" << "13:24E" << QStringList{"2024", "3", "31", "3", "30", "0"};
+    QTest::newRow("far east of its zone")
+        << "UTC" << "-10" << "179.9" << QStringList{"2024", "6", "1", "0", "0", "1"};
+  }
+  void sunLabelsAreTheCommandLines() {
+    QFETCH(QString, systemZone);
+    QFETCH(QString, zone);
+    QFETCH(QString, longitude);
+    QFETCH(QStringList, moment);
+    test_support::RecordedBoxes boxes;
+    window_test::Window w;
+    w.clock.SetZone(systemZone.toLatin1().constData());
+    w.clock.moment = {static_cast<std::uint16_t>(moment[0].toInt()),
+                      static_cast<std::uint16_t>(moment[1].toInt()),
+                      static_cast<std::uint16_t>(moment[2].toInt()),
+                      static_cast<std::uint16_t>(moment[3].toInt()),
+                      static_cast<std::uint16_t>(moment[4].toInt()),
+                      static_cast<std::uint16_t>(moment[5].toInt()), 0};
+    w.form->findChild<QPushButton*>(QStringLiteral("Button_Now"))->click();
+    if (!zone.isEmpty()) w.Paste("Edit_timezone", zone);
+    platform::EditBox* box = w.Edit("Edit_longitude");
+    w.Type("Edit_longitude", longitude);
+    QTest::keyClick(box, Qt::Key_Return);
+
+    const auto two = [](const QString& n) { return n.rightJustified(2, u'0').toStdString(); };
+    std::vector<std::string> args{
+        "at", moment[0].toStdString() + "-" + two(moment[1]) + "-" + two(moment[2]),
+        two(moment[3]) + ":" + two(moment[4]) + ":" + two(moment[5]), "--longitude",
+        longitude.toStdString()};
+    if (!zone.isEmpty()) args.insert(args.end(), {"--zone", zone.toStdString()});
+    const CliResult cli = RunCli(args, w.locale, systemZone.toLatin1().constData());
+    QCOMPARE(cli.status, 0);
+    const QStringList lines = Lines(cli.out);
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines[0], "JD   " + w.Text("Edit_JD"));  // the same moment
+    QCOMPARE(lines[4], w.form->findChild<QLabel*>(QStringLiteral("Label_solar_noon"))->text());
+    QCOMPARE(lines[5], w.form->findChild<QLabel*>(QStringLiteral("Label_sundial"))->text());
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // A JD or an MJD typed into its box gives the moment `jd` and `mjd` print
+  // on their first line for the same number and zone, and the results of
+  // their other lines.
+  void dayNumberIsTheCommandLines_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("number");  // with "."
+    QTest::addColumn<QString>("zone");
+    QTest::newRow("JD, zone 0") << false << "Edit_JD" << "2460384.91666667" << "0";
+    QTest::newRow("JD, comma, zone 5,5") << true << "Edit_JD" << "2451545.123456" << "5.5";
+    QTest::newRow("MJD, New York") << false << "Edit_MJD" << "60617.5"
+                                   << "America/New_York";
+    QTest::newRow("JD before the reform") << false << "Edit_JD" << "2299159.9" << "1";
+    QTest::newRow("negative JD") << false << "Edit_JD" << "-1000000.25" << "-3";
+  }
+  void dayNumberIsTheCommandLines() {
+    QFETCH(bool, comma);
+    QFETCH(QString, box);
+    QFETCH(QString, number);
+    QFETCH(QString, zone);
+    test_support::RecordedBoxes boxes;
+    window_test::Window w(comma ? test_support::Comma24() : test_support::Dot24());
+    w.Paste("Edit_timezone", comma ? QString(zone).replace(u'.', u',') : zone);
+    w.Type(box, comma ? QString(number).replace(u'.', u',') : number);
+    QTest::keyClick(w.Edit(box), Qt::Key_Return);
+    QCOMPARE(boxes.errors, QStringList());
+
+    const CliResult cli =
+        RunCli({box == "Edit_JD" ? "jd" : "mjd", number.toStdString(), "--zone",
+                zone.toStdString()},
+               w.locale);
+    QCOMPARE(cli.status, 0);
+    const QStringList lines = Lines(cli.out);
+    QCOMPARE(lines.size(), 5);
+    const QString local = QStringLiteral("Local %1-%2-%3 %4:%5:%6")
+                              .arg(w.Text("Edit_year").toInt() < 0
+                                       ? "-" + w.Text("Edit_year").mid(1).rightJustified(4, u'0')
+                                       : w.Text("Edit_year").rightJustified(4, u'0'))
+                              .arg(w.Text("Edit_month").rightJustified(2, u'0'),
+                                   w.Text("Edit_day").rightJustified(2, u'0'),
+                                   w.Text("Edit_hour").rightJustified(2, u'0'),
+                                   w.Text("Edit_min").rightJustified(2, u'0'),
+                                   w.Text("Edit_sec").rightJustified(2, u'0'));
+    QVERIFY2(lines[0].startsWith(local), qPrintable(lines[0] + " / " + local));
+    QCOMPARE(lines[1], "JD   " + w.Text("Edit_JD"));
+    QCOMPARE(lines[2], "MJD  " + w.Text("Edit_MJD"));
+    QCOMPARE(lines[4], w.form->findChild<QLabel*>(QStringLiteral("Label_UT"))->text());
+  }
+
+  // With a longitude, the saved text, the clipboard and the saved CSV are
+  // the bytes of `table ... --longitude L`: in a fixed offset, and in the
+  // system's New York zone across its change of 10 March 2024, where the
+  // solar noon steps by an hour.
+  void tableWithLongitudeIsTheCommandLines_data() {
+    QTest::addColumn<QString>("zone");  // typed; empty: the system's
+    QTest::addColumn<QString>("longitude");
+    QTest::newRow("Boston, system zone") << "" << "71:03:36W";
+    QTest::newRow("fixed offset, east") << "5.5" << "77.2";
+  }
+  void tableWithLongitudeIsTheCommandLines() {
+    QFETCH(QString, zone);
+    QFETCH(QString, longitude);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    test_support::RecordedBoxes boxes;
+    window_test::Window w;
+    w.clock.SetZone("America/New_York");
+    w.clock.moment = {2024, 3, 7, 9, 30, 0, 0};
+    w.form->findChild<QPushButton*>(QStringLiteral("Button_Now"))->click();
+    if (!zone.isEmpty()) w.Paste("Edit_timezone", zone);
+    w.Type("Edit_longitude", longitude);
+    QTest::keyClick(w.Edit("Edit_longitude"), Qt::Key_Return);
+    w.Edit("Edit_days_generate")->SetText(QStringLiteral("6"));
+    QVERIFY(controls::GenerateTable(w.form));
+
+    const auto save = [&](const QString& name, int filter) {
+      platform::SaveDialog::SetChoiceHook([&](const QString&, int) {
+        return platform::SaveDialog::Choice{dir.filePath(name), filter};
+      });
+      w.form->findChild<QPushButton*>(QStringLiteral("Button_save"))->click();
+      platform::SaveDialog::SetHook({});
+      QFile file(dir.filePath(name));
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<not saved>");
+    };
+    const QByteArray text = save(QStringLiteral("eot.txt"), 1);
+    const QByteArray csv = save(QStringLiteral("eot.csv"), 2);
+    w.form->findChild<QAction*>(QStringLiteral("CopytoClipboard1"))->trigger();
+    const QByteArray copied = platform::ClipboardText();
+    QCOMPARE(boxes.errors, QStringList());
+
+    std::vector<std::string> table{"table", "2024-03-07", "09:30:00", "--days", "6",
+                                   "--longitude", longitude.toStdString()};
+    if (!zone.isEmpty()) table.insert(table.end(), {"--zone", zone.toStdString()});
+    std::vector<std::string> crlf = table, asCsv = table;
+    crlf.push_back("--crlf");
+    asCsv.insert(asCsv.end(), {"--format", "csv"});
+    const CliResult cliText = RunCli(crlf, w.locale, "America/New_York");
+    const CliResult cliCsv = RunCli(asCsv, w.locale, "America/New_York");
+    QCOMPARE(cliText.status, 0);
+    QCOMPARE(cliCsv.status, 0);
+    QCOMPARE(text, QByteArray::fromStdString(cliText.out));
+    QCOMPARE(copied, QByteArray::fromStdString(cliText.out));
+    QCOMPARE(csv, QByteArray::fromStdString(cliCsv.out));
+    // The solar-noon field and column are there.
+    QVERIFY(text.startsWith("Local Time  Date           Kestrovalunde, Min Sec  Solar noon\r\n"));
+    QVERIFY(csv.startsWith("local_time,jd,equation_of_time_min,equation_of_time_s,zone_hours,"
+                           "solar_noon\n"));
+    if (zone.isEmpty()) {
+      // Boston lies 3.94 degrees east of its zone's meridian (75 W): its noon
+      // comes near 11:55 EST before 10 March and near 12:55 EDT after it.
+      QVERIFY2(text.contains("  11:5") && text.contains("  12:5"), text);
+    }
+  }
 };
 
 QTEST_MAIN(CliWindowTest)

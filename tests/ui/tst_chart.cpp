@@ -282,6 +282,43 @@ class ChartTest : public QObject {
     QVERIFY(!chart->MomentMark(ChartWindow::Analemma).has_value());
   }
 
+  // With a longitude, a third view: each day's solar noon on the local
+  // clock. At Greenwich in zone 0 the Sun crosses at 12:00 less the equation
+  // of time, which the rows give for 12:00: the two agree within the half
+  // second the noon is rounded to and the change of the equation of time in
+  // the up to 16.5 minutes between 12:00 and the transit (at most 30 s a
+  // day, so 0.35 s). Without a longitude the view goes.
+  void solarNoonView() {
+    Window w;
+    w.Type("Edit_longitude", "0");
+    QTest::keyClick(w.Edit("Edit_longitude"), Qt::Key_Return);
+    ChartWindow* chart = OpenWithYear(w, "365");
+    QVERIFY(chart != nullptr);
+    QCOMPARE(chart->Views()->count(), 3);
+    QCOMPARE(chart->Views()->widget(2), chart->ViewOf(ChartWindow::SolarNoon));
+    const std::vector<QPointF> noon = chart->Plotted(ChartWindow::SolarNoon);
+    const std::vector<QPointF> eot = chart->Plotted(ChartWindow::Analemma);
+    QCOMPARE(noon.size(), std::size_t{365});
+    QCOMPARE(eot.size(), std::size_t{365});
+    for (std::size_t i = 0; i < noon.size(); ++i) {
+      QCOMPARE(noon[i].x(), kJan1st2026 + 0.5 + static_cast<double>(i));
+      const double seconds = (noon[i].y() - 12.0) * 3600.0 + eot[i].x() * 60.0;
+      QVERIFY2(std::abs(seconds) <= 0.85, qPrintable(QString::number(seconds)));
+    }
+    // The curve and the analemma are drawn as before.
+    QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{365});
+    const QString hover = chart->HoverText(ChartWindow::SolarNoon, {kJan1st2026 + 41.4, 12.2});
+    QVERIFY2(hover.startsWith("2026-02-11 12:00:00   solar noon 12:14:"), qPrintable(hover));
+
+    // A table without a longitude: two views again.
+    w.Type("Edit_longitude", "");
+    QTest::keyClick(w.Edit("Edit_longitude"), Qt::Key_Return);
+    QVERIFY(controls::GenerateTable(w.form));
+    chart->Refresh();
+    QCOMPARE(chart->Views()->count(), 2);
+    QVERIFY(chart->Plotted(ChartWindow::SolarNoon).empty());
+  }
+
   void hoverTellsTheNearestRow() {
     Window w;
     ChartWindow* chart = OpenWithYear(w, "365");

@@ -134,6 +134,7 @@ QString WidestText(const QString& name) {
       {"Edit_MJD", "60384.4166666667"},
       {"Edit_KESTROVALUNDE", "-14.599 = -14m 35.940s"},
       {"Edit_days_generate", "2958465"},
+      {"Edit_longitude", "179:59:59W"},
   };
   return widest.value(name);
 }
@@ -251,6 +252,40 @@ class LayoutTest : public QObject {
                                                       .arg(fit.room)));
       CheckNoOverlap(controls::GroupBox_Time_and_Date(*w.form));
       CheckNoOverlap(w.form.get());
+    }
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // With a longitude the solar noon and sundial labels show their times
+  // whole, clear of the other controls, also beside a group box widened by a
+  // zone's name, and right to left.
+  void sunTimesFit_data() { Settings(); }
+  void sunTimesFit() {
+    QFETCH(QString, language);
+    QFETCH(double, scale);
+    RecordedBoxes boxes;
+    const Setting setting(language, scale);
+    Window w;
+    TForm1& f = *w.form;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.resize(1, 1);
+    QTRY_COMPARE(f.size(), f.minimumSize());
+    w.Edit("Edit_longitude")->setFocus();
+    w.Type("Edit_longitude", QStringLiteral("71:03:36W"));
+    QTest::keyClick(w.Edit("Edit_longitude"), Qt::Key_Return);
+    QCOMPARE(boxes.errors, QStringList());
+    for (const QString& zone : {QStringLiteral("0"),
+                                QStringLiteral("America/Argentina/Buenos_Aires")}) {
+      w.Type("Edit_timezone", zone);
+      for (const char* name : {"Label_solar_noon", "Label_sundial"}) {
+        const auto* label = f.findChild<QLabel*>(QString::fromLatin1(name));
+        QVERIFY2(label->text().contains(u':'), qPrintable(label->text()));
+      }
+      CheckEveryText(&f);
+      if (QTest::currentTestFailed()) return;
+      CheckNoOverlap(&f);
+      if (QTest::currentTestFailed()) return;
     }
     QCOMPARE(boxes.errors, QStringList());
   }

@@ -157,6 +157,22 @@ class TranslationsTest : public QObject {
         << "'Mars/Olympus' no es una zona horaria conocida: use horas (1, 5.5, -3.5), horas y "
            "minutos (+05:30, -03:30, 5:45), UTC o GMT con un desfase (UTC, UTC+1, GMT-3), Z o "
            "el nombre de una zona (Europe/Berlin, Asia/Kolkata, EST, CET).";
+    QTest::newRow("not a Julian Day") << "fr_FR"
+                                      << "'abc' is not a Julian Day: use a number such as "
+                                         "2460384.91666667."
+                                      << "'abc' n'est pas un jour julien : indiquez un nombre tel "
+                                         "que 2460384.91666667.";
+    QTest::newRow("day number out of range")
+        << "de_DE" << "'1e300' lies outside the years -32768 to 32767 that a date can hold."
+        << "'1e300' liegt außerhalb der Jahre -32768 bis 32767, die ein Datum fassen kann.";
+    QTest::newRow("longitude with its forms")
+        << "es_ES"
+        << "'181' is not a valid longitude: use degrees east of Greenwich from -180 to 180, "
+           "negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, "
+           "-71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E)."
+        << "'181' no es una longitud válida: use grados al este de Greenwich de -180 a 180, "
+           "negativos al oeste, en decimal (13.4, -71.06), como g:mm o g:mm:ss (13:24, "
+           "-71:03:36), o seguidos de E o W (71.06W, 71:03:36W, 13:24E).";
     QTest::newRow("date encode") << "ar_EG" << "Invalid argument to date encode"
                                  << "وسيط غير صالح لترميز التاريخ";
     QTest::newRow("no template") << "de_DE" << "Something new went wrong"

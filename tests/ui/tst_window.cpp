@@ -360,11 +360,11 @@ class WindowTest : public QObject {
     QVERIFY(realTime->width() >= realTime->sizeHint().width());
   }
 
-  // The results can be selected and copied, but typing changes nothing.
+  // The equation of time can be selected and copied, but typing changes
+  // nothing. (A Julian Day or an MJD typed into its box is read back to its
+  // moment: tst_day_numbers.)
   void resultBoxesAreReadOnly_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("Julian Day") << "Edit_JD";
-    QTest::newRow("Modified Julian Day") << "Edit_MJD";
     QTest::newRow("equation of time") << "Edit_KESTROVALUNDE";
   }
   void resultBoxesAreReadOnly() {
@@ -579,7 +579,8 @@ class WindowTest : public QObject {
     Window w;
     const QStringList expected{
         "Edit_year", "Edit_month", "Edit_day", "Edit_hour", "Edit_min", "Edit_sec", "Button_Now",
-        "CheckBox_Real_Time", "Edit_timezone", "Label_UT", "Edit_JD", "Edit_MJD",
+        "CheckBox_Real_Time", "Edit_timezone", "Label_UT", "Edit_longitude", "Edit_JD",
+        "Edit_MJD",
         "Edit_KESTROVALUNDE", "Button1", "Edit_days_generate", "Button_Clear", "Button_save",
         "Button_chart", "ListBox1", "Button_about"};
     QStringList chain;
@@ -606,7 +607,8 @@ class WindowTest : public QObject {
     // The up-downs take no focus and the disabled Save button is passed over.
     QCOMPARE(visited, (QStringList{"Edit_year", "Edit_month", "Edit_day", "Edit_hour", "Edit_min",
                                    "Edit_sec", "Button_Now", "CheckBox_Real_Time",
-                                   "Edit_timezone", "Label_UT", "Edit_JD", "Edit_MJD",
+                                   "Edit_timezone", "Label_UT", "Edit_longitude", "Edit_JD",
+                                   "Edit_MJD",
                                    "Edit_KESTROVALUNDE", "Button1", "Edit_days_generate",
                                    "Button_Clear", "Button_chart", "ListBox1", "Button_about"}));
   }

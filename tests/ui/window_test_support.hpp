@@ -5,6 +5,8 @@
 // message boxes and the locale presets come with it.
 #include <QApplication>
 #include <QClipboard>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -19,10 +21,25 @@
 
 namespace window_test {
 
+// The settings a window remembers between runs (the longitude) are kept in
+// a directory of the test's own, and start empty for each window under test.
+inline void ForgetSettings() {
+  static QTemporaryDir dir;
+  static const bool placed = [] {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    return true;
+  }();
+  (void)placed;
+  QSettings(QSettings::NativeFormat, QSettings::UserScope, "kestrovalunde", "kestrovalunde")
+      .clear();
+}
+
 // A window under test, with its clock, its locale and recorded boxes.
 struct Window {
   explicit Window(platform::LocaleSettings settings = test_support::Dot24())
       : locale(std::move(settings)) {
+    ForgetSettings();
     form = std::make_unique<TForm1>(locale, clock);
   }
   ~Window() {

@@ -22,6 +22,14 @@ constexpr const char* kZoneForms =
                       "or GMT with an offset (UTC, UTC+1, GMT-3), Z, or a zone name "
                       "(Europe/Berlin, Asia/Kolkata, EST, CET)");
 
+// The forms of a longitude, as the evaluation layer lists them in its
+// longitude message; translated as one piece.
+constexpr const char* kLongitudeForms = QT_TRANSLATE_NOOP(
+    "Messages",
+    "use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal "
+    "(13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it "
+    "(71.06W, 71:03:36W, 13:24E)");
+
 constexpr std::array kTemplates{
     Template{"^('.*') is not a valid integer value$",
              QT_TRANSLATE_NOOP("Messages", "%1 is not a valid integer value")},
@@ -36,6 +44,16 @@ constexpr std::array kTemplates{
              QT_TRANSLATE_NOOP("Messages", "%1 is not a valid time zone: %2.")},
     Template{"^('.*') is not a known time zone: (.*)\\.$",
              QT_TRANSLATE_NOOP("Messages", "%1 is not a known time zone: %2.")},
+    Template{"^('.*') is not a Julian Day: use a number such as (.*)\\.$",
+             QT_TRANSLATE_NOOP("Messages", "%1 is not a Julian Day: use a number such as %2.")},
+    Template{"^('.*') is not a Modified Julian Day: use a number such as (.*)\\.$",
+             QT_TRANSLATE_NOOP("Messages",
+                               "%1 is not a Modified Julian Day: use a number such as %2.")},
+    Template{"^('.*') lies outside the years -32768 to 32767 that a date can hold\\.$",
+             QT_TRANSLATE_NOOP("Messages",
+                               "%1 lies outside the years -32768 to 32767 that a date can hold.")},
+    Template{"^('.*') is not a valid longitude: (.*)\\.$",
+             QT_TRANSLATE_NOOP("Messages", "%1 is not a valid longitude: %2.")},
     Template{"^Invalid argument to date encode$",
              QT_TRANSLATE_NOOP("Messages", "Invalid argument to date encode")},
     Template{"^Invalid argument to time encode$",
@@ -75,7 +93,9 @@ QString TranslatedMessage(const QString& english) {
     QStringList parts;
     for (int i = 1; i <= pattern.captureCount(); ++i) {
       const QString part = match.captured(i);
-      parts << (part == QLatin1String(kZoneForms) ? Translate(kZoneForms) : part);
+      parts << (part == QLatin1String(kZoneForms)        ? Translate(kZoneForms)
+                : part == QLatin1String(kLongitudeForms) ? Translate(kLongitudeForms)
+                                                         : part);
     }
     // All parts in one arg() call: a quoted text holding "%2" stays as typed.
     const QString text = Translate(t.source);

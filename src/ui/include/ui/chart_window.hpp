@@ -35,7 +35,9 @@ class ChartWindow : public QWidget {
   Q_OBJECT
 
  public:
-  enum View { Curve = 0, Analemma = 1 };
+  // SolarNoon shows only for a table with a longitude: each day's solar
+  // noon there on the local clock, the curve a noon mark traces.
+  enum View { Curve = 0, Analemma = 1, SolarNoon = 2 };
   // The window's current moment, when there is one to mark.
   using MomentSource = std::function<std::optional<EotPoint>()>;
 
@@ -82,6 +84,8 @@ class ChartWindow : public QWidget {
  private:
   void BuildCurve();
   void BuildAnalemma();
+  void BuildSolarNoon();
+  void RefreshSolarNoon();
   void ScheduleRefresh();
   void RunScheduledRefresh();
   void PlaceExtremeLabels();
@@ -131,6 +135,13 @@ class ChartWindow : public QWidget {
   QScatterSeries* analemmaNow_ = nullptr;
   QValueAxis* analemmaEotAxis_ = nullptr;
   QValueAxis* declinationAxis_ = nullptr;
+
+  std::vector<std::size_t> noonRows_;  // rows drawn on the solar-noon view
+  QChart* noonChart_ = nullptr;
+  QChartView* noonView_ = nullptr;
+  QLineSeries* noon_ = nullptr;
+  QCategoryAxis* noonDateAxis_ = nullptr;
+  QCategoryAxis* noonClockAxis_ = nullptr;  // hours of the local clock
 };
 
 }  // namespace ui

@@ -26,9 +26,13 @@ struct EotPoint {
   double declination;  // the Sun's apparent declination then, degrees
   double jd = 0;       // its Julian Day (UT)
   evaluation::Offset zone{};  // the offset its local time was read in
+  // In a table with a longitude: the day's solar noon there on the local
+  // clock, seconds after midnight; kNoSolarNoon on a date no transit falls on.
+  std::int32_t solarNoon = kNoSolarNoon;
+  static constexpr std::int32_t kNoSolarNoon = -1;
 };
-// Four doubles and the offset's 32-bit seconds (padded to the doubles'
-// alignment where that is 8): at most 40 bytes a row, no strings.
+// Four doubles, the offset's 32-bit seconds and the solar noon's: at most 40
+// bytes a row, no strings.
 static_assert(sizeof(EotPoint) <= 40);
 
 class EotTableModel : public QAbstractTableModel {
@@ -51,7 +55,12 @@ class EotTableModel : public QAbstractTableModel {
 
   // Empties the table and starts it anew with its header line. Rows whose
   // local date value is `markedFrom` or later are marked with `why`.
-  void StartTable(double markedFrom, QString why);
+  // With a `longitude` (degrees east) each row ends in its day's solar noon
+  // there, in the text and in the CSV.
+  void StartTable(double markedFrom, QString why,
+                  std::optional<double> longitude = std::nullopt);
+  // The longitude of the table's solar noons; none for a table without them.
+  const std::optional<double>& Longitude() const { return longitude_; }
   // Appends `rows` in order, in one insertion. When only some fit under the
   // limit, those are appended and it throws platform::Error("Unable to insert
   // a line"), as a line-by-line add would have left it.
@@ -109,6 +118,7 @@ class EotTableModel : public QAbstractTableModel {
   bool growing_ = false;
   std::size_t limit_;
   std::optional<double> markedFrom_;
+  std::optional<double> longitude_;
   QString markedWhy_;
 };
 

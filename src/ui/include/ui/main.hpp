@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "evaluation/day_numbers.hpp"
 #include "evaluation/moment.hpp"
 #include "platform/clock.hpp"
 #include "platform/locale_settings.hpp"
@@ -126,6 +127,12 @@ class TForm1 : public QWidget {
   QPushButton* Button_about;
   QPushButton* Button_chart;
   QAction* ShowChart1;
+  // The Sun's time at a place: its longitude, the day's solar noon there and
+  // what a sundial there reads at the moment.
+  QLabel* Label_longitude;
+  platform::EditBox* Edit_longitude;
+  QLabel* Label_solar_noon;
+  QLabel* Label_sundial;
   // The table: the one model the list, the chart, Save and Copy read.
   ui::EotTableModel* TableModel;
   ui::ChartWindow* Chart = nullptr;  // made at its first showing
@@ -169,6 +176,23 @@ class TForm1 : public QWidget {
   void Button_aboutClick();
   void Button_chartClick();
 
+  // ---- A Julian Day read back, and the Sun's time at a longitude ----
+  void BuildSunControls();
+  // Enter in, or leaving after a change, the JD or MJD box: the date and time
+  // boxes take the local moment of that instant in the zone in force. A text
+  // that is no such instant is reported once, and the box shows the current
+  // value again.
+  void DayNumberEntered(platform::EditBox* box, evaluation::DayNumberKind kind);
+  // Enter in, or leaving after a change, the longitude box: the longitude
+  // used from then on (none for an empty box), remembered between runs. A
+  // text that is no longitude is reported once and leaves none in use.
+  void Edit_longitudeEntered();
+  // The solar noon and sundial labels for the moment and the longitude.
+  void ShowSunTimes();
+  // Places the longitude's row and the two labels beside the group box, under
+  // the UT label, in the room the window has there (ArrangeControls, FitZoneBox).
+  void PlaceSunControls();
+
   // Esc (no Shift, Ctrl or Alt) toggles maximised / normal; the key is not consumed.
   void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
 
@@ -179,8 +203,11 @@ class TForm1 : public QWidget {
   // Sizes the zone box to its text, at least to the widest offset, and moves
   // its label, the group box's edge and the UT label to make room.
   void FitZoneBox();
-  // The least outer size of the window (FormResize), from Save's place and width.
+  // The least outer size of the window (FormResize), from Save's place and
+  // width, and the room the longitude's row needs beside the group box.
   QSize LeastOuterSize() const;
+  // The least client width the rows under the group box need (Save's place).
+  int RowsLeastWidth() const;
   // Mirrors the controls' places in the window and the group box for a right
   // to left layout (true), or back to the left to right places they are
   // worked out in (false). Returns whether it changed them: false when they
@@ -209,6 +236,11 @@ class TForm1 : public QWidget {
   bool StopRequested = false;
   QWindow* previewWindow_ = nullptr;  // the native window whose keys the form previews
   bool painted_ = false;              // the window has been painted once
+
+  // The longitude in use (degrees east), as the longitude box shows it.
+  std::optional<double> longitude_;
+  QPoint sunBeside_;      // the longitude row's place as laid out
+  int sunLeastWidth_ = 0;  // the client width the row and its labels need
 
   // ---- Table run state ----
   struct TableRun;

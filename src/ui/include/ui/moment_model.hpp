@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "evaluation/day_numbers.hpp"
 #include "evaluation/moment.hpp"
 #include "evaluation/time.hpp"
 
@@ -90,6 +91,11 @@ class MomentModel : public QObject {
   // The clock's date and time with its milliseconds; with `systemZone` the
   // zone goes back to the system's too (Now), otherwise it stays (Real Time).
   void TakeClock(bool systemZone);
+  // The local moment of an instant (a Julian Day read back): its date, time
+  // of day and no milliseconds, read with the offset `local.offset` that the
+  // zone in force gives at that instant, so that a repeated hour is read as
+  // the pass the instant belongs to. The zone's source stays as it is.
+  void SetLocalMoment(const evaluation::LocalMoment& local);
   // A zone typed, with its rules.
   void SetZone(evaluation::Zone zone, Apply apply = Apply::kNow);
   // The system's zone again (an emptied zone box, Now, Generate).
@@ -107,7 +113,10 @@ class MomentModel : public QObject {
   // Limits the day to the month and reads month and day 0 as 1, resolves the
   // zone (with the clock's own offset when the clock gave the moment) and
   // evaluates; nothing is evaluated while a zone is awaited.
-  void Recompute(std::optional<std::int32_t> clockOffset = std::nullopt);
+  // `instantOffset` is the offset of an instant read back, which tells the
+  // passes of a repeated hour apart in any zone.
+  void Recompute(std::optional<std::int32_t> clockOffset = std::nullopt,
+                 std::optional<std::int32_t> instantOffset = std::nullopt);
 
   const platform::Clock& clock_;
   std::int16_t year_ = 2000;

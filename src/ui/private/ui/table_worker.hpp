@@ -33,6 +33,8 @@ class TableWorker {
     std::int64_t firstIndex = 0;
     std::int64_t count = 0;
     evaluation::ZoneRule zone;
+    // With a longitude (degrees east), each row's solar noon there.
+    std::optional<double> longitude;
     std::shared_ptr<std::atomic<bool>> cancel;
   };
   using Batch = TableBatch;

@@ -1,0 +1,179 @@
+// A Julian Day or a Modified Julian Day typed back into its box, and the
+// Sun's own time at a longitude: the day's solar noon there and what a sundial
+// there reads at the moment shown.
+#include <QGroupBox>
+#include <QLabel>
+#include <QSettings>
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "evaluation/day_numbers.hpp"
+#include "evaluation/solar_time.hpp"
+#include "evaluation/texts.hpp"
+#include "evaluation/time.hpp"
+#include "platform/clock.hpp"
+#include "platform/dialogs.hpp"
+#include "platform/edit_box.hpp"
+#include "platform/error.hpp"
+#include "ui/main.hpp"
+#include "ui/main_look.hpp"
+
+using namespace ui::look;
+
+namespace {
+
+// Where the longitude is remembered between runs: the user's settings of
+// the program, on Linux ~/.config/kestrovalunde/kestrovalunde.conf (the
+// application sets no organisation, which would otherwise name the folder).
+const QString kLongitudeKey() { return QStringLiteral("window/longitude"); }
+std::unique_ptr<QSettings> Settings() {
+  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                     QStringLiteral("kestrovalunde"),
+                                     QStringLiteral("kestrovalunde"));
+}
+
+QString CaptionWithTime(const QString& caption, const std::optional<evaluation::ClockTime>& time) {
+  if (!time) return caption;
+  return caption + u' ' + QString::fromStdString(evaluation::ClockText(*time));
+}
+
+}  // namespace
+
+void TForm1::BuildSunControls() {
+  // Beside the group box, under the UT label: the design's controls keep
+  // their places, and the row follows the group box as a zone's name widens it.
+  Label_longitude = MakeLabel(this, "Label_longitude", 296, 78, 65, tr("Longitude:"));
+  Edit_longitude = MakeEdit(this, "Edit_longitude", 368, 74, 81, tr("Longitude"));
+  Label_solar_noon =
+      MakeLabel(this, "Label_solar_noon", 296, 100, QWIDGETSIZE_MAX, tr("Solar noon"));
+  Label_sundial = MakeLabel(this, "Label_sundial", 296, 116, QWIDGETSIZE_MAX, tr("Sundial time"));
+  Edit_longitude->setAccessibleName(tr("Longitude"));
+  Edit_longitude->setAccessibleDescription(
+      tr("Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; "
+         "empty for none"));
+  Label_longitude->setBuddy(Edit_longitude);
+  for (QLabel* label : {Label_solar_noon, Label_sundial}) {
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  }
+  // The longitude of the last run; a text that no longer reads as one is
+  // shown and reported at the first Enter, never used.
+  const QString remembered = Settings()->value(kLongitudeKey()).toString();
+  Edit_longitude->setText(remembered);
+  if (std::optional<double> longitude = [&]() -> std::optional<double> {
+        const auto read = evaluation::ParseLongitude(remembered.toStdString(),
+                                                     locale_.decimalSeparator);
+        if (!read) return std::nullopt;
+        return *read;
+      }()) {
+    longitude_ = longitude;
+  }
+
+  connect(Edit_JD, &QLineEdit::editingFinished, this, [this] {
+    platform::Dispatch([this] { DayNumberEntered(Edit_JD, evaluation::DayNumberKind::kJd); });
+  });
+  connect(Edit_MJD, &QLineEdit::editingFinished, this, [this] {
+    platform::Dispatch([this] { DayNumberEntered(Edit_MJD, evaluation::DayNumberKind::kMjd); });
+  });
+  connect(Edit_longitude, &QLineEdit::editingFinished, this,
+          [this] { platform::Dispatch([this] { Edit_longitudeEntered(); }); });
+}
+
+void TForm1::DayNumberEntered(platform::EditBox* box, evaluation::DayNumberKind kind) {
+  // Enter on an unchanged box, or leaving it unchanged, reads nothing.
+  if (!box->isModified()) return;
+  box->setModified(false);
+  const auto showCurrent = [this] {
+    const evaluation::ResultTexts texts = evaluation::TextsOf(moment_->Result(), locale_);
+    ShowFromStart(Edit_JD, QString::fromStdString(texts.jd));
+    ShowFromStart(Edit_MJD, QString::fromStdString(texts.mjd));
+  };
+  try {
+    // The zone in force: a zone box left on a text that is no zone is
+    // reported here, as Generate reports it.
+    CheckEntriesShown();
+    const std::optional<evaluation::Zone>& typed = moment_->TypedZone();
+    const std::shared_ptr<const evaluation::ZoneRules> rules =
+        moment_->FollowsSystemZone() || !typed ? clock_.Zone() : typed->rules;
+    const evaluation::LocalMoment local =
+        evaluation::LocalMomentOfText(box->Text().toStdString(), kind, locale_.decimalSeparator,
+                                      *rules)
+            .value();
+    moment_->SetLocalMoment(local);
+  } catch (...) {
+    showCurrent();
+    throw;
+  }
+}
+
+void TForm1::Edit_longitudeEntered() {
+  if (!Edit_longitude->isModified()) return;
+  Edit_longitude->setModified(false);
+  const QString text = Edit_longitude->Text().trimmed();
+  longitude_.reset();
+  if (text.isEmpty()) {
+    Settings()->remove(kLongitudeKey());
+    ShowSunTimes();
+    return;
+  }
+  // A refused text leaves no longitude in use: the labels show no time
+  // rather than one of a value the box no longer shows.
+  const auto read = evaluation::ParseLongitude(text.toStdString(), locale_.decimalSeparator);
+  if (!read) {
+    ShowSunTimes();
+    throw read.error();
+  }
+  longitude_ = *read;
+  Settings()->setValue(kLongitudeKey(), text);
+  ShowSunTimes();
+}
+
+void TForm1::ShowSunTimes() {
+  const ui::MomentModel& m = *moment_;
+  std::optional<evaluation::ClockTime> noon, sundial;
+  if (longitude_ && m.RecomputeCount() > 0 &&
+      m.Source() != ui::MomentModel::ZoneSource::kAwaited) {
+    const std::optional<evaluation::Zone>& typed = m.TypedZone();
+    const std::shared_ptr<const evaluation::ZoneRules> rules =
+        m.FollowsSystemZone() || !typed ? clock_.Zone() : typed->rules;
+    const std::optional<evaluation::SolarNoon> transit = evaluation::SolarNoonOn(
+        m.Year(), m.Month(), m.Day(), *longitude_, [&rules](evaluation::Instant at) {
+          return evaluation::Offset{rules->OffsetAt(at.unixSeconds)};
+        });
+    if (transit) noon = transit->clock;
+    // The moment's instant: its local seconds less the offset it was read with.
+    const evaluation::Instant ut{
+        evaluation::LocalTime{m.Year(), m.Month(), m.Day(), m.Hour(), m.Minute(), m.Second()}
+            .Seconds() -
+        m.ZoneOffset().seconds};
+    sundial = evaluation::SundialTime(ut, m.Result().equationOfTime, *longitude_);
+  }
+  Label_solar_noon->setText(CaptionWithTime(tr("Solar noon"), noon));
+  Label_sundial->setText(CaptionWithTime(tr("Sundial time"), sundial));
+  Label_solar_noon->adjustSize();
+  Label_sundial->adjustSize();
+  if (placesMirrored_) {
+    // Right to left, a label's text grows from its right edge.
+    MirrorPlaces(false);
+    PlaceSunControls();
+    MirrorPlaces(true);
+  }
+}
+
+void TForm1::PlaceSunControls() {
+  // Beside the group box at the UT label's distance, the longitude's box
+  // after its label.
+  const int least = Scaled(4);
+  const int left =
+      std::max(sunBeside_.x(), GroupBox_Time_and_Date->geometry().right() + utGap_);
+  Label_longitude->move(left, Label_longitude->y());
+  Edit_longitude->resize(std::max(Edit_longitude->width(),
+                                  EditWidthFor(Edit_longitude, QStringLiteral("-179:59:59W"))),
+                         Edit_longitude->height());
+  Edit_longitude->move(std::max(left + Scaled(368 - 296),
+                                Label_longitude->geometry().right() + 1 + least),
+                       Edit_longitude->y());
+  Label_solar_noon->move(left, Label_solar_noon->y());
+  Label_sundial->move(left, Label_sundial->y());
+}

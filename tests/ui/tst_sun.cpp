@@ -1,0 +1,280 @@
+// A Julian Day or an MJD typed into its box and read back to its local
+// moment, and the longitude box with its solar noon and sundial time, through
+// the real window. The expected moments were worked out apart from the
+// program: JD 2451545.0 is 2000-01-01 12:00 UT (Meeus, chapter 7), and the
+// others from it with Python's datetime and zoneinfo.
+#include <QLabel>
+#include <QSettings>
+#include <QtTest>
+
+#include "window_test_support.hpp"
+
+using test_support::RecordedBoxes;
+using window_test::Window;
+
+namespace {
+
+// The program's settings, where the window keeps its longitude.
+QSettings Settings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, "kestrovalunde",
+                   "kestrovalunde");
+}
+
+QLabel* Label(const Window& w, const char* name) {
+  return w.form->findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+// The date and time boxes and the zone box, as one text.
+QString Shown(const Window& w) {
+  return QStringLiteral("%1-%2-%3 %4:%5:%6 zone %7")
+      .arg(w.Text("Edit_year"), w.Text("Edit_month"), w.Text("Edit_day"), w.Text("Edit_hour"),
+           w.Text("Edit_min"), w.Text("Edit_sec"), w.Text("Edit_timezone"));
+}
+
+// The user types `text` into `box` and presses Enter.
+void TypeAndEnter(const Window& w, const QString& box, const QString& text) {
+  w.Edit(box)->setFocus();
+  w.Type(box, text);
+  QTest::keyClick(w.Edit(box), Qt::Key_Return);
+}
+
+}  // namespace
+
+class SunTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void dayNumberReadBack_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("systemZone");  // the clock's zone
+    QTest::addColumn<QString>("zone");        // typed into the zone box; empty: the system's
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("moment");  // the boxes afterwards
+    QTest::addColumn<QString>("jd");  // the JD box afterwards: that of the whole second, in
+                                      // 15 significant digits
+    QTest::newRow("J2000.0") << false << "UTC" << "0" << "Edit_JD" << "2451545"
+                             << "2000-1-1 12:0:0 zone 0" << "2451545";
+    QTest::newRow("a quarter day, zone 1, comma")
+        << true << "UTC" << "1" << "Edit_JD" << "2451545,25" << "2000-1-1 19:0:0 zone 1"
+        << "2451545,25";
+    QTest::newRow("a point under a comma locale")
+        << true << "UTC" << "1" << "Edit_JD" << "2451545.25" << "2000-1-1 19:0:0 zone 1"
+        << "2451545,25";
+    QTest::newRow("MJD") << false << "UTC" << "0" << "Edit_MJD" << "51544.5"
+                         << "2000-1-1 12:0:0 zone 0" << "2451545";
+    // 0.864 s rounds up to a whole second, 0.432 s down.
+    QTest::newRow("nearest second, up") << false << "UTC" << "0" << "Edit_JD" << "2451545.00001"
+                                        << "2000-1-1 12:0:1 zone 0" << "2451545.00001157";
+    QTest::newRow("nearest second, down")
+        << false << "UTC" << "0" << "Edit_JD" << "2451545.000005" << "2000-1-1 12:0:0 zone 0"
+        << "2451545";
+    // Julian 4 October 1582 was followed by Gregorian 15 October.
+    QTest::newRow("last Julian day") << false << "UTC" << "0" << "Edit_JD" << "2299159.5"
+                                     << "1582-10-4 0:0:0 zone 0" << "2299159.5";
+    QTest::newRow("first Gregorian day") << false << "UTC" << "0" << "Edit_JD" << "2299160.5"
+                                         << "1582-10-15 0:0:0 zone 0" << "2299160.5";
+    QTest::newRow("JD 0") << false << "UTC" << "0" << "Edit_JD" << "0"
+                          << "-4712-1-1 12:0:0 zone 0" << "0";
+    // The system's rules: the zone box shows the instant's offset.
+    QTest::newRow("summer in New York")
+        << false << "America/New_York" << "" << "Edit_JD" << "2460500.5"
+        << "2024-7-8 20:0:0 zone -4" << "2460500.5";
+    QTest::newRow("winter in New York")
+        << false << "America/New_York" << "" << "Edit_JD" << "2460300.75"
+        << "2023-12-22 1:0:0 zone -5" << "2460300.75";
+    // 01:30 came twice on 3 November 2024: 05:30 UT and 06:30 UT.
+    QTest::newRow("first 01:30") << false << "America/New_York" << "" << "Edit_JD"
+                                 << "2460617.72916667" << "2024-11-3 1:30:0 zone -4"
+                                 << "2460617.72916667";
+    QTest::newRow("second 01:30") << false << "America/New_York" << "" << "Edit_JD"
+                                  << "2460617.77083333" << "2024-11-3 1:30:0 zone -5"
+                                  << "2460617.77083333";
+    QTest::newRow("second 01:30, named zone typed")
+        << false << "UTC" << "America/New_York" << "Edit_JD" << "2460617.77083333"
+        << "2024-11-3 1:30:0 zone America/New_York" << "2460617.77083333";
+  }
+  void dayNumberReadBack() {
+    QFETCH(bool, comma);
+    QFETCH(QString, systemZone);
+    QFETCH(QString, zone);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, moment);
+    QFETCH(QString, jd);
+    RecordedBoxes boxes;
+    Window w(comma ? test_support::Comma24() : test_support::Dot24());
+    w.clock.SetZone(systemZone.toLatin1().constData());
+    QVERIFY(w.ShowActive());
+    controls::Button_Now(w.form)->click();
+    if (!zone.isEmpty()) w.Paste("Edit_timezone", zone);
+    const std::uint64_t before = w.form->ComputeCount();
+    TypeAndEnter(w, box, typed);
+    QCOMPARE(Shown(w), moment);
+    QCOMPARE(w.Text("Edit_JD"), jd);
+    QCOMPARE(w.form->ComputeCount(), before + 1);  // one recompute
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // Nothing is read while the user types; Enter, or leaving the box after a
+  // change, reads it; leaving it unchanged reads nothing.
+  void readOnEnterOrLeaving() {
+    RecordedBoxes boxes;
+    Window w;
+    QVERIFY(w.ShowActive());
+    w.Enter("2024", "3", "15", "10", "0", "0", "0");
+    const QString start = Shown(w);
+    const std::uint64_t before = w.form->ComputeCount();
+    platform::EditBox* jd = w.Edit("Edit_JD");
+    jd->setFocus();
+    w.Type("Edit_JD", "2451545");
+    QCOMPARE(Shown(w), start);
+    QCOMPARE(w.form->ComputeCount(), before);
+    // A tick of Real Time meanwhile leaves the typed text alone.
+    w.Tick();
+    QCOMPARE(jd->Text(), QStringLiteral("2451545"));
+    const std::uint64_t ticked = w.form->ComputeCount();
+    w.Edit("Edit_year")->setFocus();  // leaves the box
+    QCOMPARE(Shown(w), QStringLiteral("2000-1-1 12:0:0 zone 0"));
+    QCOMPARE(w.form->ComputeCount(), ticked + 1);
+    // In and out again unchanged, and Enter on an unchanged box: nothing.
+    jd->setFocus();
+    w.Edit("Edit_year")->setFocus();
+    jd->setFocus();
+    QTest::keyClick(jd, Qt::Key_Return);
+    QCOMPARE(w.form->ComputeCount(), ticked + 1);
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  void dayNumberRefused_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");  // the start of the one message
+    QTest::newRow("letters") << "Edit_JD" << "abc" << "'abc' is not a Julian Day";
+    QTest::newRow("infinity") << "Edit_JD" << "inf" << "'inf' is not a Julian Day";
+    QTest::newRow("NaN") << "Edit_MJD" << "nan" << "'nan' is not a Modified Julian Day";
+    QTest::newRow("two points") << "Edit_JD" << "2451545.5.5"
+                                << "'2451545.5.5' is not a Julian Day";
+    QTest::newRow("emptied") << "Edit_MJD" << "" << "'' is not a Modified Julian Day";
+    QTest::newRow("huge") << "Edit_JD" << "1e300" << "'1e300' lies outside the years";
+    // Year 32768 begins at JD 1721423.5 + 32768 x 365.2425 = 13689646.3.
+    QTest::newRow("past year 32767") << "Edit_JD" << "13689700"
+                                     << "'13689700' lies outside the years";
+    QTest::newRow("before year -32768") << "Edit_MJD" << "-14400000"
+                                        << "'-14400000' lies outside the years";
+  }
+  void dayNumberRefused() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    RecordedBoxes boxes;
+    Window w;
+    QVERIFY(w.ShowActive());
+    w.Enter("2024", "3", "15", "10", "0", "0", "0");
+    const QString start = Shown(w);
+    const QString shown = w.Text(box);
+    const std::uint64_t before = w.form->ComputeCount();
+    TypeAndEnter(w, box, typed);
+    QCOMPARE(boxes.errors.size(), 1);
+    QVERIFY2(boxes.errors[0].startsWith(message), qPrintable(boxes.errors[0]));
+    QCOMPARE(Shown(w), start);
+    QCOMPARE(w.Text(box), shown);
+    QCOMPARE(w.form->ComputeCount(), before);
+  }
+
+  // The longitude's forms, with the locale's separator; a refused text is
+  // reported once and leaves no time in either label.
+  void longitudeBox_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("decimal") << false << "-71.06" << true;
+    QTest::newRow("decimal comma") << true << "-71,06" << true;
+    QTest::newRow("d:mm:ss W") << false << "71:03:36W" << true;
+    QTest::newRow("181") << false << "181" << false;
+    QTest::newRow("letters") << false << "abc" << false;
+    QTest::newRow("60 minutes") << false << "13:60" << false;
+    QTest::newRow("sign and letter") << false << "-71W" << false;
+  }
+  void longitudeBox() {
+    QFETCH(bool, comma);
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    RecordedBoxes boxes;
+    Window w(comma ? test_support::Comma24() : test_support::Dot24());
+    QVERIFY(w.ShowActive());
+    // Before any longitude: the captions alone.
+    QCOMPARE(Label(w, "Label_solar_noon")->text(), QStringLiteral("Solar noon"));
+    QCOMPARE(Label(w, "Label_sundial")->text(), QStringLiteral("Sundial time"));
+    w.Enter("2024", "2", "11", "12", "0", "0", "0");
+    TypeAndEnter(w, "Edit_longitude", typed);
+    const QRegularExpression time(
+        QStringLiteral("^(Solar noon|Sundial time) \\d\\d:\\d\\d:\\d\\d$"));
+    for (const char* name : {"Label_solar_noon", "Label_sundial"}) {
+      const QString text = Label(w, name)->text();
+      QVERIFY2(time.match(text).hasMatch() == taken, qPrintable(text));
+    }
+    if (taken) {
+      QCOMPARE(boxes.errors, QStringList());
+      QCOMPARE(Settings().value("window/longitude").toString(), typed);
+    } else {
+      QCOMPARE(boxes.errors.size(), 1);
+      QVERIFY2(boxes.errors[0].startsWith("'" + typed + "' is not a valid longitude"),
+               qPrintable(boxes.errors[0]));
+      QVERIFY(!Settings().contains("window/longitude"));
+      // Emptied: no time, no message.
+      TypeAndEnter(w, "Edit_longitude", "");
+      QCOMPARE(Label(w, "Label_solar_noon")->text(), QStringLiteral("Solar noon"));
+      QCOMPARE(boxes.errors.size(), 1);
+    }
+  }
+
+  // Greenwich on its own meridian at noon UT: the sundial reads noon plus
+  // the equation of time shown, and the Sun crosses at noon less it.
+  void greenwichByHand() {
+    RecordedBoxes boxes;
+    Window w;
+    QVERIFY(w.ShowActive());
+    w.Enter("2024", "2", "11", "12", "0", "0", "0");
+    TypeAndEnter(w, "Edit_longitude", "0");
+    // The equation of time box: "-14.2xx = -14m SS.SSSs".
+    const QString eot = w.Text("Edit_KESTROVALUNDE");
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("= -14m (\\d\\d\\.\\d+)s")).match(eot);
+    QVERIFY2(m.hasMatch(), qPrintable(eot));
+    const int seconds = qRound(m.captured(1).toDouble());
+    const QString sundial = QStringLiteral("Sundial time 11:45:%1").arg(60 - seconds, 2, 10,
+                                                                        QLatin1Char('0'));
+    QCOMPARE(Label(w, "Label_sundial")->text(), sundial);
+    // The transit, at its own equation of time, within a second of noon + 14m ss.
+    const QString noon = Label(w, "Label_solar_noon")->text();
+    QVERIFY2(noon.startsWith(QStringLiteral("Solar noon 12:14:")), qPrintable(noon));
+    QVERIFY2(std::abs(noon.right(2).toInt() - seconds) <= 1, qPrintable(noon));
+    // Real Time ticks update both.
+    w.clock.moment = {2024, 2, 11, 13, 0, 0, 0, 0};
+    w.Tick();
+    QVERIFY2(Label(w, "Label_sundial")->text().startsWith(QStringLiteral("Sundial time 12:45:")),
+             qPrintable(Label(w, "Label_sundial")->text()));
+  }
+
+  // The longitude comes back in the next window; a remembered text that no
+  // longer reads as one is shown but not used.
+  void longitudeRemembered() {
+    RecordedBoxes boxes;
+    Window w;
+    TypeAndEnter(w, "Edit_longitude", "13:24E");
+    w.form = std::make_unique<TForm1>(w.locale, w.clock);
+    QCOMPARE(w.Text("Edit_longitude"), QStringLiteral("13:24E"));
+    w.Enter("2024", "2", "11", "12", "0", "0", "0");
+    QVERIFY(Label(w, "Label_solar_noon")->text().startsWith(QStringLiteral("Solar noon 1")));
+    Settings().setValue("window/longitude", "999");
+    w.form = std::make_unique<TForm1>(w.locale, w.clock);
+    w.Enter("2024", "2", "11", "12", "0", "0", "0");
+    QCOMPARE(w.Text("Edit_longitude"), QStringLiteral("999"));
+    QCOMPARE(Label(w, "Label_solar_noon")->text(), QStringLiteral("Solar noon"));
+    QCOMPARE(boxes.errors, QStringList());
+  }
+};
+
+QTEST_MAIN(SunTest)
+#include "tst_sun.moc"
