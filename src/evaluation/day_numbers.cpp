@@ -79,8 +79,11 @@ Result<LocalMoment> LocalMomentOfText(std::string_view text, DayNumberKind kind,
   if (!number && decimalSeparator != '.') number = platform::ParseFloat(text, '.');
   const std::string quoted = platform::QuotedText(text);
   if (!number) {
-    return Error(quoted + " is not a " + KindName(kind) + ": use a number such as " +
-                 (kind == DayNumberKind::kJd ? "2460384.91666667." : "60384.4166666667."));
+    // The example is written as the user is asked to type it, with the locale's separator.
+    std::string example = kind == DayNumberKind::kJd ? "2460384.91666667" : "60384.4166666667";
+    std::replace(example.begin(), example.end(), '.', decimalSeparator);
+    return Error(quoted + " is not a " + KindName(kind) + ": use a number such as " + example +
+                 ".");
   }
   const Result<Instant> instant = InstantOfDayNumber(*number, kind);
   const Result<LocalMoment> moment =

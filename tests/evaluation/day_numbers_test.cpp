@@ -212,7 +212,9 @@ TEST(DayNumbers, RefusedWithOneMessage) {
       {"1e400", DayNumberKind::kJd, '.', &kUt, "'1e400'" + jdNumber},
       {"2460384.5.5", DayNumberKind::kJd, '.', &kUt, "'2460384.5.5'" + jdNumber},
       {"2460384,5", DayNumberKind::kJd, '.', &kUt, "'2460384,5'" + jdNumber},
-      {"2 460 384", DayNumberKind::kJd, ',', &kUt, "'2 460 384'" + jdNumber},
+      // Under a comma locale the example is written with its comma.
+      {"2 460 384", DayNumberKind::kJd, ',', &kUt,
+       "'2 460 384' is not a Julian Day: use a number such as 2460384,91666667."},
       {"0x10", DayNumberKind::kMjd, '.', &kUt, "'0x10'" + mjdNumber},
       {"1e9", DayNumberKind::kJd, '.', &kUt, "'1e9'" + range},
       {"-1e300", DayNumberKind::kMjd, '.', &kUt, "'-1e300'" + range},
