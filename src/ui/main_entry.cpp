@@ -111,6 +111,16 @@ QString WithAsciiDigits(const QString& text, const platform::LocaleSettings& loc
   return ascii;
 }
 
+}  // namespace
+
+QString NumberTextOf(const QString& text, const platform::LocaleSettings& locale) {
+  QString ascii = WithAsciiDigits(text, locale);
+  ascii.replace(QChar(0x066B), QChar::fromLatin1(locale.decimalSeparator));
+  return ascii;
+}
+
+namespace {
+
 // The text a typed key joins: the box's text less its selection, which the
 // key replaces. A sign typed over a selected one is then a first sign again.
 QString TextBesideSelection(const platform::EditBox* box) {

@@ -19,6 +19,7 @@
 #include "platform/error.hpp"
 #include "ui/main.hpp"
 #include "ui/main_look.hpp"
+#include "ui/main_parts.hpp"
 
 using namespace ui::look;
 
@@ -62,8 +63,8 @@ void TForm1::BuildSunControls() {
   const QString remembered = Settings()->value(kLongitudeKey()).toString();
   Edit_longitude->setText(remembered);
   if (std::optional<double> longitude = [&]() -> std::optional<double> {
-        const auto read = evaluation::ParseLongitude(remembered.toStdString(),
-                                                     locale_.decimalSeparator);
+        const auto read = evaluation::ParseLongitude(
+            NumberTextOf(remembered, locale_).toStdString(), locale_.decimalSeparator);
         if (!read) return std::nullopt;
         return *read;
       }()) {
@@ -97,8 +98,8 @@ void TForm1::DayNumberEntered(platform::EditBox* box, evaluation::DayNumberKind 
     const std::shared_ptr<const evaluation::ZoneRules> rules =
         moment_->FollowsSystemZone() || !typed ? clock_.Zone() : typed->rules;
     const evaluation::LocalMoment local =
-        evaluation::LocalMomentOfText(box->Text().toStdString(), kind, locale_.decimalSeparator,
-                                      *rules)
+        evaluation::LocalMomentOfText(NumberTextOf(box->Text(), locale_).toStdString(), kind,
+                                      locale_.decimalSeparator, *rules)
             .value();
     moment_->SetLocalMoment(local);
   } catch (...) {
@@ -119,7 +120,8 @@ void TForm1::Edit_longitudeEntered() {
   }
   // A refused text leaves no longitude in use: the labels show no time
   // rather than one of a value the box no longer shows.
-  const auto read = evaluation::ParseLongitude(text.toStdString(), locale_.decimalSeparator);
+  const auto read = evaluation::ParseLongitude(NumberTextOf(text, locale_).toStdString(),
+                                               locale_.decimalSeparator);
   if (!read) {
     ShowSunTimes();
     throw read.error();

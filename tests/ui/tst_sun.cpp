@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QtTest>
 
+#include "platform/system_locale.hpp"
 #include "window_test_support.hpp"
 
 using test_support::RecordedBoxes;
@@ -113,6 +114,56 @@ class SunTest : public QObject {
     QCOMPARE(Shown(w), moment);
     QCOMPARE(w.Text("Edit_JD"), jd);
     QCOMPARE(w.form->ComputeCount(), before + 1);  // one recompute
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // Under Arabic and Persian locales the boxes take the locale's own digits
+  // and the Arabic decimal separator U+066B, as their keyboards type them.
+  void nativeDigits_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("zero");
+    QTest::newRow("ar_EG") << "ar_EG.UTF-8" << 0x0660;
+    QTest::newRow("fa_IR") << "fa_IR.UTF-8" << 0x06F0;
+  }
+  void nativeDigits() {
+    QFETCH(QString, locale);
+    QFETCH(int, zero);
+    const auto native = [zero](const QString& ascii) {
+      QString text;
+      for (const QChar c : ascii) {
+        text += c.isDigit() ? QChar(static_cast<char16_t>(zero + c.digitValue()))
+                : c == u'.' ? QChar(0x066B)
+                            : c;
+      }
+      return text;
+    };
+    // The key events a keyboard of the locale sends: each character as its text.
+    const auto typeAndEnter = [](const Window& w, const QString& box, const QString& text) {
+      platform::EditBox* edit = w.Edit(box);
+      edit->setFocus();
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Backspace);
+      for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(c.unicode()), QString(c),
+                            Qt::NoModifier);
+      }
+      QCOMPARE(edit->Text(), text);
+      QTest::keyClick(edit, Qt::Key_Return);
+    };
+    RecordedBoxes boxes;
+    const QByteArray name = locale.toLatin1();
+    Window w(platform::LocaleSettingsFromNames(name.constData(), name.constData()));
+    w.clock.SetZone("UTC");
+    QVERIFY(w.ShowActive());
+    w.Enter("2024", "2", "11", "12", "0", "0", "0");
+    // JD 2451545.25: 2000-01-01 18:00 UT (Meeus, chapter 7).
+    typeAndEnter(w, "Edit_JD", native("2451545.25"));
+    QCOMPARE(Shown(w), QStringLiteral("2000-1-1 18:0:0 zone 0"));
+    // 13:24 E at 2000-01-01: noon 12:00 - 53m36s - EoT (-3m16s) = 11:09:40 UT.
+    typeAndEnter(w, "Edit_longitude", native("13:24"));
+    QCOMPARE(Label(w, "Label_solar_noon")->text(), QStringLiteral("Solar noon 11:09:40"));
+    typeAndEnter(w, "Edit_longitude", native("13.4"));
+    QCOMPARE(Label(w, "Label_solar_noon")->text(), QStringLiteral("Solar noon 11:09:40"));
     QCOMPARE(boxes.errors, QStringList());
   }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces the main window's source files share; no part of the window's
 // surface for its callers.
+#include <QString>
 #include <cstddef>
 #include <vector>
 
@@ -23,3 +24,9 @@ void CopyTableToClipboard(const ui::EotTableModel& table,
 // locale's own digits kept as ASCII digits; the write runs the box's change
 // handler when the text changes.
 void KeepDigits(platform::EditBox* edit, const platform::LocaleSettings& locale);
+
+// The text of a number box (JD, MJD, longitude) as the parsers read it: the
+// locale's own digits as ASCII ones, and the Arabic decimal separator U+066B,
+// which Arabic and Persian keyboards type, as the locale's separator. The box
+// keeps the text as typed.
+QString NumberTextOf(const QString& text, const platform::LocaleSettings& locale);
