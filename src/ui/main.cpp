@@ -60,6 +60,13 @@ TForm1::~TForm1() {
   // cancelled and waited for, and nothing it made is delivered.
   EndTableRunQuietly();
   tableWorker_.reset();
+  // The boxes read when they lose the focus would lose it while QWidget's
+  // destructor deletes them, after this window's own part is gone: their
+  // handlers must not run on what is left of it.
+  for (QObject* box : {static_cast<QObject*>(Edit_JD), static_cast<QObject*>(Edit_MJD),
+                       static_cast<QObject*>(Edit_longitude)}) {
+    QObject::disconnect(box, nullptr, this, nullptr);
+  }
 }
 
 void TForm1::BuildControls() {

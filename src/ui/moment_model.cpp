@@ -170,19 +170,21 @@ void MomentModel::Recompute(std::optional<std::int32_t> clockOffset,
   if (source_ != ZoneSource::kAwaited) {
     // The clock's own offset tells the two passes of a repeated hour apart in
     // the clock's zone only; a typed zone reads the clock's time as local time.
+    // An instant's own offset (a JD read back) tells them apart in any zone.
     std::shared_ptr<const evaluation::ZoneRules> rules;
+    std::optional<evaluation::Offset> known;
+    if (instantOffset.has_value()) known = evaluation::Offset{instantOffset.value()};
     if (source_ == ZoneSource::kSystem) {
       typedZone_.reset();
       rules = clock_.Zone();
+      if (!known.has_value() && clockOffset.has_value()) {
+        known = evaluation::Offset{clockOffset.value()};
+      }
     } else {
       rules = typedZone_->rules;
-      clockOffset.reset();
     }
-    if (instantOffset) clockOffset = instantOffset;
-    const evaluation::Resolution resolved = evaluation::Resolve(
-        *rules, {year_, month_, day_, hour_, minute_, second_},
-        clockOffset ? std::optional<evaluation::Offset>(evaluation::Offset{*clockOffset})
-                    : std::nullopt);
+    const evaluation::Resolution resolved =
+        evaluation::Resolve(*rules, {year_, month_, day_, hour_, minute_, second_}, known);
     offset_ = resolved.offset;
     zoneNote_ = platform::TranslatedMessage(QString::fromStdString(resolved.note));
     ++recomputeCount_;
