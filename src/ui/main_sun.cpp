@@ -35,6 +35,35 @@ std::unique_ptr<QSettings> Settings() {
                                      QStringLiteral("kestrovalunde"));
 }
 
+// The longitude is remembered in one form for every locale, ASCII digits and
+// "." for the decimal point, so that a value kept under a "," locale
+// ("71,06W") still reads after the system's language changes.
+QString StoredLongitude(const QString& typed, const platform::LocaleSettings& locale) {
+  QString stored = NumberTextOf(typed, locale);
+  stored.replace(QChar::fromLatin1(locale.decimalSeparator), u'.');
+  return stored;
+}
+
+QString ShownLongitude(const QString& stored, const platform::LocaleSettings& locale) {
+  QString shown = stored;
+  shown.replace(u'.', QChar::fromLatin1(locale.decimalSeparator));
+  return shown;
+}
+
+// The remembered longitude in its stored form. Earlier versions kept the text
+// as typed, with the locale's decimal comma; such a value is read as one,
+// since a longitude holds no digit grouping for the comma to be.
+std::optional<QString> RememberedLongitude() {
+  const QVariant value = Settings()->value(kLongitudeKey());
+  if (!value.isValid()) return std::nullopt;
+  QString stored = value.toString();
+  if (!evaluation::ParseLongitude(stored.toStdString(), '.') &&
+      evaluation::ParseLongitude(stored.toStdString(), ',')) {
+    stored.replace(u',', u'.');
+  }
+  return stored;
+}
+
 QString CaptionWithTime(const QString& caption, const std::optional<evaluation::ClockTime>& time) {
   if (!time) return caption;
   return caption + u' ' + QString::fromStdString(evaluation::ClockText(*time));
@@ -58,17 +87,12 @@ void TForm1::BuildSunControls() {
   for (QLabel* label : {Label_solar_noon, Label_sundial}) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   }
-  // The longitude of the last run; a text that no longer reads as one is
-  // shown and reported at the first Enter, never used.
-  const QString remembered = Settings()->value(kLongitudeKey()).toString();
-  Edit_longitude->setText(remembered);
-  if (std::optional<double> longitude = [&]() -> std::optional<double> {
-        const auto read = evaluation::ParseLongitude(
-            NumberTextOf(remembered, locale_).toStdString(), locale_.decimalSeparator);
-        if (!read) return std::nullopt;
-        return *read;
-      }()) {
-    longitude_ = longitude;
+  // The longitude of the last run, shown in this locale's form; a text that
+  // no longer reads as one is shown and reported at the first Enter, never used.
+  if (const std::optional<QString> stored = RememberedLongitude()) {
+    Edit_longitude->setText(ShownLongitude(*stored, locale_));
+    const auto read = evaluation::ParseLongitude(stored->toStdString(), '.');
+    if (read) longitude_ = *read;
   }
 
   connect(Edit_JD, &QLineEdit::editingFinished, this, [this] {
@@ -127,7 +151,7 @@ void TForm1::Edit_longitudeEntered() {
     throw read.error();
   }
   longitude_ = *read;
-  Settings()->setValue(kLongitudeKey(), text);
+  Settings()->setValue(kLongitudeKey(), StoredLongitude(text, locale_));
   ShowSunTimes();
 }
 

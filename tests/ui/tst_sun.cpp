@@ -239,18 +239,20 @@ class SunTest : public QObject {
     QTest::addColumn<bool>("comma");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("decimal") << false << "-71.06" << true;
-    QTest::newRow("decimal comma") << true << "-71,06" << true;
-    QTest::newRow("d:mm:ss W") << false << "71:03:36W" << true;
-    QTest::newRow("181") << false << "181" << false;
-    QTest::newRow("letters") << false << "abc" << false;
-    QTest::newRow("60 minutes") << false << "13:60" << false;
-    QTest::newRow("sign and letter") << false << "-71W" << false;
+    QTest::addColumn<QString>("stored");  // what the settings keep
+    QTest::newRow("decimal") << false << "-71.06" << true << "-71.06";
+    QTest::newRow("decimal comma") << true << "-71,06" << true << "-71.06";
+    QTest::newRow("d:mm:ss W") << false << "71:03:36W" << true << "71:03:36W";
+    QTest::newRow("181") << false << "181" << false << "";
+    QTest::newRow("letters") << false << "abc" << false << "";
+    QTest::newRow("60 minutes") << false << "13:60" << false << "";
+    QTest::newRow("sign and letter") << false << "-71W" << false << "";
   }
   void longitudeBox() {
     QFETCH(bool, comma);
     QFETCH(QString, typed);
     QFETCH(bool, taken);
+    QFETCH(QString, stored);
     RecordedBoxes boxes;
     Window w(comma ? test_support::Comma24() : test_support::Dot24());
     QVERIFY(w.ShowActive());
@@ -267,7 +269,7 @@ class SunTest : public QObject {
     }
     if (taken) {
       QCOMPARE(boxes.errors, QStringList());
-      QCOMPARE(Settings().value("window/longitude").toString(), typed);
+      QCOMPARE(Settings().value("window/longitude").toString(), stored);
     } else {
       QCOMPARE(boxes.errors.size(), 1);
       QVERIFY2(boxes.errors[0].startsWith("'" + typed + "' is not a valid longitude"),
@@ -323,6 +325,40 @@ class SunTest : public QObject {
     w.Enter("2024", "2", "11", "12", "0", "0", "0");
     QCOMPARE(w.Text("Edit_longitude"), QStringLiteral("999"));
     QCOMPARE(Label(w, "Label_solar_noon")->text(), QStringLiteral("Solar noon"));
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // A longitude kept under one decimal separator is read, and shown with
+  // the other's, after the system's language changes. The solar noon at
+  // 71.06 W on 2024-02-11 (UT offset 0) is 12:00 + 71.06/15 h - EoT: with
+  // 4h 44m 14.4s and an EoT of about -14m 13s, 16:58 and some seconds.
+  void longitudeRememberedAcrossLocales_data() {
+    QTest::addColumn<bool>("commaFirst");
+    QTest::addColumn<QString>("kept");  // written into the settings; empty: typed
+    QTest::addColumn<QString>("shown");  // the box in the other locale
+    QTest::newRow("typed under ',', read under '.'") << true << "" << "71.06W";
+    QTest::newRow("typed under '.', read under ','") << false << "" << "71,06W";
+    QTest::newRow("kept with ',' by an earlier version, read under '.'")
+        << true << "71,06W" << "71.06W";
+  }
+  void longitudeRememberedAcrossLocales() {
+    QFETCH(bool, commaFirst);
+    QFETCH(QString, kept);
+    QFETCH(QString, shown);
+    RecordedBoxes boxes;
+    Window w(commaFirst ? test_support::Comma24() : test_support::Dot24());
+    if (kept.isEmpty()) {
+      TypeAndEnter(w, "Edit_longitude", commaFirst ? "71,06W" : "71.06W");
+    } else {
+      Settings().setValue("window/longitude", kept);
+    }
+    w.locale = commaFirst ? test_support::Dot24() : test_support::Comma24();
+    w.form = std::make_unique<TForm1>(w.locale, w.clock);
+    QVERIFY(w.ShowActive());
+    QCOMPARE(w.Text("Edit_longitude"), shown);
+    w.Enter("2024", "2", "11", "12", "0", "0", "0");
+    const QString noon = Label(w, "Label_solar_noon")->text();
+    QVERIFY2(noon.startsWith(QStringLiteral("Solar noon 16:58:")), qPrintable(noon));
     QCOMPARE(boxes.errors, QStringList());
   }
 };
