@@ -478,7 +478,10 @@ class WindowTest : public QObject {
       }
       return count;
     };
-    QCOMPARE(threadsNamed("TableWorker"), 0);  // no window yet
+    // No window yet. A thread ended by an earlier test's window is waited for
+    // there, but its last exit steps (under AddressSanitizer, its allocator's
+    // clean-up) may still be running as it leaves the system's list.
+    QTRY_COMPARE(threadsNamed("TableWorker"), 0);
     {
       Window w;
       QSignalSpy painted(w.form.get(), &TForm1::firstPainted);
@@ -495,7 +498,7 @@ class WindowTest : public QObject {
       QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 30000);
       QCOMPARE(threadsNamed("TableWorker"), 1);
     }
-    QCOMPARE(threadsNamed("TableWorker"), 0);
+    QTRY_COMPARE(threadsNamed("TableWorker"), 0);
   }
 
   // ---- Look ----
