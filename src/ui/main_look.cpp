@@ -77,33 +77,20 @@ void Paint(QWidget* widget, const QColor& colour) {
   widget->setAutoFillBackground(true);
 }
 
-// A label sizes itself to its bold text. The layout gives each label the
-// width its text takes in "MS Sans Serif"; a fallback font a little wider
-// would run the text into the box beside it, so there the text is narrowed
-// (the font stretched below 100 %, down to kLeastStretch) until it fits that
-// width again. A text longer than that (a translation) keeps its width at
-// that stretch, and the window makes room for it (ArrangeControls).
+// A label sizes itself to its bold text, in the window's own font. The
+// layout's width for it ends where its box begins; a text that needs more
+// (a wider fallback font than "MS Sans Serif", a translation) keeps its
+// whole width and the window makes room for it (ArrangeControls), except
+// the results' captions, which are narrowed together where that keeps the
+// boxes' column in place (NarrowToTheirRoom).
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width,
                   const QString& caption) {
-  constexpr int kLeastStretch = 85;
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QString::fromLatin1(name));
-  QFont font = BoldFont();
-  label->setFont(font);
+  label->setFont(BoldFont());
   label->move(Scaled(left), Scaled(top));
   label->adjustSize();
-  if (width != QWIDGETSIZE_MAX) {
-    width = Scaled(width);
-    label->setProperty(kLayoutRight, Scaled(left) + width);
-  }
-  if (label->width() > width) {
-    for (int stretch = std::max(kLeastStretch, 100 * width / label->width());
-         label->width() > width && stretch >= kLeastStretch; --stretch) {
-      font.setStretch(stretch);
-      label->setFont(font);
-      label->adjustSize();
-    }
-  }
+  if (width != QWIDGETSIZE_MAX) label->setProperty(kLayoutRight, Scaled(left) + Scaled(width));
   return label;
 }
 
@@ -172,6 +159,48 @@ int EditWidthFor(const platform::EditBox* edit, const QString& text) {
          margins.left() + margins.right() + kInnerMargins + 1;
 }
 
+namespace {
+
+// The labels' room: from `edge` to where the layout ends each. When one of
+// them needs more, all are drawn in one font narrowed (stretched below 100 %,
+// down to 85 %) until each fits, so that the column they stand against keeps
+// its place and the captions keep one look. Each stretch tried loads a font,
+// a millisecond or more at start-up, so the next is worked out from the
+// widths the last gave rather than stepped through. When even the least
+// stretch is not enough (a long translation), the labels keep the window's
+// font and the column moves instead.
+void NarrowToTheirRoom(std::initializer_list<QLabel*> labels, int edge) {
+  constexpr int kLeastStretch = 85;
+  const auto fraction = [&] {  // of the widths the tightest room allows
+    double least = 1.0;
+    for (const QLabel* label : labels) {
+      const int room = label->property(kLayoutRight).toInt() - edge;
+      least = std::min(least, static_cast<double>(room) / label->width());
+    }
+    return least;
+  };
+  double fits = fraction();
+  if (fits >= 1.0) return;
+  int stretch = static_cast<int>(100 * fits);
+  for (int tries = 0; tries < 4 && stretch >= kLeastStretch; ++tries) {
+    QFont font = BoldFont();
+    font.setStretch(stretch);
+    for (QLabel* label : labels) {
+      label->setFont(font);
+      label->adjustSize();
+    }
+    fits = fraction();
+    if (fits >= 1.0) return;
+    stretch = std::min(stretch - 1, static_cast<int>(stretch * fits));
+  }
+  for (QLabel* label : labels) {
+    label->setFont(BoldFont());
+    label->adjustSize();
+  }
+}
+
+}  // namespace
+
 }  // namespace ui::look
 
 using namespace ui::look;
@@ -205,6 +234,7 @@ void TForm1::ArrangeControls() {
   // the boxes' column moves right, with the table's row beside it, and the
   // labels stand right-aligned against it.
   const int labelEdge = Scaled(8);
+  NarrowToTheirRoom({Label1, Label2, Label3}, labelEdge);
   int columnShift = 0;
   for (const QLabel* label : {Label1, Label2, Label3}) {
     const int right = label->property(kLayoutRight).toInt();

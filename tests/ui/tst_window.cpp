@@ -115,15 +115,16 @@ class WindowTest : public QObject {
     };
     row("Label_UT", form, {-1, 48, 0, 0}, QString(),
         "Universal Time (UT) = Hour:Minute:Second  Year.Month.Day");
-    row("Label1", form, {56, 140, 0, 0}, "Julian Day =");
+    // The results' captions end before their boxes (labelsFitTheirPlaces).
+    row("Label1", form, {-1, 140, 0, 0}, "Julian Day =");
     row("Edit_JD", form, {136, 136, 121, 21}, QString(), "Julian Day");
-    row("Label2", form, {8, 172, 0, 0}, "Modified Julian Day =");
+    row("Label2", form, {-1, 172, 0, 0}, "Modified Julian Day =");
     row("Edit_MJD", form, {136, 168, 121, 21}, QString(), "Modified Julian Day");
     // The equation of time says what it is and which sign it takes.
     const QString eot =
         "Equation of time: apparent minus mean solar time, in minutes and seconds; "
         "positive when the sundial is ahead of the clock";
-    row("Label3", form, {32, 204, 0, 0}, "Kestrovalunde =", eot);
+    row("Label3", form, {-1, 204, 0, 0}, "Kestrovalunde =", eot);
     row("Edit_KESTROVALUNDE", form, {136, 200, 143, 21}, QString(), eot);
     // Buttons name their shortcut in their tooltips.
     // Widened where the caption needs it (every text whole: tst_layout).
@@ -184,27 +185,42 @@ class WindowTest : public QObject {
     QCOMPARE(control->toolTip(), hint);
   }
 
-  // Labels are bold and size themselves to their text; a fallback font wider
-  // than the one the layout was drawn for is narrowed to the stored width, so
-  // no label runs into the box beside it.
+  // Labels are bold and show their whole text. The results' captions end
+  // where the layout ends them, before their boxes, and start no nearer the
+  // window's edge than 8 pixels; where a fallback font wider than the
+  // layout's needs it, the three share one narrowed font. Every other label
+  // keeps the window's font and stays clear of the control after it.
   void labelsFitTheirPlaces_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("width");
-    QTest::newRow("Label1") << "Label1" << 71;
-    QTest::newRow("Label2") << "Label2" << 123;
-    QTest::newRow("Label3") << "Label3" << 93;
-    QTest::newRow("Label4") << "Label4" << 65;
-    QTest::newRow("Label5") << "Label5" << 29;
-    QTest::newRow("Label6") << "Label6" << 19;
+    QTest::addColumn<int>("right");  // the layout's right end; 0: none
+    QTest::addColumn<QString>("next");  // the control after it in its row
+    QTest::newRow("Label1") << "Label1" << 127 << "Edit_JD";
+    QTest::newRow("Label2") << "Label2" << 131 << "Edit_MJD";
+    QTest::newRow("Label3") << "Label3" << 125 << "Edit_KESTROVALUNDE";
+    QTest::newRow("Label4") << "Label4" << 0 << "Edit_timezone";
+    QTest::newRow("Label5") << "Label5" << 0 << "Button_Clear";
+    QTest::newRow("Label6") << "Label6" << 0 << "Edit_days_generate";
   }
   void labelsFitTheirPlaces() {
     QFETCH(QString, name);
-    QFETCH(int, width);
+    QFETCH(int, right);
+    QFETCH(QString, next);
     Window w;
     const auto* label = w.form->findChild<QLabel*>(name);
+    const auto* after = w.form->findChild<QWidget*>(next);
     QVERIFY(label->font().bold());
-    QVERIFY2(label->width() <= width, qPrintable(QString::number(label->width())));
-    QVERIFY(label->width() >= width * 3 / 4);
+    const int whole = QFontMetrics(label->font()).horizontalAdvance(label->text());
+    QVERIFY2(label->width() >= whole,
+             qPrintable(QStringLiteral("%1 < %2").arg(label->width()).arg(whole)));
+    QVERIFY2(label->geometry().right() < after->x(), qPrintable(QString::number(label->x())));
+    if (right > 0) {
+      QVERIFY2(label->geometry().right() < right, qPrintable(QString::number(label->x())));
+      QVERIFY2(label->x() >= 8, qPrintable(QString::number(label->x())));
+      QCOMPARE(label->font().stretch(),
+               w.form->findChild<QLabel*>(QStringLiteral("Label1"))->font().stretch());
+    } else {
+      QCOMPARE(label->font().stretch(), QFont::AnyStretch);
+    }
   }
 
   // The widest texts each box shows fit it, in the font the window actually
