@@ -39,7 +39,8 @@ echo "lintian: no errors, no warnings"
 echo "== a plain cmake --install =="
 stage=$(mktemp -d)
 cmake --install "$dir" --prefix "$stage/usr/local" >/dev/null || fail "cmake --install"
-for f in bin/kestrovalunde bin/kestrovalunde-cli share/man/man1/kestrovalunde.1.gz \
+for f in bin/kestrovalunde bin/kestrovalunde-cli lib/kestrovalunde/kestrovalunde-chart.so \
+         share/man/man1/kestrovalunde.1.gz \
          share/man/man1/kestrovalunde-cli.1.gz share/doc/kestrovalunde/copyright \
          share/doc/kestrovalunde/changelog.gz; do
   [[ -e $stage/usr/local/$f ]] || fail "cmake --install put no $f"
@@ -52,7 +53,8 @@ echo "== installing it with apt-get =="
 trap '"${sudo_cmd[@]}" apt-get remove -y -qq kestrovalunde >/dev/null' EXIT
 
 id=org.kestrovalunde.Kestrovalunde
-for f in /usr/bin/kestrovalunde /usr/bin/kestrovalunde-cli /usr/share/applications/$id.desktop \
+for f in /usr/bin/kestrovalunde /usr/bin/kestrovalunde-cli /usr/lib/kestrovalunde/kestrovalunde-chart.so \
+         /usr/share/applications/$id.desktop \
          /usr/share/metainfo/$id.metainfo.xml /usr/share/man/man1/kestrovalunde-cli.1.gz \
          /usr/share/man/man1/kestrovalunde.1.gz /usr/share/doc/kestrovalunde/copyright \
          /usr/share/doc/kestrovalunde/changelog.gz \
@@ -67,6 +69,11 @@ desktop-file-validate /usr/share/applications/$id.desktop || fail "desktop entry
 appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml || fail "metainfo"
 grep -q '<project_license>MIT</project_license>' /usr/share/metainfo/$id.metainfo.xml ||
   fail "the metainfo names no MIT project licence"
+
+# The chart's module, which the window loads from /usr/bin/../lib/kestrovalunde
+# at the chart's first opening, finds every symbol it needs.
+unresolved=$(ldd -r /usr/lib/kestrovalunde/kestrovalunde-chart.so 2>&1 | grep -E 'undefined|not found')
+[[ -z $unresolved ]] || fail "the chart's module does not load: $unresolved"
 
 echo "== the installed programs =="
 out=$(LC_ALL=C kestrovalunde-cli at 2000-01-01 12:00:00 --zone 0)

@@ -498,6 +498,10 @@ Overwrite?</source>
         <source>Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; empty for none</source>
         <translation>Grad östlich von Greenwich, westlich negativ: 13.4, -71.06, 13:24, 71:03:36W; leer für keine</translation>
     </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Das Diagramm kann nicht angezeigt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>

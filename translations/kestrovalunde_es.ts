@@ -498,6 +498,10 @@ Overwrite?</source>
         <source>Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; empty for none</source>
         <translation>Grados al este de Greenwich, negativos al oeste: 13.4, -71.06, 13:24, 71:03:36W; vacío para ninguna</translation>
     </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>No se puede mostrar el gráfico: %1</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>

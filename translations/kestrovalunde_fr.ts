@@ -498,6 +498,10 @@ Le remplacer ?</translation>
         <source>Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; empty for none</source>
         <translation>Degrés à l&apos;est de Greenwich, négatifs à l&apos;ouest : 13.4, -71.06, 13:24, 71:03:36W ; vide pour aucune</translation>
     </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Le graphique ne peut pas être affiché : %1</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>

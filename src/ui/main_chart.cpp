@@ -10,7 +10,7 @@
 #include "platform/date_time.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/line_list.hpp"
-#include "ui/chart_window.hpp"
+#include "ui/chart_maker.hpp"
 #include "ui/eot_table_model.hpp"
 #include "ui/main.hpp"
 #include "ui/main_look.hpp"
@@ -45,7 +45,15 @@ void TForm1::Button_chartClick() {
         return std::nullopt;
       }
     };
-    Chart = new ui::ChartWindow(*TableModel, locale_, moment, this);
+    // The chart's libraries are loaded now, at its first opening, not at the
+    // program's start.
+    const platform::Result<ui::ChartMaker> maker = ui::ChartMakerToUse();
+    if (!maker) {
+      throw platform::Error(tr("The chart cannot be shown: %1")
+                                .arg(QString::fromStdString(maker.error().Text()))
+                                .toStdString());
+    }
+    Chart = (*maker)(*TableModel, locale_, moment, this);
   }
   Chart->show();
   Chart->raise();

@@ -28,8 +28,8 @@
 #include "platform/line_list.hpp"
 #include "platform/save_dialog.hpp"
 #include "platform/system_locale.hpp"
-#include "ui/chart_data.hpp"
-#include "ui/chart_window.hpp"
+#include "chart/chart_data.hpp"
+#include "chart/chart_window.hpp"
 #include "ui/eot_table_model.hpp"
 #include "window_test_support.hpp"
 
@@ -66,6 +66,10 @@ class ChartTest : public QObject {
   }
 
  private slots:
+  // The chart's code linked in, as the chart's module would give it
+  // (tst_chart_module loads the module itself).
+  void initTestCase() { ui::SetChartMaker(&ui::MakeChartWindow); }
+
   // Boxes recorded, not shown; a question is answered Yes.
   void init() {
     boxes_.emplace();

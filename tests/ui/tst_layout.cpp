@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/chart_window.hpp"
+#include "chart/chart_window.hpp"
 #include "window_test_support.hpp"
 
 using test_support::RecordedBoxes;
@@ -206,6 +206,10 @@ class LayoutTest : public QObject {
   }
 
  private slots:
+  // The chart's code linked in, as the chart's module would give it
+  // (tst_chart_module loads the module itself).
+  void initTestCase() { ui::SetChartMaker(&ui::MakeChartWindow); }
+
   // The window at its least size: every text whole, nothing overlapping,
   // under the right direction for the language.
   void everyTextFits_data() { Settings(); }

@@ -28,7 +28,6 @@ class ListBox;
 }  // namespace platform
 
 namespace ui {
-class ChartWindow;
 class EotTableModel;
 class TableWorker;
 struct TableBatch;
@@ -135,7 +134,7 @@ class TForm1 : public QWidget {
   QLabel* Label_sundial;
   // The table: the one model the list, the chart, Save and Copy read.
   ui::EotTableModel* TableModel;
-  ui::ChartWindow* Chart = nullptr;  // made at its first showing
+  QWidget* Chart = nullptr;  // made at its first showing (ui/chart_maker.hpp)
 
   // ---- The current moment (local civil time) and its results ----
   ui::MomentModel* moment_;

@@ -14,7 +14,8 @@
 
 #include "platform/locale_settings.hpp"
 #include "platform/save_dialog.hpp"
-#include "ui/chart_data.hpp"
+#include "chart/chart_data.hpp"
+#include "ui/chart_maker.hpp"
 #include "ui/eot_table_model.hpp"
 
 class QChart;
@@ -39,7 +40,7 @@ class ChartWindow : public QWidget {
   // noon there on the local clock, the curve a noon mark traces.
   enum View { Curve = 0, Analemma = 1, SolarNoon = 2 };
   // The window's current moment, when there is one to mark.
-  using MomentSource = std::function<std::optional<EotPoint>()>;
+  using MomentSource = ui::MomentSource;
 
   // `series` and `locale` must outlive the window.
   ChartWindow(const EotTableModel& series, const platform::LocaleSettings& locale,
@@ -77,6 +78,10 @@ class ChartWindow : public QWidget {
  public slots:
   void Button_saveImageClick();
 
+ private slots:
+  // Connected by name to the table model's Changed signal.
+  void ScheduleRefresh();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -86,7 +91,6 @@ class ChartWindow : public QWidget {
   void BuildAnalemma();
   void BuildSolarNoon();
   void RefreshSolarNoon();
-  void ScheduleRefresh();
   void RunScheduledRefresh();
   void PlaceExtremeLabels();
   void RefreshCurve();
@@ -143,5 +147,11 @@ class ChartWindow : public QWidget {
   QCategoryAxis* noonDateAxis_ = nullptr;
   QCategoryAxis* noonClockAxis_ = nullptr;  // hours of the local clock
 };
+
+// The chart window of `series` (a ui::ChartMaker): the code that the
+// kestrovalunde-chart module exports, for programs and tests that link the
+// chart in.
+QWidget* MakeChartWindow(const EotTableModel& series, const platform::LocaleSettings& locale,
+                         const MomentSource& moment, QWidget* parent);
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "ui/chart_window.hpp"
+#include "chart/chart_window.hpp"
 
 #include <QBuffer>
 #include <QCategoryAxis>
@@ -178,7 +178,9 @@ ChartWindow::ChartWindow(const EotTableModel& series, const platform::LocaleSett
   connect(saveButton_, &QPushButton::clicked, this, [this] {
     platform::Dispatch([this] { Button_saveImageClick(); });
   });
-  connect(&series_, &EotTableModel::Changed, this, &ChartWindow::ScheduleRefresh);
+  // By the signal's name: the model's code is the window's, of which the
+  // chart's module holds no copy (ui/chart_maker.hpp).
+  connect(&series_, SIGNAL(Changed()), this, SLOT(ScheduleRefresh()));
   refreshTimer_->setSingleShot(true);
   connect(refreshTimer_, &QTimer::timeout, this, &ChartWindow::RunScheduledRefresh);
   sinceRefresh_.start();
@@ -698,6 +700,11 @@ void ChartWindow::Button_saveImageClick() {
   }
   QWidget* shown = tabs_->currentWidget();
   SaveImage(shown == noonView_ ? SolarNoon : shown == curveView_ ? Curve : Analemma, name);
+}
+
+QWidget* MakeChartWindow(const EotTableModel& series, const platform::LocaleSettings& locale,
+                         const MomentSource& moment, QWidget* parent) {
+  return new ChartWindow(series, locale, moment, parent);
 }
 
 }  // namespace ui

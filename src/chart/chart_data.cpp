@@ -1,4 +1,4 @@
-#include "ui/chart_data.hpp"
+#include "chart/chart_data.hpp"
 
 #include <QCoreApplication>
 #include <algorithm>

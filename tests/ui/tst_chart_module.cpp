@@ -1,0 +1,126 @@
+// The chart as the program gets it: its code and Qt Charts come from the
+// kestrovalunde-chart module, loaded when the chart is first opened and not
+// before. This test links no chart code: what it sees of the chart is the
+// module's. A module that cannot be loaded is reported once and nothing
+// else happens; the next opening tries again.
+#include <QFile>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLibrary>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "form_controls.hpp"
+#include "ui/chart_maker.hpp"
+#include "window_test_support.hpp"
+
+using test_support::RecordedBoxes;
+using window_test::Window;
+
+namespace {
+
+// Whether Qt Charts is mapped into this process (Linux, /proc).
+bool ChartsLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return false;
+  return maps.readAll().contains("libQt6Charts");
+}
+
+// The spans of the chart's date axes, in days, read through Qt's
+// meta-object system (QValueAxis's min and max): the axes belong to the
+// charts in the views' scenes. A table of n days spans n - 1 of them, and
+// at most a day more for the axis's margin.
+QList<double> DateSpans(const QWidget* chart) {
+  QList<double> spans;
+  for (const QGraphicsView* view : chart->findChildren<QGraphicsView*>()) {
+    if (view->scene() == nullptr) continue;
+    for (QGraphicsItem* item : view->scene()->items()) {
+      const QGraphicsObject* object = item->toGraphicsObject();
+      if (object == nullptr) continue;
+      for (const QObject* child : object->findChildren<QObject*>()) {
+        if (QByteArray(child->metaObject()->className()) == "QCategoryAxis") {
+          spans << child->property("max").toDouble() - child->property("min").toDouble();
+        }
+      }
+    }
+  }
+  return spans;
+}
+
+// Whether a date axis spans from `least` to `most` days.
+bool Spans(const QWidget* chart, double least, double most) {
+  const QList<double> spans = DateSpans(chart);
+  return std::any_of(spans.begin(), spans.end(),
+                     [&](double span) { return span >= least && span <= most; });
+}
+
+void Generate(const Window& w, const QString& days) {
+  QSignalSpy ended(w.form.get(), &TForm1::tableRunEnded);
+  w.Edit(QStringLiteral("Edit_days_generate"))->SetText(days);
+  controls::Button1(*w.form)->click();
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+}
+
+}  // namespace
+
+class ChartModuleTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void missingModuleReported() {
+    QVERIFY(!ChartsLoaded());
+    RecordedBoxes boxes;
+    Window w;
+    QVERIFY(w.ShowActive());
+    ui::SetChartModule(QStringLiteral("/nonexistent/kestrovalunde-chart"));
+    controls::Button_chart(*w.form)->click();
+    QCOMPARE(boxes.errors.size(), 1);
+    QVERIFY2(boxes.errors[0].startsWith(QStringLiteral("The chart cannot be shown: ")),
+             qPrintable(boxes.errors[0]));
+    QVERIFY2(boxes.errors[0].contains(QStringLiteral("/nonexistent/kestrovalunde-chart")),
+             qPrintable(boxes.errors[0]));
+    QCOMPARE(w.form->findChild<QWidget*>(QStringLiteral("ChartWindow")), nullptr);
+    QVERIFY(!ChartsLoaded());
+    // A file that is no module: the loader's reason, once.
+    QTemporaryDir dir;
+    QFile notAModule(dir.filePath(QStringLiteral("kestrovalunde-chart.so")));
+    QVERIFY(notAModule.open(QIODevice::WriteOnly));
+    notAModule.write("not a library");
+    notAModule.close();
+    ui::SetChartModule(notAModule.fileName());
+    controls::Button_chart(*w.form)->click();
+    QCOMPARE(boxes.errors.size(), 2);
+    QVERIFY2(boxes.errors[1].startsWith(QStringLiteral("The chart cannot be shown: ")),
+             qPrintable(boxes.errors[1]));
+    QCOMPARE(w.form->findChild<QWidget*>(QStringLiteral("ChartWindow")), nullptr);
+  }
+
+  // Qt Charts is loaded at the first opening; the chart draws the table and
+  // follows it as it is made again.
+  void moduleLoadedAtFirstOpening() {
+    RecordedBoxes boxes;
+    Window w;
+    QVERIFY(w.ShowActive());
+    ui::SetChartModule(QStringLiteral(KV_CHART_MODULE));
+    Generate(w, QStringLiteral("30"));
+    QVERIFY(!ChartsLoaded());
+    controls::Button_chart(*w.form)->click();
+    QCOMPARE(boxes.errors, QStringList());
+    QVERIFY(ChartsLoaded());
+    auto* chart = w.form->findChild<QWidget*>(QStringLiteral("ChartWindow"));
+    QVERIFY(chart != nullptr);
+    QCOMPARE(QByteArray(chart->metaObject()->className()), QByteArray("ui::ChartWindow"));
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    QTRY_VERIFY(Spans(chart, 29, 31));
+    Generate(w, QStringLiteral("60"));
+    QTRY_VERIFY_WITH_TIMEOUT(Spans(chart, 59, 61), 5000);
+    // Opened again: the same window.
+    controls::Button_chart(*w.form)->click();
+    QCOMPARE(w.form->findChildren<QWidget*>(QStringLiteral("ChartWindow")).size(), 1);
+    QCOMPARE(boxes.errors, QStringList());
+  }
+};
+
+QTEST_MAIN(ChartModuleTest)
+#include "tst_chart_module.moc"
