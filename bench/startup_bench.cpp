@@ -1,9 +1,7 @@
 // The start-up of the program to its first painted main window against an
 // empty Qt window of the same size (startup_empty_window, which links Qt
 // Widgets alone), each a fresh process, taken in turns in one run. The main
-// window's side starts as the program does: the translation of the system's
-// language, the application's names and icon, the system's locale and clock,
-// the window shown.
+// window's side starts through the program's own start, ui::RunProgram.
 // A window with one label is timed beside them: the least that any window
 // with text costs, for reading the ratio.
 // Run: <build>/bench/startup_bench [runs]   (Qt's offscreen platform unless
@@ -15,7 +13,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,11 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.hpp"
-#include "platform/dialogs.hpp"
-#include "platform/system_locale.hpp"
 #include "ui/main.hpp"
-#include "ui/translations.hpp"
+#include "ui/program.hpp"
 
 namespace {
 
@@ -60,24 +54,12 @@ class FirstPaint : public QObject {
   bool done_ = false;
 };
 
-// The program's own start (src/app/main.cpp), with the paint reported.
+// The program's own start (ui::RunProgram, as src/app/main.cpp), with the
+// paint reported.
 int MainWindowChild(int argc, char** argv) {
   QApplication app(argc, argv);
-  ui::InstallTranslations(app, QLocale::system());
-  const QString title = QStringLiteral("Kestrovalunde");
-  platform::SetApplicationTitle(title);
-  QApplication::setApplicationName(QStringLiteral("kestrovalunde"));
-  QApplication::setApplicationDisplayName(title);
-  const platform::LocaleSettings locale = platform::LocaleSettingsFromSystem();
-  const platform::SystemClock clock;
-  TForm1 form(locale, clock);
-  QObject::connect(&form, &TForm1::firstPainted, [] {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrovalunde.png")));
-  });
   FirstPaint firstPaint;
-  form.installEventFilter(&firstPaint);
-  form.show();
-  return QApplication::exec();
+  return ui::RunProgram(app, [&firstPaint](TForm1& form) { form.installEventFilter(&firstPaint); });
 }
 
 struct Paint {

@@ -1,0 +1,18 @@
+#pragma once
+// The program's start, shared by kestrovalunde and the start-up benchmark so
+// that what is measured is what runs.
+#include <QApplication>
+#include <functional>
+
+class TForm1;
+
+namespace ui {
+
+// With `app` made: installs the translation of the system's language, names
+// the application, reads the system's locale and clock, makes the main window,
+// lets `beforeShow` see it, shows it and runs the event loop; returns its
+// exit code. The icon (from the resource :/icons/kestrovalunde.png, which
+// the program links) is set after the first paint.
+int RunProgram(QApplication& app, const std::function<void(TForm1&)>& beforeShow = {});
+
+}  // namespace ui
