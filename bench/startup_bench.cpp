@@ -3,7 +3,8 @@
 // Widgets alone), each a fresh process, taken in turns in one run. The main
 // window's side starts through the program's own start, ui::RunProgram.
 // A window with one label is timed beside them: the least that any window
-// with text costs, for reading the ratio.
+// with text costs, for reading the ratio; and the main window with its fonts
+// set up after the application object rather than beside it.
 // Run: <build>/bench/startup_bench [runs]   (Qt's offscreen platform unless
 // QT_QPA_PLATFORM says otherwise: QT_QPA_PLATFORM=xcb under X measures a
 // mapped window on a real display)
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "ui/main.hpp"
 #include "ui/program.hpp"
@@ -55,11 +57,17 @@ class FirstPaint : public QObject {
 };
 
 // The program's own start (ui::RunProgram, as src/app/main.cpp), with the
-// paint reported.
-int MainWindowChild(int argc, char** argv) {
+// paint reported. With `fontsAfter`, the fonts' set-up begins only once the
+// application object is made, as if it had no thread of its own: the gain of
+// that thread, side by side.
+int MainWindowChild(int argc, char** argv, bool fontsAfter) {
+  std::optional<platform::FontSetUp> fonts;
+  if (!fontsAfter) fonts.emplace();
   QApplication app(argc, argv);
+  if (!fonts) fonts.emplace();
   FirstPaint firstPaint;
-  return ui::RunProgram(app, [&firstPaint](TForm1& form) { form.installEventFilter(&firstPaint); });
+  return ui::RunProgram(app, *fonts,
+                        [&firstPaint](TForm1& form) { form.installEventFilter(&firstPaint); });
 }
 
 struct Paint {
@@ -113,7 +121,12 @@ std::string Beside(const std::string& self, const char* name) {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (argc == 2 && std::strcmp(argv[1], "--main-window") == 0) return MainWindowChild(argc, argv);
+  if (argc == 2 && std::strcmp(argv[1], "--main-window") == 0) {
+    return MainWindowChild(argc, argv, false);
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--main-window-fonts-after") == 0) {
+    return MainWindowChild(argc, argv, true);
+  }
 
   char path[4096];
   const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -134,18 +147,22 @@ int main(int argc, char** argv) {
     return 1;
   }
   // Taken in turns, so that a busy moment of the machine falls on both sides.
-  std::vector<double> mainMs, emptyMs, labelMs;
-  Paint label;
+  std::vector<double> mainMs, emptyMs, labelMs, afterMs;
+  Paint label, after;
   for (int i = 0; i < runs; ++i) {
     if (Time({empty, width, height}, bare)) emptyMs.push_back(bare.ms);
     if (Time({self, "--main-window"}, main)) mainMs.push_back(main.ms);
     if (Time({empty, width, height, "Julian Day ="}, label)) labelMs.push_back(label.ms);
+    if (Time({self, "--main-window-fonts-after"}, after)) afterMs.push_back(after.ms);
   }
-  if (mainMs.empty() || emptyMs.empty() || labelMs.empty()) return 1;
-  const double m = Median(mainMs), e = Median(emptyMs), l = Median(labelMs);
+  if (mainMs.empty() || emptyMs.empty() || labelMs.empty() || afterMs.empty()) return 1;
+  const double m = Median(mainMs), e = Median(emptyMs), l = Median(labelMs),
+               a = Median(afterMs);
   std::printf("Start-up to first paint (%s x %s, median of %d): main window %.1f ms / "
               "empty window %.1f ms = %.2fx (goal <= 1.25x)\n",
               width.c_str(), height.c_str(), runs, m, e, m / e);
   std::printf("A window with one label: %.1f ms = %.2fx the empty window\n", l, l / e);
+  std::printf("The main window with the fonts set up after the application object, not "
+              "beside it: %.1f ms = %.2fx\n", a, a / e);
   return 0;
 }

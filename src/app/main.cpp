@@ -5,6 +5,9 @@
 #include "ui/program.hpp"
 
 int main(int argc, char* argv[]) {
+  // Begun first: the fonts are set up while the application object connects
+  // to the display.
+  platform::FontSetUp fonts;
   QApplication app(argc, argv);
-  return ui::RunProgram(app);
+  return ui::RunProgram(app, fonts);
 }

@@ -10,7 +10,8 @@
 
 namespace ui {
 
-int RunProgram(QApplication& app, const std::function<void(TForm1&)>& beforeShow) {
+int RunProgram(QApplication& app, platform::FontSetUp& fonts,
+               const std::function<void(TForm1&)>& beforeShow) {
   // The window speaks the user's language where it has a translation for it;
   // loaded before any text is made. Arabic lays the window out right to left.
   InstallTranslations(app, QLocale::system());
@@ -25,6 +26,9 @@ int RunProgram(QApplication& app, const std::function<void(TForm1&)>& beforeShow
   const platform::LocaleSettings locale = platform::LocaleSettingsFromSystem();
 
   const platform::SystemClock clock;
+  // The window's first text needs the fonts; Qt would otherwise set them up
+  // a second time beside the thread still doing it.
+  fonts.Wait();
   TForm1 form(locale, clock);
   // Decoding and scaling the icon takes milliseconds that the first sight of
   // the window need not wait for.

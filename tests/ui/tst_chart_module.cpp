@@ -10,6 +10,7 @@
 #include <QLibrary>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 
 #include "form_controls.hpp"
 #include "ui/chart_maker.hpp"

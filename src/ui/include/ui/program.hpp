@@ -4,15 +4,20 @@
 #include <QApplication>
 #include <functional>
 
+#include "platform/font_set_up.hpp"
+
 class TForm1;
 
 namespace ui {
 
-// With `app` made: installs the translation of the system's language, names
-// the application, reads the system's locale and clock, makes the main window,
-// lets `beforeShow` see it, shows it and runs the event loop; returns its
-// exit code. The icon (from the resource :/icons/kestrovalunde.png, which
-// the program links) is set after the first paint.
-int RunProgram(QApplication& app, const std::function<void(TForm1&)>& beforeShow = {});
+// With `app` made (after `fonts`, which set up the system's fonts on a
+// thread of their own while it connected to the display): installs the
+// translation of the system's language, names the application, reads the
+// system's locale and clock, waits for the fonts, makes the main window, lets
+// `beforeShow` see it, shows it and runs the event loop; returns its exit
+// code. The icon (from the resource :/icons/kestrovalunde.png, which the
+// program links) is set after the first paint.
+int RunProgram(QApplication& app, platform::FontSetUp& fonts,
+               const std::function<void(TForm1&)>& beforeShow = {});
 
 }  // namespace ui
