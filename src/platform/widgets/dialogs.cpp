@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
@@ -107,8 +108,11 @@ class OpenReport {
 void SetApplicationTitle(const QString& title) { State().title = title; }
 
 QString ApplicationTitle() {
+  // With none set, the application's display name (its name where it has
+  // none): the chart's module holds its own copy of this library, and its
+  // boxes take the program's title from there.
   const QString& title = State().title;
-  return title.isEmpty() ? QCoreApplication::applicationName() : title;
+  return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
 }
 
 QString ErrorReportText(const QString& message) {

@@ -1,7 +1,9 @@
 // Message boxes, the error report and the dispatch error boundary.
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -37,6 +39,19 @@ class DialogsTest : public QObject {
 
  private slots:
   void initTestCase() { platform::SetApplicationTitle(QStringLiteral("Kestrovalunde")); }
+
+  // A copy of this library that was given no title (the chart's module's)
+  // captions its boxes with the application's display name, which the
+  // program sets to its title, not with its lower-case name.
+  void titleWithoutOneSet() {
+    QCOMPARE(platform::ApplicationTitle(), QStringLiteral("Kestrovalunde"));
+    const auto restore =
+        qScopeGuard([] { platform::SetApplicationTitle(QStringLiteral("Kestrovalunde")); });
+    platform::SetApplicationTitle(QString());
+    QCoreApplication::setApplicationName(QStringLiteral("kestrovalunde"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kestrovalunde Display"));
+    QCOMPARE(platform::ApplicationTitle(), QStringLiteral("Kestrovalunde Display"));
+  }
 
   void errorReportText_data() {
     QTest::addColumn<QString>("message");
