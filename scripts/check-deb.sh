@@ -39,7 +39,7 @@ echo "lintian: no errors, no warnings"
 echo "== a plain cmake --install =="
 stage=$(mktemp -d)
 cmake --install "$dir" --prefix "$stage/usr/local" >/dev/null || fail "cmake --install"
-for f in bin/kestrovalunde bin/kestrovalunde-cli lib/kestrovalunde/kestrovalunde-chart.so \
+for f in bin/kestrovalunde bin/kestrovalunde-cli lib/kestrovalunde/plugins/kestrovalunde-chart.so \
          share/man/man1/kestrovalunde.1.gz \
          share/man/man1/kestrovalunde-cli.1.gz share/doc/kestrovalunde/copyright \
          share/doc/kestrovalunde/changelog.gz; do
@@ -53,7 +53,8 @@ echo "== installing it with apt-get =="
 trap '"${sudo_cmd[@]}" apt-get remove -y -qq kestrovalunde >/dev/null' EXIT
 
 id=org.kestrovalunde.Kestrovalunde
-for f in /usr/bin/kestrovalunde /usr/bin/kestrovalunde-cli /usr/lib/kestrovalunde/kestrovalunde-chart.so \
+for f in /usr/bin/kestrovalunde /usr/bin/kestrovalunde-cli \
+         /usr/lib/kestrovalunde/plugins/kestrovalunde-chart.so \
          /usr/share/applications/$id.desktop \
          /usr/share/metainfo/$id.metainfo.xml /usr/share/man/man1/kestrovalunde-cli.1.gz \
          /usr/share/man/man1/kestrovalunde.1.gz /usr/share/doc/kestrovalunde/copyright \
@@ -70,10 +71,13 @@ appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml || fail "met
 grep -q '<project_license>MIT</project_license>' /usr/share/metainfo/$id.metainfo.xml ||
   fail "the metainfo names no MIT project licence"
 
-# The chart's module, which the window loads from /usr/bin/../lib/kestrovalunde
+# The chart's module, which the window loads from /usr/bin/../lib/kestrovalunde/plugins
 # at the chart's first opening, finds every symbol it needs.
-unresolved=$(ldd -r /usr/lib/kestrovalunde/kestrovalunde-chart.so 2>&1 | grep -E 'undefined|not found')
+unresolved=$(ldd -r /usr/lib/kestrovalunde/plugins/kestrovalunde-chart.so 2>&1 | grep -E 'undefined|not found')
 [[ -z $unresolved ]] || fail "the chart's module does not load: $unresolved"
+# ... and the program looks for it there (the path is built into it as UTF-16).
+strings -el /usr/bin/kestrovalunde | grep -qF '../lib/kestrovalunde/plugins/' ||
+  fail "the program does not look for the chart's module in /usr/lib/kestrovalunde/plugins"
 
 echo "== the installed programs =="
 out=$(LC_ALL=C kestrovalunde-cli at 2000-01-01 12:00:00 --zone 0)

@@ -35,7 +35,7 @@ void SetChartMaker(ChartMaker maker);
 void SetChartModule(const QString& path);
 
 // The maker set, else the module's: loaded at the first call and kept, from
-// the program's folder (the build tree), then from <libdir>/kestrovalunde
+// the program's folder (the build tree), then from <libdir>/kestrovalunde/plugins
 // relative to it (installed). When neither holds the module, or it holds no
 // maker, the error is the loader's reason, in English (the system's text);
 // the next call tries again.
