@@ -73,7 +73,8 @@ grep -q '<project_license>MIT</project_license>' /usr/share/metainfo/$id.metainf
 
 # The chart's module, which the window loads from /usr/bin/../lib/kestrovalunde/plugins
 # at the chart's first opening, finds every symbol it needs.
-unresolved=$(ldd -r /usr/lib/kestrovalunde/plugins/kestrovalunde-chart.so 2>&1 | grep -E 'undefined|not found')
+unresolved=$(ldd -r /usr/lib/kestrovalunde/plugins/kestrovalunde-chart.so 2>&1 |
+  grep -E 'undefined|not found' || true)
 [[ -z $unresolved ]] || fail "the chart's module does not load: $unresolved"
 # ... and the program looks for it there (the path is built into it as UTF-16).
 strings -el /usr/bin/kestrovalunde | grep -qF '../lib/kestrovalunde/plugins/' ||
