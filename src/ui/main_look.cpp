@@ -165,23 +165,35 @@ namespace {
 // them needs more, all are drawn in one font narrowed (stretched below 100 %,
 // down to 85 %) until each fits, so that the column they stand against keeps
 // its place and the captions keep one look. Each stretch tried loads a font,
-// a millisecond or more at start-up, so the next is worked out from the
-// widths the last gave rather than stepped through. When even the least
-// stretch is not enough (a long translation), the labels keep the window's
-// font and the column moves instead.
+// a millisecond or more at start-up, so the first is chosen to fit at once:
+// the widths scale with the stretch, give or take the rounding of each
+// glyph's advance to whole pixels (and a condensed face that Qt may pick
+// below 94 %), measured as up to a quarter of a pixel per character in the
+// desktop's sans-serif. Should that still not fit, the next is worked out
+// from the widths the last gave. When even the least stretch is not enough (a long translation), the
+// labels keep the window's font and the column moves instead.
 void NarrowToTheirRoom(std::initializer_list<QLabel*> labels, int edge) {
   constexpr int kLeastStretch = 85;
+  const auto room = [edge](const QLabel* label) {
+    return label->property(kLayoutRight).toInt() - edge;
+  };
   const auto fraction = [&] {  // of the widths the tightest room allows
     double least = 1.0;
     for (const QLabel* label : labels) {
-      const int room = label->property(kLayoutRight).toInt() - edge;
-      least = std::min(least, static_cast<double>(room) / label->width());
+      least = std::min(least, static_cast<double>(room(label)) / label->width());
     }
     return least;
   };
-  double fits = fraction();
+  const double fits = fraction();
   if (fits >= 1.0) return;
-  int stretch = static_cast<int>(100 * fits);
+  double first = fits;
+  for (const QLabel* label : labels) {
+    const double rounding = 0.25 * label->text().size();
+    first = std::min(first, (room(label) - rounding) / label->width());
+  }
+  int stretch = static_cast<int>(100 * fits) < kLeastStretch
+                    ? 0
+                    : std::max(kLeastStretch, static_cast<int>(100 * first));
   for (int tries = 0; tries < 4 && stretch >= kLeastStretch; ++tries) {
     QFont font = BoldFont();
     font.setStretch(stretch);
@@ -189,9 +201,9 @@ void NarrowToTheirRoom(std::initializer_list<QLabel*> labels, int edge) {
       label->setFont(font);
       label->adjustSize();
     }
-    fits = fraction();
-    if (fits >= 1.0) return;
-    stretch = std::min(stretch - 1, static_cast<int>(stretch * fits));
+    const double now = fraction();
+    if (now >= 1.0) return;
+    stretch = std::min(stretch - 1, static_cast<int>(stretch * now));
   }
   for (QLabel* label : labels) {
     label->setFont(BoldFont());
