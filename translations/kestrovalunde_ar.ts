@@ -173,6 +173,18 @@
         <source>%1 is not a valid longitude: %2.</source>
         <translation>%1 ليس خط طول صالحًا: %2.</translation>
     </message>
+    <message>
+        <source>%1 on %2 happens twice in %3 (the clocks moved from %4 to %5): the clock is at the second time, %6.</source>
+        <translation>الساعة %1 في %2 تتكرر مرتين في %3 (انتقلت الساعات من %4 إلى %5): الساعة الآن في المرة الثانية، %6.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 happens twice in %3 (the clocks moved from %4 to %5): read as the first time, %6; the second is %7.</source>
+        <translation>الساعة %1 في %2 تتكرر مرتين في %3 (انتقلت الساعات من %4 إلى %5): قُرئت على أنها المرة الأولى، %6؛ والثانية %7.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 does not exist in %3 (the clocks moved from %4 to %5): read with the offset before the change, %6.</source>
+        <translation>الساعة %1 في %2 غير موجودة في %3 (انتقلت الساعات من %4 إلى %5): قُرئت بالفرق الذي سبق التغيير، %6.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

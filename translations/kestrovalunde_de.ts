@@ -173,6 +173,18 @@
         <source>%1 is not a valid longitude: %2.</source>
         <translation>%1 ist keine gültige geografische Länge: %2.</translation>
     </message>
+    <message>
+        <source>%1 on %2 happens twice in %3 (the clocks moved from %4 to %5): the clock is at the second time, %6.</source>
+        <translation>%1 am %2 gibt es in %3 zweimal (die Uhren wurden von %4 auf %5 umgestellt): Die Uhr steht auf dem zweiten Mal, %6.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 happens twice in %3 (the clocks moved from %4 to %5): read as the first time, %6; the second is %7.</source>
+        <translation>%1 am %2 gibt es in %3 zweimal (die Uhren wurden von %4 auf %5 umgestellt): gelesen als das erste Mal, %6; das zweite ist %7.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 does not exist in %3 (the clocks moved from %4 to %5): read with the offset before the change, %6.</source>
+        <translation>%1 am %2 gibt es in %3 nicht (die Uhren wurden von %4 auf %5 umgestellt): gelesen mit dem Versatz vor der Umstellung, %6.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -173,6 +173,18 @@
         <source>%1 is not a valid longitude: %2.</source>
         <translation>%1 no es una longitud válida: %2.</translation>
     </message>
+    <message>
+        <source>%1 on %2 happens twice in %3 (the clocks moved from %4 to %5): the clock is at the second time, %6.</source>
+        <translation>%1 del %2 ocurre dos veces en %3 (los relojes pasaron de %4 a %5): el reloj está en la segunda vez, %6.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 happens twice in %3 (the clocks moved from %4 to %5): read as the first time, %6; the second is %7.</source>
+        <translation>%1 del %2 ocurre dos veces en %3 (los relojes pasaron de %4 a %5): leído como la primera vez, %6; la segunda es %7.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 does not exist in %3 (the clocks moved from %4 to %5): read with the offset before the change, %6.</source>
+        <translation>%1 del %2 no existe en %3 (los relojes pasaron de %4 a %5): leído con el desfase anterior al cambio, %6.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

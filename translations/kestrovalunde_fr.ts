@@ -173,6 +173,18 @@
         <source>%1 is not a valid longitude: %2.</source>
         <translation>%1 n&apos;est pas une longitude valide : %2.</translation>
     </message>
+    <message>
+        <source>%1 on %2 happens twice in %3 (the clocks moved from %4 to %5): the clock is at the second time, %6.</source>
+        <translation>%1 le %2 arrive deux fois dans la zone %3 (les horloges sont passées de %4 à %5) : l&apos;horloge en est au second passage, %6.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 happens twice in %3 (the clocks moved from %4 to %5): read as the first time, %6; the second is %7.</source>
+        <translation>%1 le %2 arrive deux fois dans la zone %3 (les horloges sont passées de %4 à %5) : lu comme le premier passage, %6 ; le second est %7.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 does not exist in %3 (the clocks moved from %4 to %5): read with the offset before the change, %6.</source>
+        <translation>%1 le %2 nn&apos;existe pas à %3apos;existe pas dans la zone %3 (les horloges sont passées de %4 à %5) : lu avec le décalage d&apos;avant le changement, %6.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

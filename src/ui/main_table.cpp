@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -36,8 +37,8 @@ namespace {
 constexpr std::int64_t kRowsPerBatch = 1000;
 constexpr std::int64_t kMostRowsPerBatch = 256 * kRowsPerBatch;
 
-QString kClear() { return TForm1::tr("Clear"); }
-QString kStop() { return TForm1::tr("Stop"); }
+QString kClear() { return QCoreApplication::translate("TForm1", "Clear"); }
+QString kStop() { return QCoreApplication::translate("TForm1", "Stop"); }
 
 }  // namespace
 

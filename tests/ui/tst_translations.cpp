@@ -175,6 +175,32 @@ class TranslationsTest : public QObject {
            "-71:03:36), o seguidos de E o W (71.06W, 71:03:36W, 13:24E).";
     QTest::newRow("date encode") << "ar_EG" << "Invalid argument to date encode"
                                  << "وسيط غير صالح لترميز التاريخ";
+    QTest::newRow("skipped local time")
+        << "de_DE"
+        << "02:30:00 on 2024-03-31 does not exist in Europe/Berlin (the clocks moved from "
+           "UT+01:00 to UT+02:00): read with the offset before the change, UT+01:00."
+        << "02:30:00 am 2024-03-31 gibt es in Europe/Berlin nicht (die Uhren wurden von "
+           "UT+01:00 auf UT+02:00 umgestellt): gelesen mit dem Versatz vor der Umstellung, "
+           "UT+01:00.";
+    QTest::newRow("repeated local time, first")
+        << "fr_FR"
+        << "02:30:00 on 2024-10-27 happens twice in Europe/Paris (the clocks moved from "
+           "UT+02:00 to UT+01:00): read as the first time, UT+02:00; the second is UT+01:00."
+        << "02:30:00 le 2024-10-27 arrive deux fois dans la zone Europe/Paris (les horloges "
+           "sont passées de UT+02:00 à UT+01:00) : lu comme le premier passage, UT+02:00 ; le "
+           "second est UT+01:00.";
+    QTest::newRow("repeated local time, second, zone holding a place marker")
+        << "es_ES"
+        << "01:30:00 on 2024-11-03 happens twice in <%1>5<%2>4,M3.2.0,M11.1.0 (the clocks "
+           "moved from UT-04:00 to UT-05:00): the clock is at the second time, UT-05:00."
+        << "01:30:00 del 2024-11-03 ocurre dos veces en <%1>5<%2>4,M3.2.0,M11.1.0 (los relojes "
+           "pasaron de UT-04:00 a UT-05:00): el reloj está en la segunda vez, UT-05:00.";
+    QTest::newRow("skipped local time, right to left")
+        << "ar_EG"
+        << "00:00:00 on 2024-04-26 does not exist in Africa/Cairo (the clocks moved from "
+           "UT+02:00 to UT+03:00): read with the offset before the change, UT+02:00."
+        << "الساعة 00:00:00 في 2024-04-26 غير موجودة في Africa/Cairo (انتقلت الساعات من "
+           "UT+02:00 إلى UT+03:00): قُرئت بالفرق الذي سبق التغيير، UT+02:00.";
     QTest::newRow("no template") << "de_DE" << "Something new went wrong"
                                  << "Something new went wrong";
     QTest::newRow("a template, no translation")

@@ -69,6 +69,23 @@ constexpr std::array kTemplates{
     Template{"^Unknown error$", QT_TRANSLATE_NOOP("Messages", "Unknown error")},
     Template{"^The date must be higher then  30/12/1899$",
              QT_TRANSLATE_NOOP("Messages", "The date must be higher then  30/12/1899")},
+    // The notes on a local time that a change of the clocks skips or repeats
+    // (the time module's): the time, date, zone and offsets are kept as given.
+    Template{"^(\\S+) on (\\S+) happens twice in (.*) \\(the clocks moved from (\\S+) to "
+             "(\\S+)\\): the clock is at the second time, (\\S+)\\.$",
+             QT_TRANSLATE_NOOP("Messages",
+                               "%1 on %2 happens twice in %3 (the clocks moved from %4 to %5): "
+                               "the clock is at the second time, %6.")},
+    Template{"^(\\S+) on (\\S+) happens twice in (.*) \\(the clocks moved from (\\S+) to "
+             "(\\S+)\\): read as the first time, (\\S+); the second is (\\S+)\\.$",
+             QT_TRANSLATE_NOOP("Messages",
+                               "%1 on %2 happens twice in %3 (the clocks moved from %4 to %5): "
+                               "read as the first time, %6; the second is %7.")},
+    Template{"^(\\S+) on (\\S+) does not exist in (.*) \\(the clocks moved from (\\S+) to "
+             "(\\S+)\\): read with the offset before the change, (\\S+)\\.$",
+             QT_TRANSLATE_NOOP("Messages",
+                               "%1 on %2 does not exist in %3 (the clocks moved from %4 to %5): "
+                               "read with the offset before the change, %6.")},
     Template{"^the days 1582-10-05 to 1582-10-14 never existed, as the Gregorian calendar "
              "reform followed Julian 4 October 1582 with Gregorian 15 October$",
              QT_TRANSLATE_NOOP("Messages",
@@ -97,11 +114,17 @@ QString TranslatedMessage(const QString& english) {
                 : part == QLatin1String(kLongitudeForms) ? Translate(kLongitudeForms)
                                                          : part);
     }
-    // All parts in one arg() call: a quoted text holding "%2" stays as typed.
+    // All parts in one arg() call: a quoted text (or a zone's name) holding
+    // "%2" stays as typed.
     const QString text = Translate(t.source);
-    if (parts.size() == 1) return text.arg(parts[0]);
-    if (parts.size() == 2) return text.arg(parts[0], parts[1]);
-    return text;
+    switch (parts.size()) {
+      case 1: return text.arg(parts[0]);
+      case 2: return text.arg(parts[0], parts[1]);
+      case 6: return text.arg(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
+      case 7:
+        return text.arg(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], parts[6]);
+      default: return text;
+    }
   }
   return english;
 }
