@@ -670,5 +670,9 @@ Overwrite?</source>
         <source>%1   solar noon %2</source>
         <translation>%1   الظهر الشمسي %2</translation>
     </message>
+    <message>
+        <source>The curve, the analemma and the solar noon; Ctrl+Tab switches</source>
+        <translation>المنحنى والأنالما والظهر الشمسي؛ يبدّل Ctrl+Tab بينها</translation>
+    </message>
 </context>
 </TS>

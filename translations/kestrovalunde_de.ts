@@ -670,5 +670,9 @@ Overwrite?</source>
         <source>%1   solar noon %2</source>
         <translation>%1   Sonnenmittag %2</translation>
     </message>
+    <message>
+        <source>The curve, the analemma and the solar noon; Ctrl+Tab switches</source>
+        <translation>Die Kurve, das Analemma und der Sonnenmittag; Strg+Tab wechselt</translation>
+    </message>
 </context>
 </TS>

@@ -670,5 +670,9 @@ Overwrite?</source>
         <source>%1   solar noon %2</source>
         <translation>%1   mediodía solar %2</translation>
     </message>
+    <message>
+        <source>The curve, the analemma and the solar noon; Ctrl+Tab switches</source>
+        <translation>La curva, el analema y el mediodía solar; Ctrl+Tab cambia de vista</translation>
+    </message>
 </context>
 </TS>

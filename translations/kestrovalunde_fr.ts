@@ -670,5 +670,9 @@ Le remplacer ?</translation>
         <source>%1   solar noon %2</source>
         <translation>%1   midi solaire %2</translation>
     </message>
+    <message>
+        <source>The curve, the analemma and the solar noon; Ctrl+Tab switches</source>
+        <translation>La courbe, l’analemme et le midi solaire ; Ctrl+Tab passe de l’une à l’autre</translation>
+    </message>
 </context>
 </TS>

@@ -153,7 +153,6 @@ ChartWindow::ChartWindow(const EotTableModel& series, const platform::LocaleSett
   BuildSolarNoon();
   tabs_->setObjectName(QStringLiteral("TabWidget_views"));
   tabs_->setAccessibleName(tr("Chart views"));
-  tabs_->setAccessibleDescription(tr("The curve and the analemma; Ctrl+Tab switches"));
   tabs_->addTab(curveView_, tr("&Curve"));
   tabs_->addTab(analemmaView_, tr("&Analemma"));
 
@@ -291,6 +290,10 @@ void ChartWindow::RefreshSolarNoon() {
   const int at = tabs_->indexOf(noonView_);
   if (shown && at < 0) tabs_->addTab(noonView_, tr("&Solar noon"));
   if (!shown && at >= 0) tabs_->removeTab(at);
+  // A screen reader names the views there are.
+  tabs_->setAccessibleDescription(
+      shown ? tr("The curve, the analemma and the solar noon; Ctrl+Tab switches")
+            : tr("The curve and the analemma; Ctrl+Tab switches"));
   const auto& points = series_.Points();
   QList<QPointF> line;
   double lowest = 12, highest = 12;

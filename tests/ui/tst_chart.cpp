@@ -300,6 +300,8 @@ class ChartTest : public QObject {
     QVERIFY(chart != nullptr);
     QCOMPARE(chart->Views()->count(), 3);
     QCOMPARE(chart->Views()->widget(2), chart->ViewOf(ChartWindow::SolarNoon));
+    QCOMPARE(chart->Views()->accessibleDescription(),
+             "The curve, the analemma and the solar noon; Ctrl+Tab switches");
     const std::vector<QPointF> noon = chart->Plotted(ChartWindow::SolarNoon);
     const std::vector<QPointF> eot = chart->Plotted(ChartWindow::Analemma);
     QCOMPARE(noon.size(), std::size_t{365});
@@ -320,6 +322,8 @@ class ChartTest : public QObject {
     QVERIFY(controls::GenerateTable(w.form));
     chart->Refresh();
     QCOMPARE(chart->Views()->count(), 2);
+    QCOMPARE(chart->Views()->accessibleDescription(),
+             "The curve and the analemma; Ctrl+Tab switches");
     QVERIFY(chart->Plotted(ChartWindow::SolarNoon).empty());
   }
 
