@@ -153,6 +153,7 @@ ChartWindow::ChartWindow(const EotTableModel& series, const platform::LocaleSett
   BuildSolarNoon();
   tabs_->setObjectName(QStringLiteral("TabWidget_views"));
   tabs_->setAccessibleName(tr("Chart views"));
+  tabs_->setAccessibleDescription(tr("The curve and the analemma; Ctrl+Tab switches"));
   tabs_->addTab(curveView_, tr("&Curve"));
   tabs_->addTab(analemmaView_, tr("&Analemma"));
 
@@ -288,12 +289,17 @@ void ChartWindow::BuildSolarNoon() {
 void ChartWindow::RefreshSolarNoon() {
   const bool shown = series_.Longitude().has_value();
   const int at = tabs_->indexOf(noonView_);
-  if (shown && at < 0) tabs_->addTab(noonView_, tr("&Solar noon"));
-  if (!shown && at >= 0) tabs_->removeTab(at);
-  // A screen reader names the views there are.
-  tabs_->setAccessibleDescription(
-      shown ? tr("The curve, the analemma and the solar noon; Ctrl+Tab switches")
-            : tr("The curve and the analemma; Ctrl+Tab switches"));
+  // A screen reader names the views there are; told only when they change,
+  // not at every redraw of a growing table.
+  if (shown && at < 0) {
+    tabs_->addTab(noonView_, tr("&Solar noon"));
+    tabs_->setAccessibleDescription(
+        tr("The curve, the analemma and the solar noon; Ctrl+Tab switches"));
+  }
+  if (!shown && at >= 0) {
+    tabs_->removeTab(at);
+    tabs_->setAccessibleDescription(tr("The curve and the analemma; Ctrl+Tab switches"));
+  }
   const auto& points = series_.Points();
   QList<QPointF> line;
   double lowest = 12, highest = 12;

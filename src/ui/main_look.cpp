@@ -170,8 +170,9 @@ namespace {
 // glyph's advance to whole pixels (and a condensed face that Qt may pick
 // below 94 %), measured as up to a quarter of a pixel per character in the
 // desktop's sans-serif. Should that still not fit, the next is worked out
-// from the widths the last gave. When even the least stretch is not enough (a long translation), the
-// labels keep the window's font and the column moves instead.
+// from the widths the last gave. When even the least stretch is not enough
+// (a long translation), the labels keep the window's font and the column
+// moves instead.
 void NarrowToTheirRoom(std::initializer_list<QLabel*> labels, int edge) {
   constexpr int kLeastStretch = 85;
   const auto room = [edge](const QLabel* label) {
@@ -185,15 +186,13 @@ void NarrowToTheirRoom(std::initializer_list<QLabel*> labels, int edge) {
     return least;
   };
   const double fits = fraction();
-  if (fits >= 1.0) return;
-  double first = fits;
+  if (fits >= 1.0 || 100 * fits < kLeastStretch) return;  // as they are: the window's font
+  double first = 1.0;
   for (const QLabel* label : labels) {
     const double rounding = 0.25 * label->text().size();
     first = std::min(first, (room(label) - rounding) / label->width());
   }
-  int stretch = static_cast<int>(100 * fits) < kLeastStretch
-                    ? 0
-                    : std::max(kLeastStretch, static_cast<int>(100 * first));
+  int stretch = std::max(kLeastStretch, static_cast<int>(100 * first));
   for (int tries = 0; tries < 4 && stretch >= kLeastStretch; ++tries) {
     QFont font = BoldFont();
     font.setStretch(stretch);
