@@ -2,9 +2,11 @@
 // empty Qt window of the same size (startup_empty_window, which links Qt
 // Widgets alone), each a fresh process, taken in turns in one run. The main
 // window's side starts through the program's own start, ui::RunProgram.
-// A window with one label is timed beside them: the least that any window
-// with text costs, for reading the ratio; and the main window with its fonts
-// set up after the application object rather than beside it.
+// Timed beside them, for reading the ratio: a window with one label, the
+// least that any window with text costs; the main window's controls made as
+// plain Qt widgets in a window that does nothing else, the least those
+// controls cost; and the main window with its fonts set up after the
+// application object rather than beside it.
 // Run: <build>/bench/startup_bench [runs]   (Qt's offscreen platform unless
 // QT_QPA_PLATFORM says otherwise: QT_QPA_PLATFORM=xcb under X measures a
 // mapped window on a real display)
@@ -147,21 +149,27 @@ int main(int argc, char** argv) {
     return 1;
   }
   // Taken in turns, so that a busy moment of the machine falls on both sides.
-  std::vector<double> mainMs, emptyMs, labelMs, afterMs;
-  Paint label, after;
+  std::vector<double> mainMs, emptyMs, labelMs, controlsMs, afterMs;
+  Paint label, controls, after;
   for (int i = 0; i < runs; ++i) {
     if (Time({empty, width, height}, bare)) emptyMs.push_back(bare.ms);
     if (Time({self, "--main-window"}, main)) mainMs.push_back(main.ms);
     if (Time({empty, width, height, "Julian Day ="}, label)) labelMs.push_back(label.ms);
+    if (Time({empty, width, height, "--controls"}, controls)) controlsMs.push_back(controls.ms);
     if (Time({self, "--main-window-fonts-after"}, after)) afterMs.push_back(after.ms);
   }
-  if (mainMs.empty() || emptyMs.empty() || labelMs.empty() || afterMs.empty()) return 1;
+  if (mainMs.empty() || emptyMs.empty() || labelMs.empty() || controlsMs.empty() ||
+      afterMs.empty()) {
+    return 1;
+  }
   const double m = Median(mainMs), e = Median(emptyMs), l = Median(labelMs),
-               a = Median(afterMs);
+               c = Median(controlsMs), a = Median(afterMs);
   std::printf("Start-up to first paint (%s x %s, median of %d): main window %.1f ms / "
               "empty window %.1f ms = %.2fx (goal <= 1.25x)\n",
               width.c_str(), height.c_str(), runs, m, e, m / e);
   std::printf("A window with one label: %.1f ms = %.2fx the empty window\n", l, l / e);
+  std::printf("The main window's controls as plain Qt widgets, nothing else: %.1f ms = %.2fx\n",
+              c, c / e);
   std::printf("The main window with the fonts set up after the application object, not "
               "beside it: %.1f ms = %.2fx\n", a, a / e);
   return 0;
