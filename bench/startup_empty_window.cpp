@@ -72,8 +72,9 @@ void AddControls(QWidget* window) {
     (new QWidget(group))->setGeometry(56 + 88 * (i % 3), 23 + 32 * (i / 3), 16, 24);
   }
   int row = 0;
-  for (const char* text : {"Julian Day =", "Modified Julian Day =", "Kestrovalunde =", "For",
-                           "Days", "UT = ", "Time Zone:", "Longitude:", "Solar noon"}) {
+  for (const char* text :
+       {"Julian Day =", "Modified Julian Day =", "Kestrovalunde =", "For", "Days", "UT = ",
+        "Time Zone:", "Longitude:", "Solar noon", "Sundial time"}) {
     auto* label = new QLabel(QString::fromLatin1(text), window);
     label->setFont(bold);
     label->move(456, 8 + 20 * row++);
