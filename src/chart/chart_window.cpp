@@ -697,18 +697,26 @@ void ChartWindow::SaveImage(View view, const QString& path) const {
 }
 
 void ChartWindow::Button_saveImageClick() {
-  if (!saveDialog_.Execute(this)) return;
-  saveDialog_.SetFileName(
-      platform::WithDefaultExtension(saveDialog_.FileName(), QStringLiteral(".png")));
-  const QString name = saveDialog_.FileName();
-  // As with the table: only an explicit Yes replaces an existing file.
-  if (QFileInfo(name).isFile() &&
-      platform::ConfirmYesNo(tr("File exist\r\nOverwrite?")) !=
-          platform::ConfirmAnswer::Yes) {
-    return;
-  }
-  QWidget* shown = tabs_->currentWidget();
-  SaveImage(shown == noonView_ ? SolarNoon : shown == curveView_ ? Curve : Analemma, name);
+  // Returns at once; the rest runs once the user has chosen a file. The view
+  // written is the one shown when the choice is made.
+  saveDialog_.Open(this, [this] {
+    saveDialog_.SetFileName(
+        platform::WithDefaultExtension(saveDialog_.FileName(), QStringLiteral(".png")));
+    const QString name = saveDialog_.FileName();
+    const auto save = [this, name] {
+      QWidget* shown = tabs_->currentWidget();
+      SaveImage(shown == noonView_ ? SolarNoon : shown == curveView_ ? Curve : Analemma, name);
+    };
+    // As with the table: only an explicit Yes replaces an existing file.
+    if (!QFileInfo(name).isFile()) {
+      save();
+      return;
+    }
+    platform::ConfirmYesNo(tr("File exist\r\nOverwrite?"), this,
+                           [save](platform::ConfirmAnswer answer) {
+                             if (answer == platform::ConfirmAnswer::Yes) save();
+                           });
+  });
 }
 
 QWidget* MakeChartWindow(const EotTableModel& series, const platform::LocaleSettings& locale,

@@ -33,20 +33,30 @@ void CopyTableToClipboard(const ui::EotTableModel& table, const std::vector<std:
 }
 
 void TForm1::Button_saveClick() {
-  if (!SaveDialog1.Execute(this)) return;
-  // The CSV filter, or a name the user ended in ".csv", asks for CSV; every
-  // other choice for the text table.
-  const bool csv = SaveDialog1.FilterIndex() == kCsvFilter ||
-                   SaveDialog1.FileName().endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
-  SaveDialog1.SetFileName(platform::WithDefaultExtension(
-      SaveDialog1.FileName(), csv ? QStringLiteral(".csv") : QStringLiteral(".txt")));
-  const QString name = SaveDialog1.FileName();
-  // Only an explicit Yes replaces an existing file; No and a box closed
-  // without an answer both keep it.
-  if (QFileInfo(name).isFile()) {
-    const QString question = tr("File exist\r\nOverwrite?");
-    if (platform::ConfirmYesNo(question) != platform::ConfirmAnswer::Yes) return;
-  }
+  // Returns at once; the rest runs once the user has chosen a file, and not
+  // at all on Cancel.
+  SaveDialog1.Open(this, [this] {
+    // The CSV filter, or a name the user ended in ".csv", asks for CSV; every
+    // other choice for the text table.
+    const bool csv = SaveDialog1.FilterIndex() == kCsvFilter ||
+                     SaveDialog1.FileName().endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+    SaveDialog1.SetFileName(platform::WithDefaultExtension(
+        SaveDialog1.FileName(), csv ? QStringLiteral(".csv") : QStringLiteral(".txt")));
+    const QString name = SaveDialog1.FileName();
+    // Only an explicit Yes replaces an existing file; No and a box closed
+    // without an answer both keep it.
+    if (!QFileInfo(name).isFile()) {
+      SaveTable(name, csv);
+      return;
+    }
+    platform::ConfirmYesNo(tr("File exist\r\nOverwrite?"), this,
+                           [this, name, csv](platform::ConfirmAnswer answer) {
+                             if (answer == platform::ConfirmAnswer::Yes) SaveTable(name, csv);
+                           });
+  });
+}
+
+void TForm1::SaveTable(const QString& name, bool csv) const {
   // The file is written before `bytes` goes, so the array may borrow its storage
   // instead of holding a second copy of a table of up to millions of lines.
   const std::string bytes = csv ? TableModel->CsvBytes() : TableModel->TextBytes(kLineEnd);

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "platform/messages.hpp"
@@ -43,14 +44,24 @@ void PrintInstead(const QString& caption, const QString& text) {
                text.toLocal8Bit().constData());
 }
 
-void ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+// Shows `box` as the modal boxes of the window library are, application-modal,
+// without waiting for it: it deletes itself when it closes.
+void ShowWithoutWaiting(QMessageBox* box) {
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::ApplicationModal);
+  box->show();
+}
+
+// The box shown, or nothing where there are no widgets.
+QMessageBox* ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
   if (!HaveWidgets()) {
     PrintInstead(caption, text);
-    return;
+    return nullptr;
   }
-  QMessageBox box(icon, caption, text, QMessageBox::NoButton, BoxParent());
-  box.addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole);
-  box.exec();
+  auto* box = new QMessageBox(icon, caption, text, QMessageBox::NoButton, BoxParent());
+  box->addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole);
+  ShowWithoutWaiting(box);
+  return box;
 }
 
 // A question box that tells "No" (the button, or Esc) apart from a box closed
@@ -80,16 +91,6 @@ class ConfirmBox : public QMessageBox {
   QPushButton* yes_;
   QPushButton* no_;
 };
-
-ConfirmAnswer ShowConfirmBox(const QString& caption, const QString& text) {
-  if (!HaveWidgets()) {
-    PrintInstead(caption, text);
-    return ConfirmAnswer::None;
-  }
-  ConfirmBox box(caption, text, BoxParent());
-  box.exec();
-  return box.Answer();
-}
 
 // Drops the text from the open reports when the report closes, however it ends.
 class OpenReport {
@@ -129,13 +130,18 @@ void ReportError(const QString& message) {
   // A report of this text is already on the screen: the user has not read it
   // yet, a second copy would tell nothing new (and a timer would stack them).
   if (State().openReports.contains(text)) return;
-  const OpenReport open(text);
   // Copied: a hook may replace the hooks while it runs.
   const auto hook = State().hooks.error;
-  if (hook)
+  if (hook) {
+    const OpenReport open(text);
     hook(ApplicationTitle(), text);
-  else
-    ShowBox(QMessageBox::Critical, ApplicationTitle(), text);
+    return;
+  }
+  if (QMessageBox* box = ShowBox(QMessageBox::Critical, ApplicationTitle(), text)) {
+    // Open until the box is gone, however it closes.
+    auto open = std::make_shared<OpenReport>(text);
+    QObject::connect(box, &QObject::destroyed, [open]() mutable { open.reset(); });
+  }
 }
 
 void ShowMessage(const QString& text) {
@@ -146,11 +152,27 @@ void ShowMessage(const QString& text) {
     ShowBox(QMessageBox::NoIcon, ApplicationTitle(), text);
 }
 
-ConfirmAnswer ConfirmYesNo(const QString& text) {
+void ConfirmYesNo(const QString& text, const QObject* context,
+                  std::function<void(ConfirmAnswer)> answered) {
   const QString caption = QCoreApplication::translate("Dialogs", "Confirm");
   const auto hook = State().hooks.confirm;
-  if (hook) return hook(caption, text);
-  return ShowConfirmBox(caption, text);
+  const auto answer = [answered = std::move(answered)](ConfirmAnswer given) {
+    if (answered) Dispatch([&] { answered(given); });
+  };
+  if (hook) {
+    answer(hook(caption, text));
+    return;
+  }
+  if (!HaveWidgets()) {
+    PrintInstead(caption, text);
+    answer(ConfirmAnswer::None);
+    return;
+  }
+  auto* box = new ConfirmBox(caption, text, BoxParent());
+  // Emitted as the box closes, whichever way, before it deletes itself.
+  QObject::connect(box, &QDialog::finished, context != nullptr ? context : box,
+                   [box, answer] { answer(box->Answer()); });
+  ShowWithoutWaiting(box);
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/dialogs.hpp"
+
 namespace platform {
 namespace {
 
@@ -44,41 +46,52 @@ QString SaveDialog::QtFilter() const {
   return filters.join(QStringLiteral(";;"));
 }
 
-bool SaveDialog::Execute(QWidget* parent) {
-  QString chosen;
-  int chosenFilter = filterIndex_;
+SaveDialog::~SaveDialog() { delete open_; }
+
+void SaveDialog::Open(QWidget* parent, std::function<void()> chosen) {
+  // Takes a choice: an empty name is a Cancel.
+  const auto take = [this, chosen = std::move(chosen)](const QString& name, int filterIndex) {
+    if (name.isEmpty()) return;
+    fileName_ = name;
+    filterIndex_ = filterIndex;
+    if (chosen) Dispatch(chosen);
+  };
   if (const ChoiceHook hook = CurrentHook()) {
     const Choice choice = hook(fileName_, filterIndex_);
-    chosen = choice.fileName;
-    chosenFilter = choice.filterIndex;
-  } else {
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the caller asks, if at all
-    dialog.setDefaultSuffix(QString());                   // the name is used as typed
-    const QString filter = QtFilter();
-    const QStringList filters = filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
-    if (!filters.isEmpty()) {
-      dialog.setNameFilters(filters);
-      dialog.selectNameFilter(filters.value(std::clamp<qsizetype>(filterIndex_ - 1, 0,
-                                                                  filters.size() - 1)));
-    }
-    if (!fileName_.isEmpty()) {
-      const QFileInfo last(fileName_);
-      dialog.setDirectory(last.absolutePath());
-      dialog.selectFile(last.fileName());
-    }
-    if (dialog.exec() == QDialog::Accepted) {
-      chosen = dialog.selectedFiles().value(0);
-      const qsizetype at = filters.indexOf(dialog.selectedNameFilter());
-      if (at >= 0) chosenFilter = static_cast<int>(at) + 1;
-    }
+    take(choice.fileName, choice.filterIndex);
+    return;
   }
-  if (chosen.isEmpty()) return false;
-  fileName_ = chosen;
-  filterIndex_ = chosenFilter;
-  return true;
+  delete open_;  // one at a time: a second Open replaces the first
+  auto* dialog = new QFileDialog(parent);
+  open_ = dialog;
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowModality(Qt::ApplicationModal);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite);  // the caller asks, if at all
+  dialog->setDefaultSuffix(QString());                   // the name is used as typed
+  const QString filter = QtFilter();
+  const QStringList filters = filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+  if (!filters.isEmpty()) {
+    dialog->setNameFilters(filters);
+    dialog->selectNameFilter(
+        filters.value(std::clamp<qsizetype>(filterIndex_ - 1, 0, filters.size() - 1)));
+  }
+  if (!fileName_.isEmpty()) {
+    const QFileInfo last(fileName_);
+    dialog->setDirectory(last.absolutePath());
+    dialog->selectFile(last.fileName());
+  }
+  // Emitted as the dialog closes, before it deletes itself; not at all when
+  // it is deleted with its parent or this object.
+  QObject::connect(dialog, &QDialog::finished, dialog,
+                   [this, dialog, filters, take](int result) {
+                     if (result != QDialog::Accepted) return;
+                     const qsizetype at = filters.indexOf(dialog->selectedNameFilter());
+                     take(dialog->selectedFiles().value(0),
+                          at >= 0 ? static_cast<int>(at) + 1 : filterIndex_);
+                   });
+  dialog->show();
 }
 
 void SaveDialog::SetHook(Hook hook) {

@@ -2,10 +2,12 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/dialogs.hpp"
@@ -13,7 +15,6 @@
 
 using platform::ConfirmAnswer;
 using test_support::RecordedBoxes;
-using test_support::ModalWatch;
 
 Q_DECLARE_METATYPE(platform::ConfirmAnswer)
 
@@ -111,53 +112,51 @@ class DialogsTest : public QObject {
     QCOMPARE(boxes.errors.size(), shown.size() + 1);
   }
 
+  // The real boxes are shown without an event loop of their own: each call
+  // returns with its box on the screen, application-modal, and the test acts
+  // on it from there.
   void realErrorReport() {
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    int boxesWhileOpen = -1;
-    bool secondOpened = false;
-    std::unique_ptr<ModalWatch<QMessageBox>> second;
-    ModalWatch<QMessageBox> watch([&](QMessageBox* box) {
-      caption = box->windowTitle();
-      text = box->text();
-      icon = box->icon();
-      buttons = ButtonTexts(box);
-      // Should a second report open after all, close it so the suite goes on.
-      second = std::make_unique<ModalWatch<QMessageBox>>([&, box](QMessageBox* other) {
-        if (other == box) return;
-        secondOpened = true;
-        other->done(0);
-      });
-      platform::ReportError(QStringLiteral("Stream write error"));  // a tick meeting it again
-      boxesWhileOpen = VisibleMessageBoxes();
-      box->buttons().first()->click();
-    });
     platform::ReportError(QStringLiteral("Stream write error"));
-    QCOMPARE(caption, QStringLiteral("Kestrovalunde"));
-    QCOMPARE(text, QStringLiteral("Stream write error."));
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
-    QCOMPARE(boxesWhileOpen, 1);
-    QVERIFY(!secondOpened);
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(box->windowTitle(), QStringLiteral("Kestrovalunde"));
+    QCOMPARE(box->text(), QStringLiteral("Stream write error."));
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QCOMPARE(ButtonTexts(box), QStringList{QStringLiteral("OK")});
+    // A tick meeting the same error again while the report is open adds none.
+    platform::ReportError(QStringLiteral("Stream write error"));
+    QCOMPARE(VisibleMessageBoxes(), 1);
+    // Closed, the box goes; the same error is then reported again.
+    const QPointer<QMessageBox> closed = box;
+    box->buttons().first()->click();
+    QVERIFY(!box->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed.isNull());
+    platform::ReportError(QStringLiteral("Stream write error"));
+    QCOMPARE(VisibleMessageBoxes(), 1);
+    auto* again = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(again != nullptr);
+    QCOMPARE(again->text(), QStringLiteral("Stream write error."));
+    again->done(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(VisibleMessageBoxes(), 0);
   }
 
   void realMessage() {
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::Critical;
-    QStringList buttons;
-    ModalWatch<QMessageBox> watch([&](QMessageBox* box) {
-      caption = box->windowTitle();
-      text = box->text();
-      icon = box->icon();
-      buttons = ButtonTexts(box);
-      QTest::keyClick(box, Qt::Key_Return);
-    });
     platform::ShowMessage(QStringLiteral("The date must be higher then  30/12/1899"));
-    QCOMPARE(caption, QStringLiteral("Kestrovalunde"));
-    QCOMPARE(text, QStringLiteral("The date must be higher then  30/12/1899"));
-    QCOMPARE(icon, QMessageBox::NoIcon);
-    QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(box->windowTitle(), QStringLiteral("Kestrovalunde"));
+    QCOMPARE(box->text(), QStringLiteral("The date must be higher then  30/12/1899"));
+    QCOMPARE(box->icon(), QMessageBox::NoIcon);
+    QCOMPARE(ButtonTexts(box), QStringList{QStringLiteral("OK")});
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!box->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(VisibleMessageBoxes(), 0);
   }
 
   void confirm_data() {
@@ -172,35 +171,54 @@ class DialogsTest : public QObject {
   void confirm() {
     QFETCH(QString, action);
     QFETCH(ConfirmAnswer, answer);
-    QString caption, text, defaultButton;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    ModalWatch<QMessageBox> watch([&](QMessageBox* box) {
-      caption = box->windowTitle();
-      text = box->text();
-      icon = box->icon();
-      buttons = ButtonTexts(box);
-      if (box->defaultButton()) defaultButton = box->defaultButton()->text();
-      auto button = [&](const QString& label) {
-        for (QAbstractButton* b : box->buttons())
-          if (b->text() == label) return b;
-        return static_cast<QAbstractButton*>(nullptr);
-      };
-      if (action == "enter") QTest::keyClick(box, Qt::Key_Return);
-      if (action == "esc") QTest::keyClick(box, Qt::Key_Escape);
-      if (action == "yes") button("&Yes")->click();
-      if (action == "no") button("&No")->click();
-      if (action == "close") box->close();
-      if (box->isVisible()) box->done(-1);  // a mapping that did nothing must not hang the suite
-    });
-    const ConfirmAnswer got = platform::ConfirmYesNo(QStringLiteral("File exist\r\nOverwrite?"));
-    QCOMPARE(got, answer);
-    QCOMPARE(caption, QStringLiteral("Confirm"));
-    QCOMPARE(text, QStringLiteral("File exist\r\nOverwrite?"));
-    QCOMPARE(icon, QMessageBox::Question);
+    QObject context;
+    std::optional<ConfirmAnswer> got;
+    platform::ConfirmYesNo(QStringLiteral("File exist\r\nOverwrite?"), &context,
+                           [&](ConfirmAnswer given) { got = given; });
+    // Returned at once, the question on the screen and not yet answered.
+    QVERIFY(!got.has_value());
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(box->windowTitle(), QStringLiteral("Confirm"));
+    QCOMPARE(box->text(), QStringLiteral("File exist\r\nOverwrite?"));
+    QCOMPARE(box->icon(), QMessageBox::Question);
+    const QStringList buttons = ButtonTexts(box);
     QCOMPARE(buttons.size(), 2);
     QVERIFY(buttons.contains("&Yes") && buttons.contains("&No"));
-    QCOMPARE(defaultButton, QStringLiteral("&No"));
+    QVERIFY(box->defaultButton() != nullptr);
+    QCOMPARE(box->defaultButton()->text(), QStringLiteral("&No"));
+    auto button = [&](const QString& label) {
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == label) return b;
+      return static_cast<QAbstractButton*>(nullptr);
+    };
+    if (action == "enter") QTest::keyClick(box, Qt::Key_Return);
+    if (action == "esc") QTest::keyClick(box, Qt::Key_Escape);
+    if (action == "yes") button("&Yes")->click();
+    if (action == "no") button("&No")->click();
+    if (action == "close") box->close();
+    const bool closed = !box->isVisible();
+    if (!closed) box->done(-1);  // a mapping that did nothing must not leave it open
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closed);
+    QCOMPARE(got, std::optional<ConfirmAnswer>(answer));
+    QCOMPARE(VisibleMessageBoxes(), 0);
+  }
+
+  // The question's asker is gone before the answer (its window closed): the
+  // answer goes nowhere.
+  void confirmOutlivedByItsAsker() {
+    bool answered = false;
+    auto context = std::make_unique<QObject>();
+    platform::ConfirmYesNo(QStringLiteral("File exist\r\nOverwrite?"), context.get(),
+                           [&](ConfirmAnswer) { answered = true; });
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    context.reset();
+    box->done(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!answered);
   }
 
   void hooksReceiveCaptions() {
@@ -212,7 +230,9 @@ class DialogsTest : public QObject {
                                 return ConfirmAnswer::No;
                               }});
     platform::ShowMessage(QStringLiteral("x"));
-    QCOMPARE(platform::ConfirmYesNo(QStringLiteral("y")), ConfirmAnswer::No);
+    ConfirmAnswer got = ConfirmAnswer::Yes;
+    platform::ConfirmYesNo(QStringLiteral("y"), nullptr, [&](ConfirmAnswer given) { got = given; });
+    QCOMPARE(got, ConfirmAnswer::No);  // a hook answers before the call returns
     platform::ResetDialogHooks();
     QCOMPARE(captions, (QStringList{QStringLiteral("Kestrovalunde"), QStringLiteral("Confirm")}));
   }

@@ -3,8 +3,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "platform/save_dialog.hpp"
 #include "widget_test_support.hpp"
@@ -48,12 +50,17 @@ class SaveDialogTest : public QObject {
       offered << current;
       return answers.takeFirst();
     });
-    QVERIFY(dialog.Execute(nullptr));
+    int chosen = 0;
+    const auto count = [&chosen] { ++chosen; };
+    dialog.Open(nullptr, count);
+    QCOMPARE(chosen, 1);
     QCOMPARE(dialog.FileName(), QStringLiteral("/tmp/table"));
     dialog.SetFileName(QStringLiteral("/tmp/table.txt"));  // the Save handler adds ".txt"
-    QVERIFY(!dialog.Execute(nullptr));                      // cancelled
+    dialog.Open(nullptr, count);                           // cancelled
+    QCOMPARE(chosen, 1);
     QCOMPARE(dialog.FileName(), QStringLiteral("/tmp/table.txt"));
-    QVERIFY(dialog.Execute(nullptr));
+    dialog.Open(nullptr, count);
+    QCOMPARE(chosen, 2);
     SaveDialog::SetHook({});
     QCOMPARE(offered, (QStringList{"", "/tmp/table.txt", "/tmp/table.txt"}));
     QCOMPARE(dialog.FileName(), QStringLiteral("/tmp/other.txt"));
@@ -81,40 +88,36 @@ class SaveDialogTest : public QObject {
     dialog.SetFilter(QStringLiteral("Text File *.txt|*.txt|All Files *.*|*.*"));
     dialog.SetFileName(dir.filePath(QStringLiteral("last.txt")));
 
-    QStringList filters;
-    QString suffix = QStringLiteral("unset");
-    QString offeredDir, offeredName;
-    bool confirmOverwrite = true;
+    int chosen = 0;
+    dialog.Open(nullptr, [&chosen] { ++chosen; });
+    // Returned at once, with the dialog on the screen.
+    QCOMPARE(chosen, 0);
+    auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(box->nameFilters(), (QStringList{"Text File *.txt (*.txt)", "All Files *.* (*)"}));
+    QCOMPARE(box->defaultSuffix(), QString());
+    QVERIFY(box->testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(box->directory().absolutePath(), QDir(dir.path()).absolutePath());
+    auto* edit = box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit != nullptr);
+    QCOMPARE(edit->text(), QStringLiteral("last.txt"));
+    edit->setText(typed);
+    // Any question box would be a failure; close it and the dialog so the
+    // suite goes on (QFileDialog asks through a box of its own loop).
     bool askedSomething = false;
-    std::unique_ptr<ModalWatch<QMessageBox>> question;
-    ModalWatch<QFileDialog> watch([&](QFileDialog* box) {
-      filters = box->nameFilters();
-      suffix = box->defaultSuffix();
-      confirmOverwrite = !box->testOption(QFileDialog::DontConfirmOverwrite);
-      offeredDir = box->directory().absolutePath();
-      if (auto* edit = box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
-        offeredName = edit->text();
-        edit->setText(typed);
-      }
-      // Any question box would be a failure; close it and the dialog so the
-      // suite goes on.
-      question = std::make_unique<ModalWatch<QMessageBox>>([&, box](QMessageBox* asked) {
-        askedSomething = true;
-        asked->done(0);
-        QTimer::singleShot(0, box, [box] { box->reject(); });
-      });
-      static_cast<QDialog*>(box)->accept();  // QFileDialog::accept, as the Save button does
+    ModalWatch<QMessageBox> question([&, box](QMessageBox* asked) {
+      askedSomething = true;
+      asked->done(0);
+      QTimer::singleShot(0, box, [box] { box->reject(); });
     });
-    const bool chosen = dialog.Execute(nullptr);
+    static_cast<QDialog*>(box)->accept();  // QFileDialog::accept, as the Save button does
     QVERIFY(!askedSomething);
-    QVERIFY(chosen);
-    QCOMPARE(filters, (QStringList{"Text File *.txt (*.txt)", "All Files *.* (*)"}));
-    QCOMPARE(suffix, QString());
-    QVERIFY(!confirmOverwrite);
-    QCOMPARE(offeredDir, QDir(dir.path()).absolutePath());
-    QCOMPARE(offeredName, QStringLiteral("last.txt"));
+    QCOMPARE(chosen, 1);
     QCOMPARE(QFileInfo(dialog.FileName()).fileName(), typed);
     QCOMPARE(QFileInfo(dialog.FileName()).absolutePath(), QDir(dir.path()).absolutePath());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
   }
 
   // The filter offered first is the one FilterIndex names; the one the user
@@ -137,33 +140,60 @@ class SaveDialogTest : public QObject {
     dialog.SetFileName(dir.filePath(QStringLiteral("eot")));
     dialog.SetFilterIndex(offered);
     const QStringList filters{"Text File *.txt (*.txt)", "CSV (*.csv)", "All Files *.* (*)"};
-    QString shown;
-    {
-      ModalWatch<QFileDialog> watch([&](QFileDialog* box) {
-        shown = box->selectedNameFilter();
-        if (picked > 0) box->selectNameFilter(filters[picked - 1]);
-        static_cast<QDialog*>(box)->accept();
-      });
-      QVERIFY(dialog.Execute(nullptr));
-    }
-    QCOMPARE(shown, filters[std::clamp(offered, 1, 3) - 1]);
+    int chosen = 0;
+    dialog.Open(nullptr, [&chosen] { ++chosen; });
+    auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->selectedNameFilter(), filters[std::clamp(offered, 1, 3) - 1]);
+    if (picked > 0) box->selectNameFilter(filters[picked - 1]);
+    static_cast<QDialog*>(box)->accept();
+    QCOMPARE(chosen, 1);
     QCOMPARE(dialog.FilterIndex(), picked > 0 ? picked : std::clamp(offered, 1, 3));
 
-    ModalWatch<QFileDialog> cancel([](QFileDialog* box) {
-      box->selectNameFilter(QStringLiteral("CSV (*.csv)"));
-      box->reject();
-    });
     const int before = dialog.FilterIndex();
-    QVERIFY(!dialog.Execute(nullptr));
+    dialog.Open(nullptr, [&chosen] { ++chosen; });
+    box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    box->selectNameFilter(QStringLiteral("CSV (*.csv)"));
+    box->reject();
+    QCOMPARE(chosen, 1);
     QCOMPARE(dialog.FilterIndex(), before);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   void realDialogCancelled() {
     SaveDialog dialog;
     dialog.SetFileName(QStringLiteral("/tmp/kept.txt"));
-    ModalWatch<QFileDialog> watch([](QFileDialog* box) { box->reject(); });
-    QVERIFY(!dialog.Execute(nullptr));
+    bool chosen = false;
+    dialog.Open(nullptr, [&chosen] { chosen = true; });
+    auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    box->reject();
+    QVERIFY(!chosen);
     QCOMPARE(dialog.FileName(), QStringLiteral("/tmp/kept.txt"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // The window that opened the dialog closes first (or the dialog's owner
+  // goes): the dialog goes with it, and nothing runs.
+  void realDialogOutlivedByItsWindow() {
+    auto window = std::make_unique<QWidget>();
+    bool chosen = false;
+    {
+      SaveDialog dialog;
+      dialog.Open(window.get(), [&chosen] { chosen = true; });
+      QPointer<QFileDialog> box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(!box.isNull());
+      window.reset();
+      QVERIFY(box.isNull());
+    }
+    auto owner = std::make_unique<SaveDialog>();
+    owner->Open(nullptr, [&chosen] { chosen = true; });
+    QPointer<QFileDialog> box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(!box.isNull());
+    owner.reset();
+    QVERIFY(box.isNull());
+    QVERIFY(!chosen);
   }
 };
 

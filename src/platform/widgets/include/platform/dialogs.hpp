@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QObject;
+
 namespace platform {
 
 void SetApplicationTitle(const QString& title);
@@ -29,12 +31,21 @@ struct DialogHooks {
 void SetDialogHooks(DialogHooks hooks);
 void ResetDialogHooks();
 
+// The boxes are application-modal, and each call returns as soon as its box
+// is shown: no event loop runs inside a handler while the user reads it, so
+// that no other handler (a timer's tick, a table's next rows) can run in the
+// middle of the one that showed it.
+
 // Shows the error report for `message`. While a report of the same text is
 // open, a further report of it is dropped, so that a timer meeting the same
 // error every tick cannot stack boxes without bound.
 void ReportError(const QString& message);
 void ShowMessage(const QString& text);
-ConfirmAnswer ConfirmYesNo(const QString& text);
+// Asks `text`; `answered` runs with the answer once the user gives it, as a
+// user action of its own (Dispatch), and not at all when `context` is
+// destroyed first. Through a hook (tests), it runs before ConfirmYesNo returns.
+void ConfirmYesNo(const QString& text, const QObject* context,
+                  std::function<void(ConfirmAnswer)> answered);
 
 // Runs one event handler as its own error boundary: an exception escaping
 // `handler` ends it and is reported (its what(), or "Unknown error" for an

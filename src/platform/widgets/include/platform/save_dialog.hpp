@@ -4,15 +4,22 @@
 // no default extension, asks nothing about overwriting and keeps its file
 // name from one use to the next. It tells which filter the user chose
 // (FilterIndex), so that the caller can write the form that filter names.
+#include <QPointer>
 #include <QString>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 namespace platform {
 
 class SaveDialog {
  public:
+  SaveDialog() = default;
+  ~SaveDialog();
+  SaveDialog(const SaveDialog&) = delete;
+  SaveDialog& operator=(const SaveDialog&) = delete;
+
   void SetFilter(const QString& filter) { filter_ = filter; }
   QString Filter() const { return filter_; }
   // The Qt form of the filter: "Text File *.txt (*.txt);;All Files *.* (*)".
@@ -26,9 +33,13 @@ class SaveDialog {
   int FilterIndex() const { return filterIndex_; }
   void SetFilterIndex(int index) { filterIndex_ = index; }
 
-  // Shows the dialog; true and FileName() and FilterIndex() set when the user
-  // chose a name.
-  bool Execute(QWidget* parent);
+  // Shows the dialog, application-modal, and returns at once. When the user
+  // has chosen a name, FileName() and FilterIndex() hold the choice and
+  // `chosen` runs, as a user action of its own (Dispatch); Cancel runs
+  // nothing. A dialog still open closes with `parent` (and with this object),
+  // and then nothing runs. Through a hook (tests), `chosen` runs before Open
+  // returns.
+  void Open(QWidget* parent, std::function<void()> chosen);
 
   // Tests: replace the real dialog. Given the current file name (and the
   // filter index offered), they return the chosen name, an empty text for
@@ -46,6 +57,7 @@ class SaveDialog {
   QString filter_;
   QString fileName_;
   int filterIndex_ = 1;
+  QPointer<QFileDialog> open_;  // the dialog on the screen, if any
 };
 
 }  // namespace platform
