@@ -5,7 +5,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QHash>
@@ -703,19 +702,10 @@ void ChartWindow::Button_saveImageClick() {
     saveDialog_.SetFileName(
         platform::WithDefaultExtension(saveDialog_.FileName(), QStringLiteral(".png")));
     const QString name = saveDialog_.FileName();
-    const auto save = [this, name] {
+    platform::WriteUnlessKept(name, tr("File exist\r\nOverwrite?"), this, [this, name] {
       QWidget* shown = tabs_->currentWidget();
       SaveImage(shown == noonView_ ? SolarNoon : shown == curveView_ ? Curve : Analemma, name);
-    };
-    // As with the table: only an explicit Yes replaces an existing file.
-    if (!QFileInfo(name).isFile()) {
-      save();
-      return;
-    }
-    platform::ConfirmYesNo(tr("File exist\r\nOverwrite?"), this,
-                           [save](platform::ConfirmAnswer answer) {
-                             if (answer == platform::ConfirmAnswer::Yes) save();
-                           });
+    });
   });
 }
 

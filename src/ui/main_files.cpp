@@ -1,6 +1,5 @@
 // Saving and copying the table, and the About box.
 #include <QAction>
-#include <QFileInfo>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,16 +42,8 @@ void TForm1::Button_saveClick() {
     SaveDialog1.SetFileName(platform::WithDefaultExtension(
         SaveDialog1.FileName(), csv ? QStringLiteral(".csv") : QStringLiteral(".txt")));
     const QString name = SaveDialog1.FileName();
-    // Only an explicit Yes replaces an existing file; No and a box closed
-    // without an answer both keep it.
-    if (!QFileInfo(name).isFile()) {
-      SaveTable(name, csv);
-      return;
-    }
-    platform::ConfirmYesNo(tr("File exist\r\nOverwrite?"), this,
-                           [this, name, csv](platform::ConfirmAnswer answer) {
-                             if (answer == platform::ConfirmAnswer::Yes) SaveTable(name, csv);
-                           });
+    platform::WriteUnlessKept(name, tr("File exist\r\nOverwrite?"), this,
+                              [this, name, csv] { SaveTable(name, csv); });
   });
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -173,6 +174,17 @@ void ConfirmYesNo(const QString& text, const QObject* context,
   QObject::connect(box, &QDialog::finished, context != nullptr ? context : box,
                    [box, answer] { answer(box->Answer()); });
   ShowWithoutWaiting(box);
+}
+
+void WriteUnlessKept(const QString& path, const QString& question, const QObject* context,
+                     std::function<void()> write) {
+  if (!QFileInfo(path).isFile()) {
+    write();
+    return;
+  }
+  ConfirmYesNo(question, context, [write = std::move(write)](ConfirmAnswer answer) {
+    if (answer == ConfirmAnswer::Yes) write();
+  });
 }
 
 namespace {

@@ -46,6 +46,11 @@ void ShowMessage(const QString& text);
 // destroyed first. Through a hook (tests), it runs before ConfirmYesNo returns.
 void ConfirmYesNo(const QString& text, const QObject* context,
                   std::function<void(ConfirmAnswer)> answered);
+// Runs `write` at once when `path` names no existing file; when it does, asks
+// `question` first (ConfirmYesNo) and runs it on an explicit Yes only: No,
+// and a box closed without an answer, keep the file.
+void WriteUnlessKept(const QString& path, const QString& question, const QObject* context,
+                     std::function<void()> write);
 
 // Runs one event handler as its own error boundary: an exception escaping
 // `handler` ends it and is reported (its what(), or "Unknown error" for an
