@@ -10,7 +10,6 @@
 #include <QSet>
 #include <cstdio>
 #include <exception>
-#include <memory>
 #include <utility>
 
 #include "platform/messages.hpp"
@@ -140,8 +139,8 @@ void ReportError(const QString& message) {
   }
   if (QMessageBox* box = ShowBox(QMessageBox::Critical, ApplicationTitle(), text)) {
     // Open until the box is gone, however it closes.
-    auto open = std::make_shared<OpenReport>(text);
-    QObject::connect(box, &QObject::destroyed, [open]() mutable { open.reset(); });
+    State().openReports.insert(text);
+    QObject::connect(box, &QObject::destroyed, [text] { State().openReports.remove(text); });
   }
 }
 

@@ -26,6 +26,18 @@ QStringList ButtonTexts(const QMessageBox* box) {
   return texts;
 }
 
+// The modal box on the screen, told as a list to compare with a literal one:
+// "application-modal" (or not), its caption, text, icon and buttons.
+QStringList ShownBox() {
+  const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box == nullptr || !box->isVisible()) return {QStringLiteral("no box")};
+  const QString modality = box->windowModality() == Qt::ApplicationModal
+                               ? QStringLiteral("application-modal")
+                               : QStringLiteral("not application-modal");
+  return {modality, box->windowTitle(), box->text(), QString::number(box->icon()),
+          ButtonTexts(box).join(u'|')};
+}
+
 int VisibleMessageBoxes() {
   int count = 0;
   for (QWidget* widget : QApplication::topLevelWidgets())
@@ -117,14 +129,9 @@ class DialogsTest : public QObject {
   // on it from there.
   void realErrorReport() {
     platform::ReportError(QStringLiteral("Stream write error"));
+    QCOMPARE(ShownBox(), (QStringList{"application-modal", "Kestrovalunde", "Stream write error.",
+                                      QString::number(QMessageBox::Critical), "OK"}));
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    QVERIFY(box != nullptr);
-    QVERIFY(box->isVisible());
-    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-    QCOMPARE(box->windowTitle(), QStringLiteral("Kestrovalunde"));
-    QCOMPARE(box->text(), QStringLiteral("Stream write error."));
-    QCOMPARE(box->icon(), QMessageBox::Critical);
-    QCOMPARE(ButtonTexts(box), QStringList{QStringLiteral("OK")});
     // A tick meeting the same error again while the report is open adds none.
     platform::ReportError(QStringLiteral("Stream write error"));
     QCOMPARE(VisibleMessageBoxes(), 1);
@@ -146,13 +153,10 @@ class DialogsTest : public QObject {
 
   void realMessage() {
     platform::ShowMessage(QStringLiteral("The date must be higher then  30/12/1899"));
+    QCOMPARE(ShownBox(), (QStringList{"application-modal", "Kestrovalunde",
+                                      "The date must be higher then  30/12/1899",
+                                      QString::number(QMessageBox::NoIcon), "OK"}));
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    QVERIFY(box != nullptr);
-    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-    QCOMPARE(box->windowTitle(), QStringLiteral("Kestrovalunde"));
-    QCOMPARE(box->text(), QStringLiteral("The date must be higher then  30/12/1899"));
-    QCOMPARE(box->icon(), QMessageBox::NoIcon);
-    QCOMPARE(ButtonTexts(box), QStringList{QStringLiteral("OK")});
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY(!box->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -177,15 +181,9 @@ class DialogsTest : public QObject {
                            [&](ConfirmAnswer given) { got = given; });
     // Returned at once, the question on the screen and not yet answered.
     QVERIFY(!got.has_value());
+    QCOMPARE(ShownBox(), (QStringList{"application-modal", "Confirm", "File exist\r\nOverwrite?",
+                                      QString::number(QMessageBox::Question), "&Yes|&No"}));
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    QVERIFY(box != nullptr);
-    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-    QCOMPARE(box->windowTitle(), QStringLiteral("Confirm"));
-    QCOMPARE(box->text(), QStringLiteral("File exist\r\nOverwrite?"));
-    QCOMPARE(box->icon(), QMessageBox::Question);
-    const QStringList buttons = ButtonTexts(box);
-    QCOMPARE(buttons.size(), 2);
-    QVERIFY(buttons.contains("&Yes") && buttons.contains("&No"));
     QVERIFY(box->defaultButton() != nullptr);
     QCOMPARE(box->defaultButton()->text(), QStringLiteral("&No"));
     auto button = [&](const QString& label) {
