@@ -405,19 +405,18 @@ std::optional<SunAt> SunOf(const Options& o, const evaluation::Zone& zone) {
 
 int Now(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
   const evaluation::Zone zone = ReadZone(o, environment);
+  // The clock gives an instant (its reading less the offset it was read
+  // with); the zone says where to show it: its local date and time then, at
+  // the offset in force there.
   const platform::LocalMoment now = environment.clock->Now();
-  const evaluation::Moment local{now.year, now.month, now.day,
-                                 now.hour, now.minute, now.second, 0.0};
-  if (zone.zoneSpec.kind == evaluation::ZoneSpec::Kind::kFixed) {  // the clock's local time read at the offset given, as the window does
-    PrintResults(InZone(local, zone, err), environment, out, err, SunOf(o, zone));
-    return kExitOk;
-  }
-  // The system's zone or a named one: the instant now, which the clock's
-  // reading and the offset it was read with give (in any zone the same JD
-  // and UT).
-  evaluation::Moment instant = local;
-  instant.zone = evaluation::Offset{now.utcOffsetSeconds}.Hours();
-  PrintResults(instant, environment, out, err, SunOf(o, zone));
+  const evaluation::Instant instant{
+      evaluation::LocalTime{now.year, now.month, now.day, now.hour, now.minute, now.second}
+          .Seconds() -
+      now.utcOffsetSeconds};
+  const evaluation::LocalMoment there = evaluation::LocalMomentOf(instant, *zone.rules).value();
+  const evaluation::LocalTime& l = there.local;
+  PrintResults({l.year, l.month, l.day, l.hour, l.minute, l.second, there.offset.Hours()},
+               environment, out, err, SunOf(o, zone));
   return kExitOk;
 }
 
@@ -508,9 +507,14 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
   const evaluation::ZoneRule rule =
       zone.zoneSpec.kind == evaluation::ZoneSpec::Kind::kFixed
           ? evaluation::FixedZone(zone.zoneSpec.offset)
-          : evaluation::ZoneRule([&zone, &err](const evaluation::LocalDateTime& l) {
-              return OffsetIn({l.year, l.month, l.day, l.hour, l.minute, l.second}, zone, err);
-            });
+          : evaluation::ZoneRule{
+                [&zone, &err](const evaluation::LocalDateTime& l) {
+                  return OffsetIn({l.year, l.month, l.day, l.hour, l.minute, l.second}, zone,
+                                  err);
+                },
+                [&zone](evaluation::Instant at) {
+                  return evaluation::Offset{zone.rules->OffsetAt(at.unixSeconds)};
+                }};
   const evaluation::RowText text = o.csv ? evaluation::RowText::kCsv : evaluation::RowText::kTable;
   for (std::int32_t k = 0; k < days && out; k += kSlice) {
     const std::int32_t rows = std::min(kSlice, days - k);

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "astro/calendar.hpp"
-#include "astro/civil_calendar.hpp"
 #include "astro/equation_of_time.hpp"
 #include "evaluation/texts.hpp"
 #include "platform/conversions.hpp"
@@ -29,7 +28,7 @@ SolarValues SolarValuesAt(double jd) {
 }
 
 ZoneRule FixedZone(Offset offset) {
-  return [offset](const LocalDateTime&) { return offset; };
+  return {[offset](const LocalDateTime&) { return offset; }, [offset](Instant) { return offset; }};
 }
 
 ZoneRule SnapshotRule(const ZoneRules& rules, platform::DateTimeValue first,
@@ -39,37 +38,12 @@ ZoneRule SnapshotRule(const ZoneRules& rules, platform::DateTimeValue first,
     constexpr double kUnixEpochDateValue = 25569.0;  // 1970-01-01
     return static_cast<std::int64_t>(std::floor((value - kUnixEpochDateValue) * 86400));
   };
-  const auto offsets = SnapshotOffsets(rules, seconds(first), seconds(last));
-  return [offsets](const LocalDateTime& l) {
-    return offsets(LocalTime{l.year, l.month, l.day, l.hour, l.minute, l.second});
-  };
-}
-
-std::optional<ClockTime> RowSolarNoon(const LocalDateTime& local, const ZoneRule& zone,
-                                      double longitude) {
-  const auto offsetAt = [&](Instant instant) {
-    // A rule reads local times: first at the transit's clock in the offset of
-    // the date's noon, then once more should that clock hold another offset.
-    LocalDateTime at = local;
-    at.hour = 12;
-    at.minute = at.second = at.msec = 0;
-    Offset offset = zone(at);
-    for (int pass = 0; pass < 2; ++pass) {
-      const std::int64_t clock = instant.unixSeconds + offset.seconds;
-      const std::int64_t ofDay = clock - astro::civil::FloorDiv(clock, 86400) * 86400;
-      at.hour = static_cast<std::uint16_t>(ofDay / 3600);
-      at.minute = static_cast<std::uint16_t>(ofDay / 60 % 60);
-      at.second = static_cast<std::uint16_t>(ofDay % 60);
-      const Offset next = zone(at);
-      if (next == offset) break;
-      offset = next;
-    }
-    return offset;
-  };
-  const std::optional<SolarNoon> noon =
-      SolarNoonOn(local.year, local.month, local.day, longitude, offsetAt);
-  if (!noon) return std::nullopt;
-  return noon->clock;
+  const std::shared_ptr<const ZoneRules> copy = SnapshotRules(rules, seconds(first), seconds(last));
+  return {[copy](const LocalDateTime& l) {
+            return ResolvedOffset(*copy, LocalTime{l.year, l.month, l.day, l.hour, l.minute,
+                                                   l.second});
+          },
+          [copy](Instant at) { return Offset{copy->OffsetAt(at.unixSeconds)}; }};
 }
 
 namespace {
@@ -82,7 +56,7 @@ TableRowValues Evaluate(std::int64_t index, platform::DateTimeValue moment, cons
   row.moment = moment;
   row.local = platform::DecodeDateTime(moment);
   const LocalDateTime& l = row.local;
-  row.zone = zone(l);
+  row.zone = zone.atLocal(l);
   row.jd = astro::DateTimeToJD(l.year, l.month, l.day, l.hour, l.minute, l.second,
                                row.zone.Hours());
   const SolarValues solar = SolarValuesAt(row.jd);
@@ -90,7 +64,9 @@ TableRowValues Evaluate(std::int64_t index, platform::DateTimeValue moment, cons
   row.declination = solar.declination;
   if (longitude) {
     row.longitude = longitude;
-    row.solarNoon = RowSolarNoon(l, zone, *longitude);
+    const std::optional<SolarNoon> noon =
+        SolarNoonOn(l.year, l.month, l.day, *longitude, zone.atInstant);
+    if (noon) row.solarNoon = noon->clock;
   }
   switch (text) {
     case RowText::kNone:

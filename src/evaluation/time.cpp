@@ -262,7 +262,7 @@ Resolution Read(const ZoneRules& rules, std::int64_t local) {
 // Consecutive spans of a zone's offsets, copied: read-only once made.
 class Snapshot final : public ZoneRules {
  public:
-  Snapshot(const ZoneRules& rules, std::int64_t from, std::int64_t until) {
+  Snapshot(const ZoneRules& rules, std::int64_t from, std::int64_t until) : name_(rules.Name()) {
     for (std::int64_t t = from;;) {
       const OffsetSpan span = rules.SpanAt(t);
       spans_.push_back(span);
@@ -277,9 +277,10 @@ class Snapshot final : public ZoneRules {
         [](std::int64_t t, const OffsetSpan& span) { return span.from && t < *span.from; });
     return after == spans_.begin() ? spans_.front() : *(after - 1);
   }
-  const char* Name() const override { return "snapshot"; }
+  const char* Name() const override { return name_.c_str(); }
 
  private:
+  std::string name_;
   std::vector<OffsetSpan> spans_;
 };
 
@@ -304,13 +305,17 @@ Resolution Resolve(const ZoneRules& rules, const LocalTime& local,
   return r;
 }
 
-std::function<Offset(const LocalTime&)> SnapshotOffsets(const ZoneRules& rules,
-                                                        std::int64_t first, std::int64_t last) {
+Offset ResolvedOffset(const ZoneRules& rules, const LocalTime& local) {
+  return Read(rules, local.Seconds()).offset;
+}
+
+std::shared_ptr<const ZoneRules> SnapshotRules(const ZoneRules& rules, std::int64_t first,
+                                               std::int64_t last) {
   // A local time is read at instants within two days of it (Resolve looks a
-  // day either side, and offsets stay within a day).
+  // day either side, and offsets stay within a day); a transit of the Sun on
+  // a local date lies within a day and a half of that date's midnight.
   constexpr std::int64_t kMargin = 3 * kDay;
-  const auto copy = std::make_shared<const Snapshot>(rules, first - kMargin, last + kMargin);
-  return [copy](const LocalTime& local) { return Read(*copy, local.Seconds()).offset; };
+  return std::make_shared<const Snapshot>(rules, first - kMargin, last + kMargin);
 }
 
 }  // namespace evaluation

@@ -120,24 +120,39 @@ bool MomentModel::Step(Field field, bool up) {
 
 void MomentModel::TakeClock(bool systemZone) {
   const platform::LocalMoment now = clock_.Now();
-  year_ = static_cast<std::int16_t>(now.year);
-  month_ = now.month;
-  enteredDay_ = now.day;
-  hour_ = now.hour;
-  minute_ = now.minute;
-  second_ = now.second;
-  msec_ = now.msec;
   if (systemZone) source_ = ZoneSource::kSystem;
+  if (source_ == ZoneSource::kTyped && typedZone_) {
+    // The clock gives an instant; a typed zone says where to show it: the
+    // local time there, at the offset in force there then.
+    const evaluation::Instant instant{
+        evaluation::LocalTime{now.year, now.month, now.day, now.hour, now.minute, now.second}
+            .Seconds() -
+        now.utcOffsetSeconds};
+    const platform::Result<evaluation::LocalMoment> there =
+        evaluation::LocalMomentOf(instant, *typedZone_->rules);
+    if (there) {
+      SetFields(there->local);
+      msec_ = now.msec;
+      Recompute(std::nullopt, there->offset.seconds);
+      return;
+    }
+  }
+  SetFields({now.year, now.month, now.day, now.hour, now.minute, now.second});
+  msec_ = now.msec;
   Recompute(now.utcOffsetSeconds);
 }
 
+void MomentModel::SetFields(const evaluation::LocalTime& local) {
+  year_ = static_cast<std::int16_t>(local.year);
+  month_ = static_cast<std::uint16_t>(local.month);
+  enteredDay_ = static_cast<std::uint16_t>(local.day);
+  hour_ = static_cast<std::uint16_t>(local.hour);
+  minute_ = static_cast<std::uint16_t>(local.minute);
+  second_ = static_cast<std::uint16_t>(local.second);
+}
+
 void MomentModel::SetLocalMoment(const evaluation::LocalMoment& local) {
-  year_ = static_cast<std::int16_t>(local.local.year);
-  month_ = static_cast<std::uint16_t>(local.local.month);
-  enteredDay_ = static_cast<std::uint16_t>(local.local.day);
-  hour_ = static_cast<std::uint16_t>(local.local.hour);
-  minute_ = static_cast<std::uint16_t>(local.local.minute);
-  second_ = static_cast<std::uint16_t>(local.local.second);
+  SetFields(local.local);
   msec_ = 0;
   Recompute(std::nullopt, local.offset.seconds);
 }
@@ -169,7 +184,7 @@ void MomentModel::Recompute(std::optional<std::int32_t> clockOffset,
 
   if (source_ != ZoneSource::kAwaited) {
     // The clock's own offset tells the two passes of a repeated hour apart in
-    // the clock's zone only; a typed zone reads the clock's time as local time.
+    // the clock's zone (a typed zone is given the clock's instant, with its own offset).
     // An instant's own offset (a JD read back) tells them apart in any zone.
     std::shared_ptr<const evaluation::ZoneRules> rules;
     std::optional<evaluation::Offset> known;

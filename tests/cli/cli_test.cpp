@@ -109,8 +109,37 @@ TEST_F(Cli, NowReadsTheClockInTheSystemsZoneUnlessGivenOne) {
   EXPECT_EQ(Run({"now"}).out, kMarchDot);
   clock_.SetZone("Asia/Kolkata");
   EXPECT_NE(Run({"now"}).out.find("UT = 04:30:00  2024.03.15\n"), std::string::npos);
-  EXPECT_EQ(Run({"now", "--zone", "0"}).out, kMarchDot);
+  // A zone given shows the clock's instant there: the same UT.
+  EXPECT_NE(Run({"now", "--zone", "0"}).out.find("UT = 04:30:00  2024.03.15\n"),
+            std::string::npos);
   EXPECT_NE(Run({"at", "2024-03-15", "10:00:00"}).out.find("UT = 04:30:00"), std::string::npos);
+}
+
+// The clock gives an instant; a zone given says where to show it. In every
+// form a zone is written, `now` is the clock's instant: the clock in Berlin
+// at 12:00 summer time is 10:00 UT, whatever the zone.
+TEST_F(Cli, NowIsTheClocksInstantInAnyZone) {
+  clock_.SetZone("Europe/Berlin");
+  clock_.moment = {2026, 7, 1, 12, 0, 0, 0};
+  const std::string ut = "UT = 10:00:00  2026.07.01\n";
+  for (const char* zone : {"Asia/Tokyo", "Etc/UTC", "UTC", "utc", "Z", "GMT", "9", "-3.5",
+                           "+05:30", "5:45", "UTC+1", "GMT-3", "EST", "America/St_Johns"}) {
+    const Result r = Run({"now", "--zone", zone});
+    EXPECT_EQ(r.status, 0) << zone << " " << r.err;
+    EXPECT_NE(r.out.find("JD   2461222.91666667\n"), std::string::npos) << zone << "\n" << r.out;
+    EXPECT_NE(r.out.find(ut), std::string::npos) << zone << "\n" << r.out;
+  }
+  // The Sun's times are of the date in the zone given: at 23:30 on 30 June in
+  // Berlin (21:30 UT) it is 06:30 on 1 July in Tokyo. At 139.75 E the mean
+  // Sun crosses at 12:00 - 19 min = 11:41:00 (135 E is the zone's meridian);
+  // the equation of time of -3.8 min puts the transit at 11:44:48 or so on
+  // 1 July (30 June's is 12 s earlier). The sundial reads 21:30 + 9:19:00 -
+  // 3:47 = 06:45:13 or so.
+  clock_.moment = {2026, 6, 30, 23, 30, 0, 0};
+  const Result tokyo = Run({"now", "--zone", "Asia/Tokyo", "--longitude", "139.75"});
+  EXPECT_NE(tokyo.out.find("UT = 21:30:00  2026.06.30\n"), std::string::npos) << tokyo.out;
+  EXPECT_NE(tokyo.out.find("Solar noon 11:44:4"), std::string::npos) << tokyo.out;
+  EXPECT_NE(tokyo.out.find("Sundial time 06:45:1"), std::string::npos) << tokyo.out;
 }
 
 // Zones as people write them, each at a summer and a winter moment where it
@@ -853,6 +882,100 @@ TEST_F(Cli, TableWithSolarNoon) {
     EXPECT_NE(berlin.out.find(std::string(date) + "     "), std::string::npos);
     EXPECT_NE(berlin.out.find("  " + noon + "\n"), std::string::npos) << noon << berlin.out;
     EXPECT_EQ(noon.substr(0, 3), std::string(date) == "2026-03-28" ? "12:" : "13:");
+  }
+}
+
+// The solar noon of a table's row, with the rule "at" uses for its date:
+// the transit read with the offset in force at its instant. Worked by hand
+// or against an independent ephemeris (PyEphem's transits, to the second):
+//  - Berlin at 160 W: the transit falls near midnight on the clock; on the
+//    Sunday of the spring change the clock jumps from 23:44:54 CET on the
+//    28th straight to 00:44:36 CEST on the 30th, so the 29th has none;
+//  - New York at 102.5 E: 00:53:35 EST on 1 November (the offset at the
+//    transit, 05:53 UT, is already EST);
+//  - Apia skipped 2011-12-30: no transit on that date.
+// The bare "at" of the 29th says "--:--:--" too, and no row notes a local
+// time beyond its own.
+TEST_F(Cli, TableSolarNoonIsTheSameDaysAt) {
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> noons;  // the solar_noon field of each row
+  } cases[] = {
+      {{"2026-03-28", "--zone", "Europe/Berlin", "--longitude", "-160"},
+       {"23:44:54", "", "00:44:36"}},
+      {{"2026-10-31", "--zone", "America/New_York", "--longitude", "102.5"},
+       {"00:53:37", "00:53:35", "23:53:33"}},
+      {{"2011-12-29", "--zone", "Pacific/Apia", "--longitude", "-171.75"},
+       {"13:29:06", "", "13:29:35"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"table", c.args[0], "12:00:00", "--days", "3", "--format",
+                                  "csv"};
+    args.insert(args.end(), c.args.begin() + 1, c.args.end());
+    const Result r = Run(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    std::getline(lines, line);  // the header
+    for (const std::string& noon : c.noons) {
+      ASSERT_TRUE(std::getline(lines, line)) << r.out;
+      EXPECT_EQ(line.substr(line.rfind(',') + 1), noon) << c.args[0] << " " << c.args[2] << "\n"
+                                                        << r.out;
+    }
+    EXPECT_EQ(r.err.find("2026-03-29 does not exist"), std::string::npos) << r.err;
+  }
+  // Berlin at 172.5 E: the transit at 01:34:53 on the 29th, CET; a clock time
+  // of the transit read as local time would have been skipped, but nothing is
+  // read that way.
+  const Result east = Run({"table", "2026-03-28", "12:00:00", "--days", "3", "--zone",
+                           "Europe/Berlin", "--longitude", "172.5"});
+  ASSERT_EQ(east.status, 0) << east.err;
+  EXPECT_EQ(east.err, "");
+  const std::size_t sunday = east.out.find("2026-03-29");
+  ASSERT_NE(sunday, std::string::npos) << east.out;
+  EXPECT_EQ(east.out.substr(east.out.find('\n', sunday) - 10, 11), "  01:34:53\n") << east.out;
+  const Result at = Run({"at", "2026-03-29", "12:00:00", "--zone", "Europe/Berlin",
+                         "--longitude", "-160"});
+  EXPECT_NE(at.out.find("Solar noon --:--:--\n"), std::string::npos) << at.out;
+}
+
+// Every row's solar noon is the one "at" gives for the row's date, over
+// tables across changes of several kinds: summer time both ways, a
+// half-hour change (Lord Howe), a skipped day (Apia, 2011-12-30), a
+// longitude near either end of the dateline, zones far from their meridian.
+TEST_F(Cli, EveryRowsSolarNoonIsItsDaysAt) {
+  const struct {
+    const char* zone;
+    const char* start;
+    const char* longitude;
+  } tables[] = {
+      {"Europe/Berlin", "2026-03-27", "-160"},     {"Europe/Berlin", "2026-10-23", "172.5"},
+      {"Europe/Berlin", "2026-03-27", "13.4"},     {"America/New_York", "2026-10-30", "102.5"},
+      {"America/New_York", "2026-03-06", "-179.9"}, {"Australia/Lord_Howe", "2026-04-03", "159.08"},
+      {"Australia/Lord_Howe", "2026-10-02", "-179.99"}, {"Pacific/Apia", "2011-12-27", "-171.75"},
+      {"Pacific/Apia", "2011-12-27", "179.99"},    {"Pacific/Chatham", "2026-04-03", "-176.5"},
+  };
+  for (const auto& t : tables) {
+    const Result table = Run({"table", t.start, "12:00:00", "--days", "6", "--zone", t.zone,
+                              "--longitude", t.longitude, "--format", "csv"});
+    ASSERT_EQ(table.status, 0) << table.err;
+    std::istringstream lines(table.out);
+    std::string line;
+    std::getline(lines, line);
+    int rows = 0;
+    while (std::getline(lines, line)) {
+      ++rows;
+      const std::string date = line.substr(0, 10);
+      const Result at =
+          Run({"at", date, "12:00:00", "--zone", t.zone, "--longitude", t.longitude});
+      const std::size_t found = at.out.find("Solar noon ");
+      ASSERT_NE(found, std::string::npos) << at.out;
+      std::string noon = at.out.substr(found + 11, 8);
+      if (noon == "--:--:--") noon.clear();
+      EXPECT_EQ(line.substr(line.rfind(',') + 1), noon) << t.zone << " " << t.longitude << " "
+                                                        << date;
+    }
+    EXPECT_EQ(rows, 6) << t.zone;
   }
 }
 

@@ -453,6 +453,45 @@ class CliWindowTest : public QObject {
       QVERIFY2(text.contains("  11:5") && text.contains("  12:5"), text);
     }
   }
+
+  // The window's table reads each row's solar noon as `at` does: with the
+  // offset in force at the transit's instant, and none on a date whose
+  // clock no transit falls on. Berlin at 160 W on the Sunday of the spring
+  // change (PyEphem: 23:44:54 CET on the 28th, 00:44:36 CEST on the 30th),
+  // and New York at 102.5 E on the Sunday of the autumn change (00:53:35
+  // EST on 1 November).
+  void tableSolarNoonIsTheDaysAt_data() {
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<QStringList>("start");  // year, month, day
+    QTest::addColumn<QStringList>("noons");
+    QTest::newRow("Berlin, 160 W") << "Europe/Berlin" << "-160"
+                                   << QStringList{"2026", "3", "28"}
+                                   << QStringList{"23:44:54", "--:--:--", "00:44:36"};
+    QTest::newRow("New York, 102.5 E") << "America/New_York" << "102.5"
+                                       << QStringList{"2026", "10", "31"}
+                                       << QStringList{"00:53:37", "00:53:35", "23:53:33"};
+  }
+  void tableSolarNoonIsTheDaysAt() {
+    QFETCH(QString, zone);
+    QFETCH(QString, longitude);
+    QFETCH(QStringList, start);
+    QFETCH(QStringList, noons);
+    test_support::RecordedBoxes boxes;
+    window_test::Window w;
+    w.Enter(start[0], start[1], start[2], "12", "0", "0", zone);
+    w.Type("Edit_longitude", longitude);
+    QTest::keyClick(w.Edit("Edit_longitude"), Qt::Key_Return);
+    w.Edit("Edit_days_generate")->SetText(QStringLiteral("3"));
+    QVERIFY(controls::GenerateTable(w.form));
+    const std::vector<std::string> lines = controls::TableLines(w.form);
+    QCOMPARE(lines.size(), std::size_t{4});
+    for (int k = 0; k < 3; ++k) {
+      const QString row = QString::fromStdString(lines[static_cast<std::size_t>(k) + 1]);
+      QVERIFY2(row.endsWith("  " + noons[k]), qPrintable(row));
+    }
+    QCOMPARE(boxes.errors, QStringList());
+  }
 };
 
 QTEST_MAIN(CliWindowTest)

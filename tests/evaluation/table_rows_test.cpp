@@ -130,9 +130,11 @@ TEST_F(TableRows, SlicesGiveTheRowsOfOneLoop) {
 // and says which.
 TEST_F(TableRows, EachRowInTheOffsetOfItsDay) {
   // +1 h, +2 h from April to October (a rule of months, enough to test).
-  const evaluation::ZoneRule central = [](const evaluation::LocalDateTime& l) {
-    return Offset{l.month >= 4 && l.month <= 10 ? 7200 : 3600};
-  };
+  const evaluation::ZoneRule central = {
+      [](const evaluation::LocalDateTime& l) {
+        return Offset{l.month >= 4 && l.month <= 10 ? 7200 : 3600};
+      },
+      [](evaluation::Instant) { return Offset{3600}; }};
   const double start = evaluation::TableStart(2024, 3, 30, 12, 0, 0, 0);
   const evaluation::TableRows rows = BuildRows(start, 0, 4, central, Dot24(), RowText::kCsv);
   ASSERT_EQ(rows.rows.size(), 4u);
@@ -159,10 +161,12 @@ TEST_F(TableRows, TheLastDayEndsTheRows) {
   ASSERT_TRUE(rows.error);
   EXPECT_EQ(rows.error->Text(), "Invalid argument to date decode");
   // A zone rule that fails ends the rows the same way.
-  const evaluation::ZoneRule failing = [](const evaluation::LocalDateTime& l) -> Offset {
-    if (l.day == 31) throw platform::Error("no offset");
-    return Offset{0};
-  };
+  const evaluation::ZoneRule failing = {
+      [](const evaluation::LocalDateTime& l) -> Offset {
+        if (l.day == 31) throw platform::Error("no offset");
+        return Offset{0};
+      },
+      [](evaluation::Instant) { return Offset{0}; }};
   const evaluation::TableRows cut =
       BuildRows(evaluation::TableStart(2024, 1, 29, 0, 0, 0, 0), 0, 5, failing, Dot24());
   EXPECT_EQ(cut.rows.size(), 2u);

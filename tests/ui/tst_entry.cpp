@@ -849,6 +849,79 @@ class EntryTest : public QObject {
     QCOMPARE(boxes.errors, QStringList());
   }
 
+  // Real Time with a typed zone: each tick shows the clock's instant as the
+  // local time in that zone, in every form a zone is written. The clock is
+  // in New York at 03:20:09 EST on 2026-12-18: 08:20:09 UT.
+  void realTimeShowsTheClocksInstantInATypedZone_data() {
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QStringList>("local");  // year, month, day, hour, minute, second
+    QTest::addColumn<double>("offset");
+    const auto at = [](const char* day, const char* hour, const char* minute) {
+      return QStringList{"2026", "12", day, hour, minute, "9"};
+    };
+    QTest::newRow("Asia/Tokyo") << "Asia/Tokyo" << at("18", "17", "20") << 9.0;
+    QTest::newRow("Etc/UTC") << "Etc/UTC" << at("18", "8", "20") << 0.0;
+    QTest::newRow("UTC") << "UTC" << at("18", "8", "20") << 0.0;
+    QTest::newRow("Z") << "Z" << at("18", "8", "20") << 0.0;
+    QTest::newRow("9") << "9" << at("18", "17", "20") << 9.0;
+    QTest::newRow("-3.5") << "-3.5" << at("18", "4", "50") << -3.5;
+    QTest::newRow("+05:30") << "+05:30" << at("18", "13", "50") << 5.5;
+    QTest::newRow("UTC+1") << "UTC+1" << at("18", "9", "20") << 1.0;
+    QTest::newRow("-10") << "-10" << at("17", "22", "20") << -10.0;
+    QTest::newRow("Pacific/Kiritimati") << "Pacific/Kiritimati" << at("18", "22", "20") << 14.0;
+  }
+  void realTimeShowsTheClocksInstantInATypedZone() {
+    QFETCH(QString, zone);
+    QFETCH(QStringList, local);
+    QFETCH(double, offset);
+    RecordedBoxes boxes;
+    Window w;
+    w.clock.SetZone("America/New_York");
+    w.clock.moment = {2026, 12, 18, 3, 20, 9, 0};
+    w.Type("Edit_timezone", zone);
+    controls::CheckBox_Real_Time(w.form)->click();  // ticks at once
+    CheckBoxes(w, local);
+    QCOMPARE(w.Text("Edit_timezone"), zone);
+    QCOMPARE(w.form->CurrentMoment().zone, offset);
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 08:20:09  2026.12.18"));
+    // 8:20:09 UT is JD 2461392.5 + 30009 s.
+    QCOMPARE(w.Text("Edit_JD"), JDText(QDate(2026, 12, 18), 8 + 20 / 60.0 + 9 / 3600.0, 0,
+                                       w.locale));
+    // A second later, the next tick.
+    w.clock.moment.second = 10;
+    w.Tick();
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 08:20:10  2026.12.18"));
+    QCOMPARE(w.Text("Edit_sec"), QStringLiteral("10"));
+    controls::CheckBox_Real_Time(w.form)->click();
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // Ticks across the autumn change of a typed zone, the clock in another:
+  // Berlin's clocks go back from 03:00 CEST to 02:00 CET at 01:00 UT on
+  // 2026-10-25, when New York reads 21:00 EDT the evening before. Each tick
+  // shows the offset in force, and 02:xx twice.
+  void realTimeFollowsATypedZonesChange() {
+    RecordedBoxes boxes;
+    Window w;
+    w.clock.SetZone("America/New_York");
+    w.clock.moment = {2026, 10, 24, 20, 59, 59, 0};
+    w.Type("Edit_timezone", "Europe/Berlin");
+    controls::CheckBox_Real_Time(w.form)->click();
+    CheckBoxes(w, {"2026", "10", "25", "2", "59", "59"});
+    QCOMPARE(w.form->CurrentMoment().zone, 2.0);
+    // The label's mark says the local time happens twice.
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 00:59:59  2026.10.25  *"));
+    w.clock.moment = {2026, 10, 24, 21, 0, 0, 0};
+    w.Tick();
+    CheckBoxes(w, {"2026", "10", "25", "2", "0", "0"});
+    QCOMPARE(w.form->CurrentMoment().zone, 1.0);
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 01:00:00  2026.10.25  *"));
+    QVERIFY(w.form->Moment().ZoneNote().contains(QStringLiteral("second time")));
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("Europe/Berlin"));
+    controls::CheckBox_Real_Time(w.form)->click();
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
   // A typed zone holds for every date; Now, or an emptied zone box, gives the
   // zone back to the system's rules.
   void typedZoneHoldsUntilGivenBack() {
@@ -862,10 +935,13 @@ class EntryTest : public QObject {
     QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 11:00:00  2026.07.15"));
     w.Paste("Edit_month", "1");
     QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 11:00:00  2026.01.15"));
+    // A tick shows the clock's instant (12:00 summer time in Berlin, 10:00
+    // UT) at the typed zone: 11:00 there.
     w.Tick();
     QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("1"));
     QCOMPARE(w.form->CurrentMoment().zone, 1.0);
-    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 11:00:00  2026.07.15"));
+    QCOMPARE(w.Text("Edit_hour"), QStringLiteral("11"));
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 10:00:00  2026.07.15"));
 
     QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
     QVERIFY(w.form->ZoneFollowsSystem());
@@ -1295,8 +1371,9 @@ class EntryTest : public QObject {
                                                 << "UT = 10:30:00  2024.03.16" << "1";
     QTest::newRow("a tick of Real Time") << none << "tick" << 0 << "UT = 11:30:00  2024.03.16"
                                          << "0";
+    // The clock's instant, shown at the typed zone: 09:30 there.
     QTest::newRow("a tick with a typed zone") << QStringList{"Edit_timezone=-2"} << "tick" << 0
-                                              << "UT = 13:30:00  2024.03.16" << "-2";
+                                              << "UT = 11:30:00  2024.03.16" << "-2";
     QTest::newRow("a zone in hours and minutes") << none << "paste Edit_timezone 5:30" << 1
                                                  << "UT = 04:30:00  2024.03.15" << "5:30";
     QTest::newRow("a zone's name") << none << "paste Edit_timezone Asia/Kathmandu" << 1

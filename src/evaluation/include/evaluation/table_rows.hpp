@@ -42,25 +42,32 @@ SolarValues SolarValuesAt(double jd);
 using LocalDateTime = platform::DateTimeParts;
 
 // The zone a row is read in: the offset from UT (local = UT + offset) that
-// holds at the row's local date and time. It may
-// differ from row to row (a zone with summer time gives each day its own);
-// BuildRows asks it once per row, with that row's local date and time.
+// holds at the row's local date and time, and the offset in force at an
+// instant, which a row's solar noon is read with -- the rule the one-day
+// result uses, so that a table's solar noon is the same day's `at`. A zone
+// with summer time gives each day its own offset; BuildRows asks `atLocal`
+// once per row, with that row's local date and time.
 //
 // The window builds the rows of one batch on several threads at once, each
-// with a copy of the rule: a rule must be safe to call concurrently (a pure
-// function of its argument, or reading only state that nothing changes while
-// a batch is built). A rule may throw platform::Error: its row then fails like any other
-// (see TableRows::error). The offset it gives is used as it is (no range
-// check here; the zone box and --zone check theirs with ParseZone).
-using ZoneRule = std::function<Offset(const LocalDateTime& local)>;
+// with a copy of the rule: both functions must be safe to call concurrently
+// (pure functions of their argument, or reading only state that nothing
+// changes while a batch is built). `atLocal` may throw platform::Error: its
+// row then fails like any other (see TableRows::error). The offsets are used
+// as they are (no range check here; the zone box and --zone check theirs
+// with ParseZone).
+struct ZoneRule {
+  std::function<Offset(const LocalDateTime& local)> atLocal;
+  OffsetAtInstant atInstant;
+};
 
-// The rule of one fixed offset for every row.
+// The rule of one fixed offset for every row and instant.
 ZoneRule FixedZone(Offset offset);
 
-// The rule of a zone with rules: each row's offset as Resolve reads its local
-// time (a row in a change is read with the offset before it), from a copy of
-// `rules`' offsets for the rows whose local date values lie in [first, last]
-// (SnapshotOffsets): safe to call from several threads at once.
+// The rule of a zone with rules, from one copy of `rules`' offsets for the
+// rows whose local date values lie in [first, last] (SnapshotRules): each
+// row's offset as Resolve reads its local time (a row in a change is read
+// with the offset before it), and the offset at each instant near them.
+// Safe to call from several threads at once.
 ZoneRule SnapshotRule(const ZoneRules& rules, platform::DateTimeValue first,
                       platform::DateTimeValue last);
 
@@ -84,8 +91,8 @@ struct TableRowValues {
   double declination = 0.0;             // the Sun's apparent declination, degrees
   std::string text;                     // as asked for by RowText; empty for kNone
   // With a longitude only (degrees east): the local clock time of the day's
-  // solar noon there, read with the offset the zone rule gives at it (see
-  // RowSolarNoon); nothing on a date whose clock no transit falls on.
+  // solar noon there, read with the offset the zone rule gives at its
+  // instant; nothing on a date whose clock no transit falls on.
   std::optional<double> longitude;
   std::optional<ClockTime> solarNoon;
 };
@@ -121,21 +128,15 @@ TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std:
 // The same with each row's solar noon at `longitude` (degrees east, as
 // ParseLongitude gives it): the row's `longitude` and `solarNoon` are set and
 // its text ends in the solar-noon field (TableRow with a solar noon,
-// CsvRow). The transit's offset is the rule's at the row's date and the
-// transit's clock time, so in a zone with summer time the summer rows show
-// their noon an hour later.
+// CsvRow): SolarNoonOn of the row's local date with the rule's offset at
+// each instant, so in a zone with summer time the summer rows show their
+// noon an hour later, and a date no transit falls on has none.
 TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
                            const ZoneRule& zone, const platform::LocaleSettings& locale,
                            RowText text, double longitude);
 TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
                     const ZoneRule& zone, const platform::LocaleSettings& locale, RowText text,
                     double longitude);
-
-// The solar noon at `longitude` on the local date of `local`, its offset
-// taken from `zone` as a row's is: at the date and the transit's clock time
-// (once more if that moves the clock to another offset).
-std::optional<ClockTime> RowSolarNoon(const LocalDateTime& local, const ZoneRule& zone,
-                                      double longitude);
 
 // ---------------------------------------------------------------------------
 // Comma-separated values for spreadsheets: a header row, then per day the

@@ -206,12 +206,16 @@ struct Resolution {
 Resolution Resolve(const ZoneRules& rules, const LocalTime& local,
                    std::optional<Offset> clockOffset = std::nullopt);
 
-// The offset of each local time under `rules`, as Resolve gives it, from a
-// copy of their offsets for the local times in [first, last] (local seconds,
-// see LocalTime::Seconds) made here, on the caller's thread: the function
-// reads only that copy, so several threads may call it at once. Local times
-// outside the span take the offset at its nearer end.
-std::function<Offset(const LocalTime&)> SnapshotOffsets(const ZoneRules& rules,
-                                                        std::int64_t first, std::int64_t last);
+// The offset Resolve gives `local` under `rules`, without its note: for
+// the many local times of a table, where the note is not wanted.
+Offset ResolvedOffset(const ZoneRules& rules, const LocalTime& local);
+
+// A copy of `rules`' offsets for the local times in [first, last] (local
+// seconds, see LocalTime::Seconds) and for the instants within three days of
+// them, made here, on the caller's thread. The copy reads nothing but itself,
+// so several threads may read it at once; instants outside the span take the
+// offset at its nearer end.
+std::shared_ptr<const ZoneRules> SnapshotRules(const ZoneRules& rules, std::int64_t first,
+                                               std::int64_t last);
 
 }  // namespace evaluation

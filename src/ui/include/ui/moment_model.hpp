@@ -88,8 +88,9 @@ class MomentModel : public QObject {
   bool Step(Field field, bool up);
   // Whether Step(field, up) would change the field.
   bool Steps(Field field, bool up) const;
-  // The clock's date and time with its milliseconds; with `systemZone` the
-  // zone goes back to the system's too (Now), otherwise it stays (Real Time).
+  // The clock's instant with its milliseconds; with `systemZone` the zone
+  // goes back to the system's too (Now), otherwise it stays (Real Time): a
+  // typed zone then shows the clock's instant as the local time there.
   void TakeClock(bool systemZone);
   // The local moment of an instant (a Julian Day read back): its date, time
   // of day and no milliseconds, read with the offset `local.offset` that the
@@ -108,6 +109,8 @@ class MomentModel : public QObject {
   void changed();
 
  private:
+  // Sets the six fields of the date and time, the day as the entered one.
+  void SetFields(const evaluation::LocalTime& local);
   // The value of `field` after one step (the day limited to the month).
   std::int32_t Stepped(Field field, bool up) const;
   // Limits the day to the month and reads month and day 0 as 1, resolves the
