@@ -91,11 +91,13 @@ class KeyboardAccess : public QObject {
   void CopyRows() const {
     const auto* table = qobject_cast<const ui::EotTableModel*>(list_->model());
     if (table == nullptr) return;
-    // The list shows the text column only: a selected row is its index there.
+    // The list shows the text column only, but a selection may hold every
+    // column of a row (Select All does): each row once, in the list's order.
     std::vector<std::size_t> lines;
     for (const QModelIndex& index : list_->selectionModel()->selectedIndexes())
       lines.push_back(static_cast<std::size_t>(index.row()));
     std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     CopyTableToClipboard(*table, lines);
   }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
@@ -208,6 +209,24 @@ class AccessTest : public QObject {
     QTest::keyClick(controls::ListBox1(w.form), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(platform::ClipboardText(), QByteArray::fromStdString(lines[2] + "\r\n" + lines[4] +
                                                                   "\r\n"));
+
+    // Ctrl+A then Ctrl+C: every line once, in order -- the saved bytes.
+    controls::ListBox1(w.form)->setFocus();
+    QTest::keyClick(controls::ListBox1(w.form), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(controls::ListBox1(w.form), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(platform::ClipboardText(), all);
+
+    // A click on row 1, Shift+click on row 3: rows 1 to 3.
+    QListView* list = controls::ListBox1(w.form);
+    const auto clickRow = [list](int row, Qt::KeyboardModifiers modifiers) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                        list->visualRect(list->model()->index(row, 0)).center());
+    };
+    clickRow(1, Qt::NoModifier);
+    clickRow(3, Qt::ShiftModifier);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(platform::ClipboardText(),
+             QByteArray::fromStdString(lines[1] + "\r\n" + lines[2] + "\r\n" + lines[3] + "\r\n"));
   }
 
   void utTextCanBeSelectedAndCopied() {
