@@ -705,6 +705,7 @@ void ChartWindow::Button_saveImageClick() {
     platform::WriteUnlessKept(name, tr("File exist\r\nOverwrite?"), this, [this, name] {
       QWidget* shown = tabs_->currentWidget();
       SaveImage(shown == noonView_ ? SolarNoon : shown == curveView_ ? Curve : Analemma, name);
+      saveDialog_.Saved(name);  // not reached when the write fails
     });
   });
 }

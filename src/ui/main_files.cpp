@@ -47,12 +47,13 @@ void TForm1::Button_saveClick() {
   });
 }
 
-void TForm1::SaveTable(const QString& name, bool csv) const {
+void TForm1::SaveTable(const QString& name, bool csv) {
   // The file is written before `bytes` goes, so the array may borrow its storage
   // instead of holding a second copy of a table of up to millions of lines.
   const std::string bytes = csv ? TableModel->CsvBytes() : TableModel->TextBytes(kLineEnd);
   platform::WriteFileAtomically(
       name, QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  SaveDialog1.Saved(name);  // not reached when the write fails
 }
 
 void TForm1::CopytoClipboard1Click() { CopyTableToClipboard(*TableModel); }

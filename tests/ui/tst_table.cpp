@@ -3,7 +3,10 @@
 #include <QAction>
 #include <QDate>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -775,6 +778,45 @@ class TableTest : public QObject {
     } else {
       QVERIFY(!QFileInfo::exists(path));
     }
+  }
+
+  // Through the real dialog: a save into /proc fails and is reported; Save
+  // again opens the dialog where a save can go (the user's documents, then
+  // the folder of the last file saved), not in /proc, and the table the
+  // failure kept is saved whole.
+  void saveAgainAfterAFailedSave() {
+#ifndef Q_OS_LINUX
+    QSKIP("/proc is Linux's");
+#else
+    platform::SaveDialog::SetHook({});
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SetDays("3");
+    QVERIFY(Generate());
+    const auto lines = Lines();
+    const auto saveAs = [this](const QString& name) -> QString {
+      controls::Button_save(form_)->click();
+      auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (box == nullptr) return QStringLiteral("<no dialog>");
+      const QString folder = box->directory().absolutePath();
+      box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+      static_cast<QDialog*>(box)->accept();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();  // the save runs as an action of its own
+      return folder;
+    };
+    saveAs(QStringLiteral("/proc/kv.txt"));
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY2(errors_[0].startsWith("Cannot create file /proc/kv.txt"), qPrintable(errors_[0]));
+    QCOMPARE(Lines(), lines);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(documents).exists()) documents = QDir::homePath();
+    const QString saved = dir.filePath(QStringLiteral("eot.txt"));
+    QCOMPARE(saveAs(saved), QDir(documents).absolutePath());
+    QCOMPARE(ReadAll(saved), WithCrLf(lines));
+    QCOMPARE(saveAs(dir.filePath(QStringLiteral("again.txt"))), QDir(dir.path()).absolutePath());
+    QCOMPARE(errors_.size(), 1);
+#endif
   }
 
   void clipboardHoldsTheSavedBytes() {

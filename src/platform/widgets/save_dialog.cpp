@@ -1,7 +1,11 @@
 #include "platform/save_dialog.hpp"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
 #include <utility>
@@ -27,6 +31,42 @@ QString QtPatterns(const QString& patterns) {
     out << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
   }
   return out.isEmpty() ? QStringLiteral("*") : out.join(QLatin1Char(' '));
+}
+
+// Icons and type names by a file's kind and name alone. Qt's own provider
+// asks the MIME database, which reads the first bytes of a file whose name
+// says nothing of its type; a read of /proc/kmsg or of a named pipe waits for
+// ever, and the dialog with it (and, as it closes, the window).
+class NameOnlyIconProvider final : public QFileIconProvider {
+ public:
+  QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+  QIcon icon(const QFileInfo& info) const override {
+    if (info.isDir()) return QFileIconProvider::icon(info.isRoot() ? Drive : Folder);
+    const QMimeType mime = MimeOf(info);
+    return QIcon::fromTheme(mime.iconName(), QFileIconProvider::icon(File));
+  }
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QFileIconProvider::type(info);  // reads no file
+    return MimeOf(info).comment();
+  }
+
+ private:
+  static QMimeType MimeOf(const QFileInfo& info) {
+    return QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+  }
+};
+
+// One for every dialog, made once and never destroyed: a dialog's file
+// model reads it from a thread of its own, which may outlive the dialog.
+NameOnlyIconProvider* IconProvider() {
+  static auto* const provider = new NameOnlyIconProvider;
+  return provider;
+}
+
+// The user's documents, or the home folder where there is no such folder.
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 }  // namespace
@@ -77,11 +117,11 @@ void SaveDialog::Open(QWidget* parent, std::function<void()> chosen) {
     dialog->selectNameFilter(
         filters.value(std::clamp<qsizetype>(filterIndex_ - 1, 0, filters.size() - 1)));
   }
-  if (!fileName_.isEmpty()) {
-    const QFileInfo last(fileName_);
-    dialog->setDirectory(last.absolutePath());
-    dialog->selectFile(last.fileName());
-  }
+  // The folder of the last file saved, not of the last name chosen: a save
+  // that failed (a folder without write access, /proc) is not tried there again.
+  dialog->setIconProvider(IconProvider());
+  dialog->setDirectory(!folder_.isEmpty() ? folder_ : DocumentsFolder());
+  if (!fileName_.isEmpty()) dialog->selectFile(QFileInfo(fileName_).fileName());
   // Emitted as the dialog closes, before it deletes itself; not at all when
   // it is deleted with its parent or this object.
   QObject::connect(dialog, &QDialog::finished, dialog,
@@ -93,6 +133,8 @@ void SaveDialog::Open(QWidget* parent, std::function<void()> chosen) {
                    });
   dialog->show();
 }
+
+void SaveDialog::Saved(const QString& name) { folder_ = QFileInfo(name).absolutePath(); }
 
 void SaveDialog::SetHook(Hook hook) {
   if (!hook) {

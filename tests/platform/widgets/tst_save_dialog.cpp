@@ -1,12 +1,23 @@
 // The save dialog: filter conversion, options, and the file name kept.
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTest>
+#include <atomic>
 #include <memory>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "platform/save_dialog.hpp"
 #include "widget_test_support.hpp"
@@ -86,6 +97,7 @@ class SaveDialogTest : public QObject {
     }
     SaveDialog dialog;
     dialog.SetFilter(QStringLiteral("Text File *.txt|*.txt|All Files *.*|*.*"));
+    dialog.Saved(dir.filePath(QStringLiteral("earlier.txt")));
     dialog.SetFileName(dir.filePath(QStringLiteral("last.txt")));
 
     int chosen = 0;
@@ -118,6 +130,80 @@ class SaveDialogTest : public QObject {
     QCOMPARE(QFileInfo(dialog.FileName()).absolutePath(), QDir(dir.path()).absolutePath());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  }
+
+  // After a name whose save failed (a folder that takes no file), the
+  // dialog opens where the last file was saved, or in the user's documents,
+  // offering the name alone.
+  void opensWhereTheLastSaveWent() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SaveDialog dialog;
+    dialog.SetFileName(QStringLiteral("/proc/kv.txt"));  // chosen, never saved
+    const auto openedIn = [&dialog]() -> QString {
+      dialog.Open(nullptr, [] {});
+      auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (box == nullptr) return QStringLiteral("<no dialog>");
+      const QString folder = box->directory().absolutePath();
+      const QString name = box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+      box->reject();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return folder + "|" + name;
+    };
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(documents).exists()) documents = QDir::homePath();
+    QCOMPARE(openedIn(), QDir(documents).absolutePath() + "|kv.txt");
+    dialog.Saved(dir.filePath(QStringLiteral("eot.txt")));
+    QCOMPARE(openedIn(), QDir(dir.path()).absolutePath() + "|kv.txt");
+  }
+
+  // The dialog names and draws the files it lists without reading them: a
+  // file that begins as a PDF does but has no extension is not called a PDF
+  // (a read of /proc/kmsg to find out what it is waits for ever), and a
+  // named pipe, whose read waits for a writer, is answered at once. Each
+  // question on the pipe runs on a thread of its own; should one block, the
+  // pipe gets a writer so that the test ends.
+  void listsFilesWithoutReadingThem() {
+#ifndef Q_OS_UNIX
+    QSKIP("named pipes in a folder are a POSIX thing");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("kmsg")));
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    QFile pdf(dir.filePath(QStringLiteral("report")));
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n");
+    pdf.close();
+    SaveDialog dialog;
+    dialog.Saved(dir.filePath(QStringLiteral("eot.txt")));
+    dialog.Open(nullptr, [] {});
+    auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    QAbstractFileIconProvider* provider = box->iconProvider();
+    QVERIFY(provider != nullptr);
+    const QFileInfo info(QString::fromLocal8Bit(pipe));
+    std::atomic<bool> done{false};
+    std::thread ask([&] {
+      (void)provider->type(info);
+      (void)provider->icon(info);
+      done = true;
+    });
+    const bool answered = QTest::qWaitFor([&done] { return done.load(); }, 5000);
+    if (!answered) {
+      const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+    ask.join();
+    QVERIFY2(answered, "the dialog read a named pipe to name it");
+    QVERIFY2(!provider->type(QFileInfo(pdf.fileName())).contains(QStringLiteral("PDF")),
+             "the dialog read a file to name it");
+    // A file's type comes from its name.
+    QVERIFY(provider->type(QFileInfo(dir.filePath(QStringLiteral("eot.csv")))).contains(
+        QStringLiteral("CSV"), Qt::CaseInsensitive));
+    box->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+#endif
   }
 
   // The filter offered first is the one FilterIndex names; the one the user

@@ -172,7 +172,7 @@ class TForm1 : public QWidget {
   void Edit_days_generateChange();
   void Button_saveClick();
   // Writes the table to `name`: as CSV or as the list's text.
-  void SaveTable(const QString& name, bool csv) const;
+  void SaveTable(const QString& name, bool csv);
   void CopytoClipboard1Click();
   void Button_aboutClick();
   void Button_chartClick();

@@ -4,6 +4,10 @@
 // no default extension, asks nothing about overwriting and keeps its file
 // name from one use to the next. It tells which filter the user chose
 // (FilterIndex), so that the caller can write the form that filter names.
+// It opens in the folder of the last file saved through it (Saved), or in
+// the user's documents, never where a failed save was aimed; and it names
+// the files it lists by their names alone, so that a folder of special
+// files (/proc, a named pipe) cannot block it.
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -41,6 +45,9 @@ class SaveDialog {
   // returns.
   void Open(QWidget* parent, std::function<void()> chosen);
 
+  // `name` was written: the next Open starts in its folder.
+  void Saved(const QString& name);
+
   // Tests: replace the real dialog. Given the current file name (and the
   // filter index offered), they return the chosen name, an empty text for
   // Cancel (and the filter chosen; a Hook leaves the index as it is).
@@ -57,6 +64,7 @@ class SaveDialog {
   QString filter_;
   QString fileName_;
   int filterIndex_ = 1;
+  QString folder_;  // of the last file saved; empty: the user's documents
   QPointer<QFileDialog> open_;  // the dialog on the screen, if any
 };
 
