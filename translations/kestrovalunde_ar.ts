@@ -514,6 +514,14 @@ Overwrite?</source>
         <source>The chart cannot be shown: %1</source>
         <translation>لا يمكن عرض المخطط: %1</translation>
     </message>
+    <message>
+        <source>Not computed while the zone box holds no zone: %1</source>
+        <translation>لم يُحسب ما دام مربع المنطقة لا يحوي منطقة زمنية: %1</translation>
+    </message>
+    <message>
+        <source>The Sun crosses this meridian at no time of this date&apos;s clock: the zone&apos;s offset moved across its transit.</source>
+        <translation>لا تعبر الشمس خط الطول هذا في أي ساعة من ساعات هذا التاريخ: تغيّر فرق توقيت المنطقة حول لحظة عبورها.</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>

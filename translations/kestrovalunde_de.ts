@@ -514,6 +514,14 @@ Overwrite?</source>
         <source>The chart cannot be shown: %1</source>
         <translation>Das Diagramm kann nicht angezeigt werden: %1</translation>
     </message>
+    <message>
+        <source>Not computed while the zone box holds no zone: %1</source>
+        <translation>Nicht berechnet, solange das Zonenfeld keine Zone enthält: %1</translation>
+    </message>
+    <message>
+        <source>The Sun crosses this meridian at no time of this date&apos;s clock: the zone&apos;s offset moved across its transit.</source>
+        <translation>Die Sonne geht an diesem Datum zu keiner Uhrzeit durch diesen Meridian: die Zeitverschiebung der Zone hat sich über ihren Durchgang hinweg geändert.</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>

@@ -514,6 +514,14 @@ Overwrite?</source>
         <source>The chart cannot be shown: %1</source>
         <translation>No se puede mostrar el gráfico: %1</translation>
     </message>
+    <message>
+        <source>Not computed while the zone box holds no zone: %1</source>
+        <translation>Sin calcular mientras el cuadro de zona no contenga ninguna zona: %1</translation>
+    </message>
+    <message>
+        <source>The Sun crosses this meridian at no time of this date&apos;s clock: the zone&apos;s offset moved across its transit.</source>
+        <translation>El Sol no cruza este meridiano a ninguna hora de esta fecha: el desfase de la zona cambió en torno a su tránsito.</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>

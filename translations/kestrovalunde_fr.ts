@@ -514,6 +514,14 @@ Le remplacer ?</translation>
         <source>The chart cannot be shown: %1</source>
         <translation>Le graphique ne peut pas être affiché : %1</translation>
     </message>
+    <message>
+        <source>Not computed while the zone box holds no zone: %1</source>
+        <translation>Non calculé tant que la case du fuseau ne contient aucun fuseau : %1</translation>
+    </message>
+    <message>
+        <source>The Sun crosses this meridian at no time of this date&apos;s clock: the zone&apos;s offset moved across its transit.</source>
+        <translation>Le Soleil ne passe à ce méridien à aucune heure de cette date : le décalage du fuseau a changé autour de son passage.</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>

@@ -185,6 +185,8 @@ void TForm1::BindHandlers() {
   edits(Edit_min, &TForm1::Edit_minChange, &TForm1::Edit_yearKeyPress);
   edits(Edit_sec, &TForm1::Edit_secChange, &TForm1::Edit_yearKeyPress);
   edits(Edit_timezone, &TForm1::Edit_timezoneChange, &TForm1::Edit_timezoneKeyPress);
+  connect(Edit_timezone, &QLineEdit::editingFinished, this,
+          dispatched(&TForm1::Edit_timezoneEntered));
   edits(Edit_days_generate, &TForm1::Edit_days_generateChange, &TForm1::Edit_yearKeyPress);
 
   clicks(UpDown_year, &TForm1::UpDown_yearClick);

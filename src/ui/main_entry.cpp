@@ -15,6 +15,7 @@
 #include "evaluation/moment.hpp"
 #include "evaluation/texts.hpp"
 #include "platform/conversions.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/messages.hpp"
 #include "evaluation/time.hpp"
@@ -174,9 +175,14 @@ void TForm1::ShowMoment() {
   ShowQuietly(Edit_sec, DecimalText(m.Second()));
   UpDown_sec->SetPosition(m.Second());
   MarkSkippedDay(Edit_day, evaluation::IsSkippedByTheReform(m.Year(), m.Month(), m.Day()));
-  // The results and the zone they were read in; while a zone is awaited the
-  // last results stay, and so does the zone box's text.
-  if (m.Source() == ui::MomentModel::ZoneSource::kAwaited || m.RecomputeCount() == 0) return;
+  // The results and the zone they were read in. While the zone box holds
+  // no zone, nothing is computed: the results are shown as not computed,
+  // with the reason, rather than left from another zone.
+  if (m.RecomputeCount() == 0) return;
+  if (m.Source() == ui::MomentModel::ZoneSource::kAwaited) {
+    ShowNotComputed(ZoneRefusal());
+    return;
+  }
   if (m.FollowsSystemZone()) {
     ShowQuietly(Edit_timezone, QString::fromStdString(evaluation::OffsetText(
                                    m.ZoneOffset(), locale_.decimalSeparator)));
@@ -188,6 +194,9 @@ void TForm1::ShowMoment() {
     if (!(box->hasFocus() && box->isModified())) ShowFromStart(box, QString::fromStdString(*text));
   }
   ShowFromStart(Edit_KESTROVALUNDE, QString::fromStdString(texts.equationOfTime));
+  for (platform::EditBox* box : {Edit_JD, Edit_MJD, Edit_KESTROVALUNDE}) {
+    ui::look::MarkWithNote(box, QString());
+  }
   ui::look::MarkBeyondTheMethod(Edit_KESTROVALUNDE, !evaluation::IsWithinMethodYears(m.Year()));
 
   // The UT of the JD (Julian before the reform, Gregorian from 1582-10-15
@@ -203,13 +212,60 @@ void TForm1::ShowMoment() {
   ShowSunTimes();
 }
 
-void TForm1::SettleLoneSign() {
+QString TForm1::NotComputedNote(const QString& why) {
+  return tr("Not computed while the zone box holds no zone: %1").arg(why);
+}
+
+QString TForm1::ZoneRefusal() const {
+  if (moment_->Source() != ui::MomentModel::ZoneSource::kAwaited) return {};
+  const auto read = ZoneOfText(Edit_timezone->Text(), locale_, true);
+  if (read) return {};
+  return platform::TranslatedMessage(QString::fromStdString(read.error().Text()),
+                                     locale_.decimalSeparator);
+}
+
+void TForm1::ShowNotComputed(const QString& why) {
+  // A day number being typed stays as typed; the others are emptied.
+  const QString note = NotComputedNote(why);
+  for (platform::EditBox* box : {Edit_JD, Edit_MJD, Edit_KESTROVALUNDE}) {
+    if (!(box->hasFocus() && box->isModified())) ShowFromStart(box, QString());
+    ui::look::MarkWithNote(box, QStringLiteral("%1\n") + note);
+  }
+  Label_UT->setText(QStringLiteral("UT = --:--:--"));
+  const QString tip = kUtToolTip() + u'\n' + note;
+  Label_UT->setToolTip(tip);
+  Label_UT->setAccessibleDescription(tip);
+  Label_UT->adjustSize();
+  ShowSunTimes();
+}
+
+void TForm1::Edit_timezoneEntered() {
+  // Enter, or leaving the box: an emptied box is the system's zone now, a
+  // lone sign is the zone 0, and a text that is no zone is reported, once.
+  const QString text = Edit_timezone->Text();
+  if (text.isEmpty() && moment_->FollowsSystemZone()) {
+    moment_->FollowSystemZone(ui::MomentModel::Apply::kNow);
+    return;
+  }
+  if (moment_->Source() != ui::MomentModel::ZoneSource::kAwaited || text == zoneReported_) return;
+  if (IsLoneSign(text)) {
+    SettleLoneSign(ui::MomentModel::Apply::kNow);
+    return;
+  }
+  const auto read = ZoneOfText(text, locale_, true);
+  if (read) return;
+  zoneReported_ = text;
+  platform::ReportError(platform::TranslatedMessage(QString::fromStdString(read.error().Text()),
+                                                    locale_.decimalSeparator));
+}
+
+void TForm1::SettleLoneSign(ui::MomentModel::Apply apply) {
   // A lone sign left in the zone box when another entry changes is the zone
   // 0: it is shown so, and the change is computed with it.
   if (moment_->FollowsSystemZone() || !IsLoneSign(Edit_timezone->Text())) return;
   ShowQuietly(Edit_timezone, QStringLiteral("0"));
   if (std::optional<evaluation::Zone> zero = ZoneOfText(QStringLiteral("0"), locale_, true).value()) {
-    moment_->SetZone(*std::move(zero), ui::MomentModel::Apply::kWithNextChange);
+    moment_->SetZone(*std::move(zero), apply);
   }
 }
 
@@ -301,15 +357,20 @@ void TForm1::Edit_timezoneChange() {
     moment_->FollowSystemZone(ui::MomentModel::Apply::kWithNextChange);
     return;
   }
-  // A lone sign, a text on its way to a zone ("5:" to "5:30") or a name still
-  // being typed ("Europe/Berl"): nothing is computed until it is a zone. A
-  // text that is no zone is reported by the change that brought it, once:
-  // the ticks of Real Time and the other boxes compute nothing until the
-  // text changes.
+  // A lone sign, a text on its way to a zone ("5:" to "5:30"), a name still
+  // being typed ("Europe/Berl") or a text that is no zone ("53"): nothing is
+  // computed until it is a zone, and the results say so. A text that is no
+  // zone is reported when the user leaves the box or presses Enter, once.
+  zoneReported_.clear();
+  if (!IsLoneSign(kept)) {
+    const platform::Result<std::optional<evaluation::Zone>> typed =
+        ZoneOfText(kept, locale_, false);
+    if (typed && *typed) {
+      moment_->SetZone(**typed);
+      return;
+    }
+  }
   moment_->AwaitZone();
-  if (IsLoneSign(kept)) return;
-  std::optional<evaluation::Zone> typed = ZoneOfText(kept, locale_, false).value();
-  if (typed) moment_->SetZone(*std::move(typed));
 }
 
 void TForm1::Edit_timezoneKeyPress(QChar& Key) {

@@ -94,24 +94,32 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int widt
   return label;
 }
 
-void MarkBeyondTheMethod(platform::EditBox* edit, bool beyond) {
+void MarkWithNote(QWidget* widget, const QString& tip) {
   static const char* const kPlainHint = "plainHint";
-  if (!edit->property(kPlainHint).isValid()) edit->setProperty(kPlainHint, edit->toolTip());
-  const QString plainHint = edit->property(kPlainHint).toString();
-  if (!beyond) {
-    edit->setToolTip(plainHint);
-    edit->setPalette(QPalette());  // the window's colours again
+  if (!widget->property(kPlainHint).isValid()) widget->setProperty(kPlainHint, widget->toolTip());
+  const QString plainHint = widget->property(kPlainHint).toString();
+  if (tip.isEmpty()) {
+    widget->setToolTip(plainHint);
+    widget->setPalette(QPalette());  // the window's colours again
     return;
   }
-  edit->setToolTip(QCoreApplication::translate(
-                       "TForm1",
-                       "%1: this value is outside the method's range, the years -2000 to 6000 "
-                       "in which it is accurate")
-                       .arg(plainHint));
-  QPalette palette = edit->palette();
+  widget->setToolTip(tip.arg(plainHint).trimmed());
+  QPalette palette = widget->palette();
   palette.setColor(QPalette::Base, QColor(255, 224, 160));
   palette.setColor(QPalette::Text, QColor(160, 0, 0));
-  edit->setPalette(palette);
+  palette.setColor(QPalette::WindowText, QColor(160, 0, 0));
+  widget->setPalette(palette);
+}
+
+QString BeyondTheMethodTip() {
+  return QCoreApplication::translate(
+      "TForm1",
+      "%1: this value is outside the method's range, the years -2000 to 6000 "
+      "in which it is accurate");
+}
+
+void MarkBeyondTheMethod(platform::EditBox* edit, bool beyond) {
+  MarkWithNote(edit, beyond ? BeyondTheMethodTip() : QString());
 }
 
 void ShowFromStart(platform::EditBox* edit, const QString& text) {

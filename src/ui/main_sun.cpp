@@ -1,6 +1,7 @@
 // A Julian Day or a Modified Julian Day typed back into its box, and the
 // Sun's own time at a longitude: the day's solar noon there and what a sundial
 // there reads at the moment shown.
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSettings>
@@ -17,6 +18,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/error.hpp"
+#include "platform/messages.hpp"
 #include "ui/main.hpp"
 #include "ui/main_look.hpp"
 #include "ui/main_parts.hpp"
@@ -38,10 +40,14 @@ std::unique_ptr<QSettings> Settings() {
 // The longitude is remembered in one form for every locale, ASCII digits and
 // "." for the decimal point, so that a value kept under a "," locale
 // ("71,06W") still reads after the system's language changes.
-QString StoredLongitude(const QString& typed, const platform::LocaleSettings& locale) {
-  QString stored = NumberTextOf(typed, locale);
-  stored.replace(QChar::fromLatin1(locale.decimalSeparator), u'.');
-  return stored;
+// The longitude box's text with ASCII digits and "." as its decimal point: a
+// longitude holds no digit grouping, so "," is its decimal point under any
+// locale, as the zone box takes it.
+QString LongitudeNumber(const QString& typed, const platform::LocaleSettings& locale) {
+  QString number = NumberTextOf(typed, locale);
+  number.replace(QChar::fromLatin1(locale.decimalSeparator), u'.');
+  number.replace(u',', u'.');
+  return number;
 }
 
 QString ShownLongitude(const QString& stored, const platform::LocaleSettings& locale) {
@@ -62,11 +68,6 @@ std::optional<QString> RememberedLongitude() {
     stored.replace(u',', u'.');
   }
   return stored;
-}
-
-QString CaptionWithTime(const QString& caption, const std::optional<evaluation::ClockTime>& time) {
-  if (!time) return caption;
-  return caption + u' ' + QString::fromStdString(evaluation::ClockText(*time));
 }
 
 }  // namespace
@@ -126,6 +127,9 @@ void TForm1::DayNumberEntered(platform::EditBox* box, evaluation::DayNumberKind 
                                       locale_.decimalSeparator, *rules)
             .value();
     moment_->SetLocalMoment(local);
+    // A day number entered asks to see that moment: the clock would replace
+    // it within a second.
+    CheckBox_Real_Time->setChecked(false);
   } catch (...) {
     showCurrent();
     throw;
@@ -144,20 +148,24 @@ void TForm1::Edit_longitudeEntered() {
   }
   // A refused text leaves no longitude in use: the labels show no time
   // rather than one of a value the box no longer shows.
-  const auto read = evaluation::ParseLongitude(NumberTextOf(text, locale_).toStdString(),
+  const auto read = evaluation::ParseLongitude(LongitudeNumber(text, locale_).toStdString(),
                                                locale_.decimalSeparator);
   if (!read) {
     ShowSunTimes();
-    throw read.error();
+    platform::ReportError(platform::TranslatedMessage(QString::fromStdString(read.error().Text()),
+                                                      locale_.decimalSeparator));
+    return;
   }
   longitude_ = *read;
-  Settings()->setValue(kLongitudeKey(), StoredLongitude(text, locale_));
+  Settings()->setValue(kLongitudeKey(), LongitudeNumber(text, locale_));
   ShowSunTimes();
 }
 
 void TForm1::ShowSunTimes() {
   const ui::MomentModel& m = *moment_;
   std::optional<evaluation::ClockTime> noon, sundial;
+  // With a longitude, a time not shown says why in its label's tooltip.
+  QString noonTip, sundialTip;
   if (longitude_ && m.RecomputeCount() > 0 &&
       m.Source() != ui::MomentModel::ZoneSource::kAwaited) {
     const std::optional<evaluation::Zone>& typed = m.TypedZone();
@@ -174,17 +182,42 @@ void TForm1::ShowSunTimes() {
             .Seconds() -
         m.ZoneOffset().seconds};
     sundial = evaluation::SundialTime(ut, m.Result().equationOfTime, *longitude_);
+    // Both rest on the equation of time, and are marked as it is.
+    if (!evaluation::IsWithinMethodYears(m.Year())) {
+      noonTip = sundialTip = ui::look::BeyondTheMethodTip();
+    }
+    if (!transit) {
+      noonTip = QStringLiteral("%1\n") +
+                tr("The Sun crosses this meridian at no time of this date's clock: the "
+                   "zone's offset moved across its transit.");
+    }
+  } else if (longitude_ && m.RecomputeCount() > 0) {
+    noonTip = sundialTip = QStringLiteral("%1\n") + NotComputedNote(ZoneRefusal());
   }
-  Label_solar_noon->setText(CaptionWithTime(tr("Solar noon"), noon));
-  Label_sundial->setText(CaptionWithTime(tr("Sundial time"), sundial));
-  Label_solar_noon->adjustSize();
-  Label_sundial->adjustSize();
+  ShowSunTime(Label_solar_noon, tr("Solar noon"), noon, noonTip);
+  ShowSunTime(Label_sundial, tr("Sundial time"), sundial, sundialTip);
   if (placesMirrored_) {
     // Right to left, a label's text grows from its right edge.
     MirrorPlaces(false);
     PlaceSunControls();
     MirrorPlaces(true);
   }
+}
+
+void TForm1::ShowSunTime(QLabel* label, const QString& caption,
+                         const std::optional<evaluation::ClockTime>& time,
+                         const QString& tip) const {
+  // Without a longitude the caption alone; with one, the time or, where
+  // there is none to show, "--:--:--" as the command line and the table show it.
+  QString text = caption;
+  if (longitude_) {
+    text += u' ' + (time ? QString::fromStdString(evaluation::ClockText(*time))
+                         : QStringLiteral("--:--:--"));
+  }
+  label->setText(text);
+  ui::look::MarkWithNote(label, tip);
+  label->setAccessibleDescription(label->toolTip());
+  label->adjustSize();
 }
 
 void TForm1::PlaceSunControls() {

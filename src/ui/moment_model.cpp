@@ -168,7 +168,10 @@ void MomentModel::FollowSystemZone(Apply apply) {
   if (apply == Apply::kNow) Recompute();
 }
 
-void MomentModel::AwaitZone() { source_ = ZoneSource::kAwaited; }
+void MomentModel::AwaitZone() {
+  source_ = ZoneSource::kAwaited;
+  emit changed();  // the results are no longer of the zone shown
+}
 
 void MomentModel::Recompute(std::optional<std::int32_t> clockOffset,
                             std::optional<std::int32_t> instantOffset) {

@@ -51,6 +51,11 @@ QString Forms(const QString& text) {
                         "GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET).")
       .arg(text);
 }
+// The report of a name the time-zone database does not have.
+QString Unknown(const QString& text) {
+  return QString(Forms(text)).replace(QStringLiteral("is not a valid time zone"),
+                                      QStringLiteral("is not a known time zone"));
+}
 QString ZoneError(const QString& text) {
   return QStringLiteral("'%1' is not a valid time zone: the offset from UT must lie between -24 "
                         "and 24 hours.")
@@ -474,13 +479,17 @@ class EntryTest : public QObject {
 
   // ---- Zone ----
 
+  // What the zone box keeps of a text typed or pasted, the zone it gives,
+  // and what Enter then reports: a text that is no zone is reported then,
+  // not while it is typed, and until it is a zone the results are not
+  // computed (empty) rather than left from the zone before.
   void zoneEntry_data() {
     QTest::addColumn<bool>("comma");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("zone");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("error");  // at Enter; the results are empty until then
     QTest::newRow("',' typed under '.'") << false << "type" << "5,5" << "5.5" << 5.5 << "";
     QTest::newRow("second separator typed") << false << "type" << "1.5." << "1.5" << 1.5 << "";
     QTest::newRow("separators collapsed") << false << "paste" << "1..5" << "1.5" << 1.5 << "";
@@ -488,17 +497,22 @@ class EntryTest : public QObject {
     QTest::newRow("letters typed") << false << "type" << "-2a" << "-2" << -2.0 << "";
     QTest::newRow("plus sign kept") << false << "paste" << "+5.5" << "+5.5" << 5.5 << "";
     QTest::newRow("late minus dropped") << false << "paste" << "5.5-" << "5.5" << 5.5 << "";
-    // On the way to a zone: no report. Emptied: the system's zone (UTC here).
-    QTest::newRow("minus then plus") << false << "type" << "-+" << "-" << 0.0 << "";
     QTest::newRow("separators apart") << false << "paste" << "1.5.2" << "1.5.2" << 0.0
                                       << Forms("1.5.2");
-    // A name the database does not have is on its way to one: kept, and the
-    // zone stays as it was until the name is complete.
-    QTest::newRow("letters pasted") << false << "paste" << "abc" << "abc" << 0.0 << "";
+    // A name the database does not have may be on its way to one: kept, and
+    // reported when the user is done with it.
+    QTest::newRow("letters pasted") << false << "paste" << "abc" << "abc" << 0.0
+                                    << Unknown("abc");
+    QTest::newRow("name not finished") << false << "type" << "Europe/Berl" << "Europe/Berl" << 0.0
+                                       << Unknown("Europe/Berl");
+    QTest::newRow("an abbreviation no database has") << false << "type" << "PST" << "PST" << 0.0
+                                                     << Unknown("PST");
     QTest::newRow("',' pasted under '.'") << false << "paste" << "5,5" << "5,5" << 0.0
                                           << Forms("5,5");
     QTest::newRow("two leading minus") << false << "paste" << "--1" << "--1" << 0.0
                                        << Forms("--1");
+    // "5" was a zone on the way to "5:".
+    QTest::newRow("on the way to h:mm") << false << "type" << "5:" << "5:" << 5.0 << Forms("5:");
     QTest::newRow("'.' typed under ','") << true << "type" << "5.5" << "5,5" << 5.5 << "";
     QTest::newRow("',' pasted under ','") << true << "paste" << "-5,5" << "-5,5" << -5.5 << "";
     QTest::newRow("',' collapsed under ','") << true << "paste" << "1,,5" << "1,5" << 1.5 << "";
@@ -521,10 +535,51 @@ class EntryTest : public QObject {
     }
     QCOMPARE(w.Text("Edit_timezone"), shown);
     QCOMPARE(w.form->CurrentMoment().zone, zone);
-    QCOMPARE(boxes.errors, error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(boxes.errors, QStringList());
     if (error.isEmpty()) {
       QCOMPARE(w.Text("Edit_JD"), JDText(QDate(2024, 3, 15), 10, zone, w.locale));
+    } else {
+      for (const char* result : {"Edit_JD", "Edit_MJD", "Edit_KESTROVALUNDE"}) {
+        QCOMPARE(w.Text(result), QString());
+        QVERIFY2(w.Edit(result)->toolTip().contains(w.Text("Edit_timezone")),
+                 qPrintable(w.Edit(result)->toolTip()));
+      }
+      QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = --:--:--"));
     }
+    // Enter reports a text that is no zone, once; a second Enter does not.
+    QTest::keyClick(w.Edit("Edit_timezone"), Qt::Key_Return);
+    QTest::keyClick(w.Edit("Edit_timezone"), Qt::Key_Return);
+    QCOMPARE(boxes.errors, error.isEmpty() ? QStringList() : QStringList{error});
+  }
+
+  // The zone box in the order a user meets it: "0", then "5", then "53". At
+  // "53" the results of "5" go; the report comes when the user leaves the
+  // box (Tab), and a zone typed then computes again.
+  void zoneRefusedWhileTypedThenLeft() {
+    RecordedBoxes boxes;
+    Window w;
+    QVERIFY(w.ShowActive());
+    w.Paste("Edit_hour", "12");
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("0"));
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 12:00:00  2024.03.15"));
+    w.Type("Edit_timezone", "5");
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("5"));
+    QCOMPARE(w.form->CurrentMoment().zone, 5.0);
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 07:00:00  2024.03.15"));
+    QTest::keyClicks(w.Edit("Edit_timezone"), "3");
+    QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("53"));
+    QCOMPARE(boxes.errors, QStringList());
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = --:--:--"));
+    QCOMPARE(w.Text("Edit_JD"), QString());
+    QVERIFY(controls::Label_UT(w.form)->toolTip().contains(QStringLiteral("'53'")));
+    w.Edit("Edit_timezone")->setFocus();
+    QTest::keyClick(w.Edit("Edit_timezone"), Qt::Key_Tab);
+    QCOMPARE(boxes.errors, QStringList{ZoneError("53")});
+    // The refused text stays; a zone typed over it computes.
+    w.Type("Edit_timezone", "Asia/Tokyo");
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 03:00:00  2024.03.15"));
+    QCOMPARE(w.Edit("Edit_JD")->toolTip().contains(QStringLiteral("53")), false);
+    QCOMPARE(boxes.errors.size(), 1);
   }
 
   // A sign alone, or an empty box, left in the zone box converts nothing
@@ -622,31 +677,35 @@ class EntryTest : public QObject {
     RecordedBoxes boxes;
     Window w;
     const auto before = w.form->ComputeCount();
-    const QString label = controls::Label_UT(w.form)->text();
     w.Paste("Edit_timezone", zone);
     if (error.isEmpty()) {
       QCOMPARE(boxes.errors, QStringList());
       QCOMPARE(w.form->CurrentMoment().zone, zone.toDouble());
       QCOMPARE(w.form->ComputeCount() - before, 1u);
     } else {
-      QCOMPARE(boxes.errors, QStringList{error});
+      // Nothing computed, the results shown as not computed, the report at Enter.
       QCOMPARE(w.form->CurrentMoment().zone, 0.0);
       QCOMPARE(w.form->ComputeCount(), before);
-      QCOMPARE(controls::Label_UT(w.form)->text(), label);
+      QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = --:--:--"));
+      QCOMPARE(w.Text("Edit_JD"), QString());
+      QCOMPARE(boxes.errors, QStringList());
+      QTest::keyClick(w.Edit("Edit_timezone"), Qt::Key_Return);
+      QCOMPARE(boxes.errors, QStringList{error});
     }
   }
 
   // ---- Errors in recomputations ----
 
-  // A zone text that does not convert is reported once, by the change that
-  // brought it. Ticks and typing in the other boxes then compute nothing and
-  // report nothing until the zone text changes; a new bad text is reported.
+  // A zone text that does not convert is reported once, when the user
+  // presses Enter or leaves the box. Ticks and typing in the other boxes
+  // then compute nothing and report nothing, and the results stay shown as
+  // not computed, until the zone text changes; a new bad text is reported.
   void badZoneIsReportedOncePerInput() {
     RecordedBoxes boxes;
     Window w;
     w.Paste("Edit_timezone", "1.5.2");
+    QTest::keyClick(w.Edit("Edit_timezone"), Qt::Key_Return);
     QCOMPARE(boxes.errors, QStringList{Forms("1.5.2")});
-    const QString jd = w.Text("Edit_JD");
     const auto before = w.form->ComputeCount();
     controls::CheckBox_Real_Time(w.form)->click();
     for (std::uint16_t second = 1; second <= 3; ++second) {
@@ -658,22 +717,26 @@ class EntryTest : public QObject {
     w.Type("Edit_year", "023");
     QCOMPARE(w.Text("Edit_year"), QStringLiteral("23"));
     QCOMPARE(w.form->CurrentMoment().year, 23);
+    QTest::keyClick(w.Edit("Edit_timezone"), Qt::Key_Return);
     QCOMPARE(boxes.errors, QStringList{Forms("1.5.2")});
     QCOMPARE(w.form->ComputeCount(), before);
-    QCOMPARE(w.Text("Edit_JD"), jd);
+    QCOMPARE(w.Text("Edit_JD"), QString());
+    QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = --:--:--"));
 
     w.Paste("Edit_timezone", "1.5.3");
+    QTest::keyClick(w.Edit("Edit_timezone"), Qt::Key_Return);
     QCOMPARE(boxes.errors, (QStringList{Forms("1.5.2"), Forms("1.5.3")}));
     w.Paste("Edit_timezone", "2");
     QCOMPARE(w.form->CurrentMoment().zone, 2.0);
     QCOMPARE(w.form->ComputeCount(), before + 1);
     QCOMPARE(boxes.errors.size(), 2);
+    QVERIFY(!w.Text("Edit_JD").isEmpty());
     // Now gives the zone back to the system's (UTC here), over a refused text too.
     w.Paste("Edit_timezone", "1.5.4");
     QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
     QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("0"));
     QCOMPARE(w.form->CurrentMoment().zone, 0.0);
-    QCOMPARE(boxes.errors.size(), 3);
+    QCOMPARE(boxes.errors.size(), 2);
   }
 
   // Ticks keep coming while an error report is open (its box runs the event
@@ -693,6 +756,7 @@ class EntryTest : public QObject {
       --open;
     };
     w.Paste("Edit_timezone", "1.5.2");
+    QTest::keyClick(w.Edit("Edit_timezone"), Qt::Key_Return);
     QCOMPARE(mostOpen, 1);
     QCOMPARE(boxes.errors, QStringList{Forms("1.5.2")});
     // The ticks inside still wrote the clock into the boxes.
@@ -765,6 +829,7 @@ class EntryTest : public QObject {
     const auto before = w.form->ComputeCount();
     w.Paste(box, pasted);
     QCOMPARE(w.Text(box), shown);
+    QTest::keyClick(w.Edit(box), Qt::Key_Return);  // the zone box reports at Enter
     QCOMPARE(boxes.errors, error.isEmpty() ? QStringList() : QStringList{error});
     // The filtered text and the value's own rewrite compute nothing more: a
     // paste that converts computes once, a refused one not at all.
@@ -1087,8 +1152,9 @@ class EntryTest : public QObject {
     }
   }
 
-  // A name on its way raises no box and changes nothing; Generate refuses
-  // it with the forms the box takes; a refused offset names the same forms.
+  // A name on its way raises no box and computes nothing; Generate refuses
+  // it with the forms the box takes; a refused offset names the same forms
+  // when the user is done with it (Enter).
   void zoneBoxRefusals() {
     RecordedBoxes boxes;
     Window w;
@@ -1102,6 +1168,8 @@ class EntryTest : public QObject {
                                QStringLiteral("not a valid"), QStringLiteral("not a known"))});
     boxes.errors.clear();
     w.Type("Edit_timezone", "5:60");
+    QCOMPARE(boxes.errors, QStringList());
+    QTest::keyClick(w.Edit("Edit_timezone"), Qt::Key_Return);
     QCOMPARE(boxes.errors, QStringList{Forms("5:60")});
     // Emptied, the box gives the zone back to the system's rules.
     w.Type("Edit_timezone", "");
@@ -1159,17 +1227,16 @@ class EntryTest : public QObject {
   // ---- Texts the results do not use ----
 
   // While a box holds a text that was refused (or one on its way to a zone),
-  // Generate reports that error once and builds nothing: the table that was
-  // there stays.
+  // Generate reports that error and builds nothing: the table that was
+  // there stays. (A zone box left for the Generate button reports its text
+  // as the user leaves it; a click that reaches Generate reports it again.)
   void generateRefusesTextsNotInUse_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("errors");  // those of the entry, then Generate's
-    QTest::newRow("zone beyond a day") << "Edit_timezone" << "53"
-                                       << QStringList{ZoneError("53"), ZoneError("53")};
+    QTest::newRow("zone beyond a day") << "Edit_timezone" << "53" << QStringList{ZoneError("53")};
     QTest::newRow("zone that does not convert") << "Edit_timezone" << "1.5.2"
-                                                << QStringList{Forms("1.5.2"),
-                                                               Forms("1.5.2")};
+                                                << QStringList{Forms("1.5.2")};
     QTest::newRow("zone on its way, 5:") << "Edit_timezone" << "5:" << QStringList{Forms("5:")};
     QTest::newRow("zone on its way, +05:3") << "Edit_timezone" << "+05:3"
                                             << QStringList{Forms("+05:3")};
@@ -1193,7 +1260,7 @@ class EntryTest : public QObject {
     QCOMPARE(before.size(), std::size_t{3});
     w.Paste(box, text);
     QCOMPARE(w.Text(box), text);
-    QCOMPARE(w.form->CurrentMoment().zone, 5.0);  // the results keep zone 5
+    QCOMPARE(w.form->CurrentMoment().zone, 5.0);  // the moment keeps zone 5
     QTest::mouseClick(controls::Button1(w.form), Qt::LeftButton);
     QCOMPARE(boxes.errors, errors);
     QVERIFY(controls::TableDone(w.form));
@@ -1201,7 +1268,8 @@ class EntryTest : public QObject {
   }
 
   // The zone box takes h:mm and ±hh:mm; ':' is typed and pasted there only.
-  // Texts on their way to a zone give no report and change nothing.
+  // Texts on their way to a zone give no report and compute nothing; a text
+  // that is no zone is reported at Enter.
   void zoneInHoursAndMinutes_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("how");
@@ -1251,10 +1319,16 @@ class EntryTest : public QObject {
     }
     QCOMPARE(w.Text(box), shown);
     QCOMPARE(Variable(*w.form, box), value);
-    QCOMPARE(boxes.errors, error.isEmpty() ? QStringList() : QStringList{error});
-    if (box == "Edit_timezone" && error.isEmpty() && value != 3.0) {
+    const bool complete = !shown.endsWith(u':') && shown != u"+" && !shown.endsWith(u"05:3");
+    if (box == "Edit_timezone" && error.isEmpty() && complete) {
       QCOMPARE(w.Text("Edit_JD"), JDText(QDate(2024, 3, 15), 10, value, w.locale));
     }
+    if (box == "Edit_timezone" && (!complete || !error.isEmpty())) {
+      QCOMPARE(w.Text("Edit_JD"), QString());  // not computed while no zone is shown
+    }
+    QCOMPARE(boxes.errors, QStringList());
+    if (box == "Edit_timezone" && complete) QTest::keyClick(w.Edit(box), Qt::Key_Return);
+    QCOMPARE(boxes.errors, error.isEmpty() ? QStringList() : QStringList{error});
   }
 
   // The same through the system's own clock, in the zone the test's

@@ -96,9 +96,31 @@ constexpr std::array kTemplates{
 
 QString Translate(const char* source) { return QCoreApplication::translate("Messages", source); }
 
+// The examples in the brackets of translated forms, with `separator` as the
+// decimal point: under "," a list of decimals is parted by "; ", as such
+// lists are written where "," is the decimal comma.
+QString WithSeparator(QString forms, char separator) {
+  if (separator == '.') return forms;
+  static const QRegularExpression examples(QStringLiteral("\\(([^()]*)\\)"));
+  static const QRegularExpression point(QStringLiteral("(\\d)\\.(\\d)"));
+  const QString decimal = QStringLiteral("\\1") + QChar::fromLatin1(separator) + QStringLiteral("\\2");
+  QString out;
+  qsizetype from = 0;
+  for (const QRegularExpressionMatch& m : examples.globalMatch(forms)) {
+    QString list = m.captured(1);
+    if (list.contains(point)) {
+      list.replace(QStringLiteral(", "), QStringLiteral("; "));
+      list.replace(point, decimal);
+    }
+    out += forms.mid(from, m.capturedStart(1) - from) + list;
+    from = m.capturedEnd(1);
+  }
+  return out + forms.mid(from);
+}
+
 }  // namespace
 
-QString TranslatedMessage(const QString& english) {
+QString TranslatedMessage(const QString& english, char decimalSeparator) {
   // No template matches an empty text (the moment's usual note): it skips
   // compiling the patterns, which the window's start would otherwise pay for.
   if (english.isEmpty()) return english;
@@ -110,9 +132,11 @@ QString TranslatedMessage(const QString& english) {
     QStringList parts;
     for (int i = 1; i <= pattern.captureCount(); ++i) {
       const QString part = match.captured(i);
-      parts << (part == QLatin1String(kZoneForms)        ? Translate(kZoneForms)
-                : part == QLatin1String(kLongitudeForms) ? Translate(kLongitudeForms)
-                                                         : part);
+      parts << (part == QLatin1String(kZoneForms)
+                    ? WithSeparator(Translate(kZoneForms), decimalSeparator)
+                : part == QLatin1String(kLongitudeForms)
+                    ? WithSeparator(Translate(kLongitudeForms), decimalSeparator)
+                    : part);
     }
     // All parts in one arg() call: a quoted text (or a zone's name) holding
     // "%2" stays as typed.

@@ -7,6 +7,7 @@
 
 #include "evaluation/day_numbers.hpp"
 #include "evaluation/moment.hpp"
+#include "evaluation/solar_time.hpp"
 #include "platform/clock.hpp"
 #include "platform/locale_settings.hpp"
 #include "platform/save_dialog.hpp"
@@ -163,6 +164,9 @@ class TForm1 : public QWidget {
   void Button_NowClick();
   void Edit_timezoneChange();
   void Edit_timezoneKeyPress(QChar& Key);
+  // Enter in the zone box, or leaving it: a text that is no zone is reported
+  // once, a lone sign becomes 0, an emptied box the system's zone.
+  void Edit_timezoneEntered();
   void CheckBox_Real_TimeClick();
   void Timer1Timer();
 
@@ -190,6 +194,10 @@ class TForm1 : public QWidget {
   void Edit_longitudeEntered();
   // The solar noon and sundial labels for the moment and the longitude.
   void ShowSunTimes();
+  // One of them: `caption`, then with a longitude `time` or "--:--:--";
+  // marked with `tip` ("%1" its own tooltip) unless that is empty.
+  void ShowSunTime(QLabel* label, const QString& caption,
+                   const std::optional<evaluation::ClockTime>& time, const QString& tip) const;
   // Places the longitude's row and the two labels beside the group box, under
   // the UT label, in the room the window has there (ArrangeControls, FitZoneBox).
   void PlaceSunControls();
@@ -226,8 +234,16 @@ class TForm1 : public QWidget {
                      std::uint16_t highest);
   // One step of an up-down's field.
   void StepField(ui::MomentModel::Field field, platform::UDBtnType Button);
-  // Makes a lone sign left in the zone box the zone 0 before another change.
-  void SettleLoneSign();
+  // Makes a lone sign left in the zone box the zone 0, from the next change
+  // of the moment on or at once.
+  void SettleLoneSign(ui::MomentModel::Apply apply = ui::MomentModel::Apply::kWithNextChange);
+  // Why the zone box's text gives no zone, in the window's language; empty
+  // while it gives one (or the system's zone is followed).
+  QString ZoneRefusal() const;
+  // What a result not computed says, with `why` the zone box holds no zone.
+  static QString NotComputedNote(const QString& why);
+  // The results while no zone is given: empty, marked, `why` in their tooltips.
+  void ShowNotComputed(const QString& why);
   // Throws the conversion error of the first entry box whose text is not the
   // value in use, so that nothing is built from a value the window does not show.
   void CheckEntriesShown();
@@ -238,6 +254,8 @@ class TForm1 : public QWidget {
   QWindow* previewWindow_ = nullptr;  // the native window whose keys the form previews
   bool painted_ = false;              // the window has been painted once
 
+  // The zone box's text last reported as no zone: reported once, until it changes.
+  QString zoneReported_;
   // The longitude in use (degrees east), as the longitude box shows it.
   std::optional<double> longitude_;
   QPoint sunBeside_;      // the longitude row's place as laid out

@@ -101,7 +101,8 @@ class MomentModel : public QObject {
   void SetZone(evaluation::Zone zone, Apply apply = Apply::kNow);
   // The system's zone again (an emptied zone box, Now, Generate).
   void FollowSystemZone(Apply apply);
-  // The zone box holds no zone yet: the results stay until a zone is given.
+  // The zone box holds no zone: nothing is computed until a zone is given;
+  // emits changed() so that the window shows the results as not computed.
   void AwaitZone();
 
  signals:

@@ -71,6 +71,15 @@ int ButtonWidthFor(const QAbstractButton* button);
 // its contents, one for the cursor, and the frame the style draws.
 int EditWidthFor(const platform::EditBox* edit, const QString& text);
 
+// Marks a result (a box or a label) with a warning colour and the tooltip
+// `tip`, in which "%1" stands for its own tooltip: a value beyond its
+// method's years, a result not computed. An empty `tip` gives it its own
+// tooltip and colours again.
+void MarkWithNote(QWidget* widget, const QString& tip);
+
+// The tooltip of a value beyond the method's years ("%1" its own tooltip).
+QString BeyondTheMethodTip();
+
 // Marks a result box whose value lies outside the years in which its method is
 // accurate: the text stays, drawn on a warning colour, and the tooltip says so.
 // Unmarked, the box has its own tooltip and colours again.

@@ -11,7 +11,9 @@ namespace platform {
 // the language of the installed translators: a known template is translated
 // with its quoted parts (texts, file names, the system's error text) kept as
 // they are; a message no template matches is returned unchanged. Without a
-// translator (or in English) it returns `english` itself.
-QString TranslatedMessage(const QString& english);
+// translator (or in English) it returns `english` itself. The examples a
+// message gives of the forms a zone or a longitude takes are written with
+// `decimalSeparator`, as the boxes take them ("13,4; -71,06" under ",").
+QString TranslatedMessage(const QString& english, char decimalSeparator = '.');
 
 }  // namespace platform
