@@ -3,7 +3,9 @@
 // the real window. The expected moments were worked out apart from the
 // program: JD 2451545.0 is 2000-01-01 12:00 UT (Meeus, chapter 7), and the
 // others from it with Python's datetime and zoneinfo.
+#include <QCheckBox>
 #include <QLabel>
+#include <QTimer>
 #include <QSettings>
 #include <QtTest>
 
@@ -280,6 +282,157 @@ class SunTest : public QObject {
       QCOMPARE(Label(w, "Label_solar_noon")->text(), QStringLiteral("Solar noon"));
       QCOMPARE(boxes.errors.size(), 1);
     }
+  }
+
+  // The sun times need a zone: while the zone box holds none ("5:" on its
+  // way to "5:30"), both labels show no time and say why -- whether the
+  // longitude came before the zone text or after it.
+  void sunTimesWaitForAZone() {
+    RecordedBoxes boxes;
+    Window w;
+    QVERIFY(w.ShowActive());
+    w.Enter("2024", "2", "11", "12", "0", "0", "0");
+    TypeAndEnter(w, "Edit_longitude", "0");
+    QVERIFY(Label(w, "Label_solar_noon")->text().startsWith(QStringLiteral("Solar noon 12:14:")));
+    w.Type("Edit_timezone", "5:");
+    for (const char* name : {"Label_solar_noon", "Label_sundial"}) {
+      QVERIFY2(Label(w, name)->text().endsWith(QStringLiteral(" --:--:--")),
+               qPrintable(Label(w, name)->text()));
+      QVERIFY2(Label(w, name)->toolTip().contains(QStringLiteral("'5:'")),
+               qPrintable(Label(w, name)->toolTip()));
+    }
+    // The longitude entered while the zone text is still "5:".
+    TypeAndEnter(w, "Edit_longitude", "13.4");
+    QCOMPARE(Label(w, "Label_solar_noon")->text(), QStringLiteral("Solar noon --:--:--"));
+    QCOMPARE(Label(w, "Label_sundial")->text(), QStringLiteral("Sundial time --:--:--"));
+    // "5:30": 06:30 UT; at 13.4 E the sundial reads 06:30 + 53:36 - 14:13 =
+    // 07:09:2x, the Sun crosses at 17:30 + 14:13 - 53:36 = 16:50:3x local.
+    w.Edit("Edit_timezone")->setFocus();
+    QTest::keyClicks(w.Edit("Edit_timezone"), "30");
+    QVERIFY2(Label(w, "Label_sundial")->text().startsWith(QStringLiteral("Sundial time 07:09:2")),
+             qPrintable(Label(w, "Label_sundial")->text()));
+    QVERIFY2(Label(w, "Label_solar_noon")->text().startsWith(QStringLiteral("Solar noon 16:50:")),
+             qPrintable(Label(w, "Label_solar_noon")->text()));
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // A date on whose clock the Sun crosses no time: Berlin at 160 W on the
+  // Sunday of the spring change (the transit falls at 23:44:54 CET on the
+  // 28th and 00:44:36 CEST on the 30th). The label says "--:--:--", as the
+  // command line and the table do, and its tooltip says why.
+  void dayWithoutTransit() {
+    RecordedBoxes boxes;
+    Window w;
+    w.Enter("2026", "3", "29", "12", "0", "0", "Europe/Berlin");
+    TypeAndEnter(w, "Edit_longitude", "-160");
+    QCOMPARE(Label(w, "Label_solar_noon")->text(), QStringLiteral("Solar noon --:--:--"));
+    QVERIFY2(Label(w, "Label_solar_noon")->toolTip().contains(QStringLiteral("meridian")),
+             qPrintable(Label(w, "Label_solar_noon")->toolTip()));
+    QVERIFY(Label(w, "Label_sundial")->text().contains(QRegularExpression("\\d\\d:\\d\\d:\\d\\d$")));
+    w.Paste("Edit_day", "30");
+    QCOMPARE(Label(w, "Label_solar_noon")->text(), QStringLiteral("Solar noon 00:44:36"));
+    QVERIFY(!Label(w, "Label_solar_noon")->toolTip().contains(QStringLiteral("meridian")));
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // Beyond the years -2000 to 6000 the sun times rest on an equation of time
+  // outside its method's range: marked as the equation of time is.
+  void sunTimesBeyondTheMethodAreMarked_data() {
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("2024") << "2024" << false;
+    QTest::newRow("6000") << "6000" << false;
+    QTest::newRow("6001") << "6001" << true;
+    QTest::newRow("-2001") << "-2001" << true;
+  }
+  void sunTimesBeyondTheMethodAreMarked() {
+    QFETCH(QString, year);
+    QFETCH(bool, marked);
+    RecordedBoxes boxes;
+    Window w;
+    w.Enter(year, "6", "1", "12", "0", "0", "0");
+    TypeAndEnter(w, "Edit_longitude", "10");
+    const QColor warning(160, 0, 0);
+    const bool eotMarked =
+        w.Edit("Edit_KESTROVALUNDE")->palette().color(QPalette::Text) == warning;
+    QCOMPARE(eotMarked, marked);
+    for (const char* name : {"Label_solar_noon", "Label_sundial"}) {
+      QLabel* label = Label(w, name);
+      QCOMPARE(label->palette().color(QPalette::WindowText) == warning, marked);
+      QCOMPARE(label->toolTip().contains(QStringLiteral("outside the method's range")), marked);
+    }
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // A JD entered asks to see that moment: Real Time goes off, so that the
+  // next tick does not replace it.
+  void enteringADayNumberEndsRealTime() {
+    RecordedBoxes boxes;
+    Window w;
+    QVERIFY(w.ShowActive());
+    controls::CheckBox_Real_Time(w.form)->click();
+    QVERIFY(controls::Timer1(w.form)->isActive());
+    TypeAndEnter(w, "Edit_JD", "2451545");
+    QVERIFY(!controls::CheckBox_Real_Time(w.form)->isChecked());
+    QVERIFY(!controls::Timer1(w.form)->isActive());
+    QCOMPARE(Shown(w), QStringLiteral("2000-1-1 12:0:0 zone 0"));
+    w.clock.moment.second = 42;
+    QTest::qWait(1100);  // a timer still running would have ticked
+    QCOMPARE(Shown(w), QStringLiteral("2000-1-1 12:0:0 zone 0"));
+    // A refused number leaves Real Time as it was.
+    controls::CheckBox_Real_Time(w.form)->click();
+    TypeAndEnter(w, "Edit_JD", "abc");
+    QVERIFY(controls::CheckBox_Real_Time(w.form)->isChecked());
+    QCOMPARE(boxes.errors.size(), 1);
+    controls::CheckBox_Real_Time(w.form)->click();
+  }
+
+  // Emptying the longitude box forgets the longitude: the next window has
+  // none, and shows the captions alone.
+  void emptiedLongitudeIsForgotten() {
+    RecordedBoxes boxes;
+    Window w;
+    TypeAndEnter(w, "Edit_longitude", "13.4");
+    QCOMPARE(Settings().value("window/longitude").toString(), QStringLiteral("13.4"));
+    TypeAndEnter(w, "Edit_longitude", "");
+    QVERIFY(!Settings().contains("window/longitude"));
+    w.form = std::make_unique<TForm1>(w.locale, w.clock);
+    QCOMPARE(w.Text("Edit_longitude"), QString());
+    QCOMPARE(Label(w, "Label_solar_noon")->text(), QStringLiteral("Solar noon"));
+    QCOMPARE(Label(w, "Label_sundial")->text(), QStringLiteral("Sundial time"));
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // Both decimal marks in the longitude box under either locale, as the zone
+  // box takes them; a refused longitude's message gives its examples with
+  // the locale's decimal separator.
+  void longitudeDecimalMarks_data() {
+    QTest::addColumn<bool>("comma");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("',' under '.'") << false << "12,5";
+    QTest::newRow("'.' under '.'") << false << "12.5";
+    QTest::newRow("',' under ','") << true << "12,5";
+    QTest::newRow("'.' under ','") << true << "12.5";
+  }
+  void longitudeDecimalMarks() {
+    QFETCH(bool, comma);
+    QFETCH(QString, typed);
+    RecordedBoxes boxes;
+    Window w(comma ? test_support::Comma24() : test_support::Dot24());
+    w.Enter("2024", "2", "11", "12", "0", "0", "0");
+    TypeAndEnter(w, "Edit_longitude", typed);
+    QCOMPARE(boxes.errors, QStringList());
+    QCOMPARE(Settings().value("window/longitude").toString(), QStringLiteral("12.5"));
+    // 12:00 UT + 50 min + E(-14m 13s) = 12:35:4x.
+    QVERIFY2(Label(w, "Label_sundial")->text().startsWith(QStringLiteral("Sundial time 12:35:4")),
+             qPrintable(Label(w, "Label_sundial")->text()));
+    TypeAndEnter(w, "Edit_longitude", "200");
+    QCOMPARE(boxes.errors.size(), 1);
+    const QString examples = comma ? QStringLiteral("(13,4; -71,06)") : QStringLiteral("(13.4, -71.06)");
+    QVERIFY2(boxes.errors[0].contains(examples), qPrintable(boxes.errors[0]));
+    QVERIFY2(boxes.errors[0].contains(comma ? QStringLiteral("(71,06W; 71:03:36W; 13:24E)")
+                                            : QStringLiteral("(71.06W, 71:03:36W, 13:24E)")),
+             qPrintable(boxes.errors[0]));
   }
 
   // Greenwich on its own meridian at noon UT: the sundial reads noon plus
