@@ -13,6 +13,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   fonts-dejavu-core
   xvfb xauth
+  faketime
 )
 # Screenshots of the real window are taken with `import` from imagemagick.
 if [[ "${KV_WITH_SCREENSHOT_TOOLS:-0}" == 1 ]]; then

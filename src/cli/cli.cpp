@@ -22,6 +22,7 @@
 #include "platform/date_time.hpp"
 #include "platform/error.hpp"
 #include "platform/standard_output.hpp"
+#include "platform/text_to_number.hpp"
 #include "platform/time_zone.hpp"
 
 #ifndef KV_VERSION
@@ -98,7 +99,8 @@ constexpr std::string_view kTableOptionsText =
     "                 each row, at full precision, with \".\" (the bytes the window\n"
     "                 saves as CSV)\n";
 constexpr std::string_view kEndNotesText =
-    "\nNumbers and dates follow the locale (LC_ALL, LC_NUMERIC, LC_TIME, LANG).\n"
+    "\nNumbers and dates follow the locale (LC_ALL, LC_NUMERIC, LC_TIME, LANG). Arabic-Indic\n"
+    "and Persian digits are read as 0 to 9, and the Arabic decimal separator as \".\".\n"
     "Outside the years -2000 to 6000 the equation of time is printed with a warning on\n"
     "standard error, as the window marks it.\n"
     "Exit status: 0 on success, 1 for a value that is not valid, 2 for a usage error.\n";
@@ -179,10 +181,15 @@ Result<Options> ReadArguments(const std::vector<std::string>& args) {
   }
 
   // CLI11 reads "--crlf=x" as the flag set to x, and "--crlf=" as the flag
-  // alone; either gives the flag a value, which it does not take.
-  if (o.command->table) {
-    for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
-      if (args[i].rfind("--crlf=", 0) == 0) return Usage("The option --crlf takes no value.");
+  // alone; either gives the flag a value, which it does not take. An option
+  // given as "--name=" with nothing after the "=" has no value: CLI11 would
+  // take the next argument as its value ("--longitude= 13").
+  for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
+    if (o.command->table && args[i].rfind("--crlf=", 0) == 0) {
+      return Usage("The option --crlf takes no value.");
+    }
+    if (args[i].size() > 3 && args[i].rfind("--", 0) == 0 && args[i].back() == '=') {
+      return Usage("The option " + args[i].substr(0, args[i].size() - 1) + " needs a value.");
     }
   }
 
@@ -210,9 +217,11 @@ Result<Options> ReadArguments(const std::vector<std::string>& args) {
       return Usage("The option " + option->get_name() + " is given more than once.");
     }
   }
-  if (zoneOption->count() > 0) o.zone = zone;
-  if (longitudeOption->count() > 0) o.longitude = longitude;
-  if (daysOption != nullptr && daysOption->count() > 0) o.days = days;
+  // Numbers may be written in Arabic-Indic or Persian digits, as the window takes them.
+  for (std::string& operand : o.operands) operand = platform::WithAsciiDigits(operand);
+  if (zoneOption->count() > 0) o.zone = platform::WithAsciiDigits(zone);
+  if (longitudeOption->count() > 0) o.longitude = platform::WithAsciiDigits(longitude);
+  if (daysOption != nullptr && daysOption->count() > 0) o.days = platform::WithAsciiDigits(days);
   if (formatOption != nullptr && formatOption->count() > 0) {
     if (format != "csv" && format != "text") {
       return Usage("Unknown format '" + format + "': use text or csv.");
@@ -568,6 +577,7 @@ int Run(const std::vector<std::string>& args, const Environment& environment, st
     if (command == "--help" || command == "-h") {
       out << HelpText();
     } else if (command == "--version") {
+      if (args.size() > 1) return report(kExitUsage, Usage("Unexpected argument '" + args[1] + "'."));
       out << "kestrovalunde-cli " KV_VERSION "\n";
     } else if (FindCommand(command) == nullptr) {
       return report(kExitUsage, Usage("Unknown command '" + command + "': use now, at, jd, mjd or table."));

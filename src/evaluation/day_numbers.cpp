@@ -1,7 +1,10 @@
 #include "evaluation/day_numbers.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <system_error>
 
 #include "astro/civil_calendar.hpp"
 #include "platform/text_to_number.hpp"
@@ -25,6 +28,22 @@ constexpr double kLargestDayCount = 1e8;
 std::string RangeText() {
   return "lies outside the years " + std::to_string(kFirstEntryYear) + " to " +
          std::to_string(kLastEntryYear) + " that a date can hold";
+}
+
+// Whether `text` is a well-formed decimal too large for a double ("1e5000",
+// a 400-digit number): a count beyond the years a date can hold, as 1e300
+// is, rather than a text that is no number.
+bool IsBeyondADouble(std::string_view text, char decimalSeparator) {
+  std::string number(text);
+  std::erase(number, ' ');
+  std::replace(number.begin(), number.end(), decimalSeparator, '.');
+  if (!number.empty() && (number.front() == '+' || number.front() == '-')) number.erase(0, 1);
+  double value = 0;
+  const char* end = number.data() + number.size();
+  const auto [stop, error] = std::from_chars(number.data(), end, value);
+  // Out of range one way or the other; too small only with a negative exponent.
+  return error == std::errc::result_out_of_range && stop == end &&
+         number.find("e-") == std::string::npos && number.find("E-") == std::string::npos;
 }
 
 const char* KindName(DayNumberKind kind) {
@@ -78,6 +97,9 @@ Result<LocalMoment> LocalMomentOfText(std::string_view text, DayNumberKind kind,
   Result<double> number = platform::ParseFloat(text, decimalSeparator);
   if (!number && decimalSeparator != '.') number = platform::ParseFloat(text, '.');
   const std::string quoted = platform::QuotedText(text);
+  if (!number && IsBeyondADouble(text, decimalSeparator)) {
+    return Error(quoted + " " + RangeText() + ".");
+  }
   if (!number) {
     // The example is written as the user is asked to type it, with the locale's separator.
     std::string example = kind == DayNumberKind::kJd ? "2460384.91666667" : "60384.4166666667";

@@ -220,6 +220,25 @@ TEST_F(Cli, SkippedAndRepeatedLocalTimesAreNoted) {
        ""},
       {{"at", "2026-10-25", "03:00:00", "--zone", "Europe/Berlin"}, "UT = 02:00:00  2026.10.25",
        ""},
+      // West of Greenwich the changes fall at later UTs: New York went from
+      // EST (UT-5) to EDT (UT-4) at 07:00 UT on 8 March 2026, and back at
+      // 06:00 UT on 1 November.
+      {{"at", "2026-03-08", "01:30:00", "--zone", "America/New_York"},
+       "UT = 06:30:00  2026.03.08", ""},
+      {{"at", "2026-03-08", "02:30:00", "--zone", "America/New_York"},
+       "UT = 07:30:00  2026.03.08",
+       "kestrovalunde-cli: note: 02:30:00 on 2026-03-08 does not exist in America/New_York (the "
+       "clocks moved from UT-05:00 to UT-04:00): read with the offset before the change, "
+       "UT-05:00.\n"},
+      {{"at", "2026-03-08", "04:00:00", "--zone", "America/New_York"},
+       "UT = 08:00:00  2026.03.08", ""},
+      {{"at", "2026-11-01", "01:30:00", "--zone", "America/New_York"},
+       "UT = 05:30:00  2026.11.01",
+       "kestrovalunde-cli: note: 01:30:00 on 2026-11-01 happens twice in America/New_York (the "
+       "clocks moved from UT-04:00 to UT-05:00): read as the first time, UT-04:00; the second "
+       "is UT-05:00.\n"},
+      {{"at", "2026-11-01", "02:30:00", "--zone", "America/New_York"},
+       "UT = 07:30:00  2026.11.01", ""},
   };
   for (const auto& c : cases) {
     const Result r = Run(c.args);
@@ -437,6 +456,15 @@ TEST_F(Cli, OptionsAnywhereAndTheEndOfOptions) {
       {{"at", "2024-03-15", "10:00:00", "--zone", "-3"},  // a negative value after its option
        {"at", "--zone", "-3", "2024-03-15", "10:00:00"},
        {"at", "--zone=-3", "2024-03-15", "--", "10:00:00"}},
+      // Arabic-Indic and Persian digits and the Arabic decimal separator, as
+      // the window takes them.
+      {{"jd", "2451545.5", "--zone", "0", "--longitude", "13.4"},
+       {"jd", "\u0662\u0664\u0665\u0661\u0665\u0664\u0665\u066b\u0665", "--zone", "\u0660",
+        "--longitude", "\u06f1\u06f3\u066b\u06f4"}},
+      {{"at", "2024-03-15", "10:00:00", "--zone", "1", "--longitude", "-71.06"},
+       {"at", "\u06f2\u06f0\u06f2\u06f4-\u06f0\u06f3-\u06f1\u06f5",
+        "\u06f1\u06f0:\u06f0\u06f0:\u06f0\u06f0", "--zone", "\u06f1", "--longitude",
+        "-\u0667\u0661\u066b\u0660\u0666"}},
       {{"table", "2024-03-15", "10:00:00", "--days", "2", "--format", "csv", "--crlf"},
        {"table", "--crlf", "--days", "2", "2024-03-15", "--format", "csv", "10:00:00"},
        {"table", "--format=csv", "--days=2", "--crlf", "--", "2024-03-15", "10:00:00"}},
@@ -573,6 +601,11 @@ const BadCase kBadCases[] = {
     {{"jd", "13689324.5", "--zone", "24"}, 1,
      "'13689324.5' lies outside the years -32768 to 32767 that a date can hold."},
     {{"mjd", "1e300"}, 1, "'1e300' lies outside the years -32768 to 32767 that a date can hold."},
+    // Beyond a double is beyond the years too, the same fault as 1e300.
+    {{"mjd", "1e5000"}, 1, "'1e5000' lies outside the years -32768 to 32767 that a date can hold."},
+    {{"jd", "-1e400", "--zone", "0"}, 1,
+     "'-1e400' lies outside the years -32768 to 32767 that a date can hold."},
+    {{"jd", "1e5000x"}, 1, "'1e5000x' is not a Julian Day: use a number such as 2460384.91666667."},
     {{"jd", "2451545", "--zone", "x"}, 1, "'x' is not a known time zone: use hours (1, 5.5, "
      "-3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, "
      "GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET)."},
@@ -584,6 +617,11 @@ const BadCase kBadCases[] = {
     {{"table", "2024-03-15", "10:00:00", "--days", "1", "--longitude", "13,4"}, 1,
      "'13,4' is not a valid longitude: use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E)."},
     {{"at", "2024-03-15", "--longitude"}, 2, "The option --longitude needs a value."},
+    // "--name=" has no value: the next argument is not taken as one.
+    {{"at", "2024-03-15", "--longitude=", "13"}, 2, "The option --longitude needs a value."},
+    {{"at", "2024-03-15", "--zone=", "1"}, 2, "The option --zone needs a value."},
+    {{"table", "2024-03-15", "10:00:00", "--days=", "3"}, 2, "The option --days needs a value."},
+    {{"--version", "extra"}, 2, "Unexpected argument 'extra'."},
     {{"at", "2024-03-15", "--longitude", "1", "--longitude", "2"}, 2,
      "The option --longitude is given more than once."},
 };

@@ -42,4 +42,10 @@ Result<double> ParseFloat(std::string_view text, char decimalSeparator);
 std::int32_t StrToInt(std::string_view text);
 double StrToFloat(std::string_view text, char decimalSeparator);
 
+// The UTF-8 text `text` with the Arabic-Indic digits (U+0660..U+0669) and the
+// Extended Arabic-Indic ones of Persian and Urdu (U+06F0..U+06F9) as ASCII
+// digits, and the Arabic decimal separator (U+066B) as "."; every other byte
+// as it is. For numbers typed on a keyboard of those scripts.
+std::string WithAsciiDigits(std::string_view text);
+
 }  // namespace platform
