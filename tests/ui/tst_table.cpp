@@ -347,6 +347,27 @@ class TableTest : public QObject {
     QCOMPARE(Lines().size(), std::size_t{1001});
   }
 
+  // The progress label follows the run batch by batch: after each batch of
+  // a 100,000-day table it says how many rows are done, and the share.
+  void progressFollowsEachBatch() {
+    SetDays("100000");
+    QStringList shown, expected;
+    QMetaObject::Connection watch = connect(
+        form_.get(), &TForm1::tableRowsAdded, this,
+        [this, &shown, &expected](std::int64_t done, std::int64_t total) {
+          const auto* progress = form_->findChild<QLabel*>("Label_progress");
+          shown << (progress != nullptr && !progress->isHidden() ? progress->text()
+                                                                  : QStringLiteral("<none>"));
+          expected << QStringLiteral("%1 of %2 days (%3%)").arg(done).arg(total).arg(done / 1000);
+          if (shown.size() == 4) controls::Button_Clear(form_)->click();
+        });
+    QVERIFY(Generate());
+    disconnect(watch);
+    QCOMPARE(shown, expected);
+    QCOMPARE(shown.size(), 4);
+    QVERIFY(expected.first() != expected.last());
+  }
+
   void runNotStoppedEndsWithAllRows() {
     SetDays("2500");
     QVERIFY(Generate());
