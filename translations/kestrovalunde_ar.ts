@@ -522,6 +522,22 @@ Overwrite?</source>
         <source>The Sun crosses this meridian at no time of this date&apos;s clock: the zone&apos;s offset moved across its transit.</source>
         <translation>لا تعبر الشمس خط الطول هذا في أي ساعة من ساعات هذا التاريخ: تغيّر فرق توقيت المنطقة حول لحظة عبورها.</translation>
     </message>
+    <message>
+        <source>The chart module %1 was not found in %2.</source>
+        <translation>لم يُعثر على وحدة المخطط %1 في %2.</translation>
+    </message>
+    <message>
+        <source>The chart module %1 was not found in %2 or %3.</source>
+        <translation>لم يُعثر على وحدة المخطط %1 في %2 ولا في %3.</translation>
+    </message>
+    <message>
+        <source>The chart module %1 cannot be loaded: %2.</source>
+        <translation>تعذّر تحميل وحدة المخطط %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not the chart module: it has no function %2.</source>
+        <translation>الملف %1 ليس وحدة المخطط: لا يحوي الدالة %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>

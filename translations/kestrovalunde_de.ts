@@ -522,6 +522,22 @@ Overwrite?</source>
         <source>The Sun crosses this meridian at no time of this date&apos;s clock: the zone&apos;s offset moved across its transit.</source>
         <translation>Die Sonne geht an diesem Datum zu keiner Uhrzeit durch diesen Meridian: die Zeitverschiebung der Zone hat sich über ihren Durchgang hinweg geändert.</translation>
     </message>
+    <message>
+        <source>The chart module %1 was not found in %2.</source>
+        <translation>Das Diagrammmodul %1 wurde in %2 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The chart module %1 was not found in %2 or %3.</source>
+        <translation>Das Diagrammmodul %1 wurde weder in %2 noch in %3 gefunden.</translation>
+    </message>
+    <message>
+        <source>The chart module %1 cannot be loaded: %2.</source>
+        <translation>Das Diagrammmodul %1 kann nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not the chart module: it has no function %2.</source>
+        <translation>Die Datei %1 ist nicht das Diagrammmodul: Ihr fehlt die Funktion %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>

@@ -522,6 +522,22 @@ Overwrite?</source>
         <source>The Sun crosses this meridian at no time of this date&apos;s clock: the zone&apos;s offset moved across its transit.</source>
         <translation>El Sol no cruza este meridiano a ninguna hora de esta fecha: el desfase de la zona cambió en torno a su tránsito.</translation>
     </message>
+    <message>
+        <source>The chart module %1 was not found in %2.</source>
+        <translation>No se encontró el módulo de gráficos %1 en %2.</translation>
+    </message>
+    <message>
+        <source>The chart module %1 was not found in %2 or %3.</source>
+        <translation>No se encontró el módulo de gráficos %1 ni en %2 ni en %3.</translation>
+    </message>
+    <message>
+        <source>The chart module %1 cannot be loaded: %2.</source>
+        <translation>No se puede cargar el módulo de gráficos %1: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not the chart module: it has no function %2.</source>
+        <translation>El archivo %1 no es el módulo de gráficos: no tiene la función %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>

@@ -522,6 +522,22 @@ Le remplacer ?</translation>
         <source>The Sun crosses this meridian at no time of this date&apos;s clock: the zone&apos;s offset moved across its transit.</source>
         <translation>Le Soleil ne passe à ce méridien à aucune heure de cette date : le décalage du fuseau a changé autour de son passage.</translation>
     </message>
+    <message>
+        <source>The chart module %1 was not found in %2.</source>
+        <translation>Le module de graphique %1 est introuvable dans %2.</translation>
+    </message>
+    <message>
+        <source>The chart module %1 was not found in %2 or %3.</source>
+        <translation>Le module de graphique %1 est introuvable dans %2 et dans %3.</translation>
+    </message>
+    <message>
+        <source>The chart module %1 cannot be loaded: %2.</source>
+        <translation>Le module de graphique %1 ne peut pas être chargé : %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not the chart module: it has no function %2.</source>
+        <translation>Le fichier %1 n’est pas le module de graphique : il n’a pas de fonction %2.</translation>
+    </message>
 </context>
 <context>
     <name>UpDown</name>

@@ -120,21 +120,29 @@ Range NiceRange(double lowest, double highest, double step, double margin) {
   return {std::floor((lowest - margin) / step) * step, std::ceil((highest + margin) / step) * step};
 }
 
-std::vector<std::size_t> RowsToDraw(const std::vector<EotPoint>& points, std::size_t limit) {
+std::vector<std::size_t> RowsToDraw(const std::vector<EotPoint>& points, std::size_t limit,
+                                    RowValue value) {
+  const std::size_t count = points.size();
+  const std::size_t run =
+      count <= limit || limit < 2 ? 1 : (count + limit / 2 - 1) / (limit / 2);
   std::vector<std::size_t> rows;
-  if (points.size() <= limit || limit < 2) {
-    rows.resize(points.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = i;
-    return rows;
-  }
-  const std::size_t run = (points.size() + limit / 2 - 1) / (limit / 2);
-  for (std::size_t start = 0; start < points.size(); start += run) {
-    const std::size_t end = std::min(points.size(), start + run);
-    std::size_t low = start, high = start;
+  for (std::size_t start = 0; start < count; start += run) {
+    const std::size_t end = std::min(count, start + run);
+    std::size_t low = end, high = end;  // none yet
+    double lowest = 0, highest = 0;
     for (std::size_t i = start; i < end; ++i) {
-      if (points[i].eot < points[low].eot) low = i;
-      if (points[i].eot > points[high].eot) high = i;
+      const double v = value(points[i]);
+      if (std::isnan(v)) continue;
+      if (low == end || v < lowest) {
+        low = i;
+        lowest = v;
+      }
+      if (high == end || v > highest) {
+        high = i;
+        highest = v;
+      }
     }
+    if (low == end) continue;  // no row of the run has a value
     rows.push_back(std::min(low, high));
     if (low != high) rows.push_back(std::max(low, high));
   }

@@ -118,6 +118,13 @@ void ClockTicks(QCategoryAxis* axis, double lowest, double highest) {
   axis->setRange(from, to);
 }
 
+// A row's solar noon in hours of the local clock; none (NaN) on a date no
+// transit falls on.
+double SolarNoonHours(const EotPoint& point) {
+  return point.solarNoon == EotPoint::kNoSolarNoon ? std::numeric_limits<double>::quiet_NaN()
+                                                   : point.solarNoon / 3600.0;
+}
+
 const QColor kCurveColour(35, 111, 211);
 const QColor kMomentColour(200, 40, 40);
 
@@ -285,8 +292,7 @@ void ChartWindow::BuildSolarNoon() {
   noonView_->hide();
 }
 
-void ChartWindow::RefreshSolarNoon() {
-  const bool shown = series_.Longitude().has_value();
+void ChartWindow::ShowSolarNoonTab(bool shown) {
   const int at = tabs_->indexOf(noonView_);
   // A screen reader names the views there are; told only when they change,
   // not at every redraw of a growing table.
@@ -299,25 +305,24 @@ void ChartWindow::RefreshSolarNoon() {
     tabs_->removeTab(at);
     tabs_->setAccessibleDescription(tr("The curve and the analemma; Ctrl+Tab switches"));
   }
+}
+
+void ChartWindow::RefreshSolarNoon() {
+  ShowSolarNoonTab(series_.Longitude().has_value());
+  // noonRows_ (Refresh) holds only rows with a solar noon.
   const auto& points = series_.Points();
   QList<QPointF> line;
-  double lowest = 12, highest = 12;
-  bool any = false;
-  std::vector<std::size_t> rows;
-  for (std::size_t row : shown ? noonRows_ : std::vector<std::size_t>{}) {
-    if (points[row].solarNoon == EotPoint::kNoSolarNoon) continue;
-    const double hours = points[row].solarNoon / 3600.0;
+  line.reserve(static_cast<qsizetype>(noonRows_.size()));
+  double lowest = 24, highest = 0;  // hours after midnight
+  for (std::size_t row : noonRows_) {
+    const double hours = SolarNoonHours(points[row]);
     line.append({points[row].local, hours});
-    rows.push_back(row);
-    lowest = any ? std::min(lowest, hours) : hours;
-    highest = any ? std::max(highest, hours) : hours;
-    any = true;
+    lowest = std::min(lowest, hours);
+    highest = std::max(highest, hours);
   }
-  noonRows_ = std::move(rows);
   noon_->replace(line);
-  for (const QString& label : noonDateAxis_->categoriesLabels()) noonDateAxis_->remove(label);
-  if (!any) {
-    noonDateAxis_->setRange(0, 1);
+  if (line.isEmpty()) {
+    ShowNoDates(noonDateAxis_);
     ClockTicks(noonClockAxis_, 11.5, 12.5);
     return;
   }
@@ -326,16 +331,32 @@ void ChartWindow::RefreshSolarNoon() {
     first -= 1;
     last += 1;
   }
-  noonDateAxis_->setStartValue(first);
+  ShowDates(noonDateAxis_, first, last);
+  // A minute of room above and below the curve.
+  ClockTicks(noonClockAxis_, lowest - 1.0 / 60, highest + 1.0 / 60);
+}
+
+// The dates first..last on `axis`: ticks, range and a title naming the years.
+// The axis keeps one tick per distinct label: a month's name that comes
+// again in a later year is told apart by invisible zero-width spaces.
+void ChartWindow::ShowDates(QCategoryAxis* axis, double first, double last) {
+  for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+  axis->setStartValue(first);
   QHash<QString, int> seen;
   for (const chart::DateTick& tick : chart::DateTicks(first, last)) {
     const int before = seen[tick.label]++;
-    noonDateAxis_->append(tick.label + QString(before, QChar(0x200B)), tick.value);
+    axis->append(tick.label + QString(before, QChar(0x200B)), tick.value);
   }
-  noonDateAxis_->setRange(first, last);
-  noonDateAxis_->setTitleText(tr("Local date, %1").arg(chart::YearsText(first, last)));
-  // A minute of room above and below the curve.
-  ClockTicks(noonClockAxis_, lowest - 1.0 / 60, highest + 1.0 / 60);
+  axis->setRange(first, last);
+  axis->setTitleText(tr("Local date, %1").arg(chart::YearsText(first, last)));
+}
+
+// An empty or cleared table: nothing of the last one's span stays on `axis`,
+// neither its ticks nor the years in its title.
+void ChartWindow::ShowNoDates(QCategoryAxis* axis) {
+  for (const QString& label : axis->categoriesLabels()) axis->remove(label);
+  axis->setRange(0, 1);
+  axis->setTitleText(tr("Local date"));
 }
 
 QChartView* ChartWindow::ViewOf(View view) const {
@@ -404,7 +425,12 @@ void ChartWindow::Refresh() {
   }
   drawn_ = chart::RowsToDraw(series_.Points(), kMostDrawn);
   analemmaRows_ = chart::EveryNthRow(series_.Points().size(), kMostDrawn);
-  noonRows_ = analemmaRows_;
+  // Over a long span each run of rows is drawn as the band from its earliest
+  // to its latest noon, as the curve is: rows taken at a fixed stride would
+  // beat with the year and draw stripes that are not there.
+  noonRows_ = series_.Longitude().has_value()
+                  ? chart::RowsToDraw(series_.Points(), kMostDrawn, &SolarNoonHours)
+                  : std::vector<std::size_t>{};
   drawnGeneration_ = series_.Generation();
   RefreshCurve();
   RefreshAnalemma();
@@ -439,11 +465,10 @@ void ChartWindow::RefreshCurve() {
   extremeLabels_.clear();
   for (QGraphicsSimpleTextItem* text : extremeTexts_) delete text;
   extremeTexts_.clear();
-  for (const QString& label : dateAxis_->categoriesLabels()) dateAxis_->remove(label);
 
   if (drawn_.empty()) {
     zero_->clear();
-    dateAxis_->setRange(0, 1);
+    ShowNoDates(dateAxis_);
     eotAxis_->setRange(-1, 1);
     FitTicks(eotAxis_, curveChart_->plotArea().height(), {1});
     return;
@@ -458,20 +483,15 @@ void ChartWindow::RefreshCurve() {
   const chart::Range range = chart::NiceRange(lowest, highest, 2, 1.5);
   eotAxis_->setRange(range.from, range.to);
   FitTicks(eotAxis_, curveChart_->plotArea().height(), {2, 4, 10});
+  ShowDates(dateAxis_, first, last);
+  LabelExtremes();
+}
 
-  dateAxis_->setStartValue(first);
-  // The axis keeps one tick per distinct label: a month's name that comes
-  // again in a later year is told apart by invisible zero-width spaces.
-  QHash<QString, int> seen;
-  for (const chart::DateTick& tick : chart::DateTicks(first, last)) {
-    const int before = seen[tick.label]++;
-    dateAxis_->append(tick.label + QString(before, QChar(0x200B)), tick.value);
-  }
-  dateAxis_->setRange(first, last);
-  dateAxis_->setTitleText(tr("Local date, %1").arg(chart::YearsText(first, last)));
-
-  // Thirty years and more of labels would hide the curve: then only the
-  // extremes of the whole table are labelled.
+// Each year's lowest and highest, marked and labelled. Thirty years and more
+// of labels would hide the curve: then only the extremes of the whole table
+// are labelled.
+void ChartWindow::LabelExtremes() {
+  const auto& points = series_.Points();
   std::vector<chart::Extreme> extremes = chart::YearlyExtremes(points);
   if (extremes.size() > 2 * 30) {
     auto low = std::min_element(extremes.begin(), extremes.end(), [&](auto a, auto b) {
@@ -699,8 +719,11 @@ void ChartWindow::Button_saveImageClick() {
   // Returns at once; the rest runs once the user has chosen a file. The view
   // written is the one shown when the choice is made.
   saveDialog_.Open(this, [this] {
-    saveDialog_.SetFileName(
-        platform::WithDefaultExtension(saveDialog_.FileName(), QStringLiteral(".png")));
+    // A name without an extension takes the filter's: the SVG filter (the
+    // second) gives an SVG picture, every other choice a PNG one.
+    const bool svg = saveDialog_.FilterIndex() == 2;
+    saveDialog_.SetFileName(platform::WithDefaultExtension(
+        saveDialog_.FileName(), svg ? QStringLiteral(".svg") : QStringLiteral(".png")));
     const QString name = saveDialog_.FileName();
     platform::WriteUnlessKept(name, tr("File exist\r\nOverwrite?"), this, [this, name] {
       QWidget* shown = tabs_->currentWidget();

@@ -209,7 +209,10 @@ TEST(DayNumbers, RefusedWithOneMessage) {
       {"NaN", DayNumberKind::kMjd, '.', &kUt, "'NaN'" + mjdNumber},
       {"inf", DayNumberKind::kJd, '.', &kUt, "'inf'" + jdNumber},
       {"-Infinity", DayNumberKind::kJd, '.', &kUt, "'-Infinity'" + jdNumber},
-      {"1e400", DayNumberKind::kJd, '.', &kUt, "'1e400'" + jdNumber},
+      // Beyond a double is beyond the years, as 1e300 is: the same fault.
+      {"1e400", DayNumberKind::kJd, '.', &kUt,
+       "'1e400' lies outside the years -32768 to 32767 that a date can hold."},
+      {"1e400x", DayNumberKind::kJd, '.', &kUt, "'1e400x'" + jdNumber},
       {"2460384.5.5", DayNumberKind::kJd, '.', &kUt, "'2460384.5.5'" + jdNumber},
       {"2460384,5", DayNumberKind::kJd, '.', &kUt, "'2460384,5'" + jdNumber},
       // Under a comma locale the example is written with its comma.

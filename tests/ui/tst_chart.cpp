@@ -1,9 +1,10 @@
 // The chart of the table: what it plots for a known year, how it follows the
-// table and its clearing, the current moment, hovering, and saving both views.
+// table and its clearing, the current moment, hovering, and saving each view.
 #include <QAction>
 #include <QCategoryAxis>
 #include <QChartView>
 #include <QDate>
+#include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLabel>
@@ -19,6 +20,8 @@
 #include <QTimer>
 #include <QValueAxis>
 #include <QtTest>
+#include <climits>
+#include <cmath>
 #include <locale.h>
 #include <map>
 #include <set>
@@ -43,6 +46,19 @@ constexpr double kJan1st2026 = 46023;
 
 QValueAxis* Axis(ChartWindow* chart, ChartWindow::View view, Qt::Orientation orientation) {
   return qobject_cast<QValueAxis*>(chart->ViewOf(view)->chart()->axes(orientation).first());
+}
+
+// Sets the window's longitude as a user would: typed, then Return.
+void SetLongitude(Window& w, const QString& longitude) {
+  w.Type("Edit_longitude", longitude);
+  QTest::keyClick(w.Edit("Edit_longitude"), Qt::Key_Return);
+}
+
+// The pixels of a saved PNG, in the form a widget's grab is compared in.
+QImage Pixels(const QByteArray& png) {
+  QImage image;
+  image.loadFromData(png, "PNG");
+  return image.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -80,6 +96,7 @@ class ChartTest : public QObject {
     boxes_.reset();
     platform::ResetDialogHooks();  // after the tests that set their own hooks
     platform::SaveDialog::SetHook({});
+    platform::SaveDialog::SetChoiceHook({});
   }
 
   // ---- The data of one year ----
@@ -214,6 +231,75 @@ class ChartTest : public QObject {
     QVERIFY(ui::chart::EveryNthRow(100'000, 4000).size() <= 4001);
   }
 
+  // Over a long span the solar noon is drawn as the curve is: per run of rows
+  // its earliest and latest noon, a band. 2,900,000 days (years 1900 to
+  // about 9840) whose noon swings 15 minutes either way over the 365.2422
+  // days of the year and drifts by five minutes over 2,000,000 days; one day
+  // stands out, and every seventh has no transit. Rows taken at a fixed
+  // stride (a power of two of days) beat with the year: their extremes wander
+  // by seconds from span to span, the false beat users saw, and miss the odd
+  // day. Checked on the drawn points alone, against the rows: every point is
+  // a row with a noon, and over each hundredth of the span the band reaches
+  // the rows' own earliest and latest noon, read with a margin of two pixel
+  // columns either side.
+  void longSolarNoonIsABandOfTheRows() {
+    const platform::LocaleSettings locale = test_support::Dot24();
+    ui::EotTableModel model(locale);
+    constexpr std::size_t kDays = 2'900'000;
+    model.SetLimit(kDays + 1);
+    model.StartTable(1e9, QString(), 0.0);
+    {
+      const double year = 365.2422, pi = std::acos(-1.0);
+      std::vector<ui::EotPoint> rows(kDays);
+      for (std::size_t i = 0; i < kDays; ++i) {
+        const double day = static_cast<double>(i);
+        rows[i].local = 1 + day + 0.5;
+        rows[i].solarNoon = static_cast<std::int32_t>(std::lround(
+            43'200 + 900 * std::sin(2 * pi * day / year) + 300 * std::sin(2 * pi * day / 2e6)));
+        if (i % 7 == 3) rows[i].solarNoon = ui::EotPoint::kNoSolarNoon;
+      }
+      rows[1'234'567].solarNoon = 43'200 + 3'000;  // the odd day, at 12:50
+      model.Append(rows);
+    }
+    ChartWindow chart(model, locale, {});
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.Refresh();
+    const std::vector<QPointF> drawn = chart.Plotted(ChartWindow::SolarNoon);
+    const double plotWidth = chart.ViewOf(ChartWindow::SolarNoon)->chart()->plotArea().width();
+    QVERIFY2(drawn.size() <= ChartWindow::kMostDrawn && drawn.size() >= plotWidth,
+             qPrintable(QString::number(drawn.size())));
+
+    const auto& points = model.Points();
+    const auto rowAt = [&](double x) { return static_cast<std::size_t>(x - 1.5); };
+    for (const QPointF& p : drawn) {
+      const ui::EotPoint& row = points.at(rowAt(p.x()));
+      QVERIFY(row.solarNoon != ui::EotPoint::kNoSolarNoon);
+      QCOMPARE(p.y(), row.solarNoon / 3600.0);
+    }
+    const double days = static_cast<double>(kDays);
+    const double margin = 2 * days / plotWidth;
+    for (int k = 0; k < 100; ++k) {
+      const double from = 1.5 + days * k / 100, to = 1.5 + days * (k + 1) / 100;
+      int earliest = INT_MAX, latest = INT_MIN;
+      for (std::size_t i = rowAt(from); i < std::min(kDays, rowAt(to)); ++i) {
+        if (points[i].solarNoon == ui::EotPoint::kNoSolarNoon) continue;
+        earliest = std::min(earliest, points[i].solarNoon);
+        latest = std::max(latest, points[i].solarNoon);
+      }
+      double low = 24, high = 0;
+      for (const QPointF& p : drawn) {
+        if (p.x() < from - margin || p.x() >= to + margin) continue;
+        low = std::min(low, p.y());
+        high = std::max(high, p.y());
+      }
+      const QString span = QStringLiteral("span %1: rows %2..%3 s, drawn %4..%5 s")
+                               .arg(k).arg(earliest).arg(latest)
+                               .arg(low * 3600).arg(high * 3600);
+      QVERIFY2(low <= earliest / 3600.0 && high >= latest / 3600.0, qPrintable(span));
+    }
+  }
+
   // ---- Following the table ----
 
   void followsTheTableAsItGrowsAndEmptiesOnClear() {
@@ -253,6 +339,46 @@ class ChartTest : public QObject {
     QVERIFY(controls::GenerateTable(w.form));
     QCoreApplication::processEvents();
     QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{10});
+  }
+
+  // Clear with the chart open: nothing of the cleared table stays on the
+  // chart, neither its span in the date axes' titles and ticks nor its
+  // values in the ranges. The table had a longitude, so all three views
+  // had drawn it.
+  void clearLeavesNoStaleLabels() {
+    Window w;
+    SetLongitude(w, "0");
+    ChartWindow* chart = OpenWithYear(w, "800");  // 2026-01-01 .. 2028-03-10
+    QVERIFY(chart != nullptr && chart->isVisible());
+    const auto dateAxis = [&](ChartWindow::View view) {
+      return qobject_cast<QCategoryAxis*>(
+          chart->ViewOf(view)->chart()->axes(Qt::Horizontal).first());
+    };
+    QCOMPARE(dateAxis(ChartWindow::Curve)->titleText(),
+             QStringLiteral("Local date, 2026\u20132028"));
+    QCOMPARE(dateAxis(ChartWindow::SolarNoon)->titleText(),
+             QStringLiteral("Local date, 2026\u20132028"));
+
+    controls::Button_Clear(w.form)->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(controls::TableLines(w.form).size(), std::size_t{0});
+    QCOMPARE(chart->Views()->count(), 2);  // no longitude any more
+    for (const ChartWindow::View view : {ChartWindow::Curve, ChartWindow::SolarNoon}) {
+      QCategoryAxis* axis = dateAxis(view);
+      QCOMPARE(axis->titleText(), "Local date");
+      QCOMPARE(axis->categoriesLabels(), QStringList());
+      QVERIFY2(axis->max() < kJan1st2026 || axis->min() > kJan1st2026 + 800,
+               qPrintable(QStringLiteral("%1..%2").arg(axis->min()).arg(axis->max())));
+    }
+    // The minutes no longer reach the cleared table's -14 and +16, nor the
+    // declination its 23 degrees.
+    for (const ChartWindow::View view : {ChartWindow::Curve, ChartWindow::Analemma}) {
+      const QValueAxis* minutes =
+          Axis(chart, view, view == ChartWindow::Curve ? Qt::Vertical : Qt::Horizontal);
+      QVERIFY2(minutes->min() > -14 && minutes->max() < 16,
+               qPrintable(QStringLiteral("%1..%2").arg(minutes->min()).arg(minutes->max())));
+    }
+    QVERIFY(Axis(chart, ChartWindow::Analemma, Qt::Vertical)->max() < 23);
   }
 
   // The button and the menu item show the one chart window.
@@ -578,6 +704,92 @@ class ChartTest : public QObject {
         }
       QVERIFY(blue);
     }
+  }
+
+  // Save Image writes the view the tabs show, whichever it is: the texts of an
+  // SVG are that view's title and axis titles and none of the others'; a PNG
+  // holds the pixels of the view shown and differs from the other views'.
+  void savesTheViewShown_data() {
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("name");
+    for (const char* view : {"ChartView_curve", "ChartView_analemma", "ChartView_solar_noon"}) {
+      for (const char* name : {"shown.svg", "shown.png"})
+        QTest::addRow("%s %s", view, name) << view << name;
+    }
+  }
+  void savesTheViewShown() {
+    QFETCH(QString, view);
+    QFETCH(QString, name);
+    Window w;
+    SetLongitude(w, "0");
+    ChartWindow* chart = OpenWithYear(w, "365");
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    const std::map<QString, QStringList> texts{
+        {"ChartView_curve",
+         {"Equation of time: apparent minus mean solar time", "Minutes (sundial ahead above 0)"}},
+        {"ChartView_analemma",
+         {"Analemma: the Sun's declination against the equation of time",
+          "Sun's declination (degrees)", "Equation of time (minutes)"}},
+        {"ChartView_solar_noon",
+         {"Solar noon: the Sun's transit on the local clock", "Local clock time"}}};
+    auto* shown = chart->findChild<QChartView*>(view);
+    QVERIFY(shown != nullptr);
+    chart->Views()->setCurrentWidget(shown);
+    QCOMPARE(chart->Views()->currentWidget(), shown);
+
+    QTemporaryDir dir;
+    platform::SaveDialog::SetHook([&](const QString&) { return dir.filePath(name); });
+    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    QFile file(dir.filePath(name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    if (name.endsWith(".svg")) {
+      QVERIFY(bytes.contains("<svg"));
+      const QString svg = QString::fromUtf8(bytes).replace("&apos;", "'");
+      for (const auto& [other, itsTexts] : texts) {
+        for (const QString& text : itsTexts)
+          QVERIFY2(svg.contains(">" + text + "<") == (other == view), qPrintable(text));
+      }
+      return;
+    }
+    const QImage saved = Pixels(bytes);
+    QVERIFY(!saved.isNull());
+    for (const auto& [other, unused] : texts) {
+      auto* otherView = chart->findChild<QChartView*>(other);
+      chart->Views()->setCurrentWidget(otherView);
+      QImage seen = otherView->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      QVERIFY2((seen == saved) == (other == view), qPrintable(other));
+    }
+  }
+
+  // With no extension the name takes the filter's: PNG first, SVG second.
+  // An extension typed wins over the filter.
+  void nameWithoutExtensionTakesTheFilters_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("starts");
+    QTest::newRow("PNG filter") << "plain" << 1 << "plain.png" << QByteArray("\x89PNG");
+    QTest::newRow("SVG filter") << "plain" << 2 << "plain.svg" << QByteArray("<?xml");
+    QTest::newRow("SVG filter, .png typed") << "typed.png" << 2 << "typed.png"
+                                            << QByteArray("\x89PNG");
+  }
+  void nameWithoutExtensionTakesTheFilters() {
+    QFETCH(QString, typed);
+    QFETCH(int, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, starts);
+    Window w;
+    ChartWindow* chart = OpenWithYear(w, "30");
+    QTemporaryDir dir;
+    platform::SaveDialog::SetChoiceHook([&](const QString&, int) {
+      return platform::SaveDialog::Choice{dir.filePath(typed), filter};
+    });
+    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+    QFile file(dir.filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith(starts));
   }
 
   // A name without extension gets ".png"; an unwritable place is an error.

@@ -3,11 +3,13 @@
 // before. This test links no chart code: what it sees of the chart is the
 // module's. A module that cannot be loaded is reported once and nothing
 // else happens; the next opening tries again.
+#include <QDir>
 #include <QFile>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLibrary>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 #include <algorithm>
@@ -69,32 +71,62 @@ class ChartModuleTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A module that cannot be used is told in one sentence: the module's file
+  // and the folders it was looked for in, or the file that would not load and
+  // the loader's reason, once. Nothing else happens; the next opening tries
+  // again. Given a bare name, the loader would look for
+  // "libkestrovalunde-chart.so" and name that.
+  void missingModuleReported_data() {
+    QTest::addColumn<QString>("module");      // the file set; empty: the program's places
+    QTest::addColumn<QByteArray>("content");  // written to it; null: no file
+    // The message: %dir for the test's empty folder, %app for the program's.
+    QTest::addColumn<QString>("message");
+    QTest::newRow("set file not there")
+        << "kestrovalunde-chart.so" << QByteArray()
+        << "The chart cannot be shown: The chart module kestrovalunde-chart.so was not "
+           "found in %dir.";
+    QTest::newRow("not in the program's places")
+        << QString() << QByteArray()
+        << "The chart cannot be shown: The chart module kestrovalunde-chart.so was not "
+           "found in %app or %plugins.";
+    QTest::newRow("a file that is no module")
+        << "kestrovalunde-chart.so" << QByteArray("not a library")
+        << "The chart cannot be shown: The chart module %dir/kestrovalunde-chart.so cannot be "
+           "loaded: file too short.";
+  }
   void missingModuleReported() {
+    QFETCH(QString, module);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
     QVERIFY(!ChartsLoaded());
+    QTemporaryDir dir;
+    if (!content.isNull()) {
+      QFile file(dir.filePath(module));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(content);
+    }
+    ui::SetChartModule(module.isEmpty() ? QString() : dir.filePath(module));
+    const QString app = QCoreApplication::applicationDirPath();
     RecordedBoxes boxes;
     Window w;
     QVERIFY(w.ShowActive());
-    ui::SetChartModule(QStringLiteral("/nonexistent/kestrovalunde-chart"));
     controls::Button_chart(*w.form)->click();
     QCOMPARE(boxes.errors.size(), 1);
-    QVERIFY2(boxes.errors[0].startsWith(QStringLiteral("The chart cannot be shown: ")),
-             qPrintable(boxes.errors[0]));
-    QVERIFY2(boxes.errors[0].contains(QStringLiteral("/nonexistent/kestrovalunde-chart")),
-             qPrintable(boxes.errors[0]));
+    const QString expected = QString(message).replace("%dir", dir.path()).replace("%app", app);
+    // The installed place, <libdir>/kestrovalunde/plugins, is named relative
+    // to the program's folder, and depends on the libdir the build was set
+    // up with: it is shown as a plain absolute path.
+    QStringList parts = expected.split(QStringLiteral("%plugins"));
+    for (QString& part : parts) part = QRegularExpression::escape(part);
+    const QRegularExpression pattern("^" + parts.join("(/[^ ]+/kestrovalunde/plugins)") + "$");
+    const QRegularExpressionMatch match = pattern.match(boxes.errors[0]);
+    QVERIFY2(match.hasMatch(), qPrintable(boxes.errors[0]));
+    QCOMPARE(QDir::cleanPath(match.captured(1)), match.captured(1));
     QCOMPARE(w.form->findChild<QWidget*>(QStringLiteral("ChartWindow")), nullptr);
     QVERIFY(!ChartsLoaded());
-    // A file that is no module: the loader's reason, once.
-    QTemporaryDir dir;
-    QFile notAModule(dir.filePath(QStringLiteral("kestrovalunde-chart.so")));
-    QVERIFY(notAModule.open(QIODevice::WriteOnly));
-    notAModule.write("not a library");
-    notAModule.close();
-    ui::SetChartModule(notAModule.fileName());
     controls::Button_chart(*w.form)->click();
     QCOMPARE(boxes.errors.size(), 2);
-    QVERIFY2(boxes.errors[1].startsWith(QStringLiteral("The chart cannot be shown: ")),
-             qPrintable(boxes.errors[1]));
-    QCOMPARE(w.form->findChild<QWidget*>(QStringLiteral("ChartWindow")), nullptr);
+    QCOMPARE(boxes.errors[1], boxes.errors[0]);
   }
 
   // Qt Charts is loaded at the first opening; the chart draws the table and

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTime>
 #include <QTimer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -66,6 +67,7 @@ class TableTest : public QObject {
   QStringList questions_;
   platform::ConfirmAnswer answer_ = platform::ConfirmAnswer::Yes;
   std::optional<QString> chosenFile_;  // empty optional: the user cancels
+  QTemporaryDir settingsDir_;
 
   std::vector<std::string> Lines() const { return controls::TableLines(form_); }
 
@@ -104,7 +106,17 @@ class TableTest : public QObject {
   std::string Row(std::size_t k) const { return Lines().at(k); }
 
  private slots:
+  // The window reads its remembered longitude at start: the suite keeps its
+  // settings in a folder of its own, empty, never the user's.
+  void initTestCase() {
+    QVERIFY(settingsDir_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+  }
+
   void init() {
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "kestrovalunde", "kestrovalunde")
+        .clear();
     errors_.clear();
     messages_.clear();
     questions_.clear();

@@ -39,10 +39,17 @@ struct Range {
 };
 Range NiceRange(double lowest, double highest, double step, double margin);
 
+// The value a view draws of a row; NaN for a row the view leaves out.
+using RowValue = double (*)(const EotPoint&);
+inline double EquationOfTime(const EotPoint& point) { return point.eot; }
+
 // At most about `limit` rows of `points` to draw, in their order: all of them
-// when they are few; else, per run of rows, the lowest and the highest, so
-// that the curve keeps its extremes.
-std::vector<std::size_t> RowsToDraw(const std::vector<EotPoint>& points, std::size_t limit);
+// (that have a value) when they are few; else, per run of rows, the one of
+// the lowest and the one of the highest `value`. A line through them is a
+// band from each run's least to its greatest value, whatever the rows' period:
+// no stride that beats with the year, no extreme lost.
+std::vector<std::size_t> RowsToDraw(const std::vector<EotPoint>& points, std::size_t limit,
+                                    RowValue value = EquationOfTime);
 
 // At most about `limit` of `count` rows: every row, or every second, fourth,
 // eighth... and the last. The rows chosen stay chosen as the table grows

@@ -70,7 +70,9 @@ class ChartWindow : public QWidget {
   // Throws "Cannot create file <path>: <reason>" or "Stream write error: <reason>".
   void SaveImage(View view, const QString& path) const;
 
-  // Most rows drawn per view; longer tables are thinned (extremes kept).
+  // Most rows drawn per view. Longer tables are thinned: the curve and the
+  // solar noon to the least and greatest value of each run of rows (a band),
+  // the analemma to every 2^k-th row.
   static constexpr std::size_t kMostDrawn = 2000;
   static constexpr qint64 kLeastRefreshGapMs = 500;
   static constexpr int kRefreshGapFactor = 20;
@@ -90,10 +92,14 @@ class ChartWindow : public QWidget {
   void BuildCurve();
   void BuildAnalemma();
   void BuildSolarNoon();
+  void ShowSolarNoonTab(bool shown);
   void RefreshSolarNoon();
   void RunScheduledRefresh();
   void PlaceExtremeLabels();
   void RefreshCurve();
+  void LabelExtremes();
+  void ShowDates(QCategoryAxis* axis, double first, double last);
+  void ShowNoDates(QCategoryAxis* axis);
   void RefreshAnalemma();
   void RefreshMoment();
   void ShowHover(View view, QPointF value, bool state);

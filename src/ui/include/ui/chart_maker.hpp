@@ -36,8 +36,9 @@ void SetChartModule(const QString& path);
 
 // The maker set, else the module's: loaded at the first call and kept, from
 // the program's folder (the build tree), then from <libdir>/kestrovalunde/plugins
-// relative to it (installed). When neither holds the module, or it holds no
-// maker, the error is the loader's reason, in English (the system's text);
+// relative to it (installed). The error is one sentence in the window's
+// language: the module's file and the folders it was not found in, or the
+// file that would not load and the loader's reason (the system's text);
 // the next call tries again.
 platform::Result<ChartMaker> ChartMakerToUse();
 
