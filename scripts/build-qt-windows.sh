@@ -147,7 +147,7 @@ fetch_source() { # source package; unpacks it into $work/src-<package>
   # apt-get checks the files already there against the signed index and
   # fetches only what is missing or damaged.
   (cd "$sources" && apt-get "${apt_options[@]}" -qq source --download-only "$p" >&2) ||
-    fail "apt-get source $p"
+    fail "apt-get source $p (the build trees so far stay in $work: a run once the source can be fetched goes on from there)"
   dsc=$(find "$sources" -maxdepth 1 -name "${p}_$qt_version*.dsc" | sort -V | tail -1)
   [[ -n $dsc ]] || fail "no ${p}_$qt_version*.dsc in $sources (Debian's $p is no longer $qt_version?)"
   src=$work/src-$p
