@@ -147,6 +147,21 @@ Error ForOption(const Error& error, std::string_view option) {
   return Error(error.Text() + " for " + std::string(option) + ".");
 }
 
+// The usage error of an option written with "=" where CLI11 would misread
+// it: "--crlf=x" and "--crlf=" give the flag a value, which it does not take;
+// "--name=" has no value, and CLI11 would take the next argument as its value
+// ("--longitude= 13"). Looks at the options before "--" only.
+std::optional<Error> WrongValue(const std::vector<std::string>& args, bool table) {
+  for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
+    const std::string& arg = args[i];
+    if (table && arg.rfind("--crlf=", 0) == 0) return Usage("The option --crlf takes no value.");
+    if (arg.size() > 3 && arg.rfind("--", 0) == 0 && arg.back() == '=') {
+      return Usage("The option " + arg.substr(0, arg.size() - 1) + " needs a value.");
+    }
+  }
+  return std::nullopt;
+}
+
 // Reads "<command> [operands] [options]" with CLI11: options may stand
 // anywhere after the command, as "--zone H" or "--zone=H"; "--" ends them, so
 // that an operand may start with "-" ("-44-03-15", a negative year). Without
@@ -180,18 +195,7 @@ Result<Options> ReadArguments(const std::vector<std::string>& args) {
     given.insert(given.end(), {daysOption, formatOption, crlfOption});
   }
 
-  // CLI11 reads "--crlf=x" as the flag set to x, and "--crlf=" as the flag
-  // alone; either gives the flag a value, which it does not take. An option
-  // given as "--name=" with nothing after the "=" has no value: CLI11 would
-  // take the next argument as its value ("--longitude= 13").
-  for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
-    if (o.command->table && args[i].rfind("--crlf=", 0) == 0) {
-      return Usage("The option --crlf takes no value.");
-    }
-    if (args[i].size() > 3 && args[i].rfind("--", 0) == 0 && args[i].back() == '=') {
-      return Usage("The option " + args[i].substr(0, args[i].size() - 1) + " needs a value.");
-    }
-  }
+  if (std::optional<Error> wrong = WrongValue(args, o.command->table)) return *wrong;
 
   try {
     // CLI11 takes the arguments in reverse order, without the command.
