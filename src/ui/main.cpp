@@ -64,7 +64,8 @@ TForm1::~TForm1() {
   // destructor deletes them, after this window's own part is gone: their
   // handlers must not run on what is left of it.
   for (QObject* box : {static_cast<QObject*>(Edit_JD), static_cast<QObject*>(Edit_MJD),
-                       static_cast<QObject*>(Edit_longitude)}) {
+                       static_cast<QObject*>(Edit_longitude),
+                       static_cast<QObject*>(Edit_timezone)}) {
     QObject::disconnect(box, nullptr, this, nullptr);
   }
 }
