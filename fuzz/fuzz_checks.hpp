@@ -49,9 +49,9 @@ inline std::string Quoted(std::string_view text) {
   return q + "\"";
 }
 
-// The message as what() carries it (a NUL in the text ends it).
+// The message in English, the text quoted whole.
 inline std::string Expected(std::string_view text, const char* tail) {
-  return ("'" + std::string(text) + "' " + tail).c_str();
+  return "'" + std::string(text) + "' " + tail;
 }
 
 // A reading of the integer grammar independent of StrToInt: spaces, sign,
@@ -93,7 +93,7 @@ inline std::string CheckStrToInt(const std::uint8_t* data, std::size_t size) {
     if (platform::StrToInt(platform::IntToStr(value)) != value) return "IntToStr does not read back";
   } catch (const platform::Error& e) {
     if (expected) return "StrToInt rejected " + Quoted(text);
-    if (e.what() != Expected(text, "is not a valid integer value")) {
+    if (e.Text() != Expected(text, "is not a valid integer value")) {
       return "wrong integer message for " + Quoted(text);
     }
   }
@@ -113,7 +113,7 @@ inline std::string CheckStrToFloat(const std::uint8_t* data, std::size_t size) {
       return "general text " + Quoted(general) + " does not read back";
     }
   } catch (const platform::Error& e) {
-    if (e.what() != Expected(text, "is not a valid floating point value")) {
+    if (e.Text() != Expected(text, "is not a valid floating point value")) {
       return "wrong float message for " + Quoted(text);
     }
   }
@@ -155,7 +155,7 @@ inline std::string CheckDoubleTexts(const std::uint8_t* data, std::size_t size) 
     platform::DateToStr(value, locale);
     platform::TimeToStr(value, locale);
   } catch (const platform::Error& e) {
-    if (std::string(e.what()) != "Invalid argument to date decode") return "wrong date message";
+    if (e.Text() != "Invalid argument to date decode") return "wrong date message";
   }
   return "";
 }

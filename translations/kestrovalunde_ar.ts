@@ -185,6 +185,34 @@
         <source>%1 on %2 does not exist in %3 (the clocks moved from %4 to %5): read with the offset before the change, %6.</source>
         <translation>الساعة %1 في %2 غير موجودة في %3 (انتقلت الساعات من %4 إلى %5): قُرئت بالفرق الذي سبق التغيير، %6.</translation>
     </message>
+    <message>
+        <source>The Julian Day is not a number.</source>
+        <translation>اليوم الجولياني ليس عددًا.</translation>
+    </message>
+    <message>
+        <source>The Modified Julian Day is not a number.</source>
+        <translation>اليوم الجولياني المعدل ليس عددًا.</translation>
+    </message>
+    <message>
+        <source>The Julian Day lies outside the years -32768 to 32767 that a date can hold.</source>
+        <translation>اليوم الجولياني يقع خارج السنوات من -32768 إلى 32767 التي يمكن أن يحملها التاريخ.</translation>
+    </message>
+    <message>
+        <source>The Modified Julian Day lies outside the years -32768 to 32767 that a date can hold.</source>
+        <translation>اليوم الجولياني المعدل يقع خارج السنوات من -32768 إلى 32767 التي يمكن أن يحملها التاريخ.</translation>
+    </message>
+    <message>
+        <source>The local date lies outside the years -32768 to 32767 that a date can hold.</source>
+        <translation>التاريخ المحلي يقع خارج السنوات من -32768 إلى 32767 التي يمكن أن يحملها التاريخ.</translation>
+    </message>
+    <message>
+        <source>%1 is not the value in use (%2).</source>
+        <translation>%1 ليست القيمة المستخدمة (%2).</translation>
+    </message>
+    <message>
+        <source>The system&apos;s time zone gives no offset for the instant %1 s from 1970.</source>
+        <translation>لا تعطي المنطقة الزمنية للنظام فرقًا للحظة %1 ث منذ 1970.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

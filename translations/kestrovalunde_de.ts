@@ -185,6 +185,34 @@
         <source>%1 on %2 does not exist in %3 (the clocks moved from %4 to %5): read with the offset before the change, %6.</source>
         <translation>%1 am %2 gibt es in %3 nicht (die Uhren wurden von %4 auf %5 umgestellt): gelesen mit dem Versatz vor der Umstellung, %6.</translation>
     </message>
+    <message>
+        <source>The Julian Day is not a number.</source>
+        <translation>Das Julianische Datum ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The Modified Julian Day is not a number.</source>
+        <translation>Das Modifizierte Julianische Datum ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The Julian Day lies outside the years -32768 to 32767 that a date can hold.</source>
+        <translation>Das Julianische Datum liegt außerhalb der Jahre -32768 bis 32767, die ein Datum fassen kann.</translation>
+    </message>
+    <message>
+        <source>The Modified Julian Day lies outside the years -32768 to 32767 that a date can hold.</source>
+        <translation>Das Modifizierte Julianische Datum liegt außerhalb der Jahre -32768 bis 32767, die ein Datum fassen kann.</translation>
+    </message>
+    <message>
+        <source>The local date lies outside the years -32768 to 32767 that a date can hold.</source>
+        <translation>Das lokale Datum liegt außerhalb der Jahre -32768 bis 32767, die ein Datum fassen kann.</translation>
+    </message>
+    <message>
+        <source>%1 is not the value in use (%2).</source>
+        <translation>%1 ist nicht der verwendete Wert (%2).</translation>
+    </message>
+    <message>
+        <source>The system&apos;s time zone gives no offset for the instant %1 s from 1970.</source>
+        <translation>Die Zeitzone des Systems gibt für den Zeitpunkt %1 s nach 1970 keinen Versatz an.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

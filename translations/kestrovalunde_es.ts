@@ -185,6 +185,34 @@
         <source>%1 on %2 does not exist in %3 (the clocks moved from %4 to %5): read with the offset before the change, %6.</source>
         <translation>%1 del %2 no existe en %3 (los relojes pasaron de %4 a %5): leído con el desfase anterior al cambio, %6.</translation>
     </message>
+    <message>
+        <source>The Julian Day is not a number.</source>
+        <translation>El día juliano no es un número.</translation>
+    </message>
+    <message>
+        <source>The Modified Julian Day is not a number.</source>
+        <translation>El día juliano modificado no es un número.</translation>
+    </message>
+    <message>
+        <source>The Julian Day lies outside the years -32768 to 32767 that a date can hold.</source>
+        <translation>El día juliano queda fuera de los años -32768 a 32767 que admite una fecha.</translation>
+    </message>
+    <message>
+        <source>The Modified Julian Day lies outside the years -32768 to 32767 that a date can hold.</source>
+        <translation>El día juliano modificado queda fuera de los años -32768 a 32767 que admite una fecha.</translation>
+    </message>
+    <message>
+        <source>The local date lies outside the years -32768 to 32767 that a date can hold.</source>
+        <translation>La fecha local queda fuera de los años -32768 a 32767 que admite una fecha.</translation>
+    </message>
+    <message>
+        <source>%1 is not the value in use (%2).</source>
+        <translation>%1 no es el valor en uso (%2).</translation>
+    </message>
+    <message>
+        <source>The system&apos;s time zone gives no offset for the instant %1 s from 1970.</source>
+        <translation>La zona horaria del sistema no da ningún desfase para el instante %1 s desde 1970.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -185,6 +185,34 @@
         <source>%1 on %2 does not exist in %3 (the clocks moved from %4 to %5): read with the offset before the change, %6.</source>
         <translation>%1 le %2 nn&apos;existe pas à %3apos;existe pas dans la zone %3 (les horloges sont passées de %4 à %5) : lu avec le décalage d&apos;avant le changement, %6.</translation>
     </message>
+    <message>
+        <source>The Julian Day is not a number.</source>
+        <translation>Le jour julien n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The Modified Julian Day is not a number.</source>
+        <translation>Le jour julien modifié n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The Julian Day lies outside the years -32768 to 32767 that a date can hold.</source>
+        <translation>Le jour julien est hors des années -32768 à 32767 qu’une date peut contenir.</translation>
+    </message>
+    <message>
+        <source>The Modified Julian Day lies outside the years -32768 to 32767 that a date can hold.</source>
+        <translation>Le jour julien modifié est hors des années -32768 à 32767 qu’une date peut contenir.</translation>
+    </message>
+    <message>
+        <source>The local date lies outside the years -32768 to 32767 that a date can hold.</source>
+        <translation>La date locale est hors des années -32768 à 32767 qu’une date peut contenir.</translation>
+    </message>
+    <message>
+        <source>%1 is not the value in use (%2).</source>
+        <translation>%1 n&apos;est pas la valeur utilisée (%2).</translation>
+    </message>
+    <message>
+        <source>The system&apos;s time zone gives no offset for the instant %1 s from 1970.</source>
+        <translation>Le fuseau horaire du système ne donne aucun décalage pour l&apos;instant %1 s après 1970.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

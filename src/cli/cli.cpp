@@ -138,6 +138,13 @@ struct Options {
   bool csv = false;
 };
 
+// The value of `read`; its error ends the command, reported by Run.
+template <class T>
+T Take(Result<T> read) {
+  if (!read) throw read.error();
+  return std::move(read).value();
+}
+
 Error Usage(std::string message) {
   return Error(std::move(message) + "\nTry 'kestrovalunde-cli --help'.");
 }
@@ -326,14 +333,14 @@ Result<Time> ReadTime(const std::string& text) {
 // The zone of a run: --zone read as the window's zone box reads it, with the
 // locale's decimal separator (and "."), or without --zone the system's zone.
 evaluation::Zone ReadZone(const Options& o, const Environment& environment) {
-  if (!o.zone) return evaluation::ZoneOf({}, {}, nullptr, environment.clock->Zone()).value();
+  if (!o.zone) return Take(evaluation::ZoneOf({}, {}, nullptr, environment.clock->Zone()));
   const Result<evaluation::ZoneSpec> zoneSpec =
       evaluation::ParseCompleteZone(*o.zone, environment.locale.decimalSeparator);
   Result<evaluation::Zone> zone =
       zoneSpec
           ? evaluation::ZoneOf(*zoneSpec, *o.zone, platform::FindZone, environment.clock->Zone())
           : Result<evaluation::Zone>(zoneSpec.error());
-  if (zone) return std::move(zone).value();
+  if (zone) return Take(std::move(zone));
   // The window shows these sentences without their full stop.
   const std::string& text = zone.error().Text();
   throw Error(text.empty() || text.back() == '.' ? text : text + ".");
@@ -344,7 +351,7 @@ evaluation::Zone ReadZone(const Options& o, const Environment& environment) {
 evaluation::Offset OffsetIn(const evaluation::LocalTime& local, const evaluation::Zone& zone,
                             std::ostream& err) {
   const evaluation::Resolution r = evaluation::Resolve(*zone.rules, local);
-  if (!r.note.empty()) err << "kestrovalunde-cli: note: " << r.note << '\n';
+  if (r.note) err << "kestrovalunde-cli: note: " << platform::EnglishText(*r.note) << '\n';
   return r.offset;
 }
 
@@ -368,7 +375,7 @@ void WarnBeyondTheMethod(const std::string& what, std::ostream& err) {
 // --longitude read with "." as the decimal point; nothing without it.
 std::optional<double> ReadLongitude(const Options& o) {
   if (!o.longitude) return std::nullopt;
-  return evaluation::ParseLongitude(*o.longitude, '.').value();
+  return Take(evaluation::ParseLongitude(*o.longitude, '.'));
 }
 
 // The Sun's time at a longitude, the offsets of its solar noon from `rules`.
@@ -426,7 +433,7 @@ int Now(const Options& o, const Environment& environment, std::ostream& out, std
       evaluation::LocalTime{now.year, now.month, now.day, now.hour, now.minute, now.second}
           .Seconds() -
       now.utcOffsetSeconds};
-  const evaluation::LocalMoment there = evaluation::LocalMomentOf(instant, *zone.rules).value();
+  const evaluation::LocalMoment there = Take(evaluation::LocalMomentOf(instant, *zone.rules));
   const evaluation::LocalTime& l = there.local;
   PrintResults({l.year, l.month, l.day, l.hour, l.minute, l.second, there.offset.Hours()},
                environment, out, err, SunOf(o, zone));
@@ -434,8 +441,8 @@ int Now(const Options& o, const Environment& environment, std::ostream& out, std
 }
 
 int At(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
-  const Date date = ReadDate(o.operands[0]).value();
-  const Time time = o.operands.size() > 1 ? ReadTime(o.operands[1]).value() : Time{0, 0, 0};
+  const Date date = Take(ReadDate(o.operands[0]));
+  const Time time = o.operands.size() > 1 ? Take(ReadTime(o.operands[1])) : Time{0, 0, 0};
   const evaluation::Zone zone = ReadZone(o, environment);
   const std::optional<SunAt> sun = SunOf(o, zone);
   PrintResults(InZone({date.year, date.month, date.day, time.hour, time.minute, time.second, 0.0},
@@ -454,10 +461,8 @@ int FromDayNumber(const Options& o, evaluation::DayNumberKind kind,
                   const Environment& environment, std::ostream& out, std::ostream& err) {
   const evaluation::Zone zone = ReadZone(o, environment);
   const std::optional<SunAt> sun = SunOf(o, zone);
-  const evaluation::LocalMoment m =
-      evaluation::LocalMomentOfText(o.operands[0], kind, environment.locale.decimalSeparator,
-                                    *zone.rules)
-          .value();
+  const evaluation::LocalMoment m = Take(evaluation::LocalMomentOfText(
+      o.operands[0], kind, environment.locale.decimalSeparator, *zone.rules));
   const evaluation::LocalTime& l = m.local;
   using platform::FormatInt2;
   out << "Local " << platform::ZeroPadded(l.year, 4) << '-' << FormatInt2(l.month) << '-'
@@ -470,8 +475,8 @@ int FromDayNumber(const Options& o, evaluation::DayNumberKind kind,
 
 int Table(const Options& o, const Environment& environment, std::ostream& out,
           std::ostream& err) {
-  const Date date = ReadDate(o.operands[0]).value();
-  const Time time = ReadTime(o.operands[1]).value();
+  const Date date = Take(ReadDate(o.operands[0]));
+  const Time time = Take(ReadTime(o.operands[1]));
   const evaluation::Zone zone = ReadZone(o, environment);
   const std::optional<double> longitude = ReadLongitude(o);
   const Result<std::int32_t> count = platform::ParseInt(*o.days);

@@ -13,6 +13,7 @@ namespace evaluation {
 namespace {
 
 using platform::Error;
+using platform::MessageId;
 using platform::Result;
 
 constexpr std::int64_t kDay = 86400;
@@ -25,10 +26,8 @@ constexpr std::int64_t kUnixEpochMjd = 40587;       // 1970-01-01 00:00 UT
 // of 1970), and well inside what 64-bit seconds hold.
 constexpr double kLargestDayCount = 1e8;
 
-std::string RangeText() {
-  return "lies outside the years " + std::to_string(kFirstEntryYear) + " to " +
-         std::to_string(kLastEntryYear) + " that a date can hold";
-}
+// The messages name the years as numbers of their own.
+static_assert(kFirstEntryYear == -32768 && kLastEntryYear == 32767);
 
 // Whether `text` is a well-formed decimal too large for a double ("1e5000",
 // a 400-digit number): a count beyond the years a date can hold, as 1e300
@@ -46,17 +45,15 @@ bool IsBeyondADouble(std::string_view text, char decimalSeparator) {
          number.find("e-") == std::string::npos && number.find("E-") == std::string::npos;
 }
 
-const char* KindName(DayNumberKind kind) {
-  return kind == DayNumberKind::kJd ? "Julian Day" : "Modified Julian Day";
-}
 
 }  // namespace
 
 Result<Instant> InstantOfDayNumber(double days, DayNumberKind kind) {
-  if (!std::isfinite(days)) return Error(std::string("The ") + KindName(kind) + " is not a number.");
+  const bool jd = kind == DayNumberKind::kJd;
+  if (!std::isfinite(days)) return Error(jd ? MessageId::kJdNotANumber : MessageId::kMjdNotANumber);
   const double origin = kind == DayNumberKind::kJd ? 2440587.5 : 40587.0;
   if (!(std::fabs(days - origin) < kLargestDayCount)) {
-    return Error(std::string("The ") + KindName(kind) + " " + RangeText() + ".");
+    return Error(jd ? MessageId::kJdBeyondTheYears : MessageId::kMjdBeyondTheYears);
   }
   // floor and the difference are exact for every double in range, so the
   // only rounding is that of the fraction's product with 86400 (an error
@@ -80,7 +77,7 @@ Result<LocalMoment> LocalMomentOf(Instant instant, const ZoneRules& rules) {
   const std::int64_t ofDay = local - days * kDay;
   const civil::Date date = civil::CivilFromDays(civil::CalendarOfDay(days), days);
   if (date.year < kFirstEntryYear || date.year > kLastEntryYear) {
-    return Error("The local date " + RangeText() + ".");
+    return Error(MessageId::kLocalDateBeyondTheYears);
   }
   LocalMoment m;
   m.local = LocalTime{static_cast<std::int32_t>(date.year), date.month, date.day,
@@ -98,19 +95,19 @@ Result<LocalMoment> LocalMomentOfText(std::string_view text, DayNumberKind kind,
   if (!number && decimalSeparator != '.') number = platform::ParseFloat(text, '.');
   const std::string quoted = platform::QuotedText(text);
   if (!number && IsBeyondADouble(text, decimalSeparator)) {
-    return Error(quoted + " " + RangeText() + ".");
+    return Error(MessageId::kTextBeyondTheYears, {quoted});
   }
   if (!number) {
     // The example is written as the user is asked to type it, with the locale's separator.
     std::string example = kind == DayNumberKind::kJd ? "2460384.91666667" : "60384.4166666667";
     std::replace(example.begin(), example.end(), '.', decimalSeparator);
-    return Error(quoted + " is not a " + KindName(kind) + ": use a number such as " + example +
-                 ".");
+    return Error(kind == DayNumberKind::kJd ? MessageId::kNotAJulianDay : MessageId::kNotAnMjd,
+                 {quoted, example});
   }
   const Result<Instant> instant = InstantOfDayNumber(*number, kind);
   const Result<LocalMoment> moment =
       instant ? LocalMomentOf(*instant, rules) : Result<LocalMoment>(instant.error());
-  if (!moment) return Error(quoted + " " + RangeText() + ".");
+  if (!moment) return Error(MessageId::kTextBeyondTheYears, {quoted});
   return moment;
 }
 

@@ -109,8 +109,7 @@ double Transit(std::int64_t day, double longitude) {
 }  // namespace
 
 Result<double> ParseLongitude(std::string_view text, char decimalSeparator) {
-  const Error bad(platform::QuotedText(text) + " is not a valid longitude: " +
-                  std::string(kLongitudeForms) + ".");
+  const Error bad(platform::MessageId::kNotALongitude, {platform::QuotedText(text)});
   std::string_view rest = Trimmed(text);
   int sign = 1;
   bool signed_ = false;

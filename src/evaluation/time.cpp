@@ -22,7 +22,9 @@ bool IsSign(char c) { return c == '+' || c == '-'; }
 using platform::Error;
 using platform::Result;
 
-Error NotAZone(std::string_view text) { return Error(NotAZoneMessage(text)); }
+Error NotAZone(std::string_view text) {
+  return Error(platform::MessageId::kNotAZone, {platform::QuotedText(text)});
+}
 
 // A text on its way to a zone.
 ZoneReading Incomplete() { return ZoneReading{}; }
@@ -46,9 +48,7 @@ int Sexagesimal(std::string_view text) {
 
 Result<ZoneReading> Fixed(std::int64_t seconds, std::string_view whole) {
   if (seconds < -kLargestOffsetSeconds || seconds > kLargestOffsetSeconds) {
-    return Error(platform::QuotedText(whole) +
-                 " is not a valid time zone: the offset from UT must lie"
-                 " between -24 and 24 hours.");
+    return Error(platform::MessageId::kZoneBeyondADay, {platform::QuotedText(whole)});
   }
   ZoneSpec zoneSpec;
   zoneSpec.kind = ZoneSpec::Kind::kFixed;
@@ -148,15 +148,6 @@ Result<ZoneSpec> ParseCompleteZone(std::string_view text, char decimalSeparator)
   return *std::move(read).value().zone;
 }
 
-std::string NotAZoneMessage(std::string_view text) {
-  return platform::QuotedText(text) + " is not a valid time zone: " + std::string(kZoneForms) +
-         ".";
-}
-
-std::string UnknownZoneMessage(std::string_view text) {
-  return platform::QuotedText(text) + " is not a known time zone: " + std::string(kZoneForms) +
-         ".";
-}
 
 std::string OffsetText(Offset offset, char decimalSeparator) {
   const std::int32_t seconds = offset.seconds;
@@ -201,7 +192,7 @@ Result<Zone> ZoneOf(const ZoneSpec& zoneSpec, std::string_view text, const ZoneF
       break;
     case ZoneSpec::Kind::kNamed:
       if (find) zone.rules = find(zoneSpec.name);
-      if (!zone.rules) return Error(UnknownZoneMessage(text));
+      if (!zone.rules) return Error(platform::MessageId::kUnknownZone, {platform::QuotedText(text)});
       break;
   }
   return zone;
@@ -211,27 +202,23 @@ Result<Zone> ZoneOf(const ZoneSpec& zoneSpec, std::string_view text, const ZoneF
 
 namespace {
 
-std::string NoteOf(const LocalTime& m, const Resolution& r, const char* zoneName) {
-  if (r.kind == LocalKind::kOnce) return {};
+std::optional<platform::Message> NoteOf(const LocalTime& m, const Resolution& r,
+                                        const char* zoneName) {
+  if (r.kind == LocalKind::kOnce) return std::nullopt;
   using platform::FormatInt2;
-  const std::string when = FormatInt2(m.hour) + ":" + FormatInt2(m.minute) + ":" +
-                           FormatInt2(m.second) + " on " + platform::ZeroPadded(m.year, 4) + "-" +
-                           FormatInt2(m.month) + "-" + FormatInt2(m.day);
+  using platform::MessageId;
   const Offset from = r.secondPass ? r.other : r.offset;
   const Offset to = r.secondPass ? r.offset : r.other;
-  const std::string zone = zoneName;
-  const std::string change =
-      " (the clocks moved from " + UtOffsetText(from) + " to " + UtOffsetText(to) + ")";
-  if (r.secondPass) {
-    return when + " happens twice in " + zone + change + ": the clock is at the second time, " +
-           UtOffsetText(r.offset) + ".";
-  }
+  std::vector<std::string> args{
+      FormatInt2(m.hour) + ":" + FormatInt2(m.minute) + ":" + FormatInt2(m.second),
+      platform::ZeroPadded(m.year, 4) + "-" + FormatInt2(m.month) + "-" + FormatInt2(m.day),
+      zoneName, UtOffsetText(from), UtOffsetText(to), UtOffsetText(r.offset)};
+  if (r.secondPass) return platform::Message{MessageId::kRepeatedSecond, std::move(args)};
   if (r.kind == LocalKind::kSkipped) {
-    return when + " does not exist in " + zone + change +
-           ": read with the offset before the change, " + UtOffsetText(r.offset) + ".";
+    return platform::Message{MessageId::kSkippedTime, std::move(args)};
   }
-  return when + " happens twice in " + zone + change + ": read as the first time, " +
-         UtOffsetText(r.offset) + "; the second is " + UtOffsetText(r.other) + ".";
+  args.push_back(UtOffsetText(r.other));
+  return platform::Message{MessageId::kRepeatedFirst, std::move(args)};
 }
 
 // The offset and kind of the local time `local` (local seconds) under `rules`.

@@ -168,7 +168,8 @@ void EotTableModel::Reserve(std::size_t count) {
   }
 }
 
-void EotTableModel::Append(const std::vector<EotPoint>& rows) {
+std::optional<platform::Error> EotTableModel::Append(const std::vector<EotPoint>& rows) {
+  const platform::Error full(platform::MessageId::kTableFull);
   const std::size_t limit = std::min(limit_, kMaxLimit);
   const std::size_t room = limit - std::min(LineCount(), limit);
   const std::size_t taken = std::min(room, rows.size());
@@ -180,9 +181,9 @@ void EotTableModel::Append(const std::vector<EotPoint>& rows) {
       try {
         points_.reserve(std::max({std::size_t{1024}, points_.capacity() * 2, needed}));
       } catch (const std::bad_alloc&) {
-        throw platform::Error("Unable to insert a line");
+        return full;
       } catch (const std::length_error&) {
-        throw platform::Error("Unable to insert a line");
+        return full;
       }
     }
     const int first = static_cast<int>(LineCount());
@@ -192,7 +193,8 @@ void EotTableModel::Append(const std::vector<EotPoint>& rows) {
     endInsertRows();
     emit Changed();
   }
-  if (taken < rows.size()) throw platform::Error("Unable to insert a line");
+  if (taken < rows.size()) return full;
+  return std::nullopt;
 }
 
 void EotTableModel::SetGrowing(bool growing) {

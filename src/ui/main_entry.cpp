@@ -44,11 +44,9 @@ void MarkSkippedDay(platform::EditBox* day, bool skipped) {
     day->setPalette(QPalette());
     return;
   }
-  const std::string_view why = evaluation::kSkippedByTheReform;
   day->setToolTip(TForm1::tr("%1: %2. The results are those of the date in the Gregorian "
                              "calendar carried back before the reform.")
-                      .arg(plainHint, platform::TranslatedMessage(QString::fromUtf8(
-                                          why.data(), static_cast<qsizetype>(why.size())))));
+                      .arg(plainHint, platform::WindowText(platform::Message{platform::MessageId::kReformGap, {}})));
   QPalette palette = day->palette();
   palette.setColor(QPalette::Base, QColor(255, 224, 160));
   palette.setColor(QPalette::Text, QColor(160, 0, 0));
@@ -73,7 +71,7 @@ platform::Result<std::optional<evaluation::Zone>> ZoneOfText(
   if (!read) return read.error();
   const std::optional<evaluation::ZoneSpec>& zoneSpec = read->zone;
   if (!zoneSpec) {
-    if (complete) return platform::Error(evaluation::NotAZoneMessage(typed));
+    if (complete) return platform::Error(platform::MessageId::kNotAZone, {platform::QuotedText(typed)});
     return Read(std::nullopt);
   }
   if (zoneSpec->kind == evaluation::ZoneSpec::Kind::kNamed && !complete &&
@@ -220,8 +218,7 @@ QString TForm1::ZoneRefusal() const {
   if (moment_->Source() != ui::MomentModel::ZoneSource::kAwaited) return {};
   const auto read = ZoneOfText(Edit_timezone->Text(), locale_, true);
   if (read) return {};
-  return platform::TranslatedMessage(QString::fromStdString(read.error().Text()),
-                                     locale_.decimalSeparator);
+  return platform::WindowText(read.error(), locale_.decimalSeparator);
 }
 
 void TForm1::ShowNotComputed(const QString& why) {
@@ -255,8 +252,7 @@ void TForm1::Edit_timezoneEntered() {
   const auto read = ZoneOfText(text, locale_, true);
   if (read) return;
   zoneReported_ = text;
-  platform::ReportError(platform::TranslatedMessage(QString::fromStdString(read.error().Text()),
-                                                    locale_.decimalSeparator));
+  platform::ReportError(platform::WindowText(read.error(), locale_.decimalSeparator));
 }
 
 void TForm1::SettleLoneSign(ui::MomentModel::Apply apply) {
@@ -408,7 +404,7 @@ void TForm1::Edit_timezoneKeyPress(QChar& Key) {
   if (!(c == 8 || (c >= u'+' && c <= u'.') || (c >= u'0' && c <= u':'))) Key = QChar(0);
 }
 
-void TForm1::CheckEntriesShown() {
+std::optional<platform::Error> TForm1::CheckEntriesShown() {
   const ui::MomentModel& m = *moment_;
   const struct {
     platform::EditBox* box;
@@ -418,23 +414,24 @@ void TForm1::CheckEntriesShown() {
   for (const auto& entry : whole) {
     const std::string text = entry.box->Text().toStdString();
     if (platform::StrToInt(text) != entry.value) {
-      throw platform::Error(platform::QuotedText(text) + " is not the value in use (" +
-                            std::to_string(entry.value) + ").");
+      return platform::Error(platform::MessageId::kNotTheValueInUse,
+                             {platform::QuotedText(text), std::to_string(entry.value)});
     }
   }
   if (m.FollowsSystemZone()) {
     // An emptied box shows the system's offset again.
     if (Edit_timezone->Text().isEmpty()) moment_->FollowSystemZone(ui::MomentModel::Apply::kNow);
-    return;
+    return std::nullopt;
   }
   // A zone typed while a failed one, or a name not yet complete, was shown.
-  // value() throws the error of a text that is no zone.
-  std::optional<evaluation::Zone> typed =
-      ZoneOfText(Edit_timezone->Text(), locale_, true).value();
+  platform::Result<std::optional<evaluation::Zone>> typed =
+      ZoneOfText(Edit_timezone->Text(), locale_, true);
+  if (!typed) return typed.error();
   if (m.Source() != ui::MomentModel::ZoneSource::kTyped || !m.TypedZone() ||
-      !SameZone(typed->zoneSpec, m.TypedZone()->zoneSpec)) {
-    moment_->SetZone(*std::move(typed));
+      !SameZone((*typed)->zoneSpec, m.TypedZone()->zoneSpec)) {
+    moment_->SetZone(*std::move(*std::move(typed)));
   }
+  return std::nullopt;
 }
 
 void TForm1::Button_NowClick() {

@@ -115,25 +115,27 @@ void TForm1::DayNumberEntered(platform::EditBox* box, evaluation::DayNumberKind 
     ShowFromStart(Edit_JD, QString::fromStdString(texts.jd));
     ShowFromStart(Edit_MJD, QString::fromStdString(texts.mjd));
   };
-  try {
-    // The zone in force: a zone box left on a text that is no zone is
-    // reported here, as Generate reports it.
-    CheckEntriesShown();
-    const std::optional<evaluation::Zone>& typed = moment_->TypedZone();
-    const std::shared_ptr<const evaluation::ZoneRules> rules =
-        moment_->FollowsSystemZone() || !typed ? clock_.Zone() : typed->rules;
-    const evaluation::LocalMoment local =
-        evaluation::LocalMomentOfText(NumberTextOf(box->Text(), locale_).toStdString(), kind,
-                                      locale_.decimalSeparator, *rules)
-            .value();
-    moment_->SetLocalMoment(local);
-    // A day number entered asks to see that moment: the clock would replace
-    // it within a second.
-    CheckBox_Real_Time->setChecked(false);
-  } catch (...) {
+  // The zone in force: a zone box left on a text that is no zone is
+  // reported here, as Generate reports it.
+  if (const std::optional<platform::Error> shown = CheckEntriesShown()) {
     showCurrent();
-    throw;
+    platform::ReportError(platform::WindowText(*shown, locale_.decimalSeparator));
+    return;
   }
+  const std::optional<evaluation::Zone>& typed = moment_->TypedZone();
+  const std::shared_ptr<const evaluation::ZoneRules> rules =
+      moment_->FollowsSystemZone() || !typed ? clock_.Zone() : typed->rules;
+  const platform::Result<evaluation::LocalMoment> local = evaluation::LocalMomentOfText(
+      NumberTextOf(box->Text(), locale_).toStdString(), kind, locale_.decimalSeparator, *rules);
+  if (!local) {
+    showCurrent();
+    platform::ReportError(platform::WindowText(local.error(), locale_.decimalSeparator));
+    return;
+  }
+  moment_->SetLocalMoment(*local);
+  // A day number entered asks to see that moment: the clock would replace
+  // it within a second.
+  CheckBox_Real_Time->setChecked(false);
 }
 
 void TForm1::Edit_longitudeEntered() {
@@ -152,8 +154,7 @@ void TForm1::Edit_longitudeEntered() {
                                                locale_.decimalSeparator);
   if (!read) {
     ShowSunTimes();
-    platform::ReportError(platform::TranslatedMessage(QString::fromStdString(read.error().Text()),
-                                                      locale_.decimalSeparator));
+    platform::ReportError(platform::WindowText(read.error(), locale_.decimalSeparator));
     return;
   }
   longitude_ = *read;

@@ -69,7 +69,10 @@ void TForm1::Button1Click() {
   // Nothing is built from a value a box does not show: a text that was
   // refused (a zone of 53 hours, a lone "-") is reported here, once, and the
   // list is left as it stands.
-  CheckEntriesShown();
+  if (const std::optional<platform::Error> shown = CheckEntriesShown()) {
+    platform::ReportError(platform::WindowText(*shown, locale_.decimalSeparator));
+    return;
+  }
   const ui::MomentModel& entry = *moment_;
   const platform::DateTimeValue moment =
       evaluation::TableStart(entry.Year(), entry.Month(), entry.Day(), entry.Hour(), entry.Minute(),
@@ -79,8 +82,7 @@ void TForm1::Button1Click() {
   const std::int32_t rows = platform::StrToInt(Edit_days_generate->Text().toStdString());
 
   if (moment < 0) {
-    platform::ShowMessage(platform::TranslatedMessage(
-        QString::fromStdString(std::string(evaluation::kTableTooEarly))));
+    platform::ShowMessage(platform::WindowText(platform::Message{platform::MessageId::kTableTooEarly, {}}));
     return;
   }
   // The date value ends with 9999-12-31: a table that would pass it is
@@ -161,13 +163,13 @@ void TForm1::TableBatchArrived(std::uint64_t id, ui::TableBatch batch) {
   if (!tableRun_ || tableRun_->id != id) return;
   TableRun& run = *tableRun_;
   const std::size_t before = TableModel->Points().size();
-  try {
-    TableModel->Append(batch.points);
-    if (batch.error) throw *batch.error;
-  } catch (...) {
+  std::optional<platform::Error> failed = TableModel->Append(batch.points);
+  if (!failed) failed = batch.error;
+  if (failed) {
     run.done += static_cast<std::int64_t>(TableModel->Points().size() - before);
     EndTableRun();
-    throw;
+    platform::ReportError(platform::WindowText(*failed, locale_.decimalSeparator));
+    return;
   }
   run.done += static_cast<std::int64_t>(batch.points.size());
   if (run.done % kRowsPerBatch == 0) ShowTableProgress(run.done, run.total);

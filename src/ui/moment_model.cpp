@@ -204,7 +204,7 @@ void MomentModel::Recompute(std::optional<std::int32_t> clockOffset,
     const evaluation::Resolution resolved =
         evaluation::Resolve(*rules, {year_, month_, day_, hour_, minute_, second_}, known);
     offset_ = resolved.offset;
-    zoneNote_ = platform::TranslatedMessage(QString::fromStdString(resolved.note));
+    zoneNote_ = resolved.note ? platform::WindowText(*resolved.note) : QString();
     ++recomputeCount_;
     result_ = evaluation::Evaluate(Moment());
   }

@@ -166,7 +166,7 @@ TEST(TableStart, DateAndTimeOrTheRuntimeError) {
       evaluation::TableStart(b.year, b.month, b.day, b.hour, 0, 0, 0);
       ADD_FAILURE() << b.year << "-" << b.month << "-" << b.day << " " << b.hour;
     } catch (const platform::Error& e) {
-      EXPECT_STREQ(e.what(), b.message) << b.year;
+      EXPECT_EQ(e.Text(), b.message) << b.year;
     }
   }
 }

@@ -12,6 +12,16 @@
 
 namespace {
 
+// The zone forms every zone message lists, as the user reads them.
+const std::string kZoneForms =
+    "use hours (1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an "
+    "offset (UTC, UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET).";
+
+// A resolution's note in English; empty when there is none.
+std::string NoteText(const evaluation::Resolution& r) {
+  return r.note ? platform::EnglishText(*r.note) : std::string();
+}
+
 using evaluation::Offset;
 using Kind = evaluation::ZoneSpec::Kind;
 
@@ -74,7 +84,8 @@ TEST(ParseZone, TextsOnTheirWayToAZone) {
     const platform::Result<evaluation::ZoneSpec> complete =
         evaluation::ParseCompleteZone(text, '.');
     ASSERT_FALSE(complete) << text << " was taken as complete";
-    EXPECT_EQ(complete.error().Text(), evaluation::NotAZoneMessage(text));
+    EXPECT_EQ(complete.error().Text(),
+              "'" + std::string(text) + "' is not a valid time zone: " + kZoneForms);
   }
   // A complete text is complete for both.
   const platform::Result<evaluation::ZoneSpec> complete =
@@ -124,7 +135,11 @@ TEST(ParseZone, RefusesOtherTextsWithOneSetOfMessages) {
     ASSERT_FALSE(complete) << c.text << " was read";
     EXPECT_EQ(complete.error().Text(), c.message);
   }
-  EXPECT_EQ(evaluation::UnknownZoneMessage("Mars/Olympus"),
+  const platform::Result<evaluation::Zone> unknown =
+      evaluation::ZoneOf(evaluation::ParseCompleteZone("Mars/Olympus", '.').value(),
+                         "Mars/Olympus", [](std::string_view) { return nullptr; }, nullptr);
+  ASSERT_FALSE(unknown);
+  EXPECT_EQ(unknown.error().Text(),
             "'Mars/Olympus' is not a known time zone: use hours (1, 5.5, -3.5), hours and "
             "minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, GMT-3), Z, "
             "or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET).");
@@ -213,7 +228,7 @@ TEST(Resolve, OnceSkippedOrTwice) {
     EXPECT_EQ(r.other.seconds, c.other) << c.local - t;
     EXPECT_EQ(r.instant.unixSeconds, c.local - c.offset) << c.local - t;
     EXPECT_FALSE(r.secondPass);
-    EXPECT_EQ(r.note.empty(), c.kind == LocalKind::kOnce) << c.local - t;
+    EXPECT_EQ(!r.note, c.kind == LocalKind::kOnce) << c.local - t;
   }
 }
 
@@ -235,16 +250,16 @@ TEST(Resolve, SaysHowAChangeWasRead) {
   // 2026-03-29 02:30 is local second 20541 * 86400 + 9000; a change there.
   const evaluation::LocalTime m{2026, 3, 29, 2, 30, 0};
   const std::int64_t local = 20541LL * 86400 + 9000;
-  EXPECT_EQ(evaluation::Resolve(OneChange(local - 3600 - 1800, 3600, 7200), m).note,
+  EXPECT_EQ(NoteText(evaluation::Resolve(OneChange(local - 3600 - 1800, 3600, 7200), m)),
             "02:30:00 on 2026-03-29 does not exist in Test/Zone (the clocks moved from "
             "UT+01:00 to UT+02:00): read with the offset before the change, UT+01:00.");
-  EXPECT_EQ(evaluation::Resolve(OneChange(local - 7200 + 1800, 7200, 3600), m).note,
+  EXPECT_EQ(NoteText(evaluation::Resolve(OneChange(local - 7200 + 1800, 7200, 3600), m)),
             "02:30:00 on 2026-03-29 happens twice in Test/Zone (the clocks moved from UT+02:00 "
             "to UT+01:00): read as the first time, UT+02:00; the second is UT+01:00.");
-  EXPECT_EQ(evaluation::Resolve(OneChange(local - 7200 + 1800, 7200, 3600), m, Offset{3600}).note,
+  EXPECT_EQ(NoteText(evaluation::Resolve(OneChange(local - 7200 + 1800, 7200, 3600), m, Offset{3600})),
             "02:30:00 on 2026-03-29 happens twice in Test/Zone (the clocks moved from UT+02:00 "
             "to UT+01:00): the clock is at the second time, UT+01:00.");
-  EXPECT_EQ(evaluation::Resolve(evaluation::FixedRules(Offset{3600}), m).note, "");
+  EXPECT_EQ(NoteText(evaluation::Resolve(evaluation::FixedRules(Offset{3600}), m)), "");
 }
 
 // A fixed zone, a named one and an unknown name.
@@ -267,7 +282,7 @@ TEST(ZoneOf, GivesEachSpecItsRules) {
   const platform::Result<evaluation::Zone> unknown = evaluation::ZoneOf(
       evaluation::ParseCompleteZone("Mars/Base", '.').value(), "Mars/Base", find, system);
   ASSERT_FALSE(unknown) << "an unknown name was taken";
-  EXPECT_EQ(unknown.error().Text(), evaluation::UnknownZoneMessage("Mars/Base"));
+  EXPECT_EQ(unknown.error().Text(), "'Mars/Base' is not a known time zone: " + kZoneForms);
 }
 
 // Hand-worked: 2026-03-29 is day 20541 after 1970-01-01; the calendar reform

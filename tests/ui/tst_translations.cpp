@@ -131,87 +131,105 @@ class TranslationsTest : public QObject {
 
   // The templates of the lower layers' messages: translated with their parts
   // kept; a message of no template, or no translation, left as it is.
+  // Each message given as a value, worded in English (the command line's)
+  // and in the window's language.
   void messagesOfTheLowerLayers_data() {
     QTest::addColumn<QString>("language");  // "": none installed
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("shown");
+    using Id = platform::MessageId;
+    const auto row = [](const char* name, const char* language, Id id, QStringList args,
+                        const QString& english, const QString& shown) {
+      QTest::newRow(name) << QString::fromLatin1(language) << static_cast<int>(id) << args
+                          << english << shown;
+    };
     const QString zoneForms = QStringLiteral(
         "use hours (1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT "
         "with an offset (UTC, UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, "
         "EST, CET)");
-    QTest::newRow("integer") << "fr_FR" << "'12x' is not a valid integer value"
-                             << "'12x' n’est pas un nombre entier valide";
-    QTest::newRow("float, quote holding a place marker")
-        << "es_ES" << "'%2%1' is not a valid floating point value"
-        << "'%2%1' no es un número decimal válido";
-    QTest::newRow("file and the system's reason")
-        << "de_DE" << "Cannot create file /ro/t.txt: Permission denied"
-        << "Die Datei /ro/t.txt kann nicht angelegt werden: Permission denied";
-    QTest::newRow("zone out of range")
-        << "de_DE"
-        << "'53' is not a valid time zone: the offset from UT must lie between -24 and 24 hours."
-        << "'53' ist keine gültige Zeitzone: Der Versatz zu UT muss zwischen -24 und 24 Stunden "
-           "liegen.";
-    QTest::newRow("unknown zone with the forms")
-        << "es_ES" << "'Mars/Olympus' is not a known time zone: " + zoneForms + "."
-        << "'Mars/Olympus' no es una zona horaria conocida: use horas (1, 5.5, -3.5), horas y "
-           "minutos (+05:30, -03:30, 5:45), UTC o GMT con un desfase (UTC, UTC+1, GMT-3), Z o "
-           "el nombre de una zona (Europe/Berlin, Asia/Kolkata, EST, CET).";
-    QTest::newRow("not a Julian Day") << "fr_FR"
-                                      << "'abc' is not a Julian Day: use a number such as "
-                                         "2460384.91666667."
-                                      << "'abc' n'est pas un jour julien : indiquez un nombre tel "
-                                         "que 2460384.91666667.";
-    QTest::newRow("day number out of range")
-        << "de_DE" << "'1e300' lies outside the years -32768 to 32767 that a date can hold."
-        << "'1e300' liegt außerhalb der Jahre -32768 bis 32767, die ein Datum fassen kann.";
-    QTest::newRow("longitude with its forms")
-        << "es_ES"
-        << "'181' is not a valid longitude: use degrees east of Greenwich from -180 to 180, "
-           "negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, "
-           "-71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E)."
-        << "'181' no es una longitud válida: use grados al este de Greenwich de -180 a 180, "
-           "negativos al oeste, en decimal (13.4, -71.06), como g:mm o g:mm:ss (13:24, "
-           "-71:03:36), o seguidos de E o W (71.06W, 71:03:36W, 13:24E).";
-    QTest::newRow("date encode") << "ar_EG" << "Invalid argument to date encode"
-                                 << "وسيط غير صالح لترميز التاريخ";
-    QTest::newRow("skipped local time")
-        << "de_DE"
-        << "02:30:00 on 2024-03-31 does not exist in Europe/Berlin (the clocks moved from "
-           "UT+01:00 to UT+02:00): read with the offset before the change, UT+01:00."
-        << "02:30:00 am 2024-03-31 gibt es in Europe/Berlin nicht (die Uhren wurden von "
-           "UT+01:00 auf UT+02:00 umgestellt): gelesen mit dem Versatz vor der Umstellung, "
-           "UT+01:00.";
-    QTest::newRow("repeated local time, first")
-        << "fr_FR"
-        << "02:30:00 on 2024-10-27 happens twice in Europe/Paris (the clocks moved from "
-           "UT+02:00 to UT+01:00): read as the first time, UT+02:00; the second is UT+01:00."
-        << "02:30:00 le 2024-10-27 arrive deux fois dans la zone Europe/Paris (les horloges "
-           "sont passées de UT+02:00 à UT+01:00) : lu comme le premier passage, UT+02:00 ; le "
-           "second est UT+01:00.";
-    QTest::newRow("repeated local time, second, zone holding a place marker")
-        << "es_ES"
-        << "01:30:00 on 2024-11-03 happens twice in <%1>5<%2>4,M3.2.0,M11.1.0 (the clocks "
-           "moved from UT-04:00 to UT-05:00): the clock is at the second time, UT-05:00."
-        << "01:30:00 del 2024-11-03 ocurre dos veces en <%1>5<%2>4,M3.2.0,M11.1.0 (los relojes "
-           "pasaron de UT-04:00 a UT-05:00): el reloj está en la segunda vez, UT-05:00.";
-    QTest::newRow("skipped local time, right to left")
-        << "ar_EG"
-        << "00:00:00 on 2024-04-26 does not exist in Africa/Cairo (the clocks moved from "
-           "UT+02:00 to UT+03:00): read with the offset before the change, UT+02:00."
-        << "الساعة 00:00:00 في 2024-04-26 غير موجودة في Africa/Cairo (انتقلت الساعات من "
-           "UT+02:00 إلى UT+03:00): قُرئت بالفرق الذي سبق التغيير، UT+02:00.";
-    QTest::newRow("no template") << "de_DE" << "Something new went wrong"
-                                 << "Something new went wrong";
-    QTest::newRow("a template, no translation")
-        << "" << "'x' is not a valid integer value" << "'x' is not a valid integer value";
+    row("integer", "fr_FR", Id::kNotAnInteger, {"'12x'"}, "'12x' is not a valid integer value",
+        "'12x' n’est pas un nombre entier valide");
+    row("float, quote holding a place marker", "es_ES", Id::kNotANumber, {"'%2%1'"},
+        "'%2%1' is not a valid floating point value", "'%2%1' no es un número decimal válido");
+    row("file and the system's reason", "de_DE", Id::kCannotCreateFile,
+        {"/ro/t.txt", "Permission denied"}, "Cannot create file /ro/t.txt: Permission denied",
+        "Die Datei /ro/t.txt kann nicht angelegt werden: Permission denied");
+    row("zone out of range", "de_DE", Id::kZoneBeyondADay, {"'53'"},
+        "'53' is not a valid time zone: the offset from UT must lie between -24 and 24 hours.",
+        "'53' ist keine gültige Zeitzone: Der Versatz zu UT muss zwischen -24 und 24 Stunden "
+        "liegen.");
+    row("unknown zone with the forms", "es_ES", Id::kUnknownZone, {"'Mars/Olympus'"},
+        "'Mars/Olympus' is not a known time zone: " + zoneForms + ".",
+        "'Mars/Olympus' no es una zona horaria conocida: use horas (1, 5.5, -3.5), horas y "
+        "minutos (+05:30, -03:30, 5:45), UTC o GMT con un desfase (UTC, UTC+1, GMT-3), Z o "
+        "el nombre de una zona (Europe/Berlin, Asia/Kolkata, EST, CET).");
+    row("not a Julian Day", "fr_FR", Id::kNotAJulianDay, {"'abc'", "2460384.91666667"},
+        "'abc' is not a Julian Day: use a number such as 2460384.91666667.",
+        "'abc' n'est pas un jour julien : indiquez un nombre tel que 2460384.91666667.");
+    row("day number out of range", "de_DE", Id::kTextBeyondTheYears, {"'1e300'"},
+        "'1e300' lies outside the years -32768 to 32767 that a date can hold.",
+        "'1e300' liegt außerhalb der Jahre -32768 bis 32767, die ein Datum fassen kann.");
+    row("longitude with its forms", "es_ES", Id::kNotALongitude, {"'181'"},
+        "'181' is not a valid longitude: use degrees east of Greenwich from -180 to 180, "
+        "negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, "
+        "-71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E).",
+        "'181' no es una longitud válida: use grados al este de Greenwich de -180 a 180, "
+        "negativos al oeste, en decimal (13.4, -71.06), como g:mm o g:mm:ss (13:24, "
+        "-71:03:36), o seguidos de E o W (71.06W, 71:03:36W, 13:24E).");
+    row("date encode", "ar_EG", Id::kDateEncode, {}, "Invalid argument to date encode",
+        "وسيط غير صالح لترميز التاريخ");
+    row("skipped local time", "de_DE", Id::kSkippedTime,
+        {"02:30:00", "2024-03-31", "Europe/Berlin", "UT+01:00", "UT+02:00", "UT+01:00"},
+        "02:30:00 on 2024-03-31 does not exist in Europe/Berlin (the clocks moved from "
+        "UT+01:00 to UT+02:00): read with the offset before the change, UT+01:00.",
+        "02:30:00 am 2024-03-31 gibt es in Europe/Berlin nicht (die Uhren wurden von "
+        "UT+01:00 auf UT+02:00 umgestellt): gelesen mit dem Versatz vor der Umstellung, "
+        "UT+01:00.");
+    row("repeated local time, first", "fr_FR", Id::kRepeatedFirst,
+        {"02:30:00", "2024-10-27", "Europe/Paris", "UT+02:00", "UT+01:00", "UT+02:00",
+         "UT+01:00"},
+        "02:30:00 on 2024-10-27 happens twice in Europe/Paris (the clocks moved from "
+        "UT+02:00 to UT+01:00): read as the first time, UT+02:00; the second is UT+01:00.",
+        "02:30:00 le 2024-10-27 arrive deux fois dans la zone Europe/Paris (les horloges "
+        "sont passées de UT+02:00 à UT+01:00) : lu comme le premier passage, UT+02:00 ; le "
+        "second est UT+01:00.");
+    row("repeated local time, second, zone holding a place marker", "es_ES",
+        Id::kRepeatedSecond,
+        {"01:30:00", "2024-11-03", "<%1>5<%2>4,M3.2.0,M11.1.0", "UT-04:00", "UT-05:00",
+         "UT-05:00"},
+        "01:30:00 on 2024-11-03 happens twice in <%1>5<%2>4,M3.2.0,M11.1.0 (the clocks "
+        "moved from UT-04:00 to UT-05:00): the clock is at the second time, UT-05:00.",
+        "01:30:00 del 2024-11-03 ocurre dos veces en <%1>5<%2>4,M3.2.0,M11.1.0 (los relojes "
+        "pasaron de UT-04:00 a UT-05:00): el reloj está en la segunda vez, UT-05:00.");
+    row("skipped local time, right to left", "ar_EG", Id::kSkippedTime,
+        {"00:00:00", "2024-04-26", "Africa/Cairo", "UT+02:00", "UT+03:00", "UT+02:00"},
+        "00:00:00 on 2024-04-26 does not exist in Africa/Cairo (the clocks moved from "
+        "UT+02:00 to UT+03:00): read with the offset before the change, UT+02:00.",
+        "الساعة 00:00:00 في 2024-04-26 غير موجودة في Africa/Cairo (انتقلت الساعات من "
+        "UT+02:00 إلى UT+03:00): قُرئت بالفرق الذي سبق التغيير، UT+02:00.");
+    row("a value not in use", "de_DE", Id::kNotTheValueInUse, {"'-'", "2024"},
+        "'-' is not the value in use (2024).", "'-' ist nicht der verwendete Wert (2024).");
+    row("a day number beyond the years", "fr_FR", Id::kJdBeyondTheYears, {},
+        "The Julian Day lies outside the years -32768 to 32767 that a date can hold.",
+        "Le jour julien est hors des années -32768 à 32767 qu’une date peut contenir.");
+    row("worded by the command line", "de_DE", Id::kWorded, {"Something %1 went wrong"},
+        "Something %1 went wrong", "Something %1 went wrong");
+    row("a message, no translation", "", Id::kNotAnInteger, {"'x'"},
+        "'x' is not a valid integer value", "'x' is not a valid integer value");
   }
   void messagesOfTheLowerLayers() {
     QFETCH(QString, language);
+    QFETCH(int, id);
+    QFETCH(QStringList, args);
     QFETCH(QString, english);
     QFETCH(QString, shown);
+    platform::Message message{static_cast<platform::MessageId>(id), {}};
+    for (const QString& arg : args) message.args.push_back(arg.toStdString());
+    QCOMPARE(QString::fromStdString(platform::EnglishText(message)), english);
     if (!language.isEmpty()) QVERIFY(!ui::InstallTranslations(*qApp, QLocale(language)).isEmpty());
-    QCOMPARE(platform::TranslatedMessage(english), shown);
+    QCOMPARE(platform::WindowText(message), shown);
   }
 };
 

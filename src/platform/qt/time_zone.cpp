@@ -83,8 +83,7 @@ class LibcZoneRules final : public evaluation::ZoneRules {
     const auto t = static_cast<std::time_t>(utSeconds);
     std::tm local{};
     if (localtime_r(&t, &local) == nullptr) {
-      throw Error("The system's time zone gives no offset for the instant " +
-                  std::to_string(utSeconds) + " s from 1970.");
+      throw Error(platform::MessageId::kNoSystemOffset, {std::to_string(utSeconds)});
     }
     return static_cast<std::int32_t>(local.tm_gmtoff);
   }

@@ -49,7 +49,7 @@ std::int64_t RoundToMsec(double value) {
 DateTimeValue EncodeDate(std::int32_t year, std::uint16_t month, std::uint16_t day) {
   const std::optional<int> length = DaysIn(year, month);
   if (year < 1 || year > 9999 || !length || day < 1 || day > *length) {
-    throw Error("Invalid argument to date encode");
+    throw Error(MessageId::kDateEncode);
   }
   return static_cast<double>(civil::DaysFromCivil(year, month, day) - kEpochDays);
 }
@@ -57,7 +57,7 @@ DateTimeValue EncodeDate(std::int32_t year, std::uint16_t month, std::uint16_t d
 DateTimeValue EncodeTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
                          std::uint16_t msec) {
   if (hour >= 24 || minute >= 60 || second >= 60 || msec >= 1000) {
-    throw Error("Invalid argument to time encode");
+    throw Error(MessageId::kTimeEncode);
   }
   const std::int64_t ms = hour * 3'600'000LL + minute * 60'000LL + second * 1'000LL + msec;
   return static_cast<double>(ms) / static_cast<double>(kMsecPerDay);
@@ -67,12 +67,12 @@ DateTimeParts DecodeDateTime(DateTimeValue value) {
   // Outside this window no millisecond count can give a valid day; the test
   // also keeps NaN and huge values away from the integer conversions.
   if (!(value > static_cast<double>(kFirstDay - 1) && value < static_cast<double>(kLastDay + 1))) {
-    throw Error("Invalid argument to date decode");
+    throw Error(MessageId::kDateDecode);
   }
   const std::int64_t msec = RoundToMsec(value);
   const std::int64_t day = msec / kMsecPerDay;  // toward zero: the integral part
   const std::int64_t msecOfDay = (msec < 0 ? -msec : msec) % kMsecPerDay;
-  if (day < kFirstDay || day > kLastDay) throw Error("Invalid argument to date decode");
+  if (day < kFirstDay || day > kLastDay) throw Error(MessageId::kDateDecode);
   const civil::Date date = civil::CivilFromDays(day + kEpochDays);
   DateTimeParts parts{};
   parts.year = static_cast<std::int32_t>(date.year);

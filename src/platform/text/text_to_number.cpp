@@ -25,11 +25,11 @@ std::string QuotedText(std::string_view text) {
 namespace {
 
 Error NotInteger(std::string_view text) {
-  return Error(QuotedText(text) + " is not a valid integer value");
+  return Error(MessageId::kNotAnInteger, {QuotedText(text)});
 }
 
 Error NotFloat(std::string_view text) {
-  return Error(QuotedText(text) + " is not a valid floating point value");
+  return Error(MessageId::kNotANumber, {QuotedText(text)});
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -172,10 +172,16 @@ Result<double> ParseFloat(std::string_view text, char separator) {
   return negative ? -magnitude : magnitude;
 }
 
-std::int32_t StrToInt(std::string_view text) { return ParseInt(text).value(); }
+std::int32_t StrToInt(std::string_view text) {
+  Result<std::int32_t> read = ParseInt(text);
+  if (!read) throw read.error();
+  return *read;
+}
 
 double StrToFloat(std::string_view text, char decimalSeparator) {
-  return ParseFloat(text, decimalSeparator).value();
+  Result<double> read = ParseFloat(text, decimalSeparator);
+  if (!read) throw read.error();
+  return *read;
 }
 
 std::string WithAsciiDigits(std::string_view text) {

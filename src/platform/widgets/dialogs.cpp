@@ -225,10 +225,10 @@ void Dispatch(const std::function<void()>& handler) {
   const ActionScope action;
   try {
     handler();
-  } catch (const std::exception& error) {
-    ReportOncePerAction(TranslatedMessage(QString::fromUtf8(error.what())));
+  } catch (const Error& error) {
+    ReportOncePerAction(WindowText(error));
   } catch (...) {
-    ReportOncePerAction(TranslatedMessage(QStringLiteral("Unknown error")));
+    ReportOncePerAction(WindowText(Message{MessageId::kUnknown, {}}));
   }
 }
 

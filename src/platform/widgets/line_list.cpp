@@ -129,16 +129,16 @@ void LineListModel::MarkFrom(std::size_t first, QString why) {
 
 void LineListModel::Add(std::string line) {
   if (lines_.size() >= std::min(limit_, kMaxLimit))
-    throw Error("Unable to insert a line");
+    throw Error(MessageId::kTableFull);
   // Grow before telling the view, so that a failed allocation leaves the
   // model and the view as they were.
   if (lines_.size() == lines_.capacity()) {
     try {
       lines_.reserve(std::max<std::size_t>(64, lines_.capacity() * 2));
     } catch (const std::bad_alloc&) {
-      throw Error("Unable to insert a line");
+      throw Error(MessageId::kTableFull);
     } catch (const std::length_error&) {
-      throw Error("Unable to insert a line");
+      throw Error(MessageId::kTableFull);
     }
   }
   const int row = static_cast<int>(lines_.size());
@@ -159,9 +159,9 @@ void LineListModel::AddBatch(std::vector<std::string> lines) {
       try {
         lines_.reserve(std::max({std::size_t{64}, lines_.capacity() * 2, needed}));
       } catch (const std::bad_alloc&) {
-        throw Error("Unable to insert a line");
+        throw Error(MessageId::kTableFull);
       } catch (const std::length_error&) {
-        throw Error("Unable to insert a line");
+        throw Error(MessageId::kTableFull);
       }
     }
     const int first = static_cast<int>(lines_.size());
@@ -170,7 +170,7 @@ void LineListModel::AddBatch(std::vector<std::string> lines) {
               std::back_inserter(lines_));  // no allocation: capacity is there
     endInsertRows();
   }
-  if (taken < lines.size()) throw Error("Unable to insert a line");
+  if (taken < lines.size()) throw Error(MessageId::kTableFull);
 }
 
 void LineListModel::Reserve(std::size_t count) {

@@ -124,7 +124,7 @@ std::string Failure(const std::string& path, std::string_view bytes,
   try {
     WriteFileAtomically(path, bytes, calls);
   } catch (const platform::Error& error) {
-    return error.what();
+    return error.Text();
   }
   return {};
 }

@@ -13,7 +13,7 @@ std::string ErrorOf(F&& f) {
   try {
     f();
   } catch (const platform::Error& e) {
-    return e.what();
+    return e.Text();
   }
   return "<no error>";
 }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/dialogs.hpp"
+#include "platform/error.hpp"
 #include "widget_test_support.hpp"
 
 using platform::ConfirmAnswer;
@@ -243,8 +244,13 @@ class DialogsTest : public QObject {
     QTest::newRow("invalid argument")
         << 2 << QStringList{QStringLiteral("'' is not a valid integer value.")};
     QTest::newRow("not a std::exception") << 3 << QStringList{QStringLiteral("Unknown error.")};
-    QTest::newRow("UTF-8 message")
-        << 4 << QStringList{QString::fromUtf8("Cannot create file /tmp/ä.txt.")};
+    QTest::newRow("UTF-8 message") << 4
+                                   << QStringList{QString::fromUtf8(
+                                          "Cannot create file /tmp/ä.txt: No space left on "
+                                          "device.")};
+    // A failure that is no message of the program's says nothing it cannot
+    // word in the user's language.
+    QTest::newRow("another exception") << 5 << QStringList{QStringLiteral("Unknown error.")};
   }
   void dispatch() {
     QFETCH(int, kind);
@@ -254,10 +260,13 @@ class DialogsTest : public QObject {
     platform::Dispatch([&] {
       steps << "handler";
       switch (kind) {
-        case 1: throw std::runtime_error("Unable to insert a line");
-        case 2: throw std::invalid_argument("'' is not a valid integer value");
+        case 1: throw platform::Error(platform::MessageId::kTableFull);
+        case 2: throw platform::Error(platform::MessageId::kNotAnInteger, {"''"});
         case 3: throw 42;
-        case 4: throw std::runtime_error("Cannot create file /tmp/\xc3\xa4.txt");
+        case 4:
+          throw platform::Error(platform::MessageId::kCannotCreateFile,
+                                {"/tmp/\xc3\xa4.txt", "No space left on device"});
+        case 5: throw std::runtime_error("Unable to insert a line");
         default: break;
       }
       steps << "handler's end";
@@ -280,15 +289,15 @@ class DialogsTest : public QObject {
       steps << "outer begins";
       platform::Dispatch([&] {
         steps << "inner begins";
-        throw std::runtime_error("inner failed");
+        throw platform::Error(std::string("inner failed"));
       });
       steps << "outer goes on";
-      throw std::runtime_error("outer failed");
+      throw platform::Error(std::string("outer failed"));
     });
     QCOMPARE(steps, (QStringList{"outer begins", "inner begins", "outer goes on"}));
     QCOMPARE(boxes.errors, QStringList{"inner failed."});
     // The next action reports again.
-    platform::Dispatch([] { throw std::runtime_error("next failed"); });
+    platform::Dispatch([] { throw platform::Error(std::string("next failed")); });
     QCOMPARE(boxes.errors, (QStringList{"inner failed.", "next failed."}));
   }
 

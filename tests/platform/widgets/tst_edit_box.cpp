@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/edit_box.hpp"
+#include "platform/error.hpp"
 #include "widget_test_support.hpp"
 
 using platform::EditBox;
@@ -48,7 +49,7 @@ void ApplyRule(KeyRule rule, QChar& key) {
       if (key == u'x') key = QChar(8);
       break;
     case KeyRule::Throws:
-      if (key == u'e') throw std::runtime_error("key refused");
+      if (key == u'e') throw platform::Error(std::string("key refused"));
       break;
   }
 }
@@ -156,7 +157,7 @@ class EditBoxTest : public QObject {
     RecordedBoxes boxes;
     EditBox year, zone;
     zone.SetOnChange(
-        [&] { throw std::runtime_error("'1.5.2' is not a valid floating point value"); });
+        [&] { throw platform::Error(platform::MessageId::kNotANumber, {"'1.5.2'"}); });
     // Each step notes how many reports were out when it ran.
     QStringList steps;
     const auto note = [&](const char* step) {

@@ -33,7 +33,7 @@ QString Failure(const QString& path, const QByteArray& bytes) {
   try {
     platform::WriteFileAtomically(path, bytes);
   } catch (const platform::Error& error) {
-    return QString::fromUtf8(error.what());
+    return QString::fromUtf8(error.Text());
   }
   return {};
 }

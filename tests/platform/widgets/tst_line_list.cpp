@@ -172,7 +172,7 @@ class LineListTest : public QObject {
       try {
         model.Add(Row(i));
       } catch (const platform::Error& error) {
-        errors << QString::fromUtf8(error.what());
+        errors << QString::fromUtf8(error.Text());
       }
     }
     QCOMPARE(errors, QStringList(adds - kept, QStringLiteral("Unable to insert a line")));
@@ -235,7 +235,7 @@ class LineListTest : public QObject {
     try {
       model.AddBatch(lines);
     } catch (const platform::Error& e) {
-      error = QString::fromUtf8(e.what());
+      error = QString::fromUtf8(e.Text());
     }
     const bool allFit = before + batch <= limit;
     QCOMPARE(error, allFit ? QString() : QStringLiteral("Unable to insert a line"));

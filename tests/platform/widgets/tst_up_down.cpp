@@ -3,6 +3,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
+#include "platform/error.hpp"
 #include "platform/up_down.hpp"
 #include "widget_test_support.hpp"
 
@@ -96,7 +97,7 @@ class UpDownTest : public QObject {
     upDown.show();
     int calls = 0;
     connect(&upDown, &UpDown::Clicked, [&](UDBtnType) {
-      if (++calls == 1) throw std::runtime_error("Invalid argument to date encode");
+      if (++calls == 1) throw platform::Error(platform::MessageId::kDateEncode);
     });
     QTest::mouseClick(upDown.UpButton(), Qt::LeftButton);
     QTest::mouseClick(upDown.UpButton(), Qt::LeftButton);

@@ -22,12 +22,6 @@ namespace evaluation {
 // ---------------------------------------------------------------------------
 // A longitude as people write it
 
-// The forms ParseLongitude takes, for messages.
-inline constexpr std::string_view kLongitudeForms =
-    "use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal "
-    "(13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it "
-    "(71.06W, 71:03:36W, 13:24E)";
-
 // Reads `text` as a longitude in degrees east of Greenwich, -180..180:
 //  - a decimal: an optional sign, digits with at most one decimal point,
 //    which is `decimalSeparator` or "." ("13.4", "-71.06", "0,5" under ",");
@@ -39,8 +33,7 @@ inline constexpr std::string_view kLongitudeForms =
 //    and a letter together ("-71W", "+13E") are refused as contradictory or
 //    redundant rather than guessed at.
 // Spaces before and after the whole text are ignored. Any other text, and a
-// value beyond 180 either way, gives the Error "'<text>' is not a valid
-// longitude: " + kLongitudeForms + ".". "-0" reads as 0.
+// value beyond 180 either way, gives the Error kNotALongitude. "-0" reads as 0.
 platform::Result<double> ParseLongitude(std::string_view text, char decimalSeparator);
 
 // ---------------------------------------------------------------------------

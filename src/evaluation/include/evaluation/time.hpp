@@ -98,12 +98,6 @@ struct ZoneSpec {
 // pasting slip, not a place on Earth.
 inline constexpr std::int32_t kLargestOffsetSeconds = 24 * 3600;
 
-// The forms ParseZone takes, for messages.
-inline constexpr std::string_view kZoneForms =
-    "use hours (1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT "
-    "with an offset (UTC, UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, "
-    "EST, CET)";
-
 // The names of the time-zone database that are abbreviations rather than
 // Area/Location names, and are taken as zones with the database's rules.
 // Other abbreviations (PST, IST, BST) are ambiguous or unknown to it.
@@ -125,23 +119,17 @@ struct ZoneReading {
 //    people write it -- not the inverted sign of POSIX TZ strings); "Z" is UTC;
 //  - a name: an ASCII letter, then letters, digits and "_+-/":
 //    "Europe/Berlin", "America/St_Johns", "CET" (whether the database has
-//    it is the caller's question: see UnknownZoneMessage).
+//    it is the caller's question: the error kUnknownZone).
 // Returns a reading without a zone for a text on its way to one: empty, a
 // lone sign, "UTC+", or [sign]h: with at most one minute digit ("5:",
-// "+05:3"). Returns the platform::Error "'<text>' is not a valid time zone:
-// ..." for any other text and for an offset beyond a day either way. Throws
+// "+05:3"). Returns the platform::Error kNotAZone (kZoneBeyondADay) for any other
+// text and for an offset beyond a day either way. Throws
 // nothing.
 platform::Result<ZoneReading> ParseZone(std::string_view text, char decimalSeparator);
 
 // As ParseZone, for a text that must be complete: a text on its way to a
-// zone is the error NotAZoneMessage(text) too.
+// zone is the error kNotAZone too.
 platform::Result<ZoneSpec> ParseCompleteZone(std::string_view text, char decimalSeparator);
-
-// The message for a text that names no zone the database knows.
-std::string UnknownZoneMessage(std::string_view text);
-
-// The message for a text that is no zone.
-std::string NotAZoneMessage(std::string_view text);
 
 // `offset` as the zone box shows it: whole hundredths of an hour (multiples
 // of 36 s) in the shortest decimal text with `decimalSeparator` ("1", "5.5",
@@ -165,7 +153,7 @@ struct Zone {
 };
 
 // `zoneSpec` with its rules: the fixed offset's, `find(zoneSpec.name)`'s, or
-// `system`; the platform::Error UnknownZoneMessage(`text`) for a name the
+// `system`; the platform::Error kUnknownZone for a name the
 // database does not have.
 platform::Result<Zone> ZoneOf(const ZoneSpec& zoneSpec, std::string_view text,
                               const ZoneFinder& find, std::shared_ptr<const ZoneRules> system);
@@ -188,11 +176,11 @@ struct Resolution {
   // kTwice read as its second pass (a clock's reading says which pass it is);
   // `offset` is then the offset after the change.
   bool secondPass = false;
-  // What the user is told of a skipped or repeated local time; empty for one
-  // that happens once: "02:30:00 on 2026-03-29 does not exist in
+  // What the user is told of a skipped or repeated local time, none for one
+  // that happens once: in English, "02:30:00 on 2026-03-29 does not exist in
   // Europe/Berlin (the clocks moved from UT+01:00 to UT+02:00): read with the
   // offset before the change, UT+01:00."
-  std::string note;
+  std::optional<platform::Message> note;
 };
 
 // The instant of `local` under `rules`. A local time in a change of the

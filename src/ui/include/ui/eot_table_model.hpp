@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "evaluation/time.hpp"
+#include "platform/error.hpp"
 #include "platform/locale_settings.hpp"
 
 namespace ui {
@@ -62,9 +63,10 @@ class EotTableModel : public QAbstractTableModel {
   // The longitude of the table's solar noons; none for a table without them.
   const std::optional<double>& Longitude() const { return longitude_; }
   // Appends `rows` in order, in one insertion. When only some fit under the
-  // limit, those are appended and it throws platform::Error("Unable to insert
-  // a line"), as a line-by-line add would have left it.
-  void Append(const std::vector<EotPoint>& rows);
+  // limit, those are appended and it returns the error kTableFull, as a
+  // line-by-line add would have left it; also kTableFull when memory runs out
+  // (the model is then as it was). Nothing when every row was appended.
+  std::optional<platform::Error> Append(const std::vector<EotPoint>& rows);
   // Empties the table, header included.
   void Clear();
   // Makes room for `count` rows, if memory allows; only a hint.

@@ -8,6 +8,7 @@
 #include "evaluation/day_numbers.hpp"
 #include "evaluation/moment.hpp"
 #include "evaluation/solar_time.hpp"
+#include "platform/error.hpp"
 #include "platform/clock.hpp"
 #include "platform/locale_settings.hpp"
 #include "platform/save_dialog.hpp"
@@ -244,9 +245,10 @@ class TForm1 : public QWidget {
   static QString NotComputedNote(const QString& why);
   // The results while no zone is given: empty, marked, `why` in their tooltips.
   void ShowNotComputed(const QString& why);
-  // Throws the conversion error of the first entry box whose text is not the
-  // value in use, so that nothing is built from a value the window does not show.
-  void CheckEntriesShown();
+  // The error of the first entry box whose text is not the value in use, so
+  // that nothing is built from a value the window does not show; nothing when
+  // every box shows its value.
+  std::optional<platform::Error> CheckEntriesShown();
 
   const platform::LocaleSettings& locale_;
   const platform::Clock& clock_;
@@ -266,7 +268,7 @@ class TForm1 : public QWidget {
   // Asks the worker for the run's next batch, in the zone as it stands now.
   void RequestTableBatch();
   // Adds a batch of run `id` to the table (nothing once that run has ended)
-  // and asks for the next; throws the error of a row that failed.
+  // and asks for the next; reports the error of a row that failed, ending the run.
   void TableBatchArrived(std::uint64_t id, ui::TableBatch batch);
   // Ends the run in progress, if there is one: its rows stay, the batch being
   // computed is dropped.

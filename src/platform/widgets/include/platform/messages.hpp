@@ -1,19 +1,20 @@
 #pragma once
-// The window's language for messages that come from the layers below it. The
-// evaluation and text layers are Qt-free and speak English (the command line
-// prints their texts as they are); the window shows them in the user's
-// language by recognising their templates.
+// The window's wording of the messages the layers below it give as values
+// (platform/error.hpp): each message's text in the language of the installed
+// translators, its arguments put in as given.
 #include <QString>
+
+#include "platform/error.hpp"
 
 namespace platform {
 
-// Given an English message of the evaluation or platform layer, returns it in
-// the language of the installed translators: a known template is translated
-// with its quoted parts (texts, file names, the system's error text) kept as
-// they are; a message no template matches is returned unchanged. Without a
-// translator (or in English) it returns `english` itself. The examples a
-// message gives of the forms a zone or a longitude takes are written with
-// `decimalSeparator`, as the boxes take them ("13,4; -71,06" under ",").
-QString TranslatedMessage(const QString& english, char decimalSeparator = '.');
+// `message` in the user's language (English without a translator). The
+// examples a message gives of the forms a zone or a longitude takes are
+// written with `decimalSeparator`, as the boxes take them ("13,4; -71,06"
+// under ",").
+QString WindowText(const Message& message, char decimalSeparator = '.');
+inline QString WindowText(const Error& error, char decimalSeparator = '.') {
+  return WindowText(error.What(), decimalSeparator);
+}
 
 }  // namespace platform
