@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/civil_calendar.hpp"
+#include "astro/constants.hpp"
 #include "astro/precision.hpp"
 
 namespace astro {
@@ -15,12 +16,11 @@ namespace {
 constexpr extended kInv24 = 1.0L / 24.0L;
 constexpr extended kInv1440 = 1.0L / 1440.0L;
 constexpr extended kInv86400 = 1.0L / 86400.0L;
-constexpr extended kInv36524_25 = 1.0L / 36524.25L;
-constexpr extended kInv365_25 = 1.0L / 365.25L;
-constexpr extended kInv30_6001 = 1.0L / 30.6001L;
 
 constexpr extended kSecondsPerDay = 86400.0L;
-constexpr extended kGregorianEpoch = 1867216.25L;  // 400 March 1, Gregorian (Meeus ch. 7)
+// Whole Julian Day numbers within this distance of 0 name a date: far beyond
+// any year of a 32-bit field, inside the +-2^50 days the civil calendar counts.
+constexpr extended kLargestDayNumber = 1e15L;
 
 // The day-number arithmetic is 32-bit signed with wrap-around, as on the
 // original target. It is done in 64 bits and wrapped before each division and
@@ -76,46 +76,33 @@ double DateTimeToJD(std::int32_t year, std::int32_t month, std::int32_t day, std
   return mjd + 2400000.5;
 }
 
-// Meeus, Astronomical Algorithms, 2nd ed., chapter 7, "Calendar date from the
-// Julian Day", with Int read as floor so that it holds for negative Julian Days
-// too (for non-negative values floor and the integer part agree), and with the
-// time of day rounded to the nearest second.
 CivilDateTime JDToDateTime(double jd, bool gregorian) {
+  // The day begins at JD n - 0.5: shifted by half a day, the whole part
+  // counts days and the fraction is the time of day.
   const extended shifted = extended{jd} + 0.5L;
-  double z = static_cast<double>(std::floor(shifted));
-  const double f = static_cast<double>(shifted - z);  // 0 <= f < 1
-
+  const extended whole = std::floor(shifted);
+  const extended f = shifted - whole;  // 0 <= f < 1
   // Whole seconds of the day, rounded to nearest: a JD a hair below a whole
   // second (as the reciprocals of 24 and 1440 produce) still gives that second.
   extended secondsOfDay = std::round(f * kSecondsPerDay);
+  // Beyond the days civil::CivilFromDays counts (a NaN or infinite JD among
+  // them) there is no date; INT32_MIN says so, and the time is midnight.
+  if (!(std::fabs(whole) < kLargestDayNumber) || !std::isfinite(secondsOfDay)) {
+    return CivilDateTime{INT32_MIN, INT32_MIN, INT32_MIN, 0, 0, 0};
+  }
+  auto day = static_cast<std::int64_t>(whole) - kUnixEpochJdNoon;
   if (secondsOfDay >= kSecondsPerDay) {
     secondsOfDay -= kSecondsPerDay;
-    z += 1.0;
+    ++day;
   }
-
-  double a = z;
-  if (gregorian) {
-    const double alpha = static_cast<double>(std::floor((z - kGregorianEpoch) * kInv36524_25));
-    a = static_cast<double>(z + 1.0L + alpha - std::floor(alpha * 0.25L));
-  }
-  const double b = static_cast<double>(a + 1524.0L);
-  const double c = static_cast<double>(std::floor((b - 122.1L) * kInv365_25));
-  const double d = static_cast<double>(std::floor(365.25L * c));
-  const double e = static_cast<double>(std::floor((b - d) * kInv30_6001));
-  const double g = static_cast<double>(b - d - std::floor(30.6001L * e));
-
-  const std::int32_t monthValue = e < 14 ? TruncToInt32(e - 1.0L) : TruncToInt32(e - 13.0L);
-  const std::int32_t yearValue =
-      monthValue > 2 ? TruncToInt32(c - 4716.0L) : TruncToInt32(c - 4715.0L);
-  // A NaN or infinite JD has no time of day.
-  const std::int32_t seconds = std::isfinite(secondsOfDay) ? TruncToInt32(secondsOfDay) : 0;
-
-  return CivilDateTime{yearValue,       monthValue,           TruncToInt32(g),
+  const civil::Date date =
+      civil::CivilFromDays(gregorian ? civil::Calendar::Gregorian : civil::Calendar::Julian, day);
+  const auto seconds = static_cast<std::int32_t>(secondsOfDay);
+  const std::int32_t year = date.year >= INT32_MIN && date.year <= INT32_MAX
+                                ? static_cast<std::int32_t>(date.year)
+                                : INT32_MIN;
+  return CivilDateTime{year,           date.month,        date.day,
                        seconds / 3600, seconds / 60 % 60, seconds % 60};
-}
-
-bool IsGregorianDate(std::int32_t year, std::int32_t month, std::int32_t day) {
-  return civil::CalendarOfDate(year, month, day) == civil::Calendar::Gregorian;
 }
 
 bool IsGregorianJD(double jd) { return jd >= kGregorianReformJD; }

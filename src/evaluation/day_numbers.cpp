@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "astro/civil_calendar.hpp"
+#include "astro/constants.hpp"
 #include "platform/text_to_number.hpp"
 
 namespace evaluation {
@@ -17,10 +18,8 @@ using platform::MessageId;
 using platform::Result;
 
 constexpr std::int64_t kDay = 86400;
-// The whole day numbers, JD and MJD, that begin at noon and at midnight of
-// 1970-01-01 UT: JD 2440587.5 and MJD 40587 are both 1970-01-01 00:00.
-constexpr std::int64_t kUnixEpochJdNoon = 2440588;  // 1970-01-01 12:00 UT
-constexpr std::int64_t kUnixEpochMjd = 40587;       // 1970-01-01 00:00 UT
+using astro::kUnixEpochJdNoon;
+using astro::kUnixEpochMjd;
 
 // Far beyond the entry's years either way (they lie within 12.4 million days
 // of 1970), and well inside what 64-bit seconds hold.
@@ -51,7 +50,8 @@ bool IsBeyondADouble(std::string_view text, char decimalSeparator) {
 Result<Instant> InstantOfDayNumber(double days, DayNumberKind kind) {
   const bool jd = kind == DayNumberKind::kJd;
   if (!std::isfinite(days)) return Error(jd ? MessageId::kJdNotANumber : MessageId::kMjdNotANumber);
-  const double origin = kind == DayNumberKind::kJd ? 2440587.5 : 40587.0;
+  const double origin =
+      jd ? astro::kUnixEpochJd : static_cast<double>(astro::kUnixEpochMjd);
   if (!(std::fabs(days - origin) < kLargestDayCount)) {
     return Error(jd ? MessageId::kJdBeyondTheYears : MessageId::kMjdBeyondTheYears);
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "astro/civil_calendar.hpp"
+#include "astro/constants.hpp"
 #include "astro/equation_of_time.hpp"
 #include "platform/conversions.hpp"
 #include "platform/text_to_number.hpp"
@@ -14,7 +15,7 @@ using platform::Error;
 using platform::Result;
 
 constexpr std::int64_t kDay = 86400;
-constexpr double kUnixEpochJD = 2440587.5;  // 1970-01-01 00:00 UT
+constexpr double kUnixEpochJD = astro::kUnixEpochJd;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

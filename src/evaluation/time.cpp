@@ -13,7 +13,7 @@ namespace evaluation {
 namespace {
 
 constexpr std::int64_t kDay = 86400;
-constexpr double kUnixEpochJD = 2440587.5;  // 1970-01-01 00:00 UT
+constexpr double kUnixEpochJD = astro::kUnixEpochJd;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "astro/civil_calendar.hpp"
+#include "astro/constants.hpp"
 
 namespace astro {
 
@@ -31,21 +32,17 @@ struct CivilDateTime {
 
 // Given a Julian Day in days, the calendar date and time of day: proleptic
 // Gregorian with `gregorian`, proleptic Julian without; the time of day
-// rounded to the nearest whole second (carrying into the date). Meeus's
-// algorithm in extended precision; each field is its result truncated to 32
-// bits (TruncToInt32: INT32_MIN where it is NaN or beyond the range, as for a
-// NaN or infinite JD). Any double JD returns.
+// rounded to the nearest whole second (carrying into the date), counted from
+// JD + 0.5 in extended precision, the date by the integer civil calendar. A
+// JD that names no date (NaN, infinite, beyond 1e15 days either way) gives
+// INT32_MIN for year, month and day and 00:00:00; so does a year beyond 32
+// bits. Any double JD returns.
 CivilDateTime JDToDateTime(double jd, bool gregorian);
 
 // The calendar reform of 1582: 1582-10-04 (Julian) was followed by
 // 1582-10-15 (Gregorian). JD 2299160.5 is 1582-10-15 00:00 UT.
 inline constexpr double kGregorianReformJD = 2299160.5;
-static_assert(kGregorianReformJD == static_cast<double>(civil::kReformDay) + 2440587.5);
-
-// True when DateTimeToJD reads the local date in the Gregorian calendar
-// (civil::CalendarOfDate: the ten skipped days 1582-10-05..14 count as
-// Gregorian).
-bool IsGregorianDate(std::int32_t year, std::int32_t month, std::int32_t day);
+static_assert(kGregorianReformJD == static_cast<double>(civil::kReformDay) + kUnixEpochJd);
 
 // True when the moment of `jd` (UT) lies on or after 1582-10-15 00:00 UT, from
 // which on dates are given in the Gregorian calendar; before it, in the Julian

@@ -2,6 +2,8 @@
 // The core's constants, each defined here once: pi and the degree and hour
 // conversions in extended precision (held to 20 significant digits or more),
 // the epoch J2000.0 and the Julian century and millennium in days.
+#include <cstdint>
+
 #include "astro/precision.hpp"
 
 namespace astro {
@@ -22,5 +24,14 @@ inline constexpr extended kJ2000 = 2451545.0L;
 // Days per Julian century and per Julian millennium.
 inline constexpr extended kDaysPerJulianCentury = 36525.0L;
 inline constexpr extended kDaysPerJulianMillennium = 365250.0L;
+
+// 1970-01-01 00:00 UT, day 0 of the civil calendar's count and of Unix time:
+// as a Julian Day, as a Modified Julian Day, and the whole JD number of that
+// day (the JD of its noon).
+inline constexpr double kUnixEpochJd = 2440587.5;
+inline constexpr std::int64_t kUnixEpochMjd = 40587;
+inline constexpr std::int64_t kUnixEpochJdNoon = 2440588;
+static_assert(kUnixEpochJd + 0.5 == static_cast<double>(kUnixEpochJdNoon));
+static_assert(kUnixEpochJd - 2400000.5 == static_cast<double>(kUnixEpochMjd));
 
 }  // namespace astro
