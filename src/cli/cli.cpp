@@ -197,9 +197,7 @@ class HelpFormatter final : public CLI::Formatter {
 };
 
 // Numbers may be written in Arabic-Indic or Persian digits, as the window takes them.
-const std::function<std::string(std::string)> kAsciiDigits = [](const std::string& text) {
-  return platform::WithAsciiDigits(text);
-};
+const std::function<std::string(std::string)> kAsciiDigits = platform::WithAsciiDigits;
 
 // The command line as CLI11 reads it: options may stand anywhere after the
 // command, as "--zone H" or "--zone=H"; "--" ends them, so that an operand
@@ -218,17 +216,21 @@ struct CommandLine {
     program.formatter(std::make_shared<HelpFormatter>());
     program.set_help_flag("-h,--help");
     program.footer(kEndNotesText);
-    program.allow_extras();              // reported as an unknown command
-    program.require_subcommand(0, 1);    // a command's operand is never a second command
+    program.allow_extras();            // reported as an unknown command
+    program.require_subcommand(0, 1);  // a command's operand is never a second command
     version = program.add_flag("--version");
     for (const CommandText& c : kCommands) AddCommand(c);
   }
+  // The callbacks hold `this`.
+  CommandLine(const CommandLine&) = delete;
+  CommandLine& operator=(const CommandLine&) = delete;
 
   void AddCommand(const CommandText& c) {
     CLI::App* command = program.add_subcommand(c.name, std::string(c.description));
     command->formatter(std::make_shared<HelpFormatter>(c.usage));
     command->allow_extras();
     command->callback([this, run = c.run] { this->run = run; });
+    // An operand's description is what "Missing ..." names (CheckCommand).
     for (const OperandText& operand : c.operands) {
       if (operand.name == nullptr) continue;
       Value(command->add_option(operand.name)->description(std::string(operand.missing)),
@@ -236,7 +238,8 @@ struct CommandLine {
     }
     command->add_option("surplus", options.surplus)->transform(kAsciiDigits);
     Value(command->add_option("--zone")->description(kZoneOptionText), &Options::zone);
-    Value(command->add_option("--longitude")->description(kLongitudeOptionText), &Options::longitude);
+    Value(command->add_option("--longitude")->description(kLongitudeOptionText),
+          &Options::longitude);
     if (!c.table) return;
     Value(command->add_option("--days")->description(kDaysOptionText), &Options::days);
     command->add_flag("--crlf", kCrlfOptionText);
