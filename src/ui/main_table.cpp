@@ -75,10 +75,8 @@ void ShowRefusal(const evaluation::TableRefusal& refusal, std::int32_t rows,
                             .arg(entry.Year(), 4, 10, QLatin1Char('0'))
                             .arg(entry.Month(), 2, 10, QLatin1Char('0'))
                             .arg(entry.Day(), 2, 10, QLatin1Char('0'));
-  platform::ShowMessage(QCoreApplication::translate(
-                            "TForm1",
-                            "%1 days from %2 run past 9999-12-31, the last day a table can "
-                            "show: at most %3 days from that date.")
+  platform::ShowMessage(TForm1::tr("%1 days from %2 run past 9999-12-31, the last day a table "
+                                   "can show: at most %3 days from that date.")
                             .arg(rows)
                             .arg(start)
                             .arg(refusal.mostRows));
