@@ -9,12 +9,17 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <variant>
 
 #include "evaluation/day_numbers.hpp"
 #include "evaluation/moment.hpp"
 #include "evaluation/solar_time.hpp"
+#include "evaluation/table_plan.hpp"
 #include "evaluation/table_rows.hpp"
 #include "evaluation/texts.hpp"
 #include "evaluation/time.hpp"
@@ -35,43 +40,81 @@ namespace {
 using platform::Error;
 using platform::Result;
 
-// The last date a table row can show, as a date-and-time value: 9999-12-31.
-constexpr double kLastTableDay = 2'958'465.0;
+// ---------------------------------------------------------------------------
+// The arguments of a command, as CLI11 read them: each text with Arabic-Indic
+// and Persian digits made ASCII, as the window takes them; nothing for a part
+// that was not given.
+
+struct Options {
+  std::optional<std::string> date, time, number;  // the operands
+  std::vector<std::string> surplus;               // operands beyond the command's
+  std::optional<std::string> zone, longitude, days, format;
+  bool crlf = false;
+  bool csv = false;
+};
+
+using Action = int (*)(const Options&, const Environment&, std::ostream&, std::ostream&);
+
+int Now(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err);
+int At(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err);
+int Jd(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err);
+int Mjd(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err);
+int Table(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err);
 
 // ---------------------------------------------------------------------------
-// The usage texts, one piece per command and option, so that "--help" and
-// "<command> --help" say the same.
+// The commands and their usage texts, one piece per command and option, so
+// that "--help" and "<command> --help" say the same.
+
+// An operand: its name, where it goes, and what "Missing ..." says when it
+// is left out (empty for one that may be left out).
+struct OperandText {
+  const char* name;
+  std::optional<std::string> Options::*field;
+  std::string_view missing;
+};
 
 struct CommandText {
-  std::string_view name;
+  const char* name;
   std::string_view usage;        // after "kestrovalunde-cli "
   std::string_view description;  // the "Commands:" entry
   bool table;                    // takes --days, --crlf and --format
+  std::array<OperandText, 2> operands;  // those with a name, in order
+  Action run;
 };
 
+constexpr std::string_view kDateMissing = "date (YYYY-MM-DD)";
 constexpr std::array<CommandText, 5> kCommands{{
-    {"now", "now [--zone Z] [--longitude L]", "  now     the moment of the system clock\n", false},
+    {"now", "now [--zone Z] [--longitude L]", "  now     the moment of the system clock\n", false,
+     {}, Now},
     {"at", "at YYYY-MM-DD [HH:MM:SS] [--zone Z] [--longitude L]",
      "  at      the given local date (astronomical years: -44 is 45 BC; Julian calendar\n"
      "          up to 1582-10-04, Gregorian from 1582-10-15; the days between never\n"
      "          existed) and time of day (00:00:00 when left out)\n",
-     false},
+     false, {{{"date", &Options::date, kDateMissing}, {"time", &Options::time, ""}}}, At},
     {"jd", "jd JD [--zone Z] [--longitude L]",
      "  jd      the local moment of a Julian Day (UT), to the nearest second, on a\n"
      "          first line \"Local YYYY-MM-DD HH:MM:SS\" with the offset in force, then\n"
      "          what at prints for it; a negative JD may follow \"--\"\n",
-     false},
+     false, {{{"JD", &Options::number, "Julian Day (JD)"}}}, Jd},
     {"mjd", "mjd MJD [--zone Z] [--longitude L]",
-     "  mjd     the same for a Modified Julian Day (JD - 2400000.5)\n", false},
+     "  mjd     the same for a Modified Julian Day (JD - 2400000.5)\n", false,
+     {{{"MJD", &Options::number, "Modified Julian Day (MJD)"}}}, Mjd},
     {"table",
      "table YYYY-MM-DD HH:MM:SS --days N [--zone Z] [--crlf] [--format csv]\n"
      "        [--longitude L]",
      "  table   N rows, one per day from the given local date (years 1 to 9999, from\n"
      "          1899-12-30 on) at the same time of day, after a header row\n",
-     true},
+     true,
+     {{{"date", &Options::date, kDateMissing},
+       {"time", &Options::time, "time of day (HH:MM:SS)"}}},
+     Table},
 }};
 
-constexpr std::string_view kZoneOptionText =
+constexpr const char* kIntroText =
+    "The Julian Day, the Modified Julian Day, the equation of time and the Universal\n"
+    "Time of a local moment, and a day-by-day table of the equation of time, as the\n"
+    "Kestrovalunde window shows them.\n";
+constexpr const char* kZoneOptionText =
     "  --zone Z       the zone: hours east of Greenwich, -24 to +24 (local = UT + Z:\n"
     "                 1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or\n"
     "                 GMT with an offset (UTC, UTC+1, GMT-3), Z (UTC), or a zone\n"
@@ -81,7 +124,7 @@ constexpr std::string_view kZoneOptionText =
     "                 A local time skipped or repeated by a change of the offset is\n"
     "                 read with the offset before the change, with a note on\n"
     "                 standard error\n";
-constexpr std::string_view kLongitudeOptionText =
+constexpr const char* kLongitudeOptionText =
     "  --longitude L  a place's longitude, for the Sun's time there: degrees east of\n"
     "                 Greenwich, negative to the west, -180 to 180, as a decimal with\n"
     "                 \".\" (13.4, -71.06), d:mm or d:mm:ss (13:24, -71:03:36), either\n"
@@ -91,51 +134,125 @@ constexpr std::string_view kLongitudeOptionText =
     "                 HH:MM:SS\", what a sundial there reads at the moment (UT +\n"
     "                 L/15 h + the equation of time); to a table, each day's solar\n"
     "                 noon as a last field and a solar_noon column\n";
-constexpr std::string_view kTableOptionsText =
-    "  --days N       the number of table rows\n"
-    "  --crlf         end table lines in CR LF, as the window's saved file does\n"
+constexpr const char* kDaysOptionText = "  --days N       the number of table rows\n";
+constexpr const char* kCrlfOptionText =
+    "  --crlf         end table lines in CR LF, as the window's saved file does\n";
+constexpr const char* kFormatOptionText =
     "  --format csv   a table of ISO 8601 local date-times, the JD, the equation of\n"
     "                 time in minutes and in seconds and the zone offset in hours of\n"
     "                 each row, at full precision, with \".\" (the bytes the window\n"
     "                 saves as CSV)\n";
-constexpr std::string_view kEndNotesText =
+constexpr const char* kEndNotesText =
     "\nNumbers and dates follow the locale (LC_ALL, LC_NUMERIC, LC_TIME, LANG). Arabic-Indic\n"
     "and Persian digits are read as 0 to 9, and the Arabic decimal separator as \".\".\n"
     "Outside the years -2000 to 6000 the equation of time is printed with a warning on\n"
     "standard error, as the window marks it.\n"
     "Exit status: 0 on success, 1 for a value that is not valid, 2 for a usage error.\n";
 
-const CommandText* FindCommand(std::string_view name) {
-  for (const CommandText& c : kCommands) {
-    if (c.name == name) return &c;
+// The help of the program and of each command, laid out from the texts the
+// commands and options carry: a command's usage line (which CLI11 2.1 cannot
+// hold), its description, its options' descriptions, and the program's
+// footer of notes.
+class HelpFormatter final : public CLI::Formatter {
+ public:
+  explicit HelpFormatter(std::string_view usage = {}) : usage_(usage) {}
+
+  std::string make_help(const CLI::App* app, std::string, CLI::AppFormatMode) const override {
+    const CLI::App* parent = app->get_parent();
+    if (parent == nullptr) return ProgramHelp(*app);
+    return "Usage:\n  kestrovalunde-cli " + std::string(usage_) + "\n\n" +
+           app->get_description() + "\nOptions:\n" + OptionTexts({app}) + parent->get_footer();
   }
-  return nullptr;
-}
 
-// The usage of one command: what "<command> --help" prints.
-std::string CommandHelp(const CommandText& command) {
-  std::string text = "Usage:\n  kestrovalunde-cli ";
-  text += command.usage;
-  text += "\n\n";
-  text += command.description;
-  text += "\nOptions:\n";
-  text += kZoneOptionText;
-  text += kLongitudeOptionText;
-  if (command.table) text += kTableOptionsText;
-  text += kEndNotesText;
-  return text;
-}
+ private:
+  static std::string ProgramHelp(const CLI::App& program) {
+    const std::vector<const CLI::App*> commands = program.get_subcommands({});
+    std::string text = "Usage:\n";
+    for (const CLI::App* c : commands) {
+      const auto* help = dynamic_cast<const HelpFormatter*>(c->get_formatter().get());
+      text += "  kestrovalunde-cli " + std::string(help->usage_) + "\n";
+    }
+    text += "  kestrovalunde-cli --help | --version\n\n" + program.get_description() +
+            "\nCommands:\n";
+    for (const CLI::App* c : commands) text += c->get_description();
+    return text + "\nOptions:\n" + OptionTexts(commands) + program.get_footer();
+  }
 
-// ---------------------------------------------------------------------------
-// The arguments
+  // Each option's description once, in the order the commands list them.
+  static std::string OptionTexts(const std::vector<const CLI::App*>& commands) {
+    std::string text;
+    for (const CLI::App* c : commands) {
+      for (const CLI::Option* option : c->get_options()) {
+        const std::string& description = option->get_description();
+        if (option->nonpositional() && option != c->get_help_ptr() &&
+            text.find(description) == std::string::npos) {
+          text += description;
+        }
+      }
+    }
+    return text;
+  }
 
-struct Options {
-  const CommandText* command = nullptr;
-  bool help = false;  // "<command> --help": print its usage, nothing else
-  std::vector<std::string> operands;
-  std::optional<std::string> zone, days, longitude;
-  bool crlf = false;
-  bool csv = false;
+  std::string_view usage_;
+};
+
+// Numbers may be written in Arabic-Indic or Persian digits, as the window takes them.
+const std::function<std::string(std::string)> kAsciiDigits = platform::WithAsciiDigits;
+
+// The command line as CLI11 reads it: options may stand anywhere after the
+// command, as "--zone H" or "--zone=H"; "--" ends them, so that an operand
+// may start with "-". Without "--" such an operand ("-44-03-15", a negative
+// year) is an operand too, since no option of the program is named by a
+// digit (CLI11 reads "-4..." as an option only when "-4" is one). Unknown
+// options and surplus operands are kept, to be reported in the program's
+// own words (CheckCommand); the command chosen is recorded in `run`.
+struct CommandLine {
+  CLI::App program{kIntroText, "kestrovalunde-cli"};
+  CLI::Option* version = nullptr;
+  Options options;
+  Action run = nullptr;
+
+  CommandLine() {
+    program.formatter(std::make_shared<HelpFormatter>());
+    program.set_help_flag("-h,--help");
+    program.footer(kEndNotesText);
+    program.allow_extras();            // reported as an unknown command
+    program.require_subcommand(0, 1);  // a command's operand is never a second command
+    version = program.add_flag("--version");
+    for (const CommandText& c : kCommands) AddCommand(c);
+  }
+  // The callbacks hold `this`.
+  CommandLine(const CommandLine&) = delete;
+  CommandLine& operator=(const CommandLine&) = delete;
+
+  void AddCommand(const CommandText& c) {
+    CLI::App* command = program.add_subcommand(c.name, std::string(c.description));
+    command->formatter(std::make_shared<HelpFormatter>(c.usage));
+    command->allow_extras();
+    command->callback([this, run = c.run] { this->run = run; });
+    // An operand's description is what "Missing ..." names (CheckCommand).
+    for (const OperandText& operand : c.operands) {
+      if (operand.name == nullptr) continue;
+      Value(command->add_option(operand.name)->description(std::string(operand.missing)),
+            operand.field);
+    }
+    command->add_option("surplus", options.surplus)->transform(kAsciiDigits);
+    Value(command->add_option("--zone")->description(kZoneOptionText), &Options::zone);
+    Value(command->add_option("--longitude")->description(kLongitudeOptionText),
+          &Options::longitude);
+    if (!c.table) return;
+    Value(command->add_option("--days")->description(kDaysOptionText), &Options::days);
+    command->add_flag("--crlf", kCrlfOptionText);
+    Value(command->add_option("--format")->description(kFormatOptionText), &Options::format);
+  }
+
+  // An option or operand of one value, kept in `field`; given twice, its last
+  // (CheckCommand refuses it).
+  void Value(CLI::Option* option, std::optional<std::string> Options::*field) {
+    option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+        ->transform(kAsciiDigits)
+        ->each([this, field](const std::string& value) { options.*field = value; });
+  }
 };
 
 // The value of `read`; its error ends the command, reported by Run.
@@ -154,111 +271,60 @@ Error ForOption(const Error& error, std::string_view option) {
   return Error(error.Text() + " for " + std::string(option) + ".");
 }
 
-// The usage error of an option written with "=" where CLI11 would misread
-// it: "--crlf=x" and "--crlf=" give the flag a value, which it does not take;
-// "--name=" has no value, and CLI11 would take the next argument as its value
-// ("--longitude= 13"). Looks at the options before "--" only.
-std::optional<Error> WrongValue(const std::vector<std::string>& args, bool table) {
-  for (std::size_t i = 1; i < args.size() && args[i] != "--"; ++i) {
-    const std::string& arg = args[i];
-    if (table && arg.rfind("--crlf=", 0) == 0) return Usage("The option --crlf takes no value.");
-    if (arg.size() > 3 && arg.rfind("--", 0) == 0 && arg.back() == '=') {
-      return Usage("The option " + arg.substr(0, arg.size() - 1) + " needs a value.");
-    }
+// An option written "--name=value" where CLI11 would misread it: "--name="
+// has no value, yet CLI11 takes the next argument as its value ("--longitude=
+// 13"), and a flag given a value ("--crlf=x", "--crlf=") takes none. Looks at
+// the options before "--" only.
+std::optional<Error> WrittenWithEquals(const std::vector<std::string>& args,
+                                       const CLI::App& command) {
+  const auto end = std::find(args.begin(), args.end(), "--");
+  const auto wrong = std::find_if(args.begin(), end, [&command](const std::string& arg) {
+    const std::size_t equals = arg.find('=');
+    if (arg.rfind("--", 0) != 0 || equals == std::string::npos || equals < 3) return false;
+    const CLI::Option* option = command.get_option_no_throw(arg.substr(0, equals));
+    return equals + 1 == arg.size() || (option != nullptr && option->get_expected_max() == 0);
+  });
+  if (wrong == end) return std::nullopt;
+  const std::string name = wrong->substr(0, wrong->find('='));
+  const CLI::Option* option = command.get_option_no_throw(name);
+  if (option != nullptr && option->get_expected_max() == 0) {
+    return Usage("The option " + name + " takes no value.");
   }
-  return std::nullopt;
+  return Usage("The option " + name + " needs a value.");
 }
 
-// Reads "<command> [operands] [options]" with CLI11: options may stand
-// anywhere after the command, as "--zone H" or "--zone=H"; "--" ends them, so
-// that an operand may start with "-" ("-44-03-15", a negative year). Without
-// "--" such an operand is an operand too, since no option of the program is
-// named by a digit (CLI11 reads "-4..." as an option only when "-4" is one).
-// Fails with the usage error to report, in the program's own words.
-Result<Options> ReadArguments(const std::vector<std::string>& args) {
-  Options o;
-  o.command = FindCommand(args.front());
-  const std::string name(o.command->name);
-
-  CLI::App app{"", name};
-  app.set_help_flag("-h,--help");
-  app.allow_extras();  // unknown options are reported below, in the program's words
-  app.add_option("operands", o.operands);
-  std::string zone, days, format, longitude;
-  CLI::Option* zoneOption =
-      app.add_option("--zone", zone)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  CLI::Option* longitudeOption = app.add_option("--longitude", longitude)
-                                     ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  std::vector<CLI::Option*> given{zoneOption, longitudeOption};
-  CLI::Option* daysOption = nullptr;
-  CLI::Option* formatOption = nullptr;
-  CLI::Option* crlfOption = nullptr;
-  if (o.command->table) {
-    daysOption =
-        app.add_option("--days", days)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    formatOption =
-        app.add_option("--format", format)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    crlfOption = app.add_flag("--crlf");
-    given.insert(given.end(), {daysOption, formatOption, crlfOption});
-  }
-
-  if (std::optional<Error> wrong = WrongValue(args, o.command->table)) return *wrong;
-
-  try {
-    // CLI11 takes the arguments in reverse order, without the command.
-    app.parse(std::vector<std::string>(args.rbegin(), args.rend() - 1));
-  } catch (const CLI::CallForHelp&) {
-    o.help = true;
-    return o;
-  } catch (const CLI::ArgumentMismatch&) {
-    // An option takes the next argument whatever it is, so its value is
-    // missing only when the option is the last argument.
-    const std::string& last = args.back();
-    return Usage("The option " + last.substr(0, last.find('=')) + " needs a value.");
-  } catch (const CLI::ParseError& e) {
-    return Usage(e.what());
-  }
-
+// The usage errors of a command CLI11 read without fault, in the program's
+// words: unknown options, options given twice, the format, the operands.
+std::optional<Error> CheckCommand(const CLI::App& command, Options& o) {
   // CLI11 keeps the "--" that ended the options among the unknown ones.
-  std::vector<std::string> unknown = app.remaining();
-  std::erase(unknown, "--");
-  if (!unknown.empty()) return Usage("Unknown option '" + unknown.front() + "' for " + name + ".");
-  for (const CLI::Option* option : given) {
-    if (option->count() > 1) {
-      return Usage("The option " + option->get_name() + " is given more than once.");
+  const std::vector<std::string> unknown = command.remaining();
+  const auto option = std::find_if(unknown.begin(), unknown.end(),
+                                   [](const std::string& arg) { return arg != "--"; });
+  if (option != unknown.end()) {
+    return Usage("Unknown option '" + *option + "' for " + command.get_name() + ".");
+  }
+  for (const CLI::Option* given : command.get_options()) {
+    if (given->nonpositional() && given->count() > 1) {
+      return Usage("The option " + given->get_name() + " is given more than once.");
     }
   }
-  // Numbers may be written in Arabic-Indic or Persian digits, as the window takes them.
-  for (std::string& operand : o.operands) operand = platform::WithAsciiDigits(operand);
-  if (zoneOption->count() > 0) o.zone = platform::WithAsciiDigits(zone);
-  if (longitudeOption->count() > 0) o.longitude = platform::WithAsciiDigits(longitude);
-  if (daysOption != nullptr && daysOption->count() > 0) o.days = platform::WithAsciiDigits(days);
-  if (formatOption != nullptr && formatOption->count() > 0) {
-    if (format != "csv" && format != "text") {
-      return Usage("Unknown format '" + format + "': use text or csv.");
+  if (o.format && *o.format != "csv" && *o.format != "text") {
+    return Usage("Unknown format '" + *o.format + "': use text or csv.");
+  }
+  o.csv = o.format == "csv";
+  const CLI::Option* crlf = command.get_option_no_throw("--crlf");
+  o.crlf = crlf != nullptr && crlf->count() > 0;
+  for (const CLI::Option* operand : command.get_options()) {
+    if (operand->get_positional() && operand->count() == 0 &&
+        !operand->get_description().empty()) {
+      return Usage("Missing " + operand->get_description() + ".");
     }
-    o.csv = format == "csv";
   }
-  o.crlf = crlfOption != nullptr && crlfOption->count() > 0;
-
-  // The operands each command takes.
-  std::size_t least = 0, most = 0;
-  std::string missing;
-  if (name == "at") {
-    least = 1;
-    most = 2;
-    missing = "date (YYYY-MM-DD)";
-  } else if (name == "jd" || name == "mjd") {
-    least = most = 1;
-    missing = name == "jd" ? "Julian Day (JD)" : "Modified Julian Day (MJD)";
-  } else if (name == "table") {
-    least = most = 2;
-    missing = o.operands.empty() ? "date (YYYY-MM-DD)" : "time of day (HH:MM:SS)";
+  if (!o.surplus.empty()) return Usage("Unexpected argument '" + o.surplus.front() + "'.");
+  if (command.get_option_no_throw("--days") != nullptr && !o.days) {
+    return Usage("Missing --days N.");
   }
-  if (o.operands.size() < least) return Usage("Missing " + missing + ".");
-  if (o.operands.size() > most) return Usage("Unexpected argument '" + o.operands[most] + "'.");
-  if (o.command->table && !o.days) return Usage("Missing --days N.");
-  return o;
+  return std::nullopt;
 }
 
 bool AllDigits(const std::string& text) {
@@ -311,7 +377,7 @@ Result<Date> ReadDate(const std::string& text) {
   }
   if (evaluation::IsSkippedByTheReform(date.year, date.month, date.day)) {
     return Error("'" + text + "' is not a valid date: " +
-                 std::string(evaluation::kSkippedByTheReform) + ".");
+                 platform::EnglishText({platform::MessageId::kReformGap, {}}) + ".");
   }
   return date;
 }
@@ -441,8 +507,8 @@ int Now(const Options& o, const Environment& environment, std::ostream& out, std
 }
 
 int At(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
-  const Date date = Take(ReadDate(o.operands[0]));
-  const Time time = o.operands.size() > 1 ? Take(ReadTime(o.operands[1])) : Time{0, 0, 0};
+  const Date date = Take(ReadDate(*o.date));
+  const Time time = o.time ? Take(ReadTime(*o.time)) : Time{0, 0, 0};
   const evaluation::Zone zone = ReadZone(o, environment);
   const std::optional<SunAt> sun = SunOf(o, zone);
   PrintResults(InZone({date.year, date.month, date.day, time.hour, time.minute, time.second, 0.0},
@@ -462,7 +528,7 @@ int FromDayNumber(const Options& o, evaluation::DayNumberKind kind,
   const evaluation::Zone zone = ReadZone(o, environment);
   const std::optional<SunAt> sun = SunOf(o, zone);
   const evaluation::LocalMoment m = Take(evaluation::LocalMomentOfText(
-      o.operands[0], kind, environment.locale.decimalSeparator, *zone.rules));
+      *o.number, kind, environment.locale.decimalSeparator, *zone.rules));
   const evaluation::LocalTime& l = m.local;
   using platform::FormatInt2;
   out << "Local " << platform::ZeroPadded(l.year, 4) << '-' << FormatInt2(l.month) << '-'
@@ -473,55 +539,40 @@ int FromDayNumber(const Options& o, evaluation::DayNumberKind kind,
   return kExitOk;
 }
 
-int Table(const Options& o, const Environment& environment, std::ostream& out,
-          std::ostream& err) {
-  const Date date = Take(ReadDate(o.operands[0]));
-  const Time time = Take(ReadTime(o.operands[1]));
-  const evaluation::Zone zone = ReadZone(o, environment);
-  const std::optional<double> longitude = ReadLongitude(o);
-  const Result<std::int32_t> count = platform::ParseInt(*o.days);
-  if (!count) throw ForOption(count.error(), "--days");
-  const std::int32_t days = *count;
-  if (days < 0) throw Error("'" + *o.days + "' is not a valid number of days: use 0 or more.");
+int Jd(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
+  return FromDayNumber(o, evaluation::DayNumberKind::kJd, environment, out, err);
+}
 
-  platform::DateTimeValue moment = 0.0;
+int Mjd(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
+  return FromDayNumber(o, evaluation::DayNumberKind::kMjd, environment, out, err);
+}
+
+// --days as a count of rows, 0 or more.
+std::int32_t ReadDays(const std::string& text) {
+  const Result<std::int32_t> count = platform::ParseInt(text);
+  if (!count) throw ForOption(count.error(), "--days");
+  if (*count < 0) throw Error("'" + text + "' is not a valid number of days: use 0 or more.");
+  return *count;
+}
+
+// The table's first moment as a date-and-time value (less than 0 before 1899-12-30).
+platform::DateTimeValue TableStartOf(const Date& date, const Time& time) {
   try {
-    moment = evaluation::TableStart(date.year, static_cast<std::uint16_t>(date.month),
-                                    static_cast<std::uint16_t>(date.day),
-                                    static_cast<std::uint16_t>(time.hour),
-                                    static_cast<std::uint16_t>(time.minute),
-                                    static_cast<std::uint16_t>(time.second), 0);
+    return evaluation::TableStart(date.year, static_cast<std::uint16_t>(date.month),
+                                  static_cast<std::uint16_t>(date.day),
+                                  static_cast<std::uint16_t>(time.hour),
+                                  static_cast<std::uint16_t>(time.minute),
+                                  static_cast<std::uint16_t>(time.second), 0);
   } catch (const platform::Error& e) {
     // The window shows the runtime's sentence without its full stop.
     throw Error(e.Text() + ".");
   }
-  if (moment < 0) throw Error(std::string(evaluation::kTableTooEarly));
-  if (days > 0 && std::floor(moment) + (days - 1) > kLastTableDay) {
-    throw Error(*o.days + " days from " + o.operands[0] +
-                " run past 9999-12-31, the last day a table can show.");
-  }
+}
 
-  if (days > 0) {
-    // Local years only grow from row to row: the first and the last row decide.
-    const std::int64_t first = platform::DecodeDateTime(moment).year;
-    const std::int64_t last = platform::DecodeDateTime(moment + (days - 1)).year;
-    if (!evaluation::IsWithinMethodYears(first) || !evaluation::IsWithinMethodYears(last)) {
-      WarnBeyondTheMethod("the table reaches the year " + std::to_string(last) + ",", err);
-    }
-  }
-
-  const std::string_view end =
-      o.crlf ? "\r\n" : (o.csv ? evaluation::kCsvLineEnd : std::string_view("\n"));
-  if (longitude) {
-    out << (o.csv ? evaluation::kCsvHeaderWithSolarNoon : evaluation::kTableHeaderWithSolarNoon)
-        << end;
-  } else {
-    out << (o.csv ? evaluation::kCsvHeader : evaluation::kTableHeader) << end;
-  }
-  // The rows through the window's own row builder, a slice at a time, each
-  // in its own day's offset when the zone has rules (the rule runs here, on
-  // this thread, row by row, and notes a row in a change as it goes).
-  constexpr std::int32_t kSlice = 1000;
+// The rule of a table's rows: each in its own day's offset when the zone has
+// rules (the rule runs here, on this thread, row by row, and notes a row in a
+// change as it goes).
+evaluation::RowsZone RowsZoneOf(const evaluation::Zone& zone, std::ostream& err) {
   const evaluation::ZoneRule rule =
       zone.zoneSpec.kind == evaluation::ZoneSpec::Kind::kFixed
           ? evaluation::FixedZone(zone.zoneSpec.offset)
@@ -533,45 +584,127 @@ int Table(const Options& o, const Environment& environment, std::ostream& out,
                 [&zone](evaluation::Instant at) {
                   return evaluation::Offset{zone.rules->OffsetAt(at.unixSeconds)};
                 }};
+  return [rule](platform::DateTimeValue, platform::DateTimeValue) { return rule; };
+}
+
+// The header and the rows of `plan`, through the window's own row builder, a
+// slice at a time.
+void PrintTable(const evaluation::TablePlan& plan, const Options& o,
+                const platform::LocaleSettings& locale, std::ostream& out) {
+  const std::string_view end =
+      o.crlf ? "\r\n" : (o.csv ? evaluation::kCsvLineEnd : std::string_view("\n"));
+  if (plan.longitude) {
+    out << (o.csv ? evaluation::kCsvHeaderWithSolarNoon : evaluation::kTableHeaderWithSolarNoon)
+        << end;
+  } else {
+    out << (o.csv ? evaluation::kCsvHeader : evaluation::kTableHeader) << end;
+  }
+  constexpr std::int64_t kSlice = 1000;
   const evaluation::RowText text = o.csv ? evaluation::RowText::kCsv : evaluation::RowText::kTable;
-  for (std::int32_t k = 0; k < days && out; k += kSlice) {
-    const std::int32_t rows = std::min(kSlice, days - k);
+  for (std::int64_t k = 0; k < plan.count && out; k += kSlice) {
+    const std::int64_t rows = std::min(kSlice, plan.count - k);
+    const evaluation::ZoneRule rule =
+        plan.zone(plan.start + static_cast<double>(k), plan.start + static_cast<double>(k + rows));
     evaluation::TableRows slice =
-        longitude ? evaluation::BuildRows(moment, k, rows, rule, environment.locale, text,
-                                          *longitude)
-                  : evaluation::BuildRows(moment, k, rows, rule, environment.locale, text);
+        plan.longitude
+            ? evaluation::BuildRows(plan.start, k, rows, rule, locale, text, *plan.longitude)
+            : evaluation::BuildRows(plan.start, k, rows, rule, locale, text);
     for (const evaluation::TableRowValues& row : slice.rows) out << row.text << end;
     if (slice.error) throw *slice.error;
   }
+}
+
+int Table(const Options& o, const Environment& environment, std::ostream& out,
+          std::ostream& err) {
+  const Date date = Take(ReadDate(*o.date));
+  const Time time = Take(ReadTime(*o.time));
+  const evaluation::Zone zone = ReadZone(o, environment);
+  const std::optional<double> longitude = ReadLongitude(o);
+  const std::int32_t days = ReadDays(*o.days);
+  const auto planned =
+      evaluation::PlanTable(TableStartOf(date, time), days, RowsZoneOf(zone, err), longitude);
+  if (const auto* refusal = std::get_if<evaluation::TableRefusal>(&planned)) {
+    if (refusal->reason == evaluation::TableRefusal::Reason::kStartsTooEarly) {
+      throw Error(platform::MessageId::kTableTooEarly);
+    }
+    throw Error(*o.days + " days from " + *o.date +
+                " run past 9999-12-31, the last day a table can show.");
+  }
+  const evaluation::TablePlan& plan = std::get<evaluation::TablePlan>(planned);
+  if (plan.reachesBeyondTheMethod) {
+    WarnBeyondTheMethod(
+        "the table reaches the year " + std::to_string(*plan.reachesBeyondTheMethod) + ",", err);
+  }
+  PrintTable(plan, o, environment.locale, out);
   return kExitOk;
 }
 
+// The usage error of a command line CLI11 refused. An option takes the next
+// argument whatever it is, so its value is missing only when the option is
+// the last argument.
+Error Refused(const CLI::ParseError& e, const std::vector<std::string>& args) {
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) != nullptr) {
+    const std::string& last = args.back();
+    return Usage("The option " + last.substr(0, last.find('=')) + " needs a value.");
+  }
+  return Usage(e.what());
+}
+
+// What the program itself was given rather than a command: the help, the
+// version (alone), or an unknown command, which is the first argument left
+// over; text after a command and "--" is the command's surplus instead.
+// Prints the help or the version; gives the usage error to report.
+std::optional<Error> ReadProgram(const CommandLine& line, const std::vector<std::string>& args,
+                                 bool help, std::ostream& out) {
+  const std::vector<std::string> unknown = line.program.remaining();
+  if (line.version->count() > 0 && args.front() == "--version") {
+    if (args.size() > 1) return Usage("Unexpected argument '" + args[1] + "'.");
+    out << "kestrovalunde-cli " KV_VERSION "\n";
+  } else if (!unknown.empty() && unknown.front() == args.front()) {
+    return Usage("Unknown command '" + unknown.front() + "': use now, at, jd, mjd or table.");
+  } else if (help) {
+    out << line.program.help();  // the command's own when one was given
+  } else if (line.program.get_subcommands().empty()) {
+    return Usage("Missing command: now, at, jd, mjd or table.");
+  }
+  return std::nullopt;
+}
+
+// Reads `args` into `line`; `line.run` is the command to run, unset when the
+// help or the version was printed. Gives the usage error to report.
+std::optional<Error> Read(CommandLine& line, const std::vector<std::string>& args,
+                          std::ostream& out) {
+  std::vector<const char*> argv{"kestrovalunde-cli"};
+  std::transform(args.begin(), args.end(), std::back_inserter(argv),
+                 [](const std::string& arg) { return arg.c_str(); });
+  std::optional<Error> refused;
+  bool help = false;
+  try {
+    line.program.parse(static_cast<int>(argv.size()), argv.data());
+  } catch (const CLI::CallForHelp&) {
+    help = true;
+  } catch (const CLI::ParseError& e) {
+    refused = Refused(e, args);
+  }
+  const std::vector<CLI::App*> command = line.program.get_subcommands();
+  if (!command.empty()) {
+    if (std::optional<Error> wrong = WrittenWithEquals(args, *command.front())) return wrong;
+  }
+  if (refused) return refused;
+  const std::vector<std::string> left = line.program.remaining();
+  if (help || command.empty() || line.version->count() > 0 ||
+      (!left.empty() && left.front() == args.front())) {
+    line.run = nullptr;
+    return ReadProgram(line, args, help, out);
+  }
+  if (std::optional<Error> wrong = CheckCommand(*command.front(), line.options)) return wrong;
+  // Left to the program after the command (past CLI11's "++", which ends a
+  // command): operands the command does not take.
+  if (!left.empty()) return Usage("Unexpected argument '" + left.front() + "'.");
+  return std::nullopt;
+}
+
 }  // namespace
-
-std::string HelpText() {
-  std::string text = "Usage:\n";
-  for (const CommandText& c : kCommands) (text += "  kestrovalunde-cli ") += std::string(c.usage) + "\n";
-  text +=
-      "  kestrovalunde-cli --help | --version\n"
-      "\n"
-      "The Julian Day, the Modified Julian Day, the equation of time and the Universal\n"
-      "Time of a local moment, and a day-by-day table of the equation of time, as the\n"
-      "Kestrovalunde window shows them.\n"
-      "\n"
-      "Commands:\n";
-  for (const CommandText& c : kCommands) text += c.description;
-  text += "\nOptions:\n";
-  text += kZoneOptionText;
-  text += kLongitudeOptionText;
-  text += kTableOptionsText;
-  text += kEndNotesText;
-  return text;
-}
-
-std::string HelpText(std::string_view command) {
-  const CommandText* found = FindCommand(command);
-  return found != nullptr ? CommandHelp(*found) : HelpText();
-}
 
 int Run(const std::vector<std::string>& args, const Environment& environment, std::ostream& out,
         std::ostream& err) {
@@ -579,34 +712,11 @@ int Run(const std::vector<std::string>& args, const Environment& environment, st
     err << "kestrovalunde-cli: " << error.Text() << '\n';
     return status;
   };
-  if (args.empty()) return report(kExitUsage, Usage("Missing command: now, at, jd, mjd or table."));
-  const std::string& command = args.front();
   int status = kExitOk;
   try {
-    if (command == "--help" || command == "-h") {
-      out << HelpText();
-    } else if (command == "--version") {
-      if (args.size() > 1) return report(kExitUsage, Usage("Unexpected argument '" + args[1] + "'."));
-      out << "kestrovalunde-cli " KV_VERSION "\n";
-    } else if (FindCommand(command) == nullptr) {
-      return report(kExitUsage, Usage("Unknown command '" + command + "': use now, at, jd, mjd or table."));
-    } else {
-      const Result<Options> options = ReadArguments(args);
-      if (!options) return report(kExitUsage, options.error());
-      if (options->help) {
-        out << CommandHelp(*options->command);
-      } else if (command == "now") {
-        status = Now(*options, environment, out, err);
-      } else if (command == "at") {
-        status = At(*options, environment, out, err);
-      } else if (command == "jd") {
-        status = FromDayNumber(*options, evaluation::DayNumberKind::kJd, environment, out, err);
-      } else if (command == "mjd") {
-        status = FromDayNumber(*options, evaluation::DayNumberKind::kMjd, environment, out, err);
-      } else {
-        status = Table(*options, environment, out, err);
-      }
-    }
+    CommandLine line;
+    if (std::optional<Error> usage = Read(line, args, out)) return report(kExitUsage, *usage);
+    if (line.run != nullptr) status = line.run(line.options, environment, out, err);
   } catch (const Error& error) {
     return report(kExitBadValue, error);
   } catch (const std::exception& e) {  // out of memory: said, never a crash

@@ -11,8 +11,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <variant>
 
 #include "evaluation/moment.hpp"
+#include "evaluation/table_plan.hpp"
 #include "evaluation/table_rows.hpp"
 #include "evaluation/texts.hpp"
 #include "evaluation/time.hpp"
@@ -40,15 +43,52 @@ constexpr std::int64_t kMostRowsPerBatch = 256 * kRowsPerBatch;
 QString kClear() { return QCoreApplication::translate("TForm1", "Clear"); }
 QString kStop() { return QCoreApplication::translate("TForm1", "Stop"); }
 
+// The zone of the entry as it stands at each batch, for the batch's days: the
+// typed offset, or the system's or the named zone's rules giving each row its
+// day's offset, through a copy of them for those days (the worker must not
+// read the window's rules while the user changes them).
+evaluation::RowsZone ZoneOfTheEntry(const ui::MomentModel& entry, const platform::Clock& clock) {
+  return [&entry, &clock](platform::DateTimeValue first, platform::DateTimeValue last) {
+    const bool followsSystem = entry.FollowsSystemZone();
+    const std::optional<evaluation::Zone>& typedZone = entry.TypedZone();
+    const bool withRules =
+        followsSystem ||
+        (typedZone && typedZone->zoneSpec.kind == evaluation::ZoneSpec::Kind::kNamed);
+    return withRules ? evaluation::SnapshotRule(
+                           followsSystem ? *clock.Zone() : *typedZone->rules, first, last)
+                     : evaluation::FixedZone(entry.ZoneOffset());
+  };
+}
+
+// Says why the table of `rows` rows from the entry's date is not made.
+void ShowRefusal(const evaluation::TableRefusal& refusal, std::int32_t rows,
+                 const ui::MomentModel& entry) {
+  if (refusal.reason == evaluation::TableRefusal::Reason::kStartsTooEarly) {
+    platform::ShowMessage(
+        platform::WindowText(platform::Message{platform::MessageId::kTableTooEarly, {}}));
+    return;
+  }
+  // The date value ends with 9999-12-31: a table that would pass it is
+  // refused whole, before anything is computed or the list is touched, rather
+  // than failing at its first row beyond.
+  const QString start = QStringLiteral("%1-%2-%3")
+                            .arg(entry.Year(), 4, 10, QLatin1Char('0'))
+                            .arg(entry.Month(), 2, 10, QLatin1Char('0'))
+                            .arg(entry.Day(), 2, 10, QLatin1Char('0'));
+  platform::ShowMessage(TForm1::tr("%1 days from %2 run past 9999-12-31, the last day a table "
+                                   "can show: at most %3 days from that date.")
+                            .arg(rows)
+                            .arg(start)
+                            .arg(refusal.mostRows));
+}
+
 }  // namespace
 
 struct TForm1::TableRun {
   std::uint64_t id = 0;
-  platform::DateTimeValue moment = 0;  // the first row's local date and time
-  std::int64_t total = 0;              // rows asked for
+  evaluation::TablePlan plan;          // its first moment, rows, zone and longitude
   std::int64_t done = 0;               // rows in the model
   std::int64_t batch = kRowsPerBatch;  // rows of the next batch
-  std::optional<double> longitude;     // of the rows' solar noons, if any
   std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
 };
 
@@ -81,36 +121,20 @@ void TForm1::Button1Click() {
   if (Edit_days_generate->Text().isEmpty()) Edit_days_generate->SetText(QStringLiteral("30"));
   const std::int32_t rows = platform::StrToInt(Edit_days_generate->Text().toStdString());
 
-  if (moment < 0) {
-    platform::ShowMessage(platform::WindowText(platform::Message{platform::MessageId::kTableTooEarly, {}}));
+  auto planned =
+      evaluation::PlanTable(moment, rows, ZoneOfTheEntry(*moment_, clock_), longitude_);
+  if (const auto* refusal = std::get_if<evaluation::TableRefusal>(&planned)) {
+    ShowRefusal(*refusal, rows, entry);
     return;
   }
-  // The date value ends with 9999-12-31: a table that would pass it is
-  // refused whole, before anything is computed or the list is touched, rather
-  // than failing at its first row beyond.
-  const double startDay = std::floor(moment);
-  const std::int64_t mostRows =
-      static_cast<std::int64_t>(platform::EncodeDate(9999, 12, 31) - startDay) + 1;
-  if (rows > mostRows) {
-    const QString start = QStringLiteral("%1-%2-%3")
-                              .arg(entry.Year(), 4, 10, QLatin1Char('0'))
-                              .arg(entry.Month(), 2, 10, QLatin1Char('0'))
-                              .arg(entry.Day(), 2, 10, QLatin1Char('0'));
-    platform::ShowMessage(tr("%1 days from %2 run past 9999-12-31, the last day a table can "
-                             "show: at most %3 days from that date.")
-                              .arg(rows)
-                              .arg(start)
-                              .arg(mostRows));
-    return;
-  }
+  evaluation::TablePlan& plan = std::get<evaluation::TablePlan>(planned);
 
-  // The rows past the method's years are marked as the result box is: from
-  // the first on 1 January of the year after.
+  // The rows past the method's years are marked as the result box is.
   TableModel->StartTable(
-      platform::EncodeDate(evaluation::kLastAccurateYear + 1, 1, 1),
+      plan.beyondTheMethodFrom,
       tr("This row is outside the method's range, the years -2000 to 6000 in which it is "
          "accurate"),
-      longitude_);
+      plan.longitude);
   if (rows <= 0) return;
 
   Button_save->setEnabled(true);
@@ -121,9 +145,7 @@ void TForm1::Button1Click() {
 
   tableRun_ = std::make_shared<TableRun>();
   tableRun_->id = ++tableRunIds_;
-  tableRun_->moment = moment;
-  tableRun_->total = rows;
-  tableRun_->longitude = longitude_;
+  tableRun_->plan = std::move(plan);
   Button_Clear->setText(kStop());
   TableModel->SetGrowing(true);
   RequestTableBatch();
@@ -131,26 +153,13 @@ void TForm1::Button1Click() {
 
 void TForm1::RequestTableBatch() {
   TableRun& run = *tableRun_;
-  const std::int64_t count = std::min(run.total - run.done, run.batch);
+  const std::int64_t count = std::min(run.plan.count - run.done, run.batch);
   run.batch = std::min(run.batch * 2, kMostRowsPerBatch);
-  // The zone as it stands now, for the batch's days: the typed offset, or the
-  // system's or the named zone's rules giving each row its day's offset,
-  // through a copy of them for those days (the worker must not read the
-  // window's rules while the user changes them).
-  const ui::MomentModel& entry = *moment_;
-  const bool followsSystem = entry.FollowsSystemZone();
-  const std::optional<evaluation::Zone>& typedZone = entry.TypedZone();
-  const bool withRules =
-      followsSystem ||
-      (typedZone && typedZone->zoneSpec.kind == evaluation::ZoneSpec::Kind::kNamed);
-  const double first = run.moment + static_cast<double>(run.done);
-  evaluation::ZoneRule rule =
-      withRules ? evaluation::SnapshotRule(
-                      followsSystem ? *clock_.Zone() : *typedZone->rules, first,
-                      first + static_cast<double>(count))
-                : evaluation::FixedZone(entry.ZoneOffset());
+  const double first = run.plan.start + static_cast<double>(run.done);
+  evaluation::ZoneRule rule = run.plan.zone(first, first + static_cast<double>(count));
   const std::uint64_t id = run.id;
-  tableWorker_->Compute({run.moment, run.done, count, std::move(rule), run.longitude, run.cancel},
+  tableWorker_->Compute({run.plan.start, run.done, count, std::move(rule), run.plan.longitude,
+                         run.cancel},
                         this,
                         [this, id](ui::TableBatch batch) {
                           platform::Dispatch([&] { TableBatchArrived(id, std::move(batch)); });
@@ -172,11 +181,11 @@ void TForm1::TableBatchArrived(std::uint64_t id, ui::TableBatch batch) {
     return;
   }
   run.done += static_cast<std::int64_t>(batch.points.size());
-  if (run.done % kRowsPerBatch == 0) ShowTableProgress(run.done, run.total);
-  emit tableRowsAdded(run.done, run.total);
+  if (run.done % kRowsPerBatch == 0) ShowTableProgress(run.done, run.plan.count);
+  emit tableRowsAdded(run.done, run.plan.count);
   // The signal's receivers may have stopped or replaced the run.
   if (!tableRun_ || tableRun_->id != id) return;
-  if (run.done >= run.total) {
+  if (run.done >= run.plan.count) {
     EndTableRun();
     return;
   }

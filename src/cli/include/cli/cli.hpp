@@ -5,7 +5,6 @@
 // whole program runs in-process under test.
 #include <iosfwd>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/clock.hpp"
@@ -23,12 +22,6 @@ struct Environment {
   // Read by "now"; its zone's rules are the zone when --zone is not given.
   const platform::Clock* clock;
 };
-
-// The usage text that --help prints.
-std::string HelpText();
-// The usage of one command ("now", "at" or "table") that "<command> --help"
-// prints; the whole usage for any other text.
-std::string HelpText(std::string_view command);
 
 // Runs the command line `args` (without the program name): results on `out`,
 // messages on `err`; returns the exit status, that of the command run. A

@@ -55,10 +55,7 @@ CalendarMoment UniversalTime(double jd);
 // proleptic Gregorian dates (1582-10-14 is the day of Julian 1582-10-04).
 bool IsSkippedByTheReform(std::int32_t year, std::int32_t month, std::int32_t day);
 
-// Why such a date is refused or marked, in a sentence.
-inline constexpr std::string_view kSkippedByTheReform =
-    "the days 1582-10-05 to 1582-10-14 never existed, as the Gregorian calendar reform"
-    " followed Julian 4 October 1582 with Gregorian 15 October";
+// Why such a date is refused or marked: the message MessageId::kReformGap.
 
 // The years in which the equation of time's method holds: the VSOP87 series
 // for the Earth are accurate to about 1" over 4000 years either side of J2000

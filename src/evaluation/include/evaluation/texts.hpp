@@ -50,8 +50,7 @@ ResultTexts TextsOf(const Evaluation& evaluation, const platform::LocaleSettings
 inline constexpr std::string_view kTableHeader =
     "Local Time  Date           Kestrovalunde, Min Sec";
 
-// Shown, and the table left alone, when the start lies before 1899-12-30 00:00.
-inline constexpr std::string_view kTableTooEarly = "The date must be higher then  30/12/1899";
+// A start before 1899-12-30 00:00 is refused with MessageId::kTableTooEarly.
 
 // The run's first moment as a date-and-time value: the date (years 1..9999,
 // real months and days, else Error "Invalid argument to date

@@ -1,0 +1,62 @@
+#pragma once
+// The plan of a daily table, made once for the window and the command line:
+// whether a table from a start and of a number of days can be made at all
+// (the first day a table can show is 1899-12-30, the last 9999-12-31), and
+// which of its rows lie outside the method's years. The refusals are decided
+// here; each caller says them in its own words (platform::MessageId::kTableTooEarly for the first,
+// the window's translated text or the command line's sentence for the last).
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <variant>
+
+#include "evaluation/table_rows.hpp"
+#include "platform/date_time.hpp"
+
+namespace evaluation {
+
+// The last day a table row can show, as a date value: 9999-12-31, the last
+// day the date-and-time value holds.
+inline constexpr platform::DateTimeValue kLastTableDay = 2'958'465.0;
+
+// The zone of a run of a table's rows: the rule for the rows whose local date
+// values lie in [first, last]. The window asks it again at each batch, so that
+// a zone typed meanwhile takes effect; the command line gives one rule for all.
+using RowsZone =
+    std::function<ZoneRule(platform::DateTimeValue first, platform::DateTimeValue last)>;
+
+struct TablePlan {
+  platform::DateTimeValue start = 0;  // the first row's local date and time (a date value)
+  std::int64_t count = 0;             // the rows; none when 0 or less
+  RowsZone zone;                      // as given to PlanTable
+  std::optional<double> longitude;    // degrees east, of each row's solar noon; as given
+  // Rows whose local date value is this or later lie outside the method's
+  // years (kFirstAccurateYear..kLastAccurateYear), and are marked: 1 January
+  // of the year after the last (a table starts in 1899 at the earliest).
+  platform::DateTimeValue beyondTheMethodFrom = 0;
+  // When at least one row lies outside the method's years: the local year of
+  // the last row, which the warning names.
+  std::optional<std::int32_t> reachesBeyondTheMethod;
+};
+
+// Why a table is refused whole, before any row is made or shown.
+struct TableRefusal {
+  enum class Reason {
+    kStartsTooEarly,      // the start lies before 1899-12-30 00:00 (MessageId::kTableTooEarly)
+    kRunsPastTheLastDay,  // a row would lie after 9999-12-31
+  };
+  Reason reason = Reason::kStartsTooEarly;
+  // kRunsPastTheLastDay: the most rows a table from the start's day can have
+  // (up to 9999-12-31, that day included); 0 otherwise.
+  std::int64_t mostRows = 0;
+};
+
+// The plan of the table of `count` rows, one a day, from the local date and
+// time `start` (a date value, as TableStart gives it, or less than 0 for a
+// start before 1899-12-30), read in `zone`, with the solar noons at
+// `longitude` (degrees east) when one is given: the plan, or why there is
+// none. Throws nothing.
+std::variant<TablePlan, TableRefusal> PlanTable(platform::DateTimeValue start, std::int64_t count,
+                                                RowsZone zone, std::optional<double> longitude);
+
+}  // namespace evaluation
