@@ -281,9 +281,6 @@ void TForm1::SizeToTexts() {
                                   ButtonWidthFor(Button_chart, Button_chart->text()));
   Button_save->setFixedWidth(saveColumn);
   Button_chart->setFixedWidth(saveColumn);
-  // The UT label takes the room of its widest text from the start, so that
-  // the seconds ticking by move nothing.
-  Label_UT->setMinimumWidth(Label_UT->fontMetrics().horizontalAdvance(kWidestUt));
 }
 
 void TForm1::ArrangeGroupBox() {
@@ -313,15 +310,20 @@ QLayout* TForm1::ArrangeBeside() {
   // and the sundial time, level with the group box's lower part.
   beside_ = new QVBoxLayout;
   beside_->setSpacing(0);
+  // As wide as the UT label's widest text from the start, so that the
+  // seconds ticking by move nothing. The labels fill the column, their texts
+  // against the group box: a label that sizes itself to a new text
+  // (adjustSize) then only ever shrinks away from it until the next pass.
+  beside_->addStrut(Label_UT->fontMetrics().horizontalAdvance(kWidestUt));
   beside_->addStretch(1);
-  beside_->addWidget(Label_UT, 0, Qt::AlignLeft);
+  beside_->addWidget(Label_UT);
   beside_->addSpacing(kMargin);
   QHBoxLayout* longitude = Row({Label_longitude, Edit_longitude});
   longitude->addStretch(1);
   beside_->addLayout(longitude);
   beside_->addSpacing(kRowGap);
-  beside_->addWidget(Label_solar_noon, 0, Qt::AlignLeft);
-  beside_->addWidget(Label_sundial, 0, Qt::AlignLeft);
+  beside_->addWidget(Label_solar_noon);
+  beside_->addWidget(Label_sundial);
   return beside_;
 }
 
@@ -355,12 +357,16 @@ void TForm1::FitZoneBox() {
   // that the group box grows, as far as the results' width: a text wider
   // than that scrolls in the box (the longest name of the time-zone
   // database, America/Argentina/ComodRivadavia, needs about half of it).
+  const int before = Edit_timezone->minimumWidth();
+  const bool wasUnder = utUnder_;
   const int wanted = std::max(zoneLeast_, EditWidthFor(Edit_timezone, Edit_timezone->text()));
   Edit_timezone->setFixedWidth(wanted);
   const int over = GroupBox_Time_and_Date->minimumSizeHint().width() -
                    results_->minimumSize().width();
   if (over > 0) Edit_timezone->setFixedWidth(std::max(zoneLeast_, wanted - over));
   PlaceUtLabel();
+  // The clock's ticks rewrite the box every second: mostly nothing moves.
+  if (Edit_timezone->minimumWidth() == before && utUnder_ == wasUnder) return;
   // At once, as the text changes, rather than at the next pass of the event
   // loop: what reads the places after a keystroke finds them laid out, also
   // in a window not shown yet (whose group box gets no resize event to lay
@@ -378,18 +384,19 @@ void TForm1::PlaceUtLabel() {
   // there within the results' width; else it stands under the group box,
   // beside the Julian Day, in the colour of the labels there.
   const int besideNeeds = kMargin + GroupBox_Time_and_Date->minimumSizeHint().width() +
-                          kBesideGap + Label_UT->minimumWidth() + kMargin;
+                          kBesideGap + Label_UT->fontMetrics().horizontalAdvance(kWidestUt) +
+                          kMargin;
   const int rowsNeed = kMargin + results_->minimumSize().width() + kMargin;
   const bool under = besideNeeds > rowsNeed;
   if (under == utUnder_) return;
   utUnder_ = under;
   if (under) {
     beside_->removeWidget(Label_UT);
-    results_->addWidget(Label_UT, 0, 2, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    results_->addWidget(Label_UT, 0, 2, 1, 2, Qt::AlignVCenter);
     Paint(Label_UT, BackgroundEnd());
   } else {
     results_->removeWidget(Label_UT);
-    beside_->insertWidget(1, Label_UT, 0, Qt::AlignLeft);
+    beside_->insertWidget(1, Label_UT);
     Paint(Label_UT, BackgroundStart());
   }
 }
