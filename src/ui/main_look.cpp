@@ -315,6 +315,9 @@ QLayout* TForm1::ArrangeBeside() {
   // against the group box: a label that sizes itself to a new text
   // (adjustSize) then only ever shrinks away from it until the next pass.
   beside_->addStrut(Label_UT->fontMetrics().horizontalAdvance(kWidestUt));
+  // Its text is left to right in every language: right to left it is
+  // aligned to the right by hand, the side of the group box.
+  Label_UT->setAlignment((isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   beside_->addStretch(1);
   beside_->addWidget(Label_UT);
   beside_->addSpacing(kMargin);
