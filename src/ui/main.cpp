@@ -32,14 +32,14 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
     : QWidget(parent), moment_(new ui::MomentModel(clock, this)), locale_(locale), clock_(clock) {
   setObjectName(QStringLiteral("Form1"));
   setFont(WindowFont());
-  resize(Scaled(kOuterWidth) - kFrameWidth, Scaled(kOuterHeight) - kFrameHeight);
+  // Opens at the classic frame's 640 x 480, or larger where the texts need
+  // it: the layouts set the window's least size, which the window manager
+  // keeps to.
+  resize(kOuterWidth - kFrameWidth, kOuterHeight - kFrameHeight);
   BuildControls();
   BuildTable();
   BuildChartControls();
   BuildSunControls();
-  // FormResize never lets the window shrink under 604 x 320 (at the window's
-  // scale, and more where texts need it); the same limit given to the window
-  // manager keeps a drag from fighting it. The zone box grows within it.
   ArrangeControls();
   SetTabOrder();
   BindHandlers();
@@ -48,8 +48,8 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   // Opens centred on the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
-    move(area.x() + (area.width() - Scaled(kOuterWidth)) / 2,
-         area.y() + (area.height() - Scaled(kOuterHeight)) / 2);
+    move(area.x() + (area.width() - (width() + kFrameWidth)) / 2,
+         area.y() + (area.height() - (height() + kFrameHeight)) / 2);
   }
 
   platform::Dispatch([this] { FormCreate(); });
@@ -71,11 +71,10 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildControls() {
-  ListBox1 = Place(new platform::ListBox(this), "ListBox1", 0, 280, 632, 173);
-  Edit_JD = MakeEdit(this, "Edit_JD", 136, 136, 121, tr("Julian Day"));
-  Edit_MJD = MakeEdit(this, "Edit_MJD", 136, 168, 121, tr("Modified Julian Day"));
-  Edit_KESTROVALUNDE =
-      MakeEdit(this, "Edit_KESTROVALUNDE", 136, 200, 143, tr("Kestrovalunde"));
+  ListBox1 = Named(new platform::ListBox(this), "ListBox1");
+  Edit_JD = MakeEdit(this, "Edit_JD", tr("Julian Day"));
+  Edit_MJD = MakeEdit(this, "Edit_MJD", tr("Modified Julian Day"));
+  Edit_KESTROVALUNDE = MakeEdit(this, "Edit_KESTROVALUNDE", tr("Kestrovalunde"));
   // The results can be selected and copied; a Julian Day or an MJD typed
   // into its box is read back to its local moment (Enter, or leaving the box),
   // the equation of time is not typed over.
@@ -85,23 +84,18 @@ void TForm1::BuildControls() {
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
 
-  Label1 = MakeLabel(this, "Label1", 56, 140, 71, tr("Julian Day ="));
-  Label2 = MakeLabel(this, "Label2", 8, 172, 123, tr("Modified Julian Day ="));
-  Label3 = MakeLabel(this, "Label3", 32, 204, 93, tr("Kestrovalunde ="));
-  // The equation of time box takes "-14.599 = -14m 35.940s" and the day count
-  // "100000" in the desktop's sans-serif, which is wider than the layout's
-  // original font; the row after it moves right in its order, and Save keeps
-  // its place (and with it the window's least size) unless a caption of the
-  // row needs the room (ArrangeControls).
-  Button1 = MakeButton(this, "Button1", 292, 200, 57, 25, tr("Generate"));
-  Button_Clear = MakeButton(this, "Button_Clear", 478, 200, 57, 25, tr("Clear"));
-  Edit_days_generate = Place(new platform::EditBox(this), "Edit_days_generate", 380, 202, 49, 21);
+  Label1 = MakeLabel(this, "Label1", tr("Julian Day ="));
+  Label2 = MakeLabel(this, "Label2", tr("Modified Julian Day ="));
+  Label3 = MakeLabel(this, "Label3", tr("Kestrovalunde ="));
+  Button1 = MakeButton(this, "Button1", tr("Generate"));
+  Button_Clear = MakeButton(this, "Button_Clear", tr("Clear"));
+  Edit_days_generate = Named(new platform::EditBox(this), "Edit_days_generate");
   Edit_days_generate->setText(QStringLiteral("30"));
-  Label5 = MakeLabel(this, "Label5", 436, 206, 29, tr("Days"));
-  Button_save = MakeButton(this, "Button_save", 544, 200, 49, 25, tr("Save"));
+  Label5 = MakeLabel(this, "Label5", tr("Days"));
+  Button_save = MakeButton(this, "Button_save", tr("Save"));
   Button_save->setEnabled(false);
   SaveDialog1.SetFilter(tr("Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*"));
-  Label6 = MakeLabel(this, "Label6", 356, 206, 19, tr("For"));
+  Label6 = MakeLabel(this, "Label6", tr("For"));
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -112,41 +106,39 @@ void TForm1::BuildControls() {
   CopytoClipboard1->setObjectName(QStringLiteral("CopytoClipboard1"));
   ListBox1->SetPopupMenu(PopupMenu1);
 
-  GroupBox_Time_and_Date = Place(new QGroupBox(tr("Local Time and Date"), this),
-                                 "GroupBox_Time_and_Date", 8, 8, 265, 113);
+  GroupBox_Time_and_Date =
+      Named(new QGroupBox(tr("Local Time and Date"), this), "GroupBox_Time_and_Date");
   BuildGroupBox();
 
-  // Open to the right: the UT label keeps its font whatever its text's width.
-  Label_UT = MakeLabel(this, "Label_UT", 296, 48, QWIDGETSIZE_MAX, tr("UT = "));
+  Label_UT = MakeLabel(this, "Label_UT", tr("UT = "));
   Label_UT->setToolTip(tr("Universal Time (UT) = Hour:Minute:Second  Year.Month.Day"));
-  Button_about = MakeButton(this, "Button_about", 576, 8, 49, 17, tr("About"));
+  Button_about = MakeButton(this, "Button_about", tr("About"));
 }
 
 void TForm1::BuildGroupBox() {
   QWidget* box = GroupBox_Time_and_Date;
-  Edit_year = MakeEdit(box, "Edit_year", 8, 24, 49, tr("Year"));
-  UpDown_hour = MakeUpDown(box, "UpDown_hour", 56, 55);
-  UpDown_year = MakeUpDown(box, "UpDown_year", 56, 23);
-  Edit_month = MakeEdit(box, "Edit_month", 96, 24, 49, tr("Month"));
-  Edit_min = MakeEdit(box, "Edit_min", 96, 56, 49, tr("Minute"));
-  UpDown_min = MakeUpDown(box, "UpDown_min", 144, 55);
-  UpDown_month = MakeUpDown(box, "UpDown_month", 144, 23);
-  Edit_day = MakeEdit(box, "Edit_day", 184, 24, 49, tr("Day"));
-  Edit_sec = MakeEdit(box, "Edit_sec", 184, 56, 49, tr("Second"));
-  UpDown_sec = MakeUpDown(box, "UpDown_sec", 232, 55);
-  UpDown_day = MakeUpDown(box, "UpDown_day", 232, 23);
-  Button_Now = MakeButton(box, "Button_Now", 8, 88, 41, 17, tr("Now"));
-  CheckBox_Real_Time =
-      Place(new QCheckBox(tr("Real Time"), box), "CheckBox_Real_Time", 56, 88, 73, 17);
-  Edit_timezone = MakeEdit(box, "Edit_timezone", 208, 86, 41, tr("Time Zone"));
+  Edit_year = MakeEdit(box, "Edit_year", tr("Year"));
+  UpDown_hour = MakeUpDown(box, "UpDown_hour");
+  UpDown_year = MakeUpDown(box, "UpDown_year");
+  Edit_month = MakeEdit(box, "Edit_month", tr("Month"));
+  Edit_min = MakeEdit(box, "Edit_min", tr("Minute"));
+  UpDown_min = MakeUpDown(box, "UpDown_min");
+  UpDown_month = MakeUpDown(box, "UpDown_month");
+  Edit_day = MakeEdit(box, "Edit_day", tr("Day"));
+  Edit_sec = MakeEdit(box, "Edit_sec", tr("Second"));
+  UpDown_sec = MakeUpDown(box, "UpDown_sec");
+  UpDown_day = MakeUpDown(box, "UpDown_day");
+  Button_Now = MakeButton(box, "Button_Now", tr("Now"));
+  CheckBox_Real_Time = Named(new QCheckBox(tr("Real Time"), box), "CheckBox_Real_Time");
+  Edit_timezone = MakeEdit(box, "Edit_timezone", tr("Time Zone"));
   // The system's offset from UT when the window opens; the zone follows the
   // system's rules from then on until the user types one. Written before the
   // handlers are bound: it computes nothing yet.
   Edit_timezone->setText(QString::fromStdString(
       evaluation::OffsetText(evaluation::Offset{clock_.Now().utcOffsetSeconds},
                              locale_.decimalSeparator)));
-  Label4 = MakeLabel(box, "Label4", 136, 92, 65, tr("Time Zone:"));
-  Edit_hour = MakeEdit(box, "Edit_hour", 8, 56, 49, tr("Hour"));
+  Label4 = MakeLabel(box, "Label4", tr("Time Zone:"));
+  Edit_hour = MakeEdit(box, "Edit_hour", tr("Hour"));
 }
 
 void TForm1::SetTabOrder() {
@@ -243,11 +235,6 @@ void TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
   } else {
     showMaximized();
   }
-}
-
-void TForm1::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  platform::Dispatch([this] { FormResize(); });
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -1,5 +1,5 @@
-// The look of the main window: font, colours, the gradient, the placing of
-// controls and the resize rules.
+// The look of the main window: font, colours, the gradient, and the layouts
+// that place its controls.
 #include "ui/main_look.hpp"
 
 #include <QApplication>
@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QPainter>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/edit_box.hpp"
@@ -22,9 +25,6 @@
 
 namespace ui::look {
 namespace {
-
-// The property where a label keeps the right edge the layout gives it.
-constexpr const char* kLayoutRight = "layoutRight";
 
 // The gradient of the client area: at most this many bands per half.
 constexpr int kGradientBands = 60;
@@ -77,21 +77,15 @@ void Paint(QWidget* widget, const QColor& colour) {
   widget->setAutoFillBackground(true);
 }
 
-// A label sizes itself to its bold text, in the window's own font. The
-// layout's width for it ends where its box begins; a text that needs more
-// (a wider fallback font than "MS Sans Serif", a translation) keeps its
-// whole width and the window makes room for it (ArrangeControls), except
-// the results' captions, which are narrowed together where that keeps the
-// boxes' column in place (NarrowToTheirRoom).
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width,
-                  const QString& caption) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QString::fromLatin1(name));
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption) {
+  auto* label = Named(new QLabel(caption, parent), name);
   label->setFont(BoldFont());
-  label->move(Scaled(left), Scaled(top));
-  label->adjustSize();
-  if (width != QWIDGETSIZE_MAX) label->setProperty(kLayoutRight, Scaled(left) + Scaled(width));
   return label;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int /*left*/, int /*top*/, int /*width*/,
+                  const QString& caption) {
+  return MakeLabel(parent, name, caption);
 }
 
 void MarkWithNote(QWidget* widget, const QString& tip) {
@@ -127,311 +121,296 @@ void ShowFromStart(platform::EditBox* edit, const QString& text) {
   edit->setCursorPosition(0);
 }
 
-platform::EditBox* MakeEdit(QWidget* parent, const char* name, int left, int top, int width,
-                            const QString& hint) {
-  auto* edit = Place(new platform::EditBox(parent), name, left, top, width, 21);
+platform::EditBox* MakeEdit(QWidget* parent, const char* name, const QString& hint) {
+  auto* edit = Named(new platform::EditBox(parent), name);
   edit->setToolTip(hint);
   return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
-                        const QString& caption) {
-  return Place(new QPushButton(caption, parent), name, left, top, width, height);
+platform::EditBox* MakeEdit(QWidget* parent, const char* name, int /*left*/, int /*top*/,
+                            int /*width*/, const QString& hint) {
+  return MakeEdit(parent, name, hint);
 }
 
-platform::UpDown* MakeUpDown(QWidget* parent, const char* name, int left, int top) {
-  return Place(new platform::UpDown(parent), name, left, top, 16, 24);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+  return Named(new QPushButton(caption, parent), name);
 }
 
-int ButtonWidthFor(const QAbstractButton* button) {
+QPushButton* MakeButton(QWidget* parent, const char* name, int /*left*/, int /*top*/,
+                        int /*width*/, int /*height*/, const QString& caption) {
+  return MakeButton(parent, name, caption);
+}
+
+platform::UpDown* MakeUpDown(QWidget* parent, const char* name) {
+  return Named(new platform::UpDown(parent), name);
+}
+
+int ButtonWidthFor(const QAbstractButton* button, const QString& caption) {
+  // As QCommonStyle sizes a push button around its text, without the least
+  // width some styles add (Fusion's 80 pixels would push the table's row
+  // past the window's width).
   QStyleOptionButton option;
   option.initFrom(button);
   const QStyle* style = button->style();
   const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
   const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
-  QString caption = button->text();
-  caption.remove(u'&');  // a mnemonic's mark takes no room
-  return button->fontMetrics().horizontalAdvance(caption) + margin + 2 * frame;
+  QString text = caption;
+  text.remove(u'&');
+  const QFontMetrics metrics = button->fontMetrics();
+  return metrics.horizontalAdvance(text) + margin + 2 * frame + metrics.averageCharWidth();
 }
 
 int EditWidthFor(const platform::EditBox* edit, const QString& text) {
   QStyleOptionFrame option;
   option.initFrom(edit);
   option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-  option.rect = QRect(0, 0, 1000, edit->height());
-  const QRect contents =
-      edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
   const QMargins margins = edit->textMargins();
   constexpr int kInnerMargins = 2 * 2;  // QLineEdit's horizontal margin, each side
-  return edit->fontMetrics().horizontalAdvance(text) + (option.rect.width() - contents.width()) +
-         margins.left() + margins.right() + kInnerMargins + 1;
+  const QSize contents(edit->fontMetrics().horizontalAdvance(text) + margins.left() +
+                           margins.right() + kInnerMargins + 1,
+                       edit->fontMetrics().height());
+  return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, edit).width();
 }
-
-namespace {
-
-// The labels' room: from `edge` to where the layout ends each. When one of
-// them needs more, all are drawn in one font narrowed (stretched below 100 %,
-// down to 85 %) until each fits, so that the column they stand against keeps
-// its place and the captions keep one look. Each stretch tried loads a font,
-// a millisecond or more at start-up, so the first is chosen to fit at once:
-// the widths scale with the stretch, give or take the rounding of each
-// glyph's advance to whole pixels (and a condensed face that Qt may pick
-// below 94 %), measured as up to a quarter of a pixel per character in the
-// desktop's sans-serif. Should that still not fit, the next is worked out
-// from the widths the last gave. When even the least stretch is not enough
-// (a long translation), the labels keep the window's font and the column
-// moves instead.
-void NarrowToTheirRoom(std::initializer_list<QLabel*> labels, int edge) {
-  constexpr int kLeastStretch = 85;
-  const auto room = [edge](const QLabel* label) {
-    return label->property(kLayoutRight).toInt() - edge;
-  };
-  const auto fraction = [&] {  // of the widths the tightest room allows
-    double least = 1.0;
-    for (const QLabel* label : labels) {
-      least = std::min(least, static_cast<double>(room(label)) / label->width());
-    }
-    return least;
-  };
-  const double fits = fraction();
-  if (fits >= 1.0 || 100 * fits < kLeastStretch) return;  // as they are: the window's font
-  double first = 1.0;
-  for (const QLabel* label : labels) {
-    const double rounding = 0.25 * label->text().size();
-    first = std::min(first, (room(label) - rounding) / label->width());
-  }
-  int stretch = std::max(kLeastStretch, static_cast<int>(100 * first));
-  for (int tries = 0; tries < 4 && stretch >= kLeastStretch; ++tries) {
-    QFont font = BoldFont();
-    font.setStretch(stretch);
-    for (QLabel* label : labels) {
-      label->setFont(font);
-      label->adjustSize();
-    }
-    const double now = fraction();
-    if (now >= 1.0) return;
-    stretch = std::min(stretch - 1, static_cast<int>(stretch * now));
-  }
-  for (QLabel* label : labels) {
-    label->setFont(BoldFont());
-    label->adjustSize();
-  }
-}
-
-}  // namespace
 
 }  // namespace ui::look
 
 using namespace ui::look;
 
 // ---------------------------------------------------------------------------
-// Room for the texts
+// The layouts
 
-void TForm1::ArrangeControls() {
-  // The controls keep the places of the layout; those whose texts need more
-  // room than the layout's font gave them (a wider fallback font, a
-  // translation, a larger text size) grow, and the controls after them in
-  // their row move aside. Measured in the fonts the controls have here.
-  const int least = Scaled(4);  // the least gap between two controls of a row
-  const auto startAfter = [least](QWidget* widget, const QWidget* before) {
-    widget->move(std::max(widget->x(), before->geometry().right() + 1 + least), widget->y());
-  };
-  const auto wholeCaption = [](QAbstractButton* button) {
-    button->resize(std::max(button->width(), ButtonWidthFor(button)), button->height());
-  };
-  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-           Button1, Button_Clear, Button_save, Button_chart, Button_Now, Button_about}) {
-    wholeCaption(button);
-  }
-  // The Chart button stands above Save, as wide as it.
-  const int saveColumn = std::max(Button_save->width(), Button_chart->width());
-  Button_save->resize(saveColumn, Button_save->height());
-  Button_chart->resize(saveColumn, Button_chart->height());
+namespace {
 
-  // The results: each label ends where the layout ends it, before its box.
-  // When a label (a translation) needs more room than there is to its left,
-  // the boxes' column moves right, with the table's row beside it, and the
-  // labels stand right-aligned against it.
-  const int labelEdge = Scaled(8);
-  NarrowToTheirRoom({Label1, Label2, Label3}, labelEdge);
-  int columnShift = 0;
-  for (const QLabel* label : {Label1, Label2, Label3}) {
-    const int right = label->property(kLayoutRight).toInt();
-    columnShift = std::max(columnShift, labelEdge - (right - label->width()));
-  }
-  for (QWidget* widget : std::initializer_list<QWidget*>{
-           Edit_JD, Edit_MJD, Edit_KESTROVALUNDE, Button1, Label6, Edit_days_generate, Label5,
-           Button_Clear, Button_save, Button_chart}) {
-    widget->move(widget->x() + columnShift, widget->y());
-  }
-  for (QLabel* label : {Label1, Label2, Label3}) {
-    const int right = label->property(kLayoutRight).toInt();
-    if (columnShift > 0 || label->geometry().right() >= right)
-      label->move(right + columnShift - label->width(), label->y());
-  }
+// Gaps of the arrangement, in device-independent pixels.
+constexpr int kMargin = 8;        // the window's edges to its controls
+constexpr int kPairGap = 24;      // between two box-and-up-down pairs
+constexpr int kRowGap = 6;        // between the controls of a row
+constexpr int kBesideGap = 23;    // from the group box to the UT label's column
+constexpr int kUnderGap = 15;     // from the group box to the results
+constexpr int kAboveList = 18;    // from the results to the list
 
-  // The day count holds up to the most days a table can have (2,958,466 from
-  // 1899-12-30): seven digits. The table's row follows Generate in its order:
-  // "For", the day count, "Days", Clear and Save.
-  Edit_days_generate->resize(std::max(Edit_days_generate->width(),
-                                      EditWidthFor(Edit_days_generate, QStringLiteral("0000000"))),
-                             Edit_days_generate->height());
-  startAfter(Label6, Button1);
-  startAfter(Edit_days_generate, Label6);
-  startAfter(Label5, Edit_days_generate);
-  startAfter(Button_Clear, Label5);
-  startAfter(Button_save, Button_Clear);
-  Button_chart->move(Button_save->x(), Button_chart->y());
-  // About keeps its right edge where the layout has it (FormResize).
-  Button_about->move(Button_about->x() - (Button_about->width() - Scaled(49)), Button_about->y());
+// The widest texts the boxes take, typed or shown. The day count holds up to
+// the most days a table can have (2,958,466 from 1899-12-30): seven digits.
+const QString kWidestDigits = QStringLiteral("-32768");  // a year; the others need less
+const QString kWidestDayNumber = QStringLiteral("60384.4166666667");
+const QString kWidestEquation = QStringLiteral("-14.599 = -14m 35.940s");
+const QString kWidestDayCount = QStringLiteral("0000000");
+const QString kWidestLongitude = QStringLiteral("-179:59:59W");
+// The UT label at its widest: a six-place year and the mark of a skipped or
+// repeated local time.
+const QString kWidestUt = QStringLiteral("UT = 00:00:00  -00000.00.00  *");
 
-  // The group box's bottom row: Now, then Real Time with its whole caption;
-  // the zone's label and box follow (FitZoneBox). The group box is at least
-  // as wide as its title needs.
-  CheckBox_Real_Time->resize(std::max(CheckBox_Real_Time->width(),
-                                      CheckBox_Real_Time->sizeHint().width()),
-                             CheckBox_Real_Time->height());
-  startAfter(CheckBox_Real_Time, Button_Now);
-  GroupBox_Time_and_Date->resize(
-      std::max(GroupBox_Time_and_Date->width(), GroupBox_Time_and_Date->minimumSizeHint().width()),
-      GroupBox_Time_and_Date->height());
-
-  // The zone box holds at least a signed offset with minutes and seconds
-  // (-05:30:00); a longer text, such as a zone's name, widens it as it is
-  // typed or shown (FitZoneBox).
-  zoneLeast_ = Edit_timezone->width();
-  for (const QString& widest : {QStringLiteral("-00:00:00"), QStringLiteral("+00:00:00")}) {
-    zoneLeast_ = std::max(zoneLeast_, EditWidthFor(Edit_timezone, widest));
-  }
-  // The gap the layout leaves between the zone's label and its box, also
-  // when the label's text (a translation) is wider than the layout's.
-  zoneLabelGap_ = Edit_timezone->x() - (Label4->property(kLayoutRight).toInt() - 1);
-  zoneEdgeGap_ = GroupBox_Time_and_Date->width() - (Edit_timezone->x() + Edit_timezone->width());
-  groupLeast_ = GroupBox_Time_and_Date->width();
-  utBeside_ = Label_UT->pos();
-  utGap_ = Label_UT->x() - GroupBox_Time_and_Date->geometry().right();
-  sunBeside_ = Label_longitude->pos();
-
-  // The window is at least as wide as the rows need: Save sets the least
-  // width (FormResize).
-  setMinimumSize(LeastOuterSize() - QSize(kFrameWidth, kFrameHeight));
-  FitZoneBox();
-  connect(Edit_timezone, &QLineEdit::textChanged, this, [this] { FitZoneBox(); });
-  // Right to left, the UT label takes the room of its widest text from the
-  // start, its text against the group box: a longer text then does not grow
-  // it towards the group box.
-  if (isRightToLeft()) {
-    Label_UT->setMinimumWidth(Label_UT->fontMetrics().horizontalAdvance(
-        QStringLiteral("UT = 00:00:00  -00000.00.00  *")));
-  }
-  MirrorPlaces(true);
+// A row of `widgets`, `gap` pixels apart, centred on the row's height.
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets, int gap = kRowGap) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(gap);
+  for (QWidget* widget : widgets) row->addWidget(widget, 0, Qt::AlignVCenter);
+  return row;
 }
 
-bool TForm1::MirrorPlaces(bool mirrored) {
-  // Right to left (Arabic), the places are mirrored in their parents, as
-  // Qt's layouts do (QStyle::visualRect); the arrangement itself is worked
-  // out left to right. Mirroring back uses the widths the parents had when
-  // the places were mirrored, so a resize in between restores them exactly.
-  if (mirrored == placesMirrored_ || (mirrored && !isRightToLeft())) return false;
-  const auto flip = [](QWidget* parent, int width) {
-    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (!child->isWindow()) child->move(width - child->x() - child->width(), child->y());
-    }
+// A box and its up-down, side by side.
+QHBoxLayout* Pair(platform::EditBox* edit, platform::UpDown* upDown) {
+  auto* pair = new QHBoxLayout;
+  pair->setSpacing(0);
+  pair->addWidget(edit, 0, Qt::AlignVCenter);
+  pair->addWidget(upDown);
+  pair->addStretch(1);
+  upDown->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  return pair;
+}
+
+}  // namespace
+
+void TForm1::ArrangeControls() {
+  SizeToTexts();
+  // About at the top right, above the column beside the group box: the two
+  // share the width right of the group box.
+  auto* top = new QGridLayout;
+  top->setSpacing(0);
+  top->setHorizontalSpacing(kBesideGap);
+  top->addWidget(GroupBox_Time_and_Date, 0, 0, 2, 1, Qt::AlignTop);
+  top->addWidget(Button_about, 0, 1, Qt::AlignRight | Qt::AlignTop);
+  top->addLayout(ArrangeBeside(), 1, 1, Qt::AlignLeft);
+  top->setColumnStretch(1, 1);
+
+  auto* upper = new QVBoxLayout;
+  upper->setContentsMargins(kMargin, kMargin, kMargin, kAboveList);
+  upper->setSpacing(kUnderGap);
+  upper->addLayout(top);
+  upper->addLayout(ArrangeResults());
+
+  // The list takes the room the rows leave, from edge to edge: it grows and
+  // shrinks with the window's height, the rows keep theirs.
+  auto* window = new QVBoxLayout(this);
+  window->setContentsMargins(0, 0, 0, 0);
+  window->setSpacing(0);
+  window->addLayout(upper);
+  window->addWidget(ListBox1, 1);
+
+  ArrangeGroupBox();
+  FitZoneBox();
+  connect(Edit_timezone, &QLineEdit::textChanged, this, [this] { FitZoneBox(); });
+}
+
+void TForm1::SizeToTexts() {
+  // Each box as wide as the widest text it takes and a character more, so
+  // that the text does not touch the frame; each button as its caption.
+  const auto fit = [](platform::EditBox* edit, const QString& widest) {
+    edit->setFixedWidth(EditWidthFor(edit, widest) + edit->fontMetrics().averageCharWidth());
   };
-  if (mirrored) mirroredWidths_ = {width(), GroupBox_Time_and_Date->width()};
-  flip(this, mirroredWidths_.width());
-  flip(GroupBox_Time_and_Date, mirroredWidths_.height());
-  placesMirrored_ = mirrored;
-  return true;
+  for (platform::EditBox* edit : {Edit_year, Edit_month, Edit_day, Edit_hour, Edit_min, Edit_sec}) {
+    fit(edit, kWidestDigits);
+  }
+  fit(Edit_JD, kWidestDayNumber);
+  fit(Edit_MJD, kWidestDayNumber);
+  fit(Edit_KESTROVALUNDE, kWidestEquation);
+  fit(Edit_days_generate, kWidestDayCount);
+  fit(Edit_longitude, kWidestLongitude);
+  zoneLeast_ = std::max(EditWidthFor(Edit_timezone, QStringLiteral("-00:00:00")),
+                        EditWidthFor(Edit_timezone, QStringLiteral("+00:00:00")));
+  for (QPushButton* button : {Button1, Button_Now, Button_about}) {
+    button->setFixedWidth(ButtonWidthFor(button, button->text()));
+  }
+  // Clear reads Stop while a table is being made; Chart stands above Save,
+  // as wide as it.
+  Button_Clear->setFixedWidth(std::max(ButtonWidthFor(Button_Clear, Button_Clear->text()),
+                                       ButtonWidthFor(Button_Clear, tr("Stop"))));
+  const int saveColumn = std::max(ButtonWidthFor(Button_save, Button_save->text()),
+                                  ButtonWidthFor(Button_chart, Button_chart->text()));
+  Button_save->setFixedWidth(saveColumn);
+  Button_chart->setFixedWidth(saveColumn);
+}
+
+void TForm1::ArrangeGroupBox() {
+  // Year, month, day over hour, minute, second, each box with its up-down;
+  // under them Now, Real Time, and the zone's label and box, the box against
+  // the right edge.
+  auto* grid = new QGridLayout(GroupBox_Time_and_Date);
+  grid->setContentsMargins(kMargin, kMargin / 2, kMargin, kMargin);
+  grid->setHorizontalSpacing(kPairGap);
+  grid->setVerticalSpacing(kMargin);
+  grid->addLayout(Pair(Edit_year, UpDown_year), 0, 0);
+  grid->addLayout(Pair(Edit_month, UpDown_month), 0, 1);
+  grid->addLayout(Pair(Edit_day, UpDown_day), 0, 2);
+  grid->addLayout(Pair(Edit_hour, UpDown_hour), 1, 0);
+  grid->addLayout(Pair(Edit_min, UpDown_min), 1, 1);
+  grid->addLayout(Pair(Edit_sec, UpDown_sec), 1, 2);
+  QHBoxLayout* zoneRow = Row({Button_Now, CheckBox_Real_Time});
+  zoneRow->addStretch(1);
+  zoneRow->addWidget(Label4, 0, Qt::AlignVCenter);
+  zoneRow->addWidget(Edit_timezone, 0, Qt::AlignVCenter);
+  grid->addLayout(zoneRow, 2, 0, 1, 3);
+  Label4->setBuddy(Edit_timezone);
+}
+
+QLayout* TForm1::ArrangeBeside() {
+  // Beside the group box: the UT label, the longitude's row, the solar noon
+  // and the sundial time, level with the group box's lower part.
+  beside_ = new QVBoxLayout;
+  beside_->setSpacing(0);
+  // As wide as the UT label's widest text from the start, so that the
+  // seconds ticking by move nothing. The labels fill the column, their texts
+  // against the group box: a label that sizes itself to a new text
+  // (adjustSize) then only ever shrinks away from it until the next pass.
+  beside_->addStrut(Label_UT->fontMetrics().horizontalAdvance(kWidestUt));
+  // Its text is left to right in every language: right to left it is
+  // aligned to the right by hand, the side of the group box.
+  Label_UT->setAlignment((isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  beside_->addStretch(1);
+  beside_->addWidget(Label_UT);
+  beside_->addSpacing(kMargin);
+  QHBoxLayout* longitude = Row({Label_longitude, Edit_longitude});
+  longitude->addStretch(1);
+  beside_->addLayout(longitude);
+  beside_->addSpacing(kRowGap);
+  beside_->addWidget(Label_solar_noon);
+  beside_->addWidget(Label_sundial);
+  return beside_;
+}
+
+QGridLayout* TForm1::ArrangeResults() {
+  // The captions right-aligned against their boxes; the table's row follows
+  // the equation of time in its order: Generate, "For", the day count,
+  // "Days", Clear and Save, with Chart above Save.
+  results_ = new QGridLayout;
+  results_->setHorizontalSpacing(kMargin);
+  results_->setVerticalSpacing(kMargin);
+  const std::pair<QLabel*, platform::EditBox*> rows[] = {
+      {Label1, Edit_JD}, {Label2, Edit_MJD}, {Label3, Edit_KESTROVALUNDE}};
+  for (int row = 0; row < 3; ++row) {
+    results_->addWidget(rows[row].first, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+    results_->addWidget(rows[row].second, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  QHBoxLayout* table = Row({Button1, Label6, Edit_days_generate, Label5});
+  table->insertSpacing(1, kRowGap);
+  table->addSpacing(kRowGap);
+  table->addWidget(Button_Clear, 0, Qt::AlignVCenter);
+  results_->addLayout(table, 2, 2);
+  results_->addWidget(Button_chart, 1, 3);
+  results_->addWidget(Button_save, 2, 3);
+  results_->setColumnStretch(4, 1);
+  return results_;
 }
 
 void TForm1::FitZoneBox() {
-  const bool mirrored = MirrorPlaces(false);
-  // The box keeps its right edge at its distance to the group box's edge and
-  // grows to the left, its label keeping its distance to it, as far as the
-  // Real Time box allows; past that the group box grows to the right. Both
-  // stop where the group box would pass the window's least width (a text
-  // wider than that scrolls in the box; the longest name of the time-zone
-  // database, America/Argentina/ComodRivadavia, needs less than half of it).
+  // The zone box is as wide as its text, at least as the widest offset; it
+  // grows into the room its row leaves, its label moving with it, and past
+  // that the group box grows, as far as the results' width: a text wider
+  // than that scrolls in the box (the longest name of the time-zone
+  // database, America/Argentina/ComodRivadavia, needs about half of it).
+  const int before = Edit_timezone->minimumWidth();
+  const bool wasUnder = utUnder_;
   const int wanted = std::max(zoneLeast_, EditWidthFor(Edit_timezone, Edit_timezone->text()));
-  const int boxLeast = CheckBox_Real_Time->geometry().right() + 4 + Label4->width() + zoneLabelGap_;
-  const int rowsLeast = RowsLeastWidth();
-  const int groupMost = rowsLeast - 2 * GroupBox_Time_and_Date->x();
-  const int zoneWidth = std::max(zoneLeast_, std::min(wanted, groupMost - zoneEdgeGap_ - boxLeast));
-  const int zoneEnd = std::max(groupLeast_ - zoneEdgeGap_, boxLeast + zoneWidth);
-  GroupBox_Time_and_Date->resize(zoneEnd + zoneEdgeGap_, GroupBox_Time_and_Date->height());
-  Edit_timezone->setGeometry(zoneEnd - zoneWidth, Edit_timezone->y(), zoneWidth,
-                             Edit_timezone->height());
-  Label4->move(Edit_timezone->x() - zoneLabelGap_ - Label4->width(), Label4->y());
+  Edit_timezone->setFixedWidth(wanted);
+  const int over = GroupBox_Time_and_Date->minimumSizeHint().width() -
+                   results_->minimumSize().width();
+  if (over > 0) Edit_timezone->setFixedWidth(std::max(zoneLeast_, wanted - over));
+  PlaceUtLabel();
+  // The clock's ticks rewrite the box every second: mostly nothing moves.
+  if (Edit_timezone->minimumWidth() == before && utUnder_ == wasUnder) return;
+  // At once, as the text changes, rather than at the next pass of the event
+  // loop: what reads the places after a keystroke finds them laid out, also
+  // in a window not shown yet (whose group box gets no resize event to lay
+  // its own controls out by). The group box's layout first, so that the
+  // window's layout sees its new size; then again in the size it was given.
+  QLayout* group = GroupBox_Time_and_Date->layout();
+  for (QLayout* pass : {group, layout(), group}) {
+    pass->invalidate();
+    pass->activate();
+  }
+}
 
-  // The UT label keeps its distance beside the group box while its widest
-  // text (a six-place year and the mark of a skipped or repeated time) fits
-  // the window's least width; else it stands under the group box, beside the
-  // Julian Day, where the results' column leaves room, in the colour of the
-  // labels there.
-  const int utWidest = Label_UT->fontMetrics().horizontalAdvance(
-      QStringLiteral("UT = 00:00:00  -00000.00.00  *"));
-  const int beside = std::max(utBeside_.x(), GroupBox_Time_and_Date->geometry().right() + utGap_);
-  if (beside + utWidest < rowsLeast) {
-    Label_UT->move(beside, utBeside_.y());
-    Paint(Label_UT, BackgroundStart());
-  } else {
-    Label_UT->move(utBeside_.x(), Label1->y());
+void TForm1::PlaceUtLabel() {
+  // The UT label stays beside the group box while its widest text fits
+  // there within the results' width; else it stands under the group box,
+  // beside the Julian Day, in the colour of the labels there.
+  const int besideNeeds = kMargin + GroupBox_Time_and_Date->minimumSizeHint().width() +
+                          kBesideGap + Label_UT->fontMetrics().horizontalAdvance(kWidestUt) +
+                          kMargin;
+  const int rowsNeed = kMargin + results_->minimumSize().width() + kMargin;
+  const bool under = besideNeeds > rowsNeed;
+  if (under == utUnder_) return;
+  utUnder_ = under;
+  if (under) {
+    beside_->removeWidget(Label_UT);
+    results_->addWidget(Label_UT, 0, 2, 1, 2, Qt::AlignVCenter);
     Paint(Label_UT, BackgroundEnd());
+  } else {
+    results_->removeWidget(Label_UT);
+    beside_->insertWidget(1, Label_UT);
+    Paint(Label_UT, BackgroundStart());
   }
-  PlaceSunControls();
-  // The longitude's row and labels stay beside the group box: where a zone's
-  // name has widened it past their room, the window widens to keep them whole.
-  const int sunLeast = std::max({Edit_longitude->geometry().right(),
-                                 Label_solar_noon->geometry().right(),
-                                 Label_sundial->geometry().right()}) + 1 + Scaled(8);
-  if (sunLeast != sunLeastWidth_) {
-    sunLeastWidth_ = sunLeast;
-    setMinimumSize(LeastOuterSize() - QSize(kFrameWidth, kFrameHeight));
-    if (width() < minimumWidth()) resize(minimumWidth(), height());
-  }
-  if (mirrored) MirrorPlaces(true);
+}
+
+bool TForm1::MirrorPlaces(bool /*mirrored*/) {
+  // Right to left, the layouts mirror the places themselves: nothing to do.
+  return false;
 }
 
 // ---------------------------------------------------------------------------
-// Resize and paint
-
-int TForm1::RowsLeastWidth() const {
-  // Save's left edge + 60: the right edge keeps the layout's margin after
-  // Save, however wide its caption makes it.
-  return Button_save->x() + Scaled(60) + std::max(0, Button_save->width() - Scaled(49)) -
-         kFrameWidth;
-}
-
-QSize TForm1::LeastOuterSize() const {
-  // As wide as the rows need, and as the longitude's row beside the group
-  // box needs; Save's top edge + 120 high.
-  return {std::max(RowsLeastWidth(), sunLeastWidth_) + kFrameWidth,
-          Button_save->y() + Scaled(120)};
-}
-
-void TForm1::FormResize() {
-  const bool mirrored = MirrorPlaces(false);
-  const int outerWidth = width() + kFrameWidth;
-  const int outerHeight = height() + kFrameHeight;
-
-  // The list keeps to the bottom edge and grows and shrinks upward.
-  const int listHeight = std::max(0, outerHeight - Scaled(270));
-  ListBox1->setGeometry(0, height() - listHeight, width(), listHeight);
-
-  const int leastWidth = LeastOuterSize().width();
-  const int leastHeight = LeastOuterSize().height();
-  if (outerWidth < leastWidth || outerHeight < leastHeight) {
-    // Runs this handler again with the new size.
-    resize(std::max(outerWidth, leastWidth) - kFrameWidth,
-           std::max(outerHeight, leastHeight) - kFrameHeight);
-  }
-
-  // A caption wider than the layout's widens the button to the left.
-  Button_about->move(width() + kFrameWidth - Scaled(65) - (Button_about->width() - Scaled(49)),
-                     Button_about->y());
-  if (mirrored) MirrorPlaces(true);
-}
+// Paint
 
 void TForm1::paintEvent(QPaintEvent* /*event*/) {
   // Vertical gradient from the centre: the start colour at the top and bottom

@@ -159,13 +159,12 @@ void CheckEveryText(const QWidget* top) {
 }
 
 // The controls placed side by side in `parent` keep clear of each other and
-// stay inside it. Left out: the list, which the window's bottom rows give
-// their room to, and the up-downs, which stand against their boxes' edges.
+// stay inside it, the list under the rows too. Left out: the up-downs, which
+// stand against their boxes' edges.
 void CheckNoOverlap(const QWidget* parent) {
   std::vector<const QWidget*> placed;
   for (const QWidget* widget : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (widget->isWindow() || !widget->isVisibleTo(parent) ||
-        widget->objectName() == QLatin1String("ListBox1") ||
         qobject_cast<const platform::UpDown*>(widget) != nullptr)
       continue;
     QVERIFY2(parent->rect().contains(widget->geometry()),
@@ -187,6 +186,26 @@ void CheckNoOverlap(const QWidget* parent) {
                           placed[j]->objectName()));
     }
   }
+}
+
+// The places of the window's named controls, each in its parent.
+QHash<QString, QRect> Places(const TForm1& form) {
+  QHash<QString, QRect> places;
+  for (const QWidget* widget : form.findChildren<QWidget*>()) {
+    if (!widget->isWindow() && !widget->objectName().isEmpty() &&
+        !widget->objectName().startsWith(QLatin1String("qt_")))
+      places.insert(widget->objectName(), widget->geometry());
+  }
+  return places;
+}
+
+// A window shown, with `zone` typed into its zone box unless it is empty.
+std::unique_ptr<Window> Shown(const QString& zone) {
+  auto w = std::make_unique<Window>();
+  w->form->show();
+  if (!QTest::qWaitForWindowExposed(w->form.get())) return nullptr;
+  if (!zone.isEmpty()) w->Type("Edit_timezone", zone);
+  return w;
 }
 
 }  // namespace
@@ -351,6 +370,89 @@ class LayoutTest : public QObject {
     leftOf("Edit_timezone", "Label4");
     leftOf("CheckBox_Real_Time", "Button_Now");
     QCOMPARE(controls::ListBox1(f)->geometry().width(), f.width());
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // With the same texts, a right-to-left window is the exact mirror of the
+  // left-to-right one of the same size: every control stands as far from its
+  // parent's right edge as it stood from the left, at the same height and
+  // size. Also at the larger text size and with the zone box widened.
+  void rightToLeftMirrorsEveryPlace_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("zone");
+    for (double scale : {1.0, 1.5}) {
+      QTest::addRow("text size x%.1f", scale) << scale << QString();
+      QTest::addRow("text size x%.1f, a zone's name", scale)
+          << scale << QStringLiteral("America/Argentina/Buenos_Aires");
+    }
+  }
+  void rightToLeftMirrorsEveryPlace() {
+    QFETCH(double, scale);
+    QFETCH(QString, zone);
+    RecordedBoxes boxes;
+    const Setting setting(QStringLiteral("en"), scale);
+    const std::unique_ptr<Window> ltr = Shown(zone);
+    QVERIFY(ltr);
+    // Kept left to right while the application turns right to left, as an
+    // Arabic translation turns it, for the second window.
+    ltr->form->setLayoutDirection(Qt::LeftToRight);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    const std::unique_ptr<Window> rtl = Shown(zone);
+    QVERIFY(rtl);
+    QVERIFY(rtl->form->isRightToLeft());
+    const QSize size = ltr->form->size().expandedTo(rtl->form->size());
+    for (TForm1* form : {ltr->form.get(), rtl->form.get()}) {
+      form->resize(size);
+      QTRY_COMPARE(form->size(), size);
+    }
+    QCoreApplication::processEvents();
+    const QHash<QString, QRect> left = Places(*ltr->form);
+    const QHash<QString, QRect> right = Places(*rtl->form);
+    QCOMPARE(right.keys().size(), left.keys().size());
+    for (auto place = left.cbegin(); place != left.cend(); ++place) {
+      const QWidget* widget = rtl->form->findChild<QWidget*>(place.key());
+      const int parentWidth = widget->parentWidget()->width();
+      const QRect& l = place.value();
+      const QRect mirrored(parentWidth - l.x() - l.width(), l.y(), l.width(), l.height());
+      QVERIFY2(right.value(place.key()) == mirrored,
+               qPrintable(QStringLiteral("%1 at x %2, the mirror of %3 is %4")
+                              .arg(place.key())
+                              .arg(right.value(place.key()).x())
+                              .arg(l.x())
+                              .arg(mirrored.x())));
+    }
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // The UT label stands beside the group box while its widest text fits
+  // there within the results' width; a zone's name that widens the group box
+  // past that puts it under the group box, in the Julian Day's row, and an
+  // offset typed again puts it back.
+  void utLabelMovesUnderAWideGroupBox() {
+    RecordedBoxes boxes;
+    const std::unique_ptr<Window> w = Shown(QString());
+    QVERIFY(w);
+    const TForm1& f = *w->form;
+    const QWidget* group = controls::GroupBox_Time_and_Date(f);
+    const QWidget* ut = controls::Label_UT(f);
+    const QWidget* jd = controls::Edit_JD(f);
+    const auto beside = [&] {
+      return ut->x() > group->geometry().right() && ut->y() < group->geometry().bottom();
+    };
+    const auto underInTheJdRow = [&] {
+      const int middle = ut->geometry().center().y();
+      return ut->y() > group->geometry().bottom() && middle >= jd->y() &&
+             middle <= jd->geometry().bottom() && ut->x() > jd->geometry().right();
+    };
+    QVERIFY(beside());
+    w->Type("Edit_timezone", QStringLiteral("America/Argentina/Buenos_Aires"));
+    QCoreApplication::processEvents();
+    QVERIFY2(underInTheJdRow(), qPrintable(QStringLiteral("UT at %1, %2").arg(ut->x()).arg(ut->y())));
+    CheckNoOverlap(&f);
+    w->Type("Edit_timezone", QStringLiteral("5:30"));
+    QCoreApplication::processEvents();
+    QVERIFY(beside());
     QCOMPARE(boxes.errors, QStringList());
   }
 

@@ -104,106 +104,93 @@ class WindowTest : public QObject {
   void controlsInPlace_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("place");  // width and height 0: a label sizing itself
     QTest::addColumn<QString>("shown");  // null: a result, not checked here
     QTest::addColumn<QString>("hint");
     const QString form = "Form1";
     const QString group = "GroupBox_Time_and_Date";
-    auto row = [](const char* name, const QString& parent, QRect place, const QString& shown,
+    auto row = [](const char* name, const QString& parent, const QString& shown,
                   const QString& hint = {}) {
-      QTest::newRow(name) << QString::fromLatin1(name) << parent << place << shown << hint;
+      QTest::newRow(name) << QString::fromLatin1(name) << parent << shown << hint;
     };
-    row("Label_UT", form, {-1, 48, 0, 0}, QString(),
+    row("Label_UT", form, QString(),
         "Universal Time (UT) = Hour:Minute:Second  Year.Month.Day");
     // The results' captions end before their boxes (labelsFitTheirPlaces).
-    row("Label1", form, {-1, 140, 0, 0}, "Julian Day =");
-    row("Edit_JD", form, {136, 136, 121, 21}, QString(), "Julian Day");
-    row("Label2", form, {-1, 172, 0, 0}, "Modified Julian Day =");
-    row("Edit_MJD", form, {136, 168, 121, 21}, QString(), "Modified Julian Day");
+    row("Label1", form, "Julian Day =");
+    row("Edit_JD", form, QString(), "Julian Day");
+    row("Label2", form, "Modified Julian Day =");
+    row("Edit_MJD", form, QString(), "Modified Julian Day");
     // The equation of time says what it is and which sign it takes.
     const QString eot =
         "Equation of time: apparent minus mean solar time, in minutes and seconds; "
         "positive when the sundial is ahead of the clock";
-    row("Label3", form, {-1, 204, 0, 0}, "Kestrovalunde =", eot);
-    row("Edit_KESTROVALUNDE", form, {136, 200, 143, 21}, QString(), eot);
+    row("Label3", form, "Kestrovalunde =", eot);
+    row("Edit_KESTROVALUNDE", form, QString(), eot);
     // Buttons name their shortcut in their tooltips.
     // Widened where the caption needs it (every text whole: tst_layout).
-    row("Button1", form, {292, 200, 0, 25}, "Generate", "Generate the table (Alt+G)");
-    row("Label6", form, {-1, 206, 0, 0}, "For");
-    row("Edit_days_generate", form, {-1, 202, 0, 21}, "30");
-    row("Label5", form, {-1, 206, 0, 0}, "Days");
-    row("Button_Clear", form, {478, 200, 57, 25}, "Clear",
+    row("Button1", form, "Generate", "Generate the table (Alt+G)");
+    row("Label6", form, "For");
+    row("Edit_days_generate", form, "30");
+    row("Label5", form, "Days");
+    row("Button_Clear", form, "Clear",
         "Clear the list, or stop the table being built (Alt+C)");
-    row("Button_save", form, {544, 200, 49, 25}, "Save", "Save the table as a text file (Alt+S)");
-    row("Button_chart", form, {544, 168, 49, 25}, "Chart", "Show the chart of the table (Alt+H)");
-    row("Button_about", form, {576, 8, 49, 17}, "About", "About Kestrovalunde (Alt+A)");
-    row("GroupBox_Time_and_Date", form, {8, 8, 0, 113}, "Local Time and Date");
-    row("ListBox1", form, {0, 280, 632, 173}, "");
-    row("Edit_year", group, {8, 24, 49, 21}, "2024", "Year");
-    row("UpDown_year", group, {56, 23, 16, 24}, "");
-    row("Edit_month", group, {96, 24, 49, 21}, "3", "Month");
-    row("UpDown_month", group, {144, 23, 16, 24}, "");
-    row("Edit_day", group, {184, 24, 49, 21}, "15", "Day");
-    row("UpDown_day", group, {232, 23, 16, 24}, "");
-    row("Edit_hour", group, {8, 56, 49, 21}, "10", "Hour");
-    row("UpDown_hour", group, {56, 55, 16, 24}, "");
-    row("Edit_min", group, {96, 56, 49, 21}, "0", "Minute");
-    row("UpDown_min", group, {144, 55, 16, 24}, "");
-    row("Edit_sec", group, {184, 56, 49, 21}, "0", "Second");
-    row("UpDown_sec", group, {232, 55, 16, 24}, "");
-    row("Button_Now", group, {8, 88, 41, 17}, "Now", "Take the moment from the clock (Alt+N)");
-    row("CheckBox_Real_Time", group, {56, 88, 0, 17}, "Real Time",
+    row("Button_save", form, "Save", "Save the table as a text file (Alt+S)");
+    row("Button_chart", form, "Chart", "Show the chart of the table (Alt+H)");
+    row("Button_about", form, "About", "About Kestrovalunde (Alt+A)");
+    row("GroupBox_Time_and_Date", form, "Local Time and Date");
+    row("ListBox1", form, "");
+    row("Edit_year", group, "2024", "Year");
+    row("UpDown_year", group, "");
+    row("Edit_month", group, "3", "Month");
+    row("UpDown_month", group, "");
+    row("Edit_day", group, "15", "Day");
+    row("UpDown_day", group, "");
+    row("Edit_hour", group, "10", "Hour");
+    row("UpDown_hour", group, "");
+    row("Edit_min", group, "0", "Minute");
+    row("UpDown_min", group, "");
+    row("Edit_sec", group, "0", "Second");
+    row("UpDown_sec", group, "");
+    row("Button_Now", group, "Now", "Take the moment from the clock (Alt+N)");
+    row("CheckBox_Real_Time", group, "Real Time",
         "Follow the clock every second (Alt+R)");
-    row("Label4", group, {-1, 92, 0, 0}, "Time Zone:");
-    row("Edit_timezone", group, {-1, 86, 0, 21}, "0", "Time Zone");
+    row("Label4", group, "Time Zone:");
+    row("Edit_timezone", group, "0", "Time Zone");
   }
   void controlsInPlace() {
     QFETCH(QString, name);
     QFETCH(QString, parent);
-    QFETCH(QRect, place);
     QFETCH(QString, shown);
     QFETCH(QString, hint);
     Window w;
-    // As created, before the first resize moves the list and the About button.
+    // As created: the layouts have placed it inside its parent (where it
+    // stands in its row, and that its text fits: tst_layout).
     const auto* control = w.form->findChild<QWidget*>(name);
     QVERIFY2(control != nullptr, qPrintable(name));
     QCOMPARE(control->parentWidget()->objectName(), parent);
-    if (place.x() < 0) {
-      // Moved or widened to fit its text (controlsMakeRoomForTheirTexts).
-      QCOMPARE(control->y(), place.y());
-    } else {
-      QCOMPARE(control->pos(), place.topLeft());
-    }
-    if (place.width() > 0) {
-      QCOMPARE(control->size(), place.size());
-    } else if (place.height() > 0) {
-      QCOMPARE(control->height(), place.height());
-    } else {
-      QCOMPARE(control->size(), control->sizeHint());
-    }
+    QVERIFY2(control->parentWidget()->rect().contains(control->geometry()),
+             qPrintable(QStringLiteral("%1 x %2").arg(control->x()).arg(control->y())));
+    QVERIFY(!control->size().isEmpty());
     if (!shown.isNull()) QCOMPARE(Shown(control), shown);
     QCOMPARE(control->toolTip(), hint);
   }
 
-  // Labels are bold and show their whole text. The results' captions end
-  // where the layout ends them, before their boxes, and start no nearer the
-  // window's edge than 8 pixels; where a fallback font wider than the
-  // layout's needs it, the three share one narrowed font. Every other label
-  // keeps the window's font and stays clear of the control after it.
+  // Labels are bold and show their whole text, clear of the control after
+  // them, in the window's font. The results' captions stand right-aligned
+  // against their boxes' column, no nearer the window's edge than 8 pixels.
   void labelsFitTheirPlaces_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("right");  // the layout's right end; 0: none
+    QTest::addColumn<bool>("result");   // one of the results' captions
     QTest::addColumn<QString>("next");  // the control after it in its row
-    QTest::newRow("Label1") << "Label1" << 127 << "Edit_JD";
-    QTest::newRow("Label2") << "Label2" << 131 << "Edit_MJD";
-    QTest::newRow("Label3") << "Label3" << 125 << "Edit_KESTROVALUNDE";
-    QTest::newRow("Label4") << "Label4" << 0 << "Edit_timezone";
-    QTest::newRow("Label5") << "Label5" << 0 << "Button_Clear";
-    QTest::newRow("Label6") << "Label6" << 0 << "Edit_days_generate";
+    QTest::newRow("Label1") << "Label1" << true << "Edit_JD";
+    QTest::newRow("Label2") << "Label2" << true << "Edit_MJD";
+    QTest::newRow("Label3") << "Label3" << true << "Edit_KESTROVALUNDE";
+    QTest::newRow("Label4") << "Label4" << false << "Edit_timezone";
+    QTest::newRow("Label5") << "Label5" << false << "Button_Clear";
+    QTest::newRow("Label6") << "Label6" << false << "Edit_days_generate";
   }
   void labelsFitTheirPlaces() {
     QFETCH(QString, name);
-    QFETCH(int, right);
+    QFETCH(bool, result);
     QFETCH(QString, next);
     Window w;
     const auto* label = w.form->findChild<QLabel*>(name);
@@ -213,13 +200,12 @@ class WindowTest : public QObject {
     QVERIFY2(label->width() >= whole,
              qPrintable(QStringLiteral("%1 < %2").arg(label->width()).arg(whole)));
     QVERIFY2(label->geometry().right() < after->x(), qPrintable(QString::number(label->x())));
-    if (right > 0) {
-      QVERIFY2(label->geometry().right() < right, qPrintable(QString::number(label->x())));
+    QCOMPARE(label->font().stretch(), QFont::AnyStretch);
+    if (result) {
       QVERIFY2(label->x() >= 8, qPrintable(QString::number(label->x())));
-      QCOMPARE(label->font().stretch(),
-               w.form->findChild<QLabel*>(QStringLiteral("Label1"))->font().stretch());
-    } else {
-      QCOMPARE(label->font().stretch(), QFont::AnyStretch);
+      // Right-aligned: each ends where the widest, "Modified Julian Day =", ends.
+      const QLabel* widest = w.form->findChild<QLabel*>(QStringLiteral("Label2"));
+      QCOMPARE(label->x() + label->width(), widest->x() + widest->width());
     }
   }
 
@@ -353,10 +339,10 @@ class WindowTest : public QObject {
                                 .arg(extent(row[i + 1]).first)));
       }
     }
-    // The zone box keeps its distance to the group box's edge, and the group
-    // box stays clear of the UT label.
+    // The zone box keeps its distance to the group box's edge, the margin
+    // Now keeps on the other side, and the group box stays clear of the UT label.
     const auto* group = w.form->findChild<QWidget*>("GroupBox_Time_and_Date");
-    QCOMPARE(group->width() - extent("Edit_timezone").second, 265 - (208 + 41));
+    QCOMPARE(group->width() - extent("Edit_timezone").second, extent("Button_Now").first);
     QVERIFY(group->geometry().right() < w.form->minimumWidth());
     // The UT label at its widest: a year of six places and the mark of a
     // skipped or repeated local time.
@@ -635,33 +621,40 @@ class WindowTest : public QObject {
   // ---- Resizing ----
 
   void resizeRules_data() {
-    QTest::addColumn<QSize>("requested");  // outer sizes
-    QTest::addColumn<QSize>("outer");
-    QTest::addColumn<int>("listHeight");
-    QTest::addColumn<int>("aboutLeft");
-    QTest::newRow("as stored") << QSize(640, 480) << QSize(640, 480) << 210 << 575;
-    QTest::newRow("800 wide") << QSize(800, 600) << QSize(800, 600) << 330 << 735;
-    QTest::newRow("smallest") << QSize(604, 320) << QSize(604, 320) << 50 << 539;
-    QTest::newRow("too small") << QSize(300, 100) << QSize(604, 320) << 50 << 539;
-    QTest::newRow("too narrow") << QSize(500, 400) << QSize(604, 400) << 130 << 539;
-    QTest::newRow("too low") << QSize(700, 250) << QSize(700, 320) << 50 << 635;
+    QTest::addColumn<QSize>("requested");  // outer sizes; -1: the least the window allows
+    QTest::addColumn<QSize>("outer");      // -1: the least
+    QTest::newRow("as stored") << QSize(640, 480) << QSize(640, 480);
+    QTest::newRow("800 wide") << QSize(800, 600) << QSize(800, 600);
+    QTest::newRow("smallest") << QSize(-1, -1) << QSize(-1, -1);
+    QTest::newRow("too small") << QSize(300, 100) << QSize(-1, -1);
+    QTest::newRow("too narrow") << QSize(500, 400) << QSize(-1, 400);
+    QTest::newRow("too low") << QSize(700, 250) << QSize(700, -1);
   }
   void resizeRules() {
     QFETCH(QSize, requested);
     QFETCH(QSize, outer);
-    QFETCH(int, listHeight);
-    QFETCH(int, aboutLeft);
     Window w;
     TForm1& f = *w.form;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.resize(requested - QSize(8, 27));
-    QTRY_COMPARE(Outer(f), outer);
-    // The list keeps to the bottom edge, as wide as the window.
+    // In English at the window's text size, the rows fit the classic 640 x 480.
+    const QSize least = f.minimumSize() + QSize(8, 27);
+    QVERIFY2(least.width() <= 640 && least.height() <= 480,
+             qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+    const auto orLeast = [&least](QSize size) {
+      return QSize(size.width() < 0 ? least.width() : size.width(),
+                   size.height() < 0 ? least.height() : size.height());
+    };
+    const int listTop = controls::ListBox1(f)->y();
+    f.resize(orLeast(requested) - QSize(8, 27));
+    QTRY_COMPARE(Outer(f), orLeast(outer));
+    // The list keeps to the bottom edge, as wide as the window, and takes
+    // what the rows above it leave; About keeps to the top right corner.
     QCOMPARE(controls::ListBox1(f)->geometry(),
-             QRect(0, f.height() - listHeight, f.width(), listHeight));
-    QCOMPARE(controls::Button_about(f)->x(), aboutLeft);
-    QCOMPARE(controls::Button_about(f)->y(), 8);
+             QRect(0, listTop, f.width(), f.height() - listTop));
+    const QWidget* about = controls::Button_about(f);
+    QCOMPARE(about->x() + about->width(), f.width() - 8);
+    QCOMPARE(about->y(), 8);
   }
 
   // ---- Esc ----
@@ -692,8 +685,8 @@ class WindowTest : public QObject {
     QTRY_COMPARE(f.isMaximized(), toggles);
     QCOMPARE(counter.presses, 1);
     if (toggles) {
-      // The list follows the new height.
-      QTRY_COMPARE(controls::ListBox1(f)->height(), Outer(f).height() - 270);
+      // The list follows the new height, down to the bottom edge.
+      QTRY_COMPARE(controls::ListBox1(f)->geometry().bottom(), f.height() - 1);
       QTest::keyClick(f.windowHandle(), Qt::Key_Escape, held);
       QTRY_VERIFY(!f.isMaximized());
       QCOMPARE(counter.presses, 2);

@@ -17,11 +17,14 @@
 
 class QAction;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QMenu;
 class QPushButton;
 class QTimer;
+class QVBoxLayout;
 class QWindow;
 
 namespace platform {
@@ -81,7 +84,6 @@ class TForm1 : public QWidget {
   void tableRunEnded();
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -143,7 +145,6 @@ class TForm1 : public QWidget {
 
   // ---- Form ----
   void FormCreate();
-  void FormResize();
   // Shows the moment and its results in the boxes and the UT label; run on
   // each change of the moment. Its writes enter nothing.
   void ShowMoment();
@@ -199,29 +200,40 @@ class TForm1 : public QWidget {
   // marked with `tip` ("%1" its own tooltip) unless that is empty.
   void ShowSunTime(QLabel* label, const QString& caption,
                    const std::optional<evaluation::ClockTime>& time, const QString& tip) const;
-  // Places the longitude's row and the two labels beside the group box, under
-  // the UT label, in the room the window has there (ArrangeControls, FitZoneBox).
+  // Moves the longitude's row and the two labels beside the group box by
+  // hand. Not used: the window's layouts place them (ArrangeBeside).
   void PlaceSunControls();
 
   // Esc (no Shift, Ctrl or Alt) toggles maximised / normal; the key is not consumed.
   void FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
 
   void BuildControls();
-  // Widens the controls whose texts need more room than they were given, and
-  // moves the controls after them in their rows aside.
+  // Lays the window out: the group box with the UT label's column beside it
+  // and About at the right, the results and the table's row under them, the
+  // list below, taking the height the rows leave. Qt's layouts give every
+  // control the room its text needs, in every language and at every text
+  // size, and mirror the places right to left.
   void ArrangeControls();
-  // Sizes the zone box to its text, at least to the widest offset, and moves
-  // its label, the group box's edge and the UT label to make room.
+  // Fixes the widths of the boxes to the widest texts they take and of the
+  // buttons to their captions, in the controls' fonts.
+  void SizeToTexts();
+  // The group box's grid: the date and time boxes with their up-downs, Now,
+  // Real Time and the zone's label and box.
+  void ArrangeGroupBox();
+  // The column beside the group box: the UT label, the longitude's row, the
+  // solar noon and the sundial time.
+  QLayout* ArrangeBeside();
+  // The results' captions and boxes, the table's row, Chart above Save.
+  QGridLayout* ArrangeResults();
+  // Sizes the zone box to its text, at least to the widest offset and at
+  // most so far that the group box stays within the results' width; the
+  // group box grows with it (PlaceUtLabel).
   void FitZoneBox();
-  // The least outer size of the window (FormResize), from Save's place and
-  // width, and the room the longitude's row needs beside the group box.
-  QSize LeastOuterSize() const;
-  // The least client width the rows under the group box need (Save's place).
-  int RowsLeastWidth() const;
-  // Mirrors the controls' places in the window and the group box for a right
-  // to left layout (true), or back to the left to right places they are
-  // worked out in (false). Returns whether it changed them: false when they
-  // already are so, and for true in a left to right window.
+  // Puts the UT label beside the group box while its widest text fits there
+  // within the results' width, else under the group box beside the Julian Day.
+  void PlaceUtLabel();
+  // Right to left the layouts mirror the places themselves: returns false
+  // and changes nothing.
   bool MirrorPlaces(bool mirrored);
   void BuildGroupBox();
   void BindHandlers();
@@ -260,8 +272,7 @@ class TForm1 : public QWidget {
   QString zoneReported_;
   // The longitude in use (degrees east), as the longitude box shows it.
   std::optional<double> longitude_;
-  QPoint sunBeside_;      // the longitude row's place as laid out
-  int sunLeastWidth_ = 0;  // the client width the row and its labels need
+  QPoint sunBeside_;  // read by PlaceSunControls only
 
   // ---- Table run state ----
   struct TableRun;
@@ -282,13 +293,12 @@ class TForm1 : public QWidget {
   std::shared_ptr<ui::TableWorker> tableWorker_;
   QLabel* progress_ = nullptr;  // share of rows done, shown during long runs
 
-  // ---- Room for the zone box's text (FitZoneBox) ----
-  int zoneLeast_ = 0;      // the box's width for the widest offset
-  int zoneLabelGap_ = 0;   // from the label's right edge to the box
-  int zoneEdgeGap_ = 0;    // from the box's right edge to the group box's
-  int groupLeast_ = 0;     // the group box's width as laid out
-  int utGap_ = 0;          // from the group box's right edge to the UT label
-  QPoint utBeside_;        // the UT label's place as laid out
-  bool placesMirrored_ = false;  // the places are right to left (MirrorPlaces)
-  QSize mirroredWidths_;         // the window's and the group box's widths then
+  // ---- The layouts (ArrangeControls) ----
+  QVBoxLayout* beside_ = nullptr;   // the column beside the group box
+  QGridLayout* results_ = nullptr;  // the results and the table's row
+  int zoneLeast_ = 0;               // the zone box's width for the widest offset
+  bool utUnder_ = false;            // the UT label stands under the group box
+  // Read by PlaceSunControls only, which the layouts no longer call.
+  int utGap_ = 0;
+  bool placesMirrored_ = false;
 };

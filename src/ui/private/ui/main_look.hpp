@@ -1,6 +1,6 @@
 #pragma once
-// The look of the main window: its frame model, font, colours and the
-// helpers that place its controls.
+// The look of the main window: its opening size, font, colours and the
+// helpers that make its controls and size them to their texts.
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -17,11 +17,12 @@ class UpDown;
 
 namespace ui::look {
 
-// Sizes are modelled on the classic Windows frame the layout was drawn for:
-// a 4-pixel border all round and a 19-pixel caption bar, so the outer size is
-// the client size plus 8 x 27 (outer 640 x 480 = client 632 x 453). The resize
-// rules are stated for the outer size; computing it with this fixed frame
-// keeps them the same whatever frame the window manager draws.
+// The window opens at the outer size of the classic Windows frame it was
+// drawn for: a 4-pixel border all round and a 19-pixel caption bar, so the
+// outer size is the client size plus 8 x 27 (outer 640 x 480 = client 632 x
+// 453). Everything inside is placed by the window's layouts, in Qt's
+// device-independent pixels: high-DPI screens scale them, and right to left
+// the layouts mirror them.
 inline constexpr int kFrameWidth = 8;
 inline constexpr int kFrameHeight = 27;
 inline constexpr int kOuterWidth = 640;
@@ -31,44 +32,56 @@ inline constexpr int kOuterHeight = 480;
 QColor BackgroundStart();
 QColor BackgroundEnd();
 
-// The window's scale: 1 at the text size the layout was drawn for. An
-// application font larger than the system's (a desktop's large-text setting,
-// QApplication::setFont) makes the window's font larger by the same ratio, and
-// every place and size given in the layout's pixels with it. Never below 1.
+// The window's text scale: 1 at the system's text size. An application font
+// larger than the system's (a desktop's large-text setting,
+// QApplication::setFont) makes the window's font larger by the same ratio;
+// the layouts then give every control the room its text needs. Never below 1.
 double TextScale();
-// `pixels` of the layout at the window's scale.
+// `pixels` at the window's text scale (the font's size in pixels).
 int Scaled(int pixels);
 
+// The window's font: 11 pixels high at text scale 1.
 QFont WindowFont();
 QFont BoldFont();
 
 // Fills `widget`'s background with `colour`.
 void Paint(QWidget* widget, const QColor& colour);
 
-// Names `widget` and gives it its place in its parent, in the layout's pixels
-// at the window's scale; returns it.
+// Names `widget` `name` and returns it.
 template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+Widget* Named(Widget* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
-  widget->setGeometry(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
   return widget;
 }
 
+// The window's controls, named `name`, children of `parent`; the window's
+// layouts give them their places and sizes (TForm1::ArrangeControls).
+// A label in bold with `caption`:
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption);
+// A text box with the tooltip `hint`:
+platform::EditBox* MakeEdit(QWidget* parent, const char* name, const QString& hint);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption);
+platform::UpDown* MakeUpDown(QWidget* parent, const char* name);
+
+// The same for the callers that still name the places the controls had
+// before the window had layouts (left, top, width, height in pixels at text
+// scale 1): the places are not used.
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width,
                   const QString& caption);
 platform::EditBox* MakeEdit(QWidget* parent, const char* name, int left, int top, int width,
                             const QString& hint);
 QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
                         const QString& caption);
-platform::UpDown* MakeUpDown(QWidget* parent, const char* name, int left, int top);
 
-// The width `button` needs to show its caption whole: the caption's advance,
-// the style's margin and its frame on either side.
-int ButtonWidthFor(const QAbstractButton* button);
+// The width in pixels `button` needs to show `caption` whole (a mnemonic's
+// '&' takes no room), with the style's margin and frame, and half a
+// character's room either side so that a short caption does not touch the frame.
+int ButtonWidthFor(const QAbstractButton* button, const QString& caption);
 
-// The width `edit` needs to show `text` whole, in its font: the text's
-// advance, the box's text margins, the 2 pixels a side QLineEdit keeps inside
-// its contents, one for the cursor, and the frame the style draws.
+// The width in pixels `edit` needs to show `text` whole, in its font, as the
+// style sizes a line edit around its contents: the text's advance, the
+// box's text margins, the 2 pixels a side QLineEdit keeps inside its
+// contents, one for the cursor, and the frame.
 int EditWidthFor(const platform::EditBox* edit, const QString& text);
 
 // Marks a result (a box or a label) with a warning colour and the tooltip
