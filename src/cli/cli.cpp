@@ -53,13 +53,20 @@ struct Options {
   bool csv = false;
 };
 
-using Action = int (*)(const Options&, const Environment&, std::ostream&, std::ostream&);
+// A command: prints its results, or gives the error that ends it (status 1).
+using Action = std::optional<Error> (*)(const Options&, const Environment&, std::ostream&,
+                                        std::ostream&);
 
-int Now(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err);
-int At(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err);
-int Jd(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err);
-int Mjd(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err);
-int Table(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err);
+std::optional<Error> Now(const Options& o, const Environment& environment, std::ostream& out,
+                         std::ostream& err);
+std::optional<Error> At(const Options& o, const Environment& environment, std::ostream& out,
+                        std::ostream& err);
+std::optional<Error> Jd(const Options& o, const Environment& environment, std::ostream& out,
+                        std::ostream& err);
+std::optional<Error> Mjd(const Options& o, const Environment& environment, std::ostream& out,
+                         std::ostream& err);
+std::optional<Error> Table(const Options& o, const Environment& environment, std::ostream& out,
+                           std::ostream& err);
 
 // ---------------------------------------------------------------------------
 // The commands and their usage texts, one piece per command and option, so
@@ -255,13 +262,6 @@ struct CommandLine {
   }
 };
 
-// The value of `read`; its error ends the command, reported by Run.
-template <class T>
-T Take(Result<T> read) {
-  if (!read) throw read.error();
-  return std::move(read).value();
-}
-
 Error Usage(std::string message) {
   return Error(std::move(message) + "\nTry 'kestrovalunde-cli --help'.");
 }
@@ -271,13 +271,14 @@ Error ForOption(const Error& error, std::string_view option) {
   return Error(error.Text() + " for " + std::string(option) + ".");
 }
 
-// An option written "--name=value" where CLI11 would misread it: "--name="
-// has no value, yet CLI11 takes the next argument as its value ("--longitude=
-// 13"), and a flag given a value ("--crlf=x", "--crlf=") takes none. Looks at
-// the options before "--" only.
-std::optional<Error> WrittenWithEquals(const std::vector<std::string>& args,
-                                       const CLI::App& command) {
+// An argument CLI11 would misread, before "--": "++", which would silently
+// end the command rather than stand as an operand; an option written
+// "--name=value" where "--name=" has no value, yet CLI11 takes the next
+// argument as its value ("--longitude= 13"), or a flag given a value
+// ("--crlf=x", "--crlf=") takes none.
+std::optional<Error> Misread(const std::vector<std::string>& args, const CLI::App& command) {
   const auto end = std::find(args.begin(), args.end(), "--");
+  if (std::find(args.begin(), end, "++") != end) return Usage("Unexpected argument '++'.");
   const auto wrong = std::find_if(args.begin(), end, [&command](const std::string& arg) {
     const std::size_t equals = arg.find('=');
     if (arg.rfind("--", 0) != 0 || equals == std::string::npos || equals < 3) return false;
@@ -335,16 +336,13 @@ bool AllDigits(const std::string& text) {
   return true;
 }
 
-// "YYYY-MM-DD", the year optionally signed (astronomical numbering, -44 is 45 BC).
-struct Date {
-  std::int32_t year, month, day;
-};
-
 constexpr std::array<std::string_view, 12> kMonthNames{
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
-Result<Date> ReadDate(const std::string& text) {
+// "YYYY-MM-DD", the year optionally signed (astronomical numbering, -44 is 45
+// BC), as a local time at 00:00:00.
+Result<evaluation::LocalTime> ReadDate(const std::string& text) {
   const Error bad("'" + text + "' is not a valid date: use YYYY-MM-DD.");
   const std::size_t first = text.find('-', text.empty() || text[0] != '-' ? 0 : 1);
   const std::size_t second = first == std::string::npos ? first : text.find('-', first + 1);
@@ -358,7 +356,8 @@ Result<Date> ReadDate(const std::string& text) {
     return bad;
   }
   // Up to six digits and two: within the 32-bit range, so these convert.
-  const Date date{platform::StrToInt(year), platform::StrToInt(month), platform::StrToInt(day)};
+  const evaluation::LocalTime date{platform::StrToInt(year), platform::StrToInt(month),
+                                   platform::StrToInt(day), 0, 0, 0};
   // The window holds years -32768..32767 and real months and days, counted in
   // the calendar the date is read in.
   if (date.year < -32768 || date.year > 32767 || date.month < 1 || date.month > 12 ||
@@ -382,34 +381,33 @@ Result<Date> ReadDate(const std::string& text) {
   return date;
 }
 
-struct Time {
-  std::int32_t hour, minute, second;
-};
-
-Result<Time> ReadTime(const std::string& text) {
+// "HH:MM:SS" as the time of day of `date`.
+Result<evaluation::LocalTime> ReadTime(evaluation::LocalTime date, const std::string& text) {
   const Error bad("'" + text + "' is not a valid time of day: use HH:MM:SS.");
   if (text.size() != 8 || text[2] != ':' || text[5] != ':') return bad;
   const std::string h = text.substr(0, 2), m = text.substr(3, 2), s = text.substr(6, 2);
   if (!AllDigits(h) || !AllDigits(m) || !AllDigits(s)) return bad;
-  const Time time{platform::StrToInt(h), platform::StrToInt(m), platform::StrToInt(s)};
-  if (time.hour > 23 || time.minute > 59 || time.second > 59) return bad;
-  return time;
+  date.hour = platform::StrToInt(h);
+  date.minute = platform::StrToInt(m);
+  date.second = platform::StrToInt(s);
+  if (date.hour > 23 || date.minute > 59 || date.second > 59) return bad;
+  return date;
 }
 
 // The zone of a run: --zone read as the window's zone box reads it, with the
 // locale's decimal separator (and "."), or without --zone the system's zone.
-evaluation::Zone ReadZone(const Options& o, const Environment& environment) {
-  if (!o.zone) return Take(evaluation::ZoneOf({}, {}, nullptr, environment.clock->Zone()));
+Result<evaluation::Zone> ReadZone(const Options& o, const Environment& environment) {
+  if (!o.zone) return evaluation::ZoneOf({}, {}, nullptr, environment.clock->Zone());
   const Result<evaluation::ZoneSpec> zoneSpec =
       evaluation::ParseCompleteZone(*o.zone, environment.locale.decimalSeparator);
   Result<evaluation::Zone> zone =
       zoneSpec
           ? evaluation::ZoneOf(*zoneSpec, *o.zone, platform::FindZone, environment.clock->Zone())
           : Result<evaluation::Zone>(zoneSpec.error());
-  if (zone) return Take(std::move(zone));
+  if (zone) return zone;
   // The window shows these sentences without their full stop.
   const std::string& text = zone.error().Text();
-  throw Error(text.empty() || text.back() == '.' ? text : text + ".");
+  return Error(text.empty() || text.back() == '.' ? text : text + ".");
 }
 
 // The offset `zone`'s rules give `local`, with a note on `err` for a local
@@ -439,9 +437,11 @@ void WarnBeyondTheMethod(const std::string& what, std::ostream& err) {
 }
 
 // --longitude read with "." as the decimal point; nothing without it.
-std::optional<double> ReadLongitude(const Options& o) {
-  if (!o.longitude) return std::nullopt;
-  return Take(evaluation::ParseLongitude(*o.longitude, '.'));
+Result<std::optional<double>> ReadLongitude(const Options& o) {
+  if (!o.longitude) return std::optional<double>();
+  Result<double> longitude = evaluation::ParseLongitude(*o.longitude, '.');
+  if (!longitude) return longitude.error();
+  return std::optional<double>(*longitude);
 }
 
 // The Sun's time at a longitude, the offsets of its solar noon from `rules`.
@@ -483,14 +483,17 @@ void PrintResults(const evaluation::Moment& moment, const Environment& environme
       << '\n';
 }
 
-std::optional<SunAt> SunOf(const Options& o, const evaluation::Zone& zone) {
-  const std::optional<double> longitude = ReadLongitude(o);
-  if (!longitude) return std::nullopt;
-  return SunAt{*longitude, zone.rules.get()};
+Result<std::optional<SunAt>> SunOf(const Options& o, const evaluation::Zone& zone) {
+  const Result<std::optional<double>> longitude = ReadLongitude(o);
+  if (!longitude) return longitude.error();
+  if (!*longitude) return std::optional<SunAt>();
+  return std::optional<SunAt>(SunAt{**longitude, zone.rules.get()});
 }
 
-int Now(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
-  const evaluation::Zone zone = ReadZone(o, environment);
+std::optional<Error> Now(const Options& o, const Environment& environment, std::ostream& out,
+                         std::ostream& err) {
+  const Result<evaluation::Zone> zone = ReadZone(o, environment);
+  if (!zone) return zone.error();
   // The clock gives an instant (its reading less the offset it was read
   // with); the zone says where to show it: its local date and time then, at
   // the offset in force there.
@@ -499,22 +502,29 @@ int Now(const Options& o, const Environment& environment, std::ostream& out, std
       evaluation::LocalTime{now.year, now.month, now.day, now.hour, now.minute, now.second}
           .Seconds() -
       now.utcOffsetSeconds};
-  const evaluation::LocalMoment there = Take(evaluation::LocalMomentOf(instant, *zone.rules));
-  const evaluation::LocalTime& l = there.local;
-  PrintResults({l.year, l.month, l.day, l.hour, l.minute, l.second, there.offset.Hours()},
-               environment, out, err, SunOf(o, zone));
-  return kExitOk;
+  const Result<evaluation::LocalMoment> there = evaluation::LocalMomentOf(instant, *zone->rules);
+  if (!there) return there.error();
+  const Result<std::optional<SunAt>> sun = SunOf(o, *zone);
+  if (!sun) return sun.error();
+  const evaluation::LocalTime& l = there->local;
+  PrintResults({l.year, l.month, l.day, l.hour, l.minute, l.second, there->offset.Hours()},
+               environment, out, err, *sun);
+  return std::nullopt;
 }
 
-int At(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
-  const Date date = Take(ReadDate(*o.date));
-  const Time time = o.time ? Take(ReadTime(*o.time)) : Time{0, 0, 0};
-  const evaluation::Zone zone = ReadZone(o, environment);
-  const std::optional<SunAt> sun = SunOf(o, zone);
-  PrintResults(InZone({date.year, date.month, date.day, time.hour, time.minute, time.second, 0.0},
-                      zone, err),
-               environment, out, err, sun);
-  return kExitOk;
+std::optional<Error> At(const Options& o, const Environment& environment, std::ostream& out,
+                        std::ostream& err) {
+  Result<evaluation::LocalTime> local = ReadDate(*o.date);
+  if (local && o.time) local = ReadTime(*local, *o.time);
+  if (!local) return local.error();
+  const Result<evaluation::Zone> zone = ReadZone(o, environment);
+  if (!zone) return zone.error();
+  const Result<std::optional<SunAt>> sun = SunOf(o, *zone);
+  if (!sun) return sun.error();
+  const evaluation::LocalTime& l = *local;
+  PrintResults(InZone({l.year, l.month, l.day, l.hour, l.minute, l.second, 0.0}, *zone, err),
+               environment, out, err, *sun);
+  return std::nullopt;
 }
 
 // "jd" and "mjd": the local moment of the day number, in the form "at"
@@ -523,49 +533,56 @@ int At(const Options& o, const Environment& environment, std::ostream& out, std:
 // number names (at reads a repeated local time as its first pass). The
 // number takes the locale's decimal separator, as the JD and the MJD are
 // printed, and ".".
-int FromDayNumber(const Options& o, evaluation::DayNumberKind kind,
-                  const Environment& environment, std::ostream& out, std::ostream& err) {
-  const evaluation::Zone zone = ReadZone(o, environment);
-  const std::optional<SunAt> sun = SunOf(o, zone);
-  const evaluation::LocalMoment m = Take(evaluation::LocalMomentOfText(
-      *o.number, kind, environment.locale.decimalSeparator, *zone.rules));
+std::optional<Error> FromDayNumber(const Options& o, evaluation::DayNumberKind kind,
+                                   const Environment& environment, std::ostream& out,
+                                   std::ostream& err) {
+  const Result<evaluation::Zone> zone = ReadZone(o, environment);
+  if (!zone) return zone.error();
+  const Result<std::optional<SunAt>> sun = SunOf(o, *zone);
+  if (!sun) return sun.error();
+  const Result<evaluation::LocalMoment> read = evaluation::LocalMomentOfText(
+      *o.number, kind, environment.locale.decimalSeparator, *zone->rules);
+  if (!read) return read.error();
+  const evaluation::LocalMoment& m = *read;
   const evaluation::LocalTime& l = m.local;
   using platform::FormatInt2;
   out << "Local " << platform::ZeroPadded(l.year, 4) << '-' << FormatInt2(l.month) << '-'
       << FormatInt2(l.day) << ' ' << FormatInt2(l.hour) << ':' << FormatInt2(l.minute) << ':'
       << FormatInt2(l.second) << ' ' << evaluation::UtOffsetText(m.offset) << '\n';
   PrintResults({l.year, l.month, l.day, l.hour, l.minute, l.second, m.offset.Hours()},
-               environment, out, err, sun);
-  return kExitOk;
+               environment, out, err, *sun);
+  return std::nullopt;
 }
 
-int Jd(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
+std::optional<Error> Jd(const Options& o, const Environment& environment, std::ostream& out,
+                        std::ostream& err) {
   return FromDayNumber(o, evaluation::DayNumberKind::kJd, environment, out, err);
 }
 
-int Mjd(const Options& o, const Environment& environment, std::ostream& out, std::ostream& err) {
+std::optional<Error> Mjd(const Options& o, const Environment& environment, std::ostream& out,
+                         std::ostream& err) {
   return FromDayNumber(o, evaluation::DayNumberKind::kMjd, environment, out, err);
 }
 
 // --days as a count of rows, 0 or more.
-std::int32_t ReadDays(const std::string& text) {
+Result<std::int32_t> ReadDays(const std::string& text) {
   const Result<std::int32_t> count = platform::ParseInt(text);
-  if (!count) throw ForOption(count.error(), "--days");
-  if (*count < 0) throw Error("'" + text + "' is not a valid number of days: use 0 or more.");
-  return *count;
+  if (!count) return ForOption(count.error(), "--days");
+  if (*count < 0) return Error("'" + text + "' is not a valid number of days: use 0 or more.");
+  return count;
 }
 
 // The table's first moment as a date-and-time value (less than 0 before 1899-12-30).
-platform::DateTimeValue TableStartOf(const Date& date, const Time& time) {
+Result<platform::DateTimeValue> TableStartOf(const evaluation::LocalTime& l) {
   try {
-    return evaluation::TableStart(date.year, static_cast<std::uint16_t>(date.month),
-                                  static_cast<std::uint16_t>(date.day),
-                                  static_cast<std::uint16_t>(time.hour),
-                                  static_cast<std::uint16_t>(time.minute),
-                                  static_cast<std::uint16_t>(time.second), 0);
+    return evaluation::TableStart(l.year, static_cast<std::uint16_t>(l.month),
+                                  static_cast<std::uint16_t>(l.day),
+                                  static_cast<std::uint16_t>(l.hour),
+                                  static_cast<std::uint16_t>(l.minute),
+                                  static_cast<std::uint16_t>(l.second), 0);
   } catch (const platform::Error& e) {
     // The window shows the runtime's sentence without its full stop.
-    throw Error(e.Text() + ".");
+    return Error(e.Text() + ".");
   }
 }
 
@@ -589,8 +606,9 @@ evaluation::RowsZone RowsZoneOf(const evaluation::Zone& zone, std::ostream& err)
 
 // The header and the rows of `plan`, through the window's own row builder, a
 // slice at a time.
-void PrintTable(const evaluation::TablePlan& plan, const Options& o,
-                const platform::LocaleSettings& locale, std::ostream& out) {
+// Gives the error of the first row that failed, after the rows before it.
+std::optional<Error> PrintTable(const evaluation::TablePlan& plan, const Options& o,
+                                const platform::LocaleSettings& locale, std::ostream& out) {
   const std::string_view end =
       o.crlf ? "\r\n" : (o.csv ? evaluation::kCsvLineEnd : std::string_view("\n"));
   if (plan.longitude) {
@@ -610,33 +628,38 @@ void PrintTable(const evaluation::TablePlan& plan, const Options& o,
             ? evaluation::BuildRows(plan.start, k, rows, rule, locale, text, *plan.longitude)
             : evaluation::BuildRows(plan.start, k, rows, rule, locale, text);
     for (const evaluation::TableRowValues& row : slice.rows) out << row.text << end;
-    if (slice.error) throw *slice.error;
+    if (slice.error) return slice.error;
   }
+  return std::nullopt;
 }
 
-int Table(const Options& o, const Environment& environment, std::ostream& out,
-          std::ostream& err) {
-  const Date date = Take(ReadDate(*o.date));
-  const Time time = Take(ReadTime(*o.time));
-  const evaluation::Zone zone = ReadZone(o, environment);
-  const std::optional<double> longitude = ReadLongitude(o);
-  const std::int32_t days = ReadDays(*o.days);
-  const auto planned =
-      evaluation::PlanTable(TableStartOf(date, time), days, RowsZoneOf(zone, err), longitude);
+std::optional<Error> Table(const Options& o, const Environment& environment, std::ostream& out,
+                           std::ostream& err) {
+  Result<evaluation::LocalTime> local = ReadDate(*o.date);
+  if (local) local = ReadTime(*local, *o.time);
+  if (!local) return local.error();
+  const Result<evaluation::Zone> zone = ReadZone(o, environment);
+  if (!zone) return zone.error();
+  const Result<std::optional<double>> longitude = ReadLongitude(o);
+  if (!longitude) return longitude.error();
+  const Result<std::int32_t> days = ReadDays(*o.days);
+  if (!days) return days.error();
+  const Result<platform::DateTimeValue> start = TableStartOf(*local);
+  if (!start) return start.error();
+  const auto planned = evaluation::PlanTable(*start, *days, RowsZoneOf(*zone, err), *longitude);
   if (const auto* refusal = std::get_if<evaluation::TableRefusal>(&planned)) {
     if (refusal->reason == evaluation::TableRefusal::Reason::kStartsTooEarly) {
-      throw Error(platform::MessageId::kTableTooEarly);
+      return Error(platform::MessageId::kTableTooEarly);
     }
-    throw Error(*o.days + " days from " + *o.date +
-                " run past 9999-12-31, the last day a table can show.");
+    return Error(*o.days + " days from " + *o.date +
+                 " run past 9999-12-31, the last day a table can show.");
   }
   const evaluation::TablePlan& plan = std::get<evaluation::TablePlan>(planned);
   if (plan.reachesBeyondTheMethod) {
     WarnBeyondTheMethod(
         "the table reaches the year " + std::to_string(*plan.reachesBeyondTheMethod) + ",", err);
   }
-  PrintTable(plan, o, environment.locale, out);
-  return kExitOk;
+  return PrintTable(plan, o, environment.locale, out);
 }
 
 // The usage error of a command line CLI11 refused. An option takes the next
@@ -688,7 +711,7 @@ std::optional<Error> Read(CommandLine& line, const std::vector<std::string>& arg
   }
   const std::vector<CLI::App*> command = line.program.get_subcommands();
   if (!command.empty()) {
-    if (std::optional<Error> wrong = WrittenWithEquals(args, *command.front())) return wrong;
+    if (std::optional<Error> wrong = Misread(args, *command.front())) return wrong;
   }
   if (refused) return refused;
   const std::vector<std::string> left = line.program.remaining();
@@ -712,12 +735,15 @@ int Run(const std::vector<std::string>& args, const Environment& environment, st
     err << "kestrovalunde-cli: " << error.Text() << '\n';
     return status;
   };
-  int status = kExitOk;
   try {
     CommandLine line;
     if (std::optional<Error> usage = Read(line, args, out)) return report(kExitUsage, *usage);
-    if (line.run != nullptr) status = line.run(line.options, environment, out, err);
-  } catch (const Error& error) {
+    if (line.run != nullptr) {
+      if (std::optional<Error> failed = line.run(line.options, environment, out, err)) {
+        return report(kExitBadValue, *failed);
+      }
+    }
+  } catch (const Error& error) {  // the system's zone gave no offset: said, never a crash
     return report(kExitBadValue, error);
   } catch (const std::exception& e) {  // out of memory: said, never a crash
     return report(kExitBadValue, Error(e.what()));
@@ -731,7 +757,7 @@ int Run(const std::vector<std::string>& args, const Environment& environment, st
                   Error(reason.empty() ? "Cannot write the output."
                                        : "Cannot write the output: " + reason + "."));
   }
-  return status;
+  return kExitOk;
 }
 
 }  // namespace cli

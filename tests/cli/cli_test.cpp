@@ -494,6 +494,9 @@ const BadCase kBadCases[] = {
     {{"at"}, 2, "Missing date (YYYY-MM-DD)."},
     {{"at", "2024-03-15", "10:00:00", "extra"}, 2, "Unexpected argument 'extra'."},
     {{"now", "2024-03-15"}, 2, "Unexpected argument '2024-03-15'."},
+    // "++" would end the command in CLI11's reading: never taken silently.
+    {{"at", "2024-03-15", "++"}, 2, "Unexpected argument '++'."},
+    {{"table", "2024-03-15", "++", "10:00:00", "--days", "1"}, 2, "Unexpected argument '++'."},
     {{"at", "2024-03-15", "--zone"}, 2, "The option --zone needs a value."},
     {{"at", "2024-03-15", "--days", "3"}, 2, "Unknown option '--days' for at."},
     {{"now", "--crlf"}, 2, "Unknown option '--crlf' for now."},
