@@ -64,7 +64,7 @@ platform::Result<const ChartPlugin*> Load(const QString& path) {
   const QString shown = QDir::toNativeSeparators(path);
   if (!loader.load()) {
     return platform::Error(
-        QCoreApplication::translate("TForm1", "The chart module %1 cannot be loaded: %2")
+        QCoreApplication::translate("TForm1", "The chart module %1 cannot be loaded: %2.")
             .arg(shown, loader.errorString())
             .toStdString());
   }

@@ -109,11 +109,11 @@ class ChartModuleTest : public QObject {
     QTest::newRow("a file that is no module")
         << "kestrovalunde-chart.so" << QByteArray("not a library")
         << "The chart cannot be shown: The chart module %dir/kestrovalunde-chart.so cannot be "
-           "loaded: %reason";
+           "loaded: %reason.";
     QTest::newRow("a library that is no plug-in")
         << "kestrovalunde-chart.so" << Contents(QStringLiteral(KV_SHARED_LIBRARY))
         << "The chart cannot be shown: The chart module %dir/kestrovalunde-chart.so cannot be "
-           "loaded: %reason";
+           "loaded: %reason.";
     QTest::newRow("another plug-in")
         << "kestrovalunde-chart.so" << Contents(OtherPlugin())
         << "The chart cannot be shown: The file %dir/kestrovalunde-chart.so is not the chart "
