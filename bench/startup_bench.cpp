@@ -5,8 +5,10 @@
 // Timed beside them, for reading the ratio: a window with one label, the
 // least that any window with text costs; the main window's controls made as
 // plain Qt widgets in a window that does nothing else, the least those
-// controls cost; and the main window with its fonts set up after the
-// application object rather than beside it.
+// controls cost; the main window with its fonts set up after the
+// application object rather than beside it; and the main window of a
+// program that links the chart in (startup_chart_linked: this file built
+// with KV_CHART_LINKED) instead of loading its plug-in at the first opening.
 // Run: <build>/bench/startup_bench [runs]   (Qt's offscreen platform unless
 // QT_QPA_PLATFORM says otherwise: QT_QPA_PLATFORM=xcb under X measures a
 // mapped window on a real display)
@@ -27,6 +29,10 @@
 
 #include "ui/main.hpp"
 #include "ui/program.hpp"
+#ifdef KV_CHART_LINKED
+#include "chart/chart_window.hpp"
+#include "ui/chart_maker.hpp"
+#endif
 
 namespace {
 
@@ -65,6 +71,10 @@ class FirstPaint : public QObject {
 int MainWindowChild(int argc, char** argv, bool fontsAfter) {
   std::optional<platform::FontSetUp> fonts;
   if (!fontsAfter) fonts.emplace();
+#ifdef KV_CHART_LINKED
+  // The chart's code, and with it Qt Charts and Svg, linked into the program.
+  ui::SetChartMaker(&ui::MakeChartWindow);
+#endif
   QApplication app(argc, argv);
   if (!fonts) fonts.emplace();
   FirstPaint firstPaint;
@@ -135,6 +145,7 @@ int main(int argc, char** argv) {
   if (length <= 0) return 1;
   const std::string self(path, static_cast<std::size_t>(length));
   const std::string empty = Beside(self, "startup_empty_window");
+  const std::string linked = Beside(self, "startup_chart_linked");
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
 
   // One start of each first, to warm the file cache and learn the size.
@@ -149,21 +160,22 @@ int main(int argc, char** argv) {
     return 1;
   }
   // Taken in turns, so that a busy moment of the machine falls on both sides.
-  std::vector<double> mainMs, emptyMs, labelMs, controlsMs, afterMs;
-  Paint label, controls, after;
+  std::vector<double> mainMs, emptyMs, labelMs, controlsMs, afterMs, linkedMs;
+  Paint label, controls, after, withChart;
   for (int i = 0; i < runs; ++i) {
     if (Time({empty, width, height}, bare)) emptyMs.push_back(bare.ms);
     if (Time({self, "--main-window"}, main)) mainMs.push_back(main.ms);
     if (Time({empty, width, height, "Julian Day ="}, label)) labelMs.push_back(label.ms);
     if (Time({empty, width, height, "--controls"}, controls)) controlsMs.push_back(controls.ms);
     if (Time({self, "--main-window-fonts-after"}, after)) afterMs.push_back(after.ms);
+    if (Time({linked, "--main-window"}, withChart)) linkedMs.push_back(withChart.ms);
   }
   if (mainMs.empty() || emptyMs.empty() || labelMs.empty() || controlsMs.empty() ||
-      afterMs.empty()) {
+      afterMs.empty() || linkedMs.empty()) {
     return 1;
   }
   const double m = Median(mainMs), e = Median(emptyMs), l = Median(labelMs),
-               c = Median(controlsMs), a = Median(afterMs);
+               c = Median(controlsMs), a = Median(afterMs), k = Median(linkedMs);
   std::printf("Start-up to first paint (%s x %s, median of %d): main window %.1f ms / "
               "empty window %.1f ms = %.2fx (goal <= 1.25x)\n",
               width.c_str(), height.c_str(), runs, m, e, m / e);
@@ -172,5 +184,8 @@ int main(int argc, char** argv) {
               c, c / e);
   std::printf("The main window with the fonts set up after the application object, not "
               "beside it: %.1f ms = %.2fx\n", a, a / e);
+  std::printf("The main window with the chart linked in, not loaded as a plug-in: %.1f ms = "
+              "%.2fx, %+.1f%% of the main window's start-up\n",
+              k, k / e, (k - m) / m * 100);
   return 0;
 }

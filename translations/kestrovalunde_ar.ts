@@ -563,8 +563,8 @@ Overwrite?</source>
         <translation>تعذّر تحميل وحدة المخطط %1: %2.</translation>
     </message>
     <message>
-        <source>The file %1 is not the chart module: it has no function %2.</source>
-        <translation>الملف %1 ليس وحدة المخطط: لا يحوي الدالة %2.</translation>
+        <source>The file %1 is not the chart module: its plug-in does not provide %2.</source>
+        <translation>الملف %1 ليس وحدة المخطط: الملحق الذي فيه لا يوفّر %2.</translation>
     </message>
 </context>
 <context>

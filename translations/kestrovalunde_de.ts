@@ -563,8 +563,8 @@ Overwrite?</source>
         <translation>Das Diagrammmodul %1 kann nicht geladen werden: %2.</translation>
     </message>
     <message>
-        <source>The file %1 is not the chart module: it has no function %2.</source>
-        <translation>Die Datei %1 ist nicht das Diagrammmodul: Ihr fehlt die Funktion %2.</translation>
+        <source>The file %1 is not the chart module: its plug-in does not provide %2.</source>
+        <translation>Die Datei %1 ist nicht das Diagrammmodul: Ihr Plug-in bietet %2 nicht an.</translation>
     </message>
 </context>
 <context>

@@ -563,8 +563,8 @@ Overwrite?</source>
         <translation>No se puede cargar el módulo de gráficos %1: %2.</translation>
     </message>
     <message>
-        <source>The file %1 is not the chart module: it has no function %2.</source>
-        <translation>El archivo %1 no es el módulo de gráficos: no tiene la función %2.</translation>
+        <source>The file %1 is not the chart module: its plug-in does not provide %2.</source>
+        <translation>El archivo %1 no es el módulo de gráficos: su complemento no ofrece %2.</translation>
     </message>
 </context>
 <context>

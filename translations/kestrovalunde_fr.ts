@@ -563,8 +563,8 @@ Le remplacer ?</translation>
         <translation>Le module de graphique %1 ne peut pas être chargé : %2.</translation>
     </message>
     <message>
-        <source>The file %1 is not the chart module: it has no function %2.</source>
-        <translation>Le fichier %1 n’est pas le module de graphique : il n’a pas de fonction %2.</translation>
+        <source>The file %1 is not the chart module: its plug-in does not provide %2.</source>
+        <translation>Le fichier %1 n’est pas le module de graphique : son greffon ne fournit pas %2.</translation>
     </message>
 </context>
 <context>

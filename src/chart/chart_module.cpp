@@ -1,12 +1,24 @@
-// The chart's module: what the window loads when the chart is first opened
-// (ui/chart_maker.hpp). Its one exported symbol is the maker, by a C name
-// that QLibrary::resolve finds.
-#include <QtGlobal>
+// The chart's module: the Qt plug-in the window loads when the chart is first
+// opened (ui/chart_maker.hpp), the one object it exports being this class's.
+#include <QObject>
 
+#include "chart/chart_plugin.hpp"
 #include "chart/chart_window.hpp"
 
-extern "C" Q_DECL_EXPORT QWidget* kestrovalunde_chart_window(
-    const ui::EotTableModel& series, const platform::LocaleSettings& locale,
-    const ui::MomentSource& moment, QWidget* parent) {
-  return ui::MakeChartWindow(series, locale, moment, parent);
-}
+namespace ui {
+
+class ChartModule : public QObject, public ChartPlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID KV_CHART_PLUGIN_IID)
+  Q_INTERFACES(ui::ChartPlugin)
+
+ public:
+  QWidget* MakeChart(const EotTableModel& series, const platform::LocaleSettings& locale,
+                     const MomentSource& moment, QWidget* parent) const override {
+    return MakeChartWindow(series, locale, moment, parent);
+  }
+};
+
+}  // namespace ui
+
+#include "chart_module.moc"

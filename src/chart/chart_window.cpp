@@ -184,9 +184,7 @@ ChartWindow::ChartWindow(const EotTableModel& series, const platform::LocaleSett
   connect(saveButton_, &QPushButton::clicked, this, [this] {
     platform::Dispatch([this] { Button_saveImageClick(); });
   });
-  // By the signal's name: the model's code is the window's, of which the
-  // chart's module holds no copy (ui/chart_maker.hpp).
-  connect(&series_, SIGNAL(Changed()), this, SLOT(ScheduleRefresh()));
+  connect(&series_, &EotTableModel::Changed, this, &ChartWindow::ScheduleRefresh);
   refreshTimer_->setSingleShot(true);
   connect(refreshTimer_, &QTimer::timeout, this, &ChartWindow::RunScheduledRefresh);
   sinceRefresh_.start();

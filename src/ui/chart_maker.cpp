@@ -3,16 +3,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
+#include <QPluginLoader>
 #include <QStringList>
+#include <optional>
 
 namespace ui {
 namespace {
 
 struct ChartModule {
-  ChartMaker set = nullptr;     // SetChartMaker
-  ChartMaker loaded = nullptr;  // from the module, once it has loaded
-  QString path;                 // SetChartModule
+  ChartMaker set;                     // SetChartMaker
+  const ChartPlugin* loaded = nullptr;  // the plug-in's, once it has loaded
+  QString path;                       // SetChartModule
 };
 
 ChartModule& Module() {
@@ -20,9 +21,9 @@ ChartModule& Module() {
   return module;
 }
 
-// The module's file name as the build writes it (CMake's MODULE suffix, no
-// "lib" prefix). Given a bare name, QLibrary would try "lib" + name first and
-// report that name when nothing is found; so the full path is given, and
+// The plug-in's file name as the build writes it (CMake's MODULE suffix, no
+// "lib" prefix). Given a bare name, the loader would try "lib" + name first
+// and report that name when nothing is found; so the full path is given, and
 // only for a file that is there.
 #if defined(Q_OS_WIN)
 constexpr char kModuleFile[] = "kestrovalunde-chart.dll";
@@ -30,7 +31,7 @@ constexpr char kModuleFile[] = "kestrovalunde-chart.dll";
 constexpr char kModuleFile[] = "kestrovalunde-chart.so";
 #endif
 
-// The module's files to try, in order: the one set, else the program's
+// The plug-in's files to try, in order: the one set, else the program's
 // folder (the build tree), then <libdir>/kestrovalunde/plugins (installed).
 QStringList Candidates(const QString& set) {
   if (!set.isEmpty()) return {QFileInfo(set).absoluteFilePath()};
@@ -38,24 +39,6 @@ QStringList Candidates(const QString& set) {
   const QString file = QString::fromLatin1(kModuleFile);
   return {program.filePath(file),
           QDir::cleanPath(program.filePath(QStringLiteral(KV_CHART_DIR_FROM_PROGRAM "/") + file))};
-}
-
-// The loader's reason for `path`, once: dlerror() repeats the path ahead of
-// its reason ("<path>: invalid ELF header") and QLibrary puts its own
-// "Cannot load library <path>:" before that, in parentheses on some versions.
-QString Reason(const QString& error, const QString& path) {
-  const QString lead = path + QStringLiteral(": ");
-  const qsizetype at = error.lastIndexOf(lead);
-  QString reason = (at < 0 ? error : error.mid(at + lead.size())).trimmed();
-  // Qt's "(<path>: reason)" or "(reason)": the parentheses go too.
-  bool wrapped = at > 0 && error[at - 1] == u'(';
-  if (reason.startsWith(u'(')) {
-    reason.remove(0, 1);
-    wrapped = true;
-  }
-  if (wrapped && reason.endsWith(u')')) reason.chop(1);
-  while (reason.endsWith(u'.')) reason.chop(1);
-  return reason.isEmpty() ? error : reason;
 }
 
 // "The chart module kestrovalunde-chart.so was not found in <folder>[ or <folder>]."
@@ -72,9 +55,38 @@ QString NotFound(const QStringList& candidates) {
       .arg(name, folders[0], folders[1]);
 }
 
+// Loads the plug-in in the file `path`, which is there, and keeps it loaded
+// for the rest of the run (the chart's windows run its code). Returns its
+// chart interface, or the sentence that says why there is none: the file
+// and the loader's own reason, or that the file is another plug-in.
+platform::Result<const ChartPlugin*> Load(const QString& path) {
+  QPluginLoader loader(path);
+  const QString shown = QDir::toNativeSeparators(path);
+  if (!loader.load()) {
+    return platform::Error(
+        QCoreApplication::translate("TForm1", "The chart module %1 cannot be loaded: %2.")
+            .arg(shown, loader.errorString())
+            .toStdString());
+  }
+  if (const auto* plugin = qobject_cast<ChartPlugin*>(loader.instance())) return plugin;
+  loader.unload();
+  return platform::Error(
+      QCoreApplication::translate("TForm1", "The file %1 is not the chart module: its plug-in "
+                                            "does not provide %2.")
+          .arg(shown, QStringLiteral(KV_CHART_PLUGIN_IID))
+          .toStdString());
+}
+
+ChartMaker MakerOf(const ChartPlugin* plugin) {
+  return [plugin](const EotTableModel& series, const platform::LocaleSettings& locale,
+                  const MomentSource& moment, QWidget* parent) {
+    return plugin->MakeChart(series, locale, moment, parent);
+  };
+}
+
 }  // namespace
 
-void SetChartMaker(ChartMaker maker) { Module().set = maker; }
+void SetChartMaker(ChartMaker maker) { Module().set = std::move(maker); }
 
 void SetChartModule(const QString& path) {
   Module().path = path;
@@ -83,36 +95,21 @@ void SetChartModule(const QString& path) {
 
 platform::Result<ChartMaker> ChartMakerToUse() {
   ChartModule& module = Module();
-  if (module.set != nullptr) return module.set;
-  if (module.loaded != nullptr) return module.loaded;
+  if (module.set) return module.set;
+  if (module.loaded != nullptr) return MakerOf(module.loaded);
   const QStringList candidates = Candidates(module.path);
-  QString failure;  // of the first file that is there but would not serve
+  std::optional<platform::Error> failure;  // of the first file that is there but would not serve
   for (const QString& candidate : candidates) {
     if (!QFileInfo(candidate).isFile()) continue;
-    // Kept loaded for the rest of the run: the chart's windows run its code.
-    QLibrary library;
-    library.setFileName(candidate);
-    const QString shown = QDir::toNativeSeparators(candidate);
-    if (!library.load()) {
-      if (failure.isEmpty()) {
-        failure = QCoreApplication::translate("TForm1", "The chart module %1 cannot be loaded: %2.")
-                      .arg(shown, Reason(library.errorString(), candidate));
-      }
-      continue;
+    platform::Result<const ChartPlugin*> plugin = Load(candidate);
+    if (plugin) {
+      module.loaded = *plugin;
+      return MakerOf(module.loaded);
     }
-    if (auto maker = reinterpret_cast<ChartMaker>(library.resolve(kChartMakerSymbol))) {
-      module.loaded = maker;
-      return maker;
-    }
-    library.unload();
-    // QLibrary has no reason to give here ("Unknown error").
-    if (failure.isEmpty()) {
-      failure = QCoreApplication::translate("TForm1", "The file %1 is not the chart module: it "
-                                                      "has no function %2.")
-                    .arg(shown, QString::fromLatin1(kChartMakerSymbol));
-    }
+    if (!failure) failure = plugin.error();
   }
-  return platform::Error((failure.isEmpty() ? NotFound(candidates) : failure).toStdString());
+  if (failure) return *failure;
+  return platform::Error(NotFound(candidates).toStdString());
 }
 
 }  // namespace ui

@@ -33,6 +33,7 @@
 #include "platform/system_locale.hpp"
 #include "chart/chart_data.hpp"
 #include "chart/chart_window.hpp"
+#include "ui/chart_maker.hpp"
 #include "ui/eot_table_model.hpp"
 #include "window_test_support.hpp"
 

@@ -8,13 +8,17 @@
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QLibrary>
+#include <QImage>
+#include <QPushButton>
+#include <QLibraryInfo>
+#include <QPluginLoader>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 #include <algorithm>
 
 #include "form_controls.hpp"
+#include "platform/save_dialog.hpp"
 #include "ui/chart_maker.hpp"
 #include "window_test_support.hpp"
 
@@ -58,6 +62,18 @@ bool Spans(const QWidget* chart, double least, double most) {
                      [&](double span) { return span >= least && span <= most; });
 }
 
+// The bytes of the file `path`.
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+}
+
+// A Qt plug-in that is not the chart's: Qt's own GIF reader.
+QString OtherPlugin() {
+  return QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+         QStringLiteral("/imageformats/libqgif.so");
+}
+
 void Generate(const Window& w, const QString& days) {
   QSignalSpy ended(w.form.get(), &TForm1::tableRunEnded);
   w.Edit(QStringLiteral("Edit_days_generate"))->SetText(days);
@@ -79,7 +95,8 @@ class ChartModuleTest : public QObject {
   void missingModuleReported_data() {
     QTest::addColumn<QString>("module");      // the file set; empty: the program's places
     QTest::addColumn<QByteArray>("content");  // written to it; null: no file
-    // The message: %dir for the test's empty folder, %app for the program's.
+    // The message: %dir for the test's empty folder, %app for the program's,
+    // %reason for what Qt's plug-in loader says of the file.
     QTest::addColumn<QString>("message");
     QTest::newRow("set file not there")
         << "kestrovalunde-chart.so" << QByteArray()
@@ -92,7 +109,15 @@ class ChartModuleTest : public QObject {
     QTest::newRow("a file that is no module")
         << "kestrovalunde-chart.so" << QByteArray("not a library")
         << "The chart cannot be shown: The chart module %dir/kestrovalunde-chart.so cannot be "
-           "loaded: file too short.";
+           "loaded: %reason.";
+    QTest::newRow("a library that is no plug-in")
+        << "kestrovalunde-chart.so" << Contents(QStringLiteral(KV_SHARED_LIBRARY))
+        << "The chart cannot be shown: The chart module %dir/kestrovalunde-chart.so cannot be "
+           "loaded: %reason.";
+    QTest::newRow("another plug-in")
+        << "kestrovalunde-chart.so" << Contents(OtherPlugin())
+        << "The chart cannot be shown: The file %dir/kestrovalunde-chart.so is not the chart "
+           "module: its plug-in does not provide org.kestrovalunde.Kestrovalunde.ChartPlugin/1.";
   }
   void missingModuleReported() {
     QFETCH(QString, module);
@@ -112,7 +137,20 @@ class ChartModuleTest : public QObject {
     QVERIFY(w.ShowActive());
     controls::Button_chart(*w.form)->click();
     QCOMPARE(boxes.errors.size(), 1);
-    const QString expected = QString(message).replace("%dir", dir.path()).replace("%app", app);
+    // Qt's own reason, from a loader of the test's that is gone again before
+    // the window tries: loaders of one file share its state.
+    const QString reason = [&] {
+      QPluginLoader loader(dir.filePath(module));
+      if (loader.load()) {
+        loader.unload();
+        return QString();
+      }
+      return loader.errorString();
+    }();
+    const QString expected = QString(message)
+                                 .replace("%reason", reason)
+                                 .replace("%dir", dir.path())
+                                 .replace("%app", app);
     // The installed place, <libdir>/kestrovalunde/plugins, is named relative
     // to the program's folder, and depends on the libdir the build was set
     // up with: it is shown as a plain absolute path.
@@ -152,6 +190,35 @@ class ChartModuleTest : public QObject {
     controls::Button_chart(*w.form)->click();
     QCOMPARE(w.form->findChildren<QWidget*>(QStringLiteral("ChartWindow")).size(), 1);
     QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // The module runs the program's platform code, not a copy of its own: the
+  // Save dialog replaced in the program is the one the module's Save Image
+  // opens, and the picture is written.
+  void moduleSharesTheProgramsDialogs() {
+    RecordedBoxes boxes;
+    Window w;
+    QVERIFY(w.ShowActive());
+    ui::SetChartModule(QStringLiteral(KV_CHART_MODULE));
+    Generate(w, QStringLiteral("30"));
+    controls::Button_chart(*w.form)->click();
+    auto* chart = w.form->findChild<QWidget*>(QStringLiteral("ChartWindow"));
+    QVERIFY(chart != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("chart.png"));
+    int asked = 0;
+    platform::SaveDialog::SetHook([&](const QString&) {
+      ++asked;
+      return name;
+    });
+    chart->findChild<QPushButton*>(QStringLiteral("Button_saveImage"))->click();
+    platform::SaveDialog::SetHook({});
+    QCOMPARE(asked, 1);
+    QCOMPARE(boxes.errors, QStringList());
+    QImage picture;
+    QVERIFY(picture.load(name, "PNG"));
+    QVERIFY(!picture.isNull());
   }
 };
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "chart/chart_window.hpp"
+#include "ui/chart_maker.hpp"
 #include "window_test_support.hpp"
 
 using test_support::RecordedBoxes;

@@ -15,7 +15,7 @@
 #include "platform/locale_settings.hpp"
 #include "platform/save_dialog.hpp"
 #include "chart/chart_data.hpp"
-#include "ui/chart_maker.hpp"
+#include "chart/chart_plugin.hpp"
 #include "ui/eot_table_model.hpp"
 
 class QChart;
@@ -81,7 +81,7 @@ class ChartWindow : public QWidget {
   void Button_saveImageClick();
 
  private slots:
-  // Connected by name to the table model's Changed signal.
+  // Connected to the table model's Changed signal.
   void ScheduleRefresh();
 
  protected:
@@ -154,8 +154,8 @@ class ChartWindow : public QWidget {
   QCategoryAxis* noonClockAxis_ = nullptr;  // hours of the local clock
 };
 
-// The chart window of `series` (a ui::ChartMaker): the code that the
-// kestrovalunde-chart module exports, for programs and tests that link the
+// The chart window of `series` (a ui::ChartMaker): what the
+// kestrovalunde-chart plug-in makes, for programs and tests that link the
 // chart in.
 QWidget* MakeChartWindow(const EotTableModel& series, const platform::LocaleSettings& locale,
                          const MomentSource& moment, QWidget* parent);
