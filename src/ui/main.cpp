@@ -227,7 +227,6 @@ void TForm1::FormCreate() {
   Paint(Label5, Label1->palette().color(QPalette::Window));
   Paint(Label6, Label1->palette().color(QPalette::Window));
 
-  StopRequested = false;
   setWindowTitle(tr("Kestrovalunde"));
 
   // The core's tables parse themselves on first use: no load step here.

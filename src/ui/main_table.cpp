@@ -60,7 +60,6 @@ void TForm1::BuildTable() {
 }
 
 void TForm1::Button1Click() {
-  StopRequested = false;
   // A Generate pressed during a run starts a new table, which owns the list
   // from then on: the run before ends here, with the rows it made, so that
   // the list holds one table of consecutive days.
@@ -220,7 +219,6 @@ void TForm1::Button_ClearClick() {
   // During a run the button reads "Stop": the run ends, keeping the rows the
   // list shows.
   if (Button_Clear->text() == kClear()) TableModel->Clear();
-  StopRequested = true;
   EndTableRun();
 }
 

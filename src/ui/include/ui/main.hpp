@@ -250,7 +250,6 @@ class TForm1 : public QWidget {
 
   const platform::LocaleSettings& locale_;
   const platform::Clock& clock_;
-  bool StopRequested = false;
   QWindow* previewWindow_ = nullptr;  // the native window whose keys the form previews
   bool painted_ = false;              // the window has been painted once
 
