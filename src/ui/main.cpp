@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTimer>
 #include <QWindow>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
 #include "ui/main_look.hpp"
+#include "ui/main_parts.hpp"
 
 using namespace ui::look;
 
@@ -135,6 +137,10 @@ void TForm1::BuildGroupBox() {
   Edit_sec = MakeEdit(box, "Edit_sec", 184, 56, 49, tr("Second"));
   UpDown_sec = MakeUpDown(box, "UpDown_sec", 232, 55);
   UpDown_day = MakeUpDown(box, "UpDown_day", 232, 23);
+  for (QSpinBox* upDown :
+       {UpDown_year, UpDown_month, UpDown_day, UpDown_hour, UpDown_min, UpDown_sec}) {
+    SetUpArrows(upDown);
+  }
   Button_Now = MakeButton(box, "Button_Now", 8, 88, 41, 17, tr("Now"));
   CheckBox_Real_Time =
       Place(new QCheckBox(tr("Real Time"), box), "CheckBox_Real_Time", 56, 88, 73, 17);
@@ -168,9 +174,10 @@ void TForm1::BindHandlers() {
   auto dispatched = [this](void (TForm1::*handler)()) {
     return [this, handler] { platform::Dispatch([this, handler] { (this->*handler)(); }); };
   };
-  auto clicks = [this](platform::UpDown* upDown, void (TForm1::*handler)(platform::UDBtnType)) {
-    connect(upDown, &platform::UpDown::Clicked, this, [this, handler](platform::UDBtnType button) {
-      platform::Dispatch([this, handler, button] { (this->*handler)(button); });
+  // An up-down's position moves only by its arrows (its own text is hidden).
+  auto clicks = [this](QSpinBox* upDown, void (TForm1::*handler)(int)) {
+    connect(upDown, &QSpinBox::valueChanged, this, [this, handler](int position) {
+      platform::Dispatch([this, handler, position] { (this->*handler)(position); });
     });
   };
   auto edits = [this](platform::EditBox* edit, void (TForm1::*change)(),

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPalette>
 #include <QSignalBlocker>
+#include <QSpinBox>
+#include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -148,6 +150,18 @@ void ShowQuietly(platform::EditBox* box, const QString& text) {
 
 bool IsLoneSign(const QString& text) { return text == u"-" || text == u"+"; }
 
+int FieldValue(const ui::MomentModel& m, ui::MomentModel::Field field) {
+  switch (field) {
+    case ui::MomentModel::Field::kYear: return m.Year();
+    case ui::MomentModel::Field::kMonth: return m.Month();
+    case ui::MomentModel::Field::kDay: return m.Day();
+    case ui::MomentModel::Field::kHour: return m.Hour();
+    case ui::MomentModel::Field::kMinute: return m.Minute();
+    case ui::MomentModel::Field::kSecond: return m.Second();
+  }
+  return 0;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -163,17 +177,12 @@ std::uint64_t TForm1::ComputeCount() const { return moment_->RecomputeCount(); }
 void TForm1::ShowMoment() {
   const ui::MomentModel& m = *moment_;
   ShowQuietly(Edit_year, DecimalText(m.Year()));
-  UpDown_year->SetPosition(m.Year());
   ShowQuietly(Edit_month, DecimalText(m.Month()));
-  UpDown_month->SetPosition(m.Month());
   ShowQuietly(Edit_day, DecimalText(m.Day()));
-  UpDown_day->SetPosition(m.Day());
   ShowQuietly(Edit_hour, DecimalText(m.Hour()));
-  UpDown_hour->SetPosition(m.Hour());
   ShowQuietly(Edit_min, DecimalText(m.Minute()));
-  UpDown_min->SetPosition(m.Minute());
   ShowQuietly(Edit_sec, DecimalText(m.Second()));
-  UpDown_sec->SetPosition(m.Second());
+  ShowUpDownPositions();
   MarkSkippedDay(Edit_day, evaluation::IsSkippedByTheReform(m.Year(), m.Month(), m.Day()));
   // The results and the zone they were read in. While the zone box holds
   // no zone, nothing is computed: the results are shown as not computed,
@@ -315,30 +324,56 @@ void TForm1::Edit_yearKeyPress(QChar& Key) {
   if (TextBesideSelection(Edit_year).contains(u'-') && Key == u'-') Key = QChar(0);
 }
 
-void TForm1::StepField(ui::MomentModel::Field field, platform::UDBtnType Button) {
-  const bool up = Button == platform::UDBtnType::btNext;
+void SetUpArrows(QSpinBox* upDown) {
+  upDown->setRange(-32768, 32767);
+  upDown->setWrapping(false);
+  upDown->setAccelerated(false);
+  upDown->setFrame(false);
+  upDown->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  // The keys are the box's beside it (main_access.cpp), which steps this.
+  upDown->setFocusPolicy(Qt::NoFocus);
+  upDown->setContextMenuPolicy(Qt::NoContextMenu);
+  // The box beside it shows the value: the up-down is its arrows alone.
+  if (auto* text = upDown->findChild<QLineEdit*>()) text->hide();
+}
+
+void TForm1::ShowUpDownPositions() {
+  const ui::MomentModel& m = *moment_;
+  for (const auto& [upDown, value] :
+       {std::pair{UpDown_year, int{m.Year()}}, std::pair{UpDown_month, int{m.Month()}},
+        std::pair{UpDown_day, int{m.Day()}}, std::pair{UpDown_hour, int{m.Hour()}},
+        std::pair{UpDown_min, int{m.Minute()}}, std::pair{UpDown_sec, int{m.Second()}}}) {
+    const QSignalBlocker quiet(upDown);
+    upDown->setValue(value);
+  }
+}
+
+void TForm1::StepField(ui::MomentModel::Field field, int position) {
+  const bool up = position > FieldValue(*moment_, field);
   // A step that changes nothing (Up on December) leaves the zone box alone.
   if (moment_->Steps(field, up)) SettleLoneSign();
   moment_->Step(field, up);
+  // Such a step leaves the moment as it was: the up-down shows its field again.
+  ShowUpDownPositions();
 }
 
-void TForm1::UpDown_yearClick(platform::UDBtnType Button) {
-  StepField(ui::MomentModel::Field::kYear, Button);
+void TForm1::UpDown_yearClick(int position) {
+  StepField(ui::MomentModel::Field::kYear, position);
 }
-void TForm1::UpDown_monthClick(platform::UDBtnType Button) {
-  StepField(ui::MomentModel::Field::kMonth, Button);
+void TForm1::UpDown_monthClick(int position) {
+  StepField(ui::MomentModel::Field::kMonth, position);
 }
-void TForm1::UpDown_dayClick(platform::UDBtnType Button) {
-  StepField(ui::MomentModel::Field::kDay, Button);
+void TForm1::UpDown_dayClick(int position) {
+  StepField(ui::MomentModel::Field::kDay, position);
 }
-void TForm1::UpDown_hourClick(platform::UDBtnType Button) {
-  StepField(ui::MomentModel::Field::kHour, Button);
+void TForm1::UpDown_hourClick(int position) {
+  StepField(ui::MomentModel::Field::kHour, position);
 }
-void TForm1::UpDown_minClick(platform::UDBtnType Button) {
-  StepField(ui::MomentModel::Field::kMinute, Button);
+void TForm1::UpDown_minClick(int position) {
+  StepField(ui::MomentModel::Field::kMinute, position);
 }
-void TForm1::UpDown_secClick(platform::UDBtnType Button) {
-  StepField(ui::MomentModel::Field::kSecond, Button);
+void TForm1::UpDown_secClick(int position) {
+  StepField(ui::MomentModel::Field::kSecond, position);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -17,7 +18,6 @@
 
 #include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
-#include "platform/up_down.hpp"
 #include "ui/main.hpp"
 
 namespace ui::look {
@@ -139,8 +139,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
   return Place(new QPushButton(caption, parent), name, left, top, width, height);
 }
 
-platform::UpDown* MakeUpDown(QWidget* parent, const char* name, int left, int top) {
-  return Place(new platform::UpDown(parent), name, left, top, 16, 24);
+QSpinBox* MakeUpDown(QWidget* parent, const char* name, int left, int top) {
+  return Place(new QSpinBox(parent), name, left, top, 16, 24);
 }
 
 int ButtonWidthFor(const QAbstractButton* button) {

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -15,7 +18,6 @@
 
 #include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
-#include "platform/up_down.hpp"
 #include "ui/eot_table_model.hpp"
 #include "ui/main.hpp"
 
@@ -24,6 +26,20 @@ namespace controls {
 inline const TForm1& Form(const TForm1& form) { return form; }
 inline const TForm1& Form(const TForm1* form) { return *form; }
 inline const TForm1& Form(const std::unique_ptr<TForm1>& form) { return *form; }
+
+// A click of the mouse on the up (`up`) or down arrow of `upDown`, where its
+// style draws that arrow.
+inline void ClickArrow(QSpinBox* upDown, bool up) {
+  QStyleOptionSpinBox option;
+  option.initFrom(upDown);
+  option.frame = upDown->hasFrame();
+  option.buttonSymbols = upDown->buttonSymbols();
+  option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+  const QRect arrow = upDown->style()->subControlRect(
+      QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, upDown);
+  QTest::mouseClick(upDown, Qt::LeftButton, Qt::NoModifier,
+                    arrow.intersected(upDown->rect()).center());
+}
 
 template <typename T, typename F>
 T* Find(const F& form, const char* name) {
@@ -105,12 +121,12 @@ platform::EditBox* Edit_year(const F& form) {
   return Find<platform::EditBox>(form, "Edit_year");
 }
 template <typename F>
-platform::UpDown* UpDown_hour(const F& form) {
-  return Find<platform::UpDown>(form, "UpDown_hour");
+QSpinBox* UpDown_hour(const F& form) {
+  return Find<QSpinBox>(form, "UpDown_hour");
 }
 template <typename F>
-platform::UpDown* UpDown_year(const F& form) {
-  return Find<platform::UpDown>(form, "UpDown_year");
+QSpinBox* UpDown_year(const F& form) {
+  return Find<QSpinBox>(form, "UpDown_year");
 }
 template <typename F>
 platform::EditBox* Edit_month(const F& form) {
@@ -121,12 +137,12 @@ platform::EditBox* Edit_min(const F& form) {
   return Find<platform::EditBox>(form, "Edit_min");
 }
 template <typename F>
-platform::UpDown* UpDown_min(const F& form) {
-  return Find<platform::UpDown>(form, "UpDown_min");
+QSpinBox* UpDown_min(const F& form) {
+  return Find<QSpinBox>(form, "UpDown_min");
 }
 template <typename F>
-platform::UpDown* UpDown_month(const F& form) {
-  return Find<platform::UpDown>(form, "UpDown_month");
+QSpinBox* UpDown_month(const F& form) {
+  return Find<QSpinBox>(form, "UpDown_month");
 }
 template <typename F>
 platform::EditBox* Edit_day(const F& form) {
@@ -137,12 +153,12 @@ platform::EditBox* Edit_sec(const F& form) {
   return Find<platform::EditBox>(form, "Edit_sec");
 }
 template <typename F>
-platform::UpDown* UpDown_sec(const F& form) {
-  return Find<platform::UpDown>(form, "UpDown_sec");
+QSpinBox* UpDown_sec(const F& form) {
+  return Find<QSpinBox>(form, "UpDown_sec");
 }
 template <typename F>
-platform::UpDown* UpDown_day(const F& form) {
-  return Find<platform::UpDown>(form, "UpDown_day");
+QSpinBox* UpDown_day(const F& form) {
+  return Find<QSpinBox>(form, "UpDown_day");
 }
 template <typename F>
 QPushButton* Button_Now(const F& form) {

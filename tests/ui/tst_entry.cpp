@@ -109,8 +109,8 @@ class EntryTest : public QObject {
     QCOMPARE(w.Text("Edit_KESTROVALUNDE"), eot);
     // 10:00:00 comes back as 10:00:00, not 09:59:59.
     QCOMPARE(controls::Label_UT(f)->text(), QStringLiteral("UT = 10:00:00  2024.03.15"));
-    QCOMPARE(controls::UpDown_year(f)->Position(), 2024);
-    QCOMPARE(controls::UpDown_day(f)->Position(), 15);
+    QCOMPARE(controls::UpDown_year(f)->value(), 2024);
+    QCOMPARE(controls::UpDown_day(f)->value(), 15);
     QCOMPARE(boxes.errors, QStringList());
   }
 
@@ -352,11 +352,40 @@ class EntryTest : public QObject {
     w.Paste(box, start);
     QCOMPARE(w.Text(box), start);
     const auto before = w.form->ComputeCount();
-    platform::UpDown* arrows = w.UpDown(upDown);
-    QTest::mouseClick(up ? arrows->UpButton() : arrows->DownButton(), Qt::LeftButton);
+    controls::ClickArrow(w.UpDown(upDown), up);
     QCOMPARE(w.Text(box), shown);
     QCOMPARE(Variable(*w.form, box), shown.toDouble());
     QCOMPARE(w.form->ComputeCount() - before, static_cast<std::uint64_t>(recomputed));
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // Presses that change nothing (Up on December) leave nothing behind: the
+  // next press in the other direction steps the field from where it stands.
+  void upDownPressesAfterAStop_data() {
+    QTest::addColumn<QString>("upDown");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("presses");  // 'u' up arrow, 'd' down arrow
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("December: up, up, down") << "UpDown_month" << "Edit_month" << "12" << "uud"
+                                            << "11";
+    QTest::newRow("the 1st: down, down, up") << "UpDown_day" << "Edit_day" << "1" << "ddu" << "2";
+    QTest::newRow("23 h: up three times, down twice") << "UpDown_hour" << "Edit_hour" << "23"
+                                                      << "uuudd" << "21";
+    QTest::newRow("year 32767: up, down") << "UpDown_year" << "Edit_year" << "32767" << "ud"
+                                          << "32766";
+  }
+  void upDownPressesAfterAStop() {
+    QFETCH(QString, upDown);
+    QFETCH(QString, box);
+    QFETCH(QString, start);
+    QFETCH(QString, presses);
+    QFETCH(QString, shown);
+    RecordedBoxes boxes;
+    Window w;
+    w.Paste(box, start);
+    for (const QChar press : presses) controls::ClickArrow(w.UpDown(upDown), press == u'u');
+    QCOMPARE(w.Text(box), shown);
     QCOMPARE(boxes.errors, QStringList());
   }
 
@@ -375,7 +404,7 @@ class EntryTest : public QObject {
     QFETCH(QString, day);
     Window w;
     w.Enter(year, month, day, "10", "0", "0", "0");
-    QTest::mouseClick(controls::UpDown_day(w.form)->UpButton(), Qt::LeftButton);
+    controls::ClickArrow(controls::UpDown_day(w.form), true);
     QCOMPARE(w.Text("Edit_day"), day);
     QCOMPARE(static_cast<int>(w.form->CurrentMoment().day), day.toInt());
   }
@@ -418,7 +447,7 @@ class EntryTest : public QObject {
     const TForm1& f = *w.form;
     QCOMPARE(w.Text("Edit_day"), QString::number(day));
     QCOMPARE(static_cast<int>(f.CurrentMoment().day), day);
-    QCOMPARE(controls::UpDown_day(f)->Position(), day);
+    QCOMPARE(controls::UpDown_day(f)->value(), day);
     QCOMPARE(w.Text("Edit_JD"), JDText(QDate(year, month, day), 10, 0, w.locale));
     QCOMPARE(controls::Label_UT(f)->text(), QStringLiteral("UT = 10:00:00  %1.%2.%3")
                                                 .arg(year)
@@ -647,8 +676,7 @@ class EntryTest : public QObject {
     w.Paste("Edit_timezone", "3");
     w.Type("Edit_timezone", "-");
     const auto before = w.form->ComputeCount();
-    platform::UpDown* arrows = w.UpDown(upDown);
-    QTest::mouseClick(up ? arrows->UpButton() : arrows->DownButton(), Qt::LeftButton);
+    controls::ClickArrow(w.UpDown(upDown), up);
     QCOMPARE(w.Text("Edit_timezone"), zone);
     QCOMPARE(w.form->CurrentMoment().zone, offset);
     QCOMPARE(w.form->ComputeCount() - before, static_cast<std::uint64_t>(recomputed));
@@ -1494,9 +1522,7 @@ class EntryTest : public QObject {
     } else if (words[0] == "paste") {
       w.Paste(words[1], words[2]);
     } else if (words[0] == "up" || words[0] == "down") {
-      platform::UpDown* arrows = w.UpDown(words[1]);
-      QTest::mouseClick(words[0] == "up" ? arrows->UpButton() : arrows->DownButton(),
-                        Qt::LeftButton);
+      controls::ClickArrow(w.UpDown(words[1]), words[0] == "up");
     } else if (words[0] == "now") {
       QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
     } else {
@@ -1562,11 +1588,11 @@ class EntryTest : public QObject {
     const platform::EditBox* day = w.Edit("Edit_day");
     const QColor plainBase = day->palette().color(QPalette::Base);
     for (int d = 5; d <= 15; ++d) {
-      w.UpDown("UpDown_day")->ClickUp();
+      w.UpDown("UpDown_day")->stepUp();
       QCOMPARE(w.Text("Edit_day"), QString::number(d));
       QCOMPARE(day->palette().color(QPalette::Base) != plainBase, d <= 14);
     }
-    w.UpDown("UpDown_day")->ClickDown();
+    w.UpDown("UpDown_day")->stepDown();
     QCOMPARE(w.Text("Edit_JD"), QStringLiteral("2299159.5"));
     QVERIFY(day->toolTip().contains("never existed"));
     QCOMPARE(boxes.errors, QStringList());

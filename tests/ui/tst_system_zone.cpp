@@ -13,7 +13,6 @@
 #include "form_controls.hpp"
 #include "platform/clock.hpp"
 #include "platform/edit_box.hpp"
-#include "platform/up_down.hpp"
 #include "support/locales.hpp"
 #include "support/recorded_boxes.hpp"
 #include "ui/main.hpp"
@@ -68,7 +67,7 @@ class SystemZoneTest : public QObject {
     const QString start = box->Text();
 
     // One Up on the seconds box keeps the system's offset (and the box's text).
-    QTest::mouseClick(form.findChild<platform::UpDown*>("UpDown_sec")->UpButton(), Qt::LeftButton);
+    controls::ClickArrow(controls::UpDown_sec(&form), true);
     QCOMPARE(zoneSeconds(), OffsetOf(shown()));
     QCOMPARE(box->Text(), start);
     QCOMPARE(controls::Label_UT(&form)->text().left(16), UtOf(shown()).left(16));

@@ -438,11 +438,12 @@ class WindowTest : public QObject {
     QCOMPARE(f.SaveDialog().QtFilter(),
              QStringLiteral("Text File *.txt (*.txt);;CSV (*.csv);;All Files *.* (*)"));
     QCOMPARE(f.SaveDialog().FilterIndex(), 1);  // the text table first
-    for (platform::UpDown* upDown :
+    for (QSpinBox* upDown :
          {controls::UpDown_year(f), controls::UpDown_month(f), controls::UpDown_day(f),
           controls::UpDown_hour(f), controls::UpDown_min(f), controls::UpDown_sec(f)}) {
-      QCOMPARE(upDown->Min(), -32768);
-      QCOMPARE(upDown->Max(), 32767);
+      QCOMPARE(upDown->minimum(), -32768);
+      QCOMPARE(upDown->maximum(), 32767);
+      QVERIFY(!upDown->wrapping());
     }
     // Centred on the screen, taking the outer size as 640 x 480.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();

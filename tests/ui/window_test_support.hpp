@@ -13,7 +13,6 @@
 #include "form_controls.hpp"
 #include "platform/edit_box.hpp"
 #include "platform/locale_settings.hpp"
-#include "platform/up_down.hpp"
 #include "support/fake_clock.hpp"
 #include "support/locales.hpp"
 #include "support/recorded_boxes.hpp"
@@ -51,8 +50,8 @@ struct Window {
   platform::EditBox* Edit(const QString& name) const {
     return form->findChild<platform::EditBox*>(name);
   }
-  platform::UpDown* UpDown(const QString& name) const {
-    return form->findChild<platform::UpDown*>(name);
+  QSpinBox* UpDown(const QString& name) const {
+    return form->findChild<QSpinBox*>(name);
   }
   QString Text(const QString& name) const { return Edit(name)->Text(); }
 

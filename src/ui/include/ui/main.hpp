@@ -11,7 +11,6 @@
 #include "platform/clock.hpp"
 #include "platform/locale_settings.hpp"
 #include "platform/save_dialog.hpp"
-#include "platform/up_down.hpp"
 #include "ui/moment_model.hpp"
 
 class QAction;
@@ -20,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSpinBox;
 class QTimer;
 class QWindow;
 
@@ -107,16 +107,16 @@ class TForm1 : public QWidget {
   QAction* Save1;
   QGroupBox* GroupBox_Time_and_Date;
   platform::EditBox* Edit_year;
-  platform::UpDown* UpDown_hour;
-  platform::UpDown* UpDown_year;
+  QSpinBox* UpDown_hour;
+  QSpinBox* UpDown_year;
   platform::EditBox* Edit_month;
   platform::EditBox* Edit_min;
-  platform::UpDown* UpDown_min;
-  platform::UpDown* UpDown_month;
+  QSpinBox* UpDown_min;
+  QSpinBox* UpDown_month;
   platform::EditBox* Edit_day;
   platform::EditBox* Edit_sec;
-  platform::UpDown* UpDown_sec;
-  platform::UpDown* UpDown_day;
+  QSpinBox* UpDown_sec;
+  QSpinBox* UpDown_day;
   QPushButton* Button_Now;
   QCheckBox* CheckBox_Real_Time;
   platform::EditBox* Edit_timezone;
@@ -148,19 +148,19 @@ class TForm1 : public QWidget {
   void ShowMoment();
 
   // ---- Date, time and zone entry ----
-  void UpDown_yearClick(platform::UDBtnType Button);
+  void UpDown_yearClick(int position);
   void Edit_yearChange();
   void Edit_yearKeyPress(QChar& Key);
   void Edit_monthChange();
   void Edit_dayChange();
-  void UpDown_monthClick(platform::UDBtnType Button);
-  void UpDown_dayClick(platform::UDBtnType Button);
+  void UpDown_monthClick(int position);
+  void UpDown_dayClick(int position);
   void Edit_hourChange();
   void Edit_minChange();
   void Edit_secChange();
-  void UpDown_hourClick(platform::UDBtnType Button);
-  void UpDown_secClick(platform::UDBtnType Button);
-  void UpDown_minClick(platform::UDBtnType Button);
+  void UpDown_hourClick(int position);
+  void UpDown_secClick(int position);
+  void UpDown_minClick(int position);
   void Button_NowClick();
   void Edit_timezoneChange();
   void Edit_timezoneKeyPress(QChar& Key);
@@ -232,8 +232,11 @@ class TForm1 : public QWidget {
   // Reads a digit box's value, clamped to `highest`, into the moment.
   void StoreDigitBox(platform::EditBox* box, void (ui::MomentModel::*store)(std::uint16_t),
                      std::uint16_t highest);
-  // One step of an up-down's field.
-  void StepField(ui::MomentModel::Field field, platform::UDBtnType Button);
+  // One step of an up-down's field: `position` is where its arrow moved the
+  // up-down, one above (up) or below (down) the field's value it showed.
+  void StepField(ui::MomentModel::Field field, int position);
+  // Gives the up-downs the moment's fields as their positions, raising nothing.
+  void ShowUpDownPositions();
   // Makes a lone sign left in the zone box the zone 0, from the next change
   // of the moment on or at once.
   void SettleLoneSign(ui::MomentModel::Apply apply = ui::MomentModel::Apply::kWithNextChange);

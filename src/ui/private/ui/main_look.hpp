@@ -8,11 +8,11 @@
 class QAbstractButton;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QWidget;
 
 namespace platform {
 class EditBox;
-class UpDown;
 }  // namespace platform
 
 namespace ui::look {
@@ -60,7 +60,7 @@ platform::EditBox* MakeEdit(QWidget* parent, const char* name, int left, int top
                             const QString& hint);
 QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
                         const QString& caption);
-platform::UpDown* MakeUpDown(QWidget* parent, const char* name, int left, int top);
+QSpinBox* MakeUpDown(QWidget* parent, const char* name, int left, int top);
 
 // The width `button` needs to show its caption whole: the caption's advance,
 // the style's margin and its frame on either side.

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+class QSpinBox;
+
 namespace platform {
 class EditBox;
 struct LocaleSettings;
@@ -24,6 +26,12 @@ void CopyTableToClipboard(const ui::EotTableModel& table,
 // locale's own digits kept as ASCII digits; the write runs the box's change
 // handler when the text changes.
 void KeepDigits(platform::EditBox* edit, const platform::LocaleSettings& locale);
+
+// Makes `upDown` the arrows of the date or time box beside it: positions
+// -32768..32767 without wrap, a press of an arrow moves it by one (held, it
+// repeats) and raises valueChanged only when it moved; no text and no focus
+// of its own.
+void SetUpArrows(QSpinBox* upDown);
 
 // The text of a number box (JD, MJD, longitude) as the parsers read it: the
 // locale's own digits as ASCII ones, and the Arabic decimal separator U+066B,
