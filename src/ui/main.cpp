@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -19,7 +20,6 @@
 
 #include "platform/conversions.hpp"
 #include "platform/dialogs.hpp"
-#include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
 #include "ui/main_look.hpp"
 #include "ui/main_parts.hpp"
@@ -97,7 +97,7 @@ void TForm1::BuildControls() {
   // row needs the room (ArrangeControls).
   Button1 = MakeButton(this, "Button1", 292, 200, 57, 25, tr("Generate"));
   Button_Clear = MakeButton(this, "Button_Clear", 478, 200, 57, 25, tr("Clear"));
-  Edit_days_generate = Place(new platform::EditBox(this), "Edit_days_generate", 380, 202, 49, 21);
+  Edit_days_generate = Place(new QLineEdit(this), "Edit_days_generate", 380, 202, 49, 21);
   Edit_days_generate->setText(QStringLiteral("30"));
   Label5 = MakeLabel(this, "Label5", 436, 206, 29, tr("Days"));
   Button_save = MakeButton(this, "Button_save", 544, 200, 49, 25, tr("Save"));
@@ -170,7 +170,7 @@ void TForm1::SetTabOrder() {
 
 void TForm1::BindHandlers() {
   // Every handler runs as its own error boundary: an error ends that handler
-  // only. Edit boxes dispatch their own change and key-press handlers.
+  // only.
   auto dispatched = [this](void (TForm1::*handler)()) {
     return [this, handler] { platform::Dispatch([this, handler] { (this->*handler)(); }); };
   };
@@ -180,22 +180,28 @@ void TForm1::BindHandlers() {
       platform::Dispatch([this, handler, position] { (this->*handler)(position); });
     });
   };
-  auto edits = [this](platform::EditBox* edit, void (TForm1::*change)(),
-                      void (TForm1::*keyPress)(QChar&)) {
-    edit->SetOnChange([this, change] { (this->*change)(); });
-    edit->SetOnKeyPress([this, keyPress](QChar& key) { (this->*keyPress)(key); });
+  // A change of a box's text, typed or written, runs its handler at once.
+  auto edits = [this](QLineEdit* edit, void (TForm1::*change)()) {
+    connect(edit, &QLineEdit::textChanged, this, [this, change] {
+      platform::Dispatch([this, change] { (this->*change)(); });
+    });
   };
 
-  edits(Edit_year, &TForm1::Edit_yearChange, &TForm1::Edit_yearKeyPress);
-  edits(Edit_month, &TForm1::Edit_monthChange, &TForm1::Edit_yearKeyPress);
-  edits(Edit_day, &TForm1::Edit_dayChange, &TForm1::Edit_yearKeyPress);
-  edits(Edit_hour, &TForm1::Edit_hourChange, &TForm1::Edit_yearKeyPress);
-  edits(Edit_min, &TForm1::Edit_minChange, &TForm1::Edit_yearKeyPress);
-  edits(Edit_sec, &TForm1::Edit_secChange, &TForm1::Edit_yearKeyPress);
-  edits(Edit_timezone, &TForm1::Edit_timezoneChange, &TForm1::Edit_timezoneKeyPress);
+  for (QLineEdit* box :
+       {Edit_year, Edit_month, Edit_day, Edit_hour, Edit_min, Edit_sec, Edit_days_generate}) {
+    SetDigitEntryRule(box, locale_);
+  }
+  SetZoneEntryRule(Edit_timezone, locale_);
+  edits(Edit_year, &TForm1::Edit_yearChange);
+  edits(Edit_month, &TForm1::Edit_monthChange);
+  edits(Edit_day, &TForm1::Edit_dayChange);
+  edits(Edit_hour, &TForm1::Edit_hourChange);
+  edits(Edit_min, &TForm1::Edit_minChange);
+  edits(Edit_sec, &TForm1::Edit_secChange);
+  edits(Edit_timezone, &TForm1::Edit_timezoneChange);
   connect(Edit_timezone, &QLineEdit::editingFinished, this,
           dispatched(&TForm1::Edit_timezoneEntered));
-  edits(Edit_days_generate, &TForm1::Edit_days_generateChange, &TForm1::Edit_yearKeyPress);
+  edits(Edit_days_generate, &TForm1::Edit_days_generateChange);
 
   clicks(UpDown_year, &TForm1::UpDown_yearClick);
   clicks(UpDown_month, &TForm1::UpDown_monthClick);

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
@@ -15,7 +16,6 @@
 #include <map>
 
 #include "platform/dialogs.hpp"
-#include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
 #include "ui/eot_table_model.hpp"
 #include "ui/main.hpp"
@@ -36,7 +36,7 @@ class KeyboardAccess : public QObject {
  public:
   KeyboardAccess(QObject* parent, platform::ListBox* list) : QObject(parent), list_(list) {}
 
-  void AddStepping(platform::EditBox* box, QSpinBox* upDown) {
+  void AddStepping(QLineEdit* box, QSpinBox* upDown) {
     steppers_[box] = {upDown, 0};
     box->installEventFilter(this);
     upDown->installEventFilter(this);  // its own wheel steps nothing
@@ -129,7 +129,7 @@ void TForm1::SetUpAccess() {
   const QString stepping = tr(
       "; Up and Down or the mouse wheel step it, Page Up and Page Down by ten");
   const struct {
-    platform::EditBox* box;
+    QLineEdit* box;
     QSpinBox* upDown;
     QString name;
     QString inSentence;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,7 +17,6 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-#include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
 #include "ui/main.hpp"
 
@@ -118,18 +118,18 @@ QString BeyondTheMethodTip() {
       "in which it is accurate");
 }
 
-void MarkBeyondTheMethod(platform::EditBox* edit, bool beyond) {
+void MarkBeyondTheMethod(QLineEdit* edit, bool beyond) {
   MarkWithNote(edit, beyond ? BeyondTheMethodTip() : QString());
 }
 
-void ShowFromStart(platform::EditBox* edit, const QString& text) {
-  edit->SetText(text);
+void ShowFromStart(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
   edit->setCursorPosition(0);
 }
 
-platform::EditBox* MakeEdit(QWidget* parent, const char* name, int left, int top, int width,
-                            const QString& hint) {
-  auto* edit = Place(new platform::EditBox(parent), name, left, top, width, 21);
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, int width,
+                    const QString& hint) {
+  auto* edit = Place(new QLineEdit(parent), name, left, top, width, 21);
   edit->setToolTip(hint);
   return edit;
 }
@@ -154,7 +154,7 @@ int ButtonWidthFor(const QAbstractButton* button) {
   return button->fontMetrics().horizontalAdvance(caption) + margin + 2 * frame;
 }
 
-int EditWidthFor(const platform::EditBox* edit, const QString& text) {
+int EditWidthFor(const QLineEdit* edit, const QString& text) {
   QStyleOptionFrame option;
   option.initFrom(edit);
   option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);

@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QAction>
 #include <QCoreApplication>
@@ -20,7 +21,6 @@
 #include "platform/date_time.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/messages.hpp"
-#include "platform/edit_box.hpp"
 #include "platform/error.hpp"
 #include "platform/line_list.hpp"
 #include "ui/eot_table_model.hpp"
@@ -74,8 +74,8 @@ void TForm1::Button1Click() {
       evaluation::TableStart(entry.Year(), entry.Month(), entry.Day(), entry.Hour(), entry.Minute(),
                              entry.Second(), entry.MSec());
 
-  if (Edit_days_generate->Text().isEmpty()) Edit_days_generate->SetText(QStringLiteral("30"));
-  const std::int32_t rows = platform::StrToInt(Edit_days_generate->Text().toStdString());
+  if (Edit_days_generate->text().isEmpty()) Edit_days_generate->setText(QStringLiteral("30"));
+  const std::int32_t rows = platform::StrToInt(Edit_days_generate->text().toStdString());
 
   if (moment < 0) {
     platform::ShowMessage(platform::TranslatedMessage(
@@ -223,7 +223,7 @@ void TForm1::Button_ClearClick() {
 }
 
 void TForm1::Edit_days_generateChange() {
-  if (!Edit_days_generate->Text().isEmpty()) KeepDigits(Edit_days_generate, locale_);
+  if (!Edit_days_generate->text().isEmpty()) KeepDigits(Edit_days_generate, locale_);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -16,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
 #include "ui/eot_table_model.hpp"
 #include "ui/main.hpp"
@@ -53,16 +53,16 @@ platform::ListBox* ListBox1(const F& form) {
   return Find<platform::ListBox>(form, "ListBox1");
 }
 template <typename F>
-platform::EditBox* Edit_JD(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_JD");
+QLineEdit* Edit_JD(const F& form) {
+  return Find<QLineEdit>(form, "Edit_JD");
 }
 template <typename F>
-platform::EditBox* Edit_MJD(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_MJD");
+QLineEdit* Edit_MJD(const F& form) {
+  return Find<QLineEdit>(form, "Edit_MJD");
 }
 template <typename F>
-platform::EditBox* Edit_KESTROVALUNDE(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_KESTROVALUNDE");
+QLineEdit* Edit_KESTROVALUNDE(const F& form) {
+  return Find<QLineEdit>(form, "Edit_KESTROVALUNDE");
 }
 template <typename F>
 QTimer* Timer1(const F& form) {
@@ -89,8 +89,8 @@ QPushButton* Button_Clear(const F& form) {
   return Find<QPushButton>(form, "Button_Clear");
 }
 template <typename F>
-platform::EditBox* Edit_days_generate(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_days_generate");
+QLineEdit* Edit_days_generate(const F& form) {
+  return Find<QLineEdit>(form, "Edit_days_generate");
 }
 template <typename F>
 QLabel* Label5(const F& form) {
@@ -117,8 +117,8 @@ QGroupBox* GroupBox_Time_and_Date(const F& form) {
   return Find<QGroupBox>(form, "GroupBox_Time_and_Date");
 }
 template <typename F>
-platform::EditBox* Edit_year(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_year");
+QLineEdit* Edit_year(const F& form) {
+  return Find<QLineEdit>(form, "Edit_year");
 }
 template <typename F>
 QSpinBox* UpDown_hour(const F& form) {
@@ -129,12 +129,12 @@ QSpinBox* UpDown_year(const F& form) {
   return Find<QSpinBox>(form, "UpDown_year");
 }
 template <typename F>
-platform::EditBox* Edit_month(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_month");
+QLineEdit* Edit_month(const F& form) {
+  return Find<QLineEdit>(form, "Edit_month");
 }
 template <typename F>
-platform::EditBox* Edit_min(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_min");
+QLineEdit* Edit_min(const F& form) {
+  return Find<QLineEdit>(form, "Edit_min");
 }
 template <typename F>
 QSpinBox* UpDown_min(const F& form) {
@@ -145,12 +145,12 @@ QSpinBox* UpDown_month(const F& form) {
   return Find<QSpinBox>(form, "UpDown_month");
 }
 template <typename F>
-platform::EditBox* Edit_day(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_day");
+QLineEdit* Edit_day(const F& form) {
+  return Find<QLineEdit>(form, "Edit_day");
 }
 template <typename F>
-platform::EditBox* Edit_sec(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_sec");
+QLineEdit* Edit_sec(const F& form) {
+  return Find<QLineEdit>(form, "Edit_sec");
 }
 template <typename F>
 QSpinBox* UpDown_sec(const F& form) {
@@ -169,16 +169,16 @@ QCheckBox* CheckBox_Real_Time(const F& form) {
   return Find<QCheckBox>(form, "CheckBox_Real_Time");
 }
 template <typename F>
-platform::EditBox* Edit_timezone(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_timezone");
+QLineEdit* Edit_timezone(const F& form) {
+  return Find<QLineEdit>(form, "Edit_timezone");
 }
 template <typename F>
 QLabel* Label4(const F& form) {
   return Find<QLabel>(form, "Label4");
 }
 template <typename F>
-platform::EditBox* Edit_hour(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_hour");
+QLineEdit* Edit_hour(const F& form) {
+  return Find<QLineEdit>(form, "Edit_hour");
 }
 template <typename F>
 QAction* CopytoClipboard1(const F& form) {

@@ -169,7 +169,7 @@ class AccessTest : public QObject {
   void shortcutsAct() {
     Window w;
     w.Enter("2024", "4", "15", "10", "0", "0", "0");
-    controls::Edit_days_generate(w.form)->SetText("5");
+    controls::Edit_days_generate(w.form)->setText("5");
     QVERIFY(w.ShowActive());
     // A shortcut presses its button as a click would, shown for a moment.
     QTest::keyClick(w.form.get(), Qt::Key_G, Qt::AltModifier);
@@ -187,7 +187,7 @@ class AccessTest : public QObject {
   void ctrlCCopiesSelectedOrAllRows() {
     Window w;
     w.Enter("2024", "4", "15", "10", "0", "0", "0");
-    controls::Edit_days_generate(w.form)->SetText("5");
+    controls::Edit_days_generate(w.form)->setText("5");
     QVERIFY(controls::GenerateTable(w.form));
     const std::vector<std::string> lines = controls::TableLines(w.form);
     QCOMPARE(lines.size(), std::size_t{6});

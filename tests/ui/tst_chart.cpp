@@ -73,7 +73,7 @@ class ChartTest : public QObject {
   static ChartWindow* OpenWithYear(Window& w, const QString& days) {
     w.clock.moment = {2026, 1, 1, 12, 0, 0, 0};
     controls::Button_Now(w.form)->click();
-    controls::Edit_days_generate(w.form)->SetText(days);
+    controls::Edit_days_generate(w.form)->setText(days);
     if (!controls::GenerateTable(w.form)) return nullptr;
     controls::Button_chart(w.form)->click();
     auto* chart = w.form->findChild<ChartWindow*>();
@@ -312,13 +312,13 @@ class ChartTest : public QObject {
     QMetaObject::Connection atFirst = connect(
         w.form.get(), &TForm1::tableRowsAdded, this,
         [&] { controls::Button_Clear(w.form)->click(); });
-    controls::Edit_days_generate(w.form)->SetText("3000");
+    controls::Edit_days_generate(w.form)->setText("3000");
     QVERIFY(controls::GenerateTable(w.form));
     disconnect(atFirst);
     QCOMPARE(controls::TableLines(w.form).size(), std::size_t{1001});
     QTRY_COMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{1000});
 
-    controls::Edit_days_generate(w.form)->SetText("2000");
+    controls::Edit_days_generate(w.form)->setText("2000");
     QVERIFY(controls::GenerateTable(w.form));
     QCoreApplication::processEvents();
     QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{2000});
@@ -335,7 +335,7 @@ class ChartTest : public QObject {
     QVERIFY(chart->HoverText(ChartWindow::Curve, {kJan1st2026, 0}).isEmpty());
 
     // A new run replaces the rows: only its own are drawn.
-    controls::Edit_days_generate(w.form)->SetText("10");
+    controls::Edit_days_generate(w.form)->setText("10");
     QVERIFY(controls::GenerateTable(w.form));
     QCoreApplication::processEvents();
     QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{10});
@@ -509,7 +509,7 @@ class ChartTest : public QObject {
     Window w;
     w.clock.moment = {2026, 12, 31, 12, 0, 0, 0};
     controls::Button_Now(w.form)->click();
-    controls::Edit_days_generate(w.form)->SetText("100000");
+    controls::Edit_days_generate(w.form)->setText("100000");
     QVERIFY(controls::GenerateTable(w.form));
     controls::Button_chart(w.form)->click();
     auto* chart = w.form->findChild<ChartWindow*>();
@@ -526,7 +526,7 @@ class ChartTest : public QObject {
     Window w;
     w.clock.moment = {2025, 12, 16, 12, 0, 0, 0};
     controls::Button_Now(w.form)->click();
-    controls::Edit_days_generate(w.form)->SetText("30");
+    controls::Edit_days_generate(w.form)->setText("30");
     QVERIFY(controls::GenerateTable(w.form));
     controls::Button_chart(w.form)->click();
     auto* chart = w.form->findChild<ChartWindow*>();
@@ -619,7 +619,7 @@ class ChartTest : public QObject {
     Window w(platform::LocaleSettingsFromNames(name.constData(), name.constData()));
     w.clock.moment = {2026, 1, 1, 12, 0, 0, 0};
     controls::Button_Now(w.form)->click();
-    controls::Edit_days_generate(w.form)->SetText("60");
+    controls::Edit_days_generate(w.form)->setText("60");
     QVERIFY(controls::GenerateTable(w.form));
     controls::Button_chart(w.form)->click();
     auto* chart = w.form->findChild<ChartWindow*>();

@@ -60,7 +60,7 @@ bool Spans(const QWidget* chart, double least, double most) {
 
 void Generate(const Window& w, const QString& days) {
   QSignalSpy ended(w.form.get(), &TForm1::tableRunEnded);
-  w.Edit(QStringLiteral("Edit_days_generate"))->SetText(days);
+  w.Edit(QStringLiteral("Edit_days_generate"))->setText(days);
   controls::Button1(*w.form)->click();
   QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
 }

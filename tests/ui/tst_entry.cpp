@@ -279,7 +279,7 @@ class EntryTest : public QObject {
     RecordedBoxes boxes;
     Window w;
     w.Paste("Edit_year", "-5");
-    platform::EditBox* edit = w.Edit(box);
+    QLineEdit* edit = w.Edit(box);
     edit->end(false);
     QTest::keyClick(edit, Qt::Key_Minus);
     QCOMPARE(w.Text(box), shown);
@@ -306,7 +306,7 @@ class EntryTest : public QObject {
     RecordedBoxes boxes;
     Window w;
     w.Paste(box, start);
-    platform::EditBox* edit = w.Edit(box);
+    QLineEdit* edit = w.Edit(box);
     edit->end(false);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(w.Text(box), shown);
@@ -899,7 +899,7 @@ class EntryTest : public QObject {
     clock.SetZone(zone.toLatin1().constData());
     const platform::LocaleSettings locale = comma ? test_support::Comma24() : test_support::Dot24();
     TForm1 form(locale, clock);
-    QCOMPARE(controls::Edit_timezone(form)->Text(), shown);
+    QCOMPARE(controls::Edit_timezone(form)->text(), shown);
     QCOMPARE(form.CurrentMoment().zone, offset);
     QCOMPARE(controls::Label_UT(form)->text(), label);
     QVERIFY(form.ZoneFollowsSystem());
@@ -1369,7 +1369,7 @@ class EntryTest : public QObject {
       RecordedBoxes boxes;
       const platform::SystemClock clock;
       TForm1 form(test_support::Dot24(), clock);
-      QCOMPARE(controls::Edit_timezone(form)->Text(), QStringLiteral("5.5"));
+      QCOMPARE(controls::Edit_timezone(form)->text(), QStringLiteral("5.5"));
       QCOMPARE(form.CurrentMoment().zone, 5.5);
       QCOMPARE(boxes.errors, QStringList());
     }
@@ -1516,7 +1516,7 @@ class EntryTest : public QObject {
 
     const QStringList words = action.split(' ');
     if (words[0] == "type") {
-      platform::EditBox* edit = w.Edit(words[1]);
+      QLineEdit* edit = w.Edit(words[1]);
       edit->end(false);
       QTest::keyClicks(edit, words[2]);
     } else if (words[0] == "paste") {
@@ -1562,7 +1562,7 @@ class EntryTest : public QObject {
     QFETCH(bool, marked);
     RecordedBoxes boxes;
     Window w;
-    const platform::EditBox* day = w.Edit("Edit_day");
+    const QLineEdit* day = w.Edit("Edit_day");
     const QString plainHint = day->toolTip();
     const QColor plainBase = w.Edit("Edit_month")->palette().color(QPalette::Base);
     const QStringList ymd = date.split('-');
@@ -1585,7 +1585,7 @@ class EntryTest : public QObject {
     RecordedBoxes boxes;
     Window w;
     w.Enter("1582", "10", "4", "0", "0", "0", "0");
-    const platform::EditBox* day = w.Edit("Edit_day");
+    const QLineEdit* day = w.Edit("Edit_day");
     const QColor plainBase = day->palette().color(QPalette::Base);
     for (int d = 5; d <= 15; ++d) {
       w.UpDown("UpDown_day")->stepUp();
@@ -1616,10 +1616,10 @@ class EntryTest : public QObject {
     QFETCH(bool, marked);
     RecordedBoxes boxes;
     Window w;
-    const platform::EditBox* eot = w.Edit("Edit_KESTROVALUNDE");
+    const QLineEdit* eot = w.Edit("Edit_KESTROVALUNDE");
     const QColor plainBase = w.Edit("Edit_JD")->palette().color(QPalette::Base);
     w.Paste("Edit_year", year);
-    QVERIFY(eot->Text().contains(" = "));  // the value is still shown
+    QVERIFY(eot->text().contains(" = "));  // the value is still shown
     QCOMPARE(eot->toolTip().contains("outside the method's range"), marked);
     QCOMPARE(eot->palette().color(QPalette::Base) != plainBase, marked);
     // Back in range, the mark goes.
@@ -1688,7 +1688,7 @@ class EntryTest : public QObject {
     QVERIFY(w.ShowActive());
     w.Paste(box, old);
     QCOMPARE(w.Text(box), old);
-    platform::EditBox* edit = w.Edit(box);
+    QLineEdit* edit = w.Edit(box);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_End);
     const QString way = QString::fromLatin1(QTest::currentDataTag());
@@ -1761,7 +1761,7 @@ class EntryTest : public QObject {
     for (const QChar c : digits) {
       native += c.isDigit() ? QChar(static_cast<char16_t>(zero + c.digitValue())) : c;
     }
-    platform::EditBox* edit = w.Edit(box);
+    QLineEdit* edit = w.Edit(box);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     for (const QChar c : native) {

@@ -23,7 +23,6 @@
 #include "form_controls.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/date_time.hpp"
-#include "platform/edit_box.hpp"
 #include "platform/files.hpp"
 #include "platform/line_list.hpp"
 #include "platform/save_dialog.hpp"
@@ -76,7 +75,7 @@ class TableTest : public QObject {
     clock_.moment = {y, mo, d, h, mi, s, ms};
     controls::Button_Now(form_)->click();
   }
-  void SetDays(const QString& days) { controls::Edit_days_generate(form_)->SetText(days); }
+  void SetDays(const QString& days) { controls::Edit_days_generate(form_)->setText(days); }
   // Clicks Generate and lets the event loop run until the table is done.
   bool Generate() { return controls::GenerateTable(form_); }
 
@@ -174,7 +173,7 @@ class TableTest : public QObject {
   void emptyDayCountBecomesThirty() {
     SetDays("");
     QVERIFY(Generate());
-    QCOMPARE(controls::Edit_days_generate(form_)->Text(), QString("30"));
+    QCOMPARE(controls::Edit_days_generate(form_)->text(), QString("30"));
     QCOMPARE(Lines().size(), std::size_t{31});
   }
 
@@ -228,7 +227,7 @@ class TableTest : public QObject {
     QFETCH(QString, year);
     const std::vector<std::string> kept = KeptTable();
     controls::Button_save(form_)->setEnabled(false);
-    controls::Edit_year(form_)->SetText(year);
+    controls::Edit_year(form_)->setText(year);
     errors_.clear();
     QVERIFY(Generate());
     QCOMPARE(errors_, QStringList{"Invalid argument to date encode."});
@@ -248,8 +247,8 @@ class TableTest : public QObject {
   }
 
   void dayCountKeepsOnlyDigits() {
-    controls::Edit_days_generate(form_)->SetText("1a2-3");  // as pasted: no key filter
-    QCOMPARE(controls::Edit_days_generate(form_)->Text(), QString("123"));
+    controls::Edit_days_generate(form_)->setText("1a2-3");  // as pasted: no key filter
+    QCOMPARE(controls::Edit_days_generate(form_)->text(), QString("123"));
   }
 
   // Generate returns at once: the rows are computed off the window's thread
@@ -413,7 +412,7 @@ class TableTest : public QObject {
   void zoneChangeTakesEffectFromTheNextBatch() {
     SetMoment(1997, 6, 25, 6, 0, 0);  // 999 days before 2000-03-20
     SetDays("1500");
-    AtFirstBatch([&] { controls::Edit_timezone(form_)->SetText("18"); });
+    AtFirstBatch([&] { controls::Edit_timezone(form_)->setText("18"); });
     QVERIFY(Generate());
     QVERIFY(errors_.isEmpty());
     QCOMPARE(Row(1000), std::string("06:00:00    2000-03-20     -07 26.936"));
@@ -425,7 +424,7 @@ class TableTest : public QObject {
   // local moment, and the row text made from them.
   void rowsOfManyBatchesAreThoseOfOneLoop() {
     SetMoment(2023, 12, 20, 17, 45, 30, 250);
-    controls::Edit_timezone(form_)->SetText("5.5");
+    controls::Edit_timezone(form_)->setText("5.5");
     SetDays("4321");
     QVERIFY(Generate());
     QVERIFY(errors_.isEmpty());

@@ -280,12 +280,12 @@ class WindowTest : public QObject {
                               : platform::LocaleSettingsFromNames(localeName.constData(),
                                                                           localeName.constData()));
     RecordedBoxes boxes;
-    platform::EditBox* edit = w.Edit(name);
+    QLineEdit* edit = w.Edit(name);
     if (text.isNull()) text = WidestZoneName(edit->font());
     QVERIFY(!text.isEmpty());
     if (!edit->isReadOnly()) {
       w.Type(name, text);
-      QCOMPARE(edit->Text(), text);
+      QCOMPARE(edit->text(), text);
       QCOMPARE(boxes.errors, QStringList());
     }
     const int needed = QFontMetrics(edit->font()).horizontalAdvance(text);
@@ -325,11 +325,11 @@ class WindowTest : public QObject {
     QFETCH(bool, whole);
     const QByteArray name = locale.toLatin1();
     Window w(platform::LocaleSettingsFromNames(name.constData(), name.constData()));
-    platform::EditBox* zoneBox = w.Edit("Edit_timezone");
+    QLineEdit* zoneBox = w.Edit("Edit_timezone");
     if (zone.isNull()) zone = WidestZoneName(zoneBox->font());
     if (!zone.isEmpty()) w.Type("Edit_timezone", zone);
-    QCOMPARE(zoneBox->Text(), zone.isEmpty() ? QStringLiteral("0") : zone);
-    const int needed = QFontMetrics(zoneBox->font()).horizontalAdvance(zoneBox->Text());
+    QCOMPARE(zoneBox->text(), zone.isEmpty() ? QStringLiteral("0") : zone);
+    const int needed = QFontMetrics(zoneBox->font()).horizontalAdvance(zoneBox->text());
     QVERIFY2((needed <= TextRoom(zoneBox)) == whole,
              qPrintable(QStringLiteral("needs %1, has %2").arg(needed).arg(TextRoom(zoneBox))));
     const auto extent = [&w](const char* control) {
@@ -387,13 +387,13 @@ class WindowTest : public QObject {
     QFETCH(QString, name);
     RecordedBoxes boxes;
     Window w;
-    platform::EditBox* edit = w.Edit(name);
-    const QString shown = edit->Text();
+    QLineEdit* edit = w.Edit(name);
+    const QString shown = edit->text();
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, "12");
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QCOMPARE(edit->Text(), shown);
+    QCOMPARE(edit->text(), shown);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), shown);

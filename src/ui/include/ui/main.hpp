@@ -17,6 +17,7 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSpinBox;
@@ -24,7 +25,6 @@ class QTimer;
 class QWindow;
 
 namespace platform {
-class EditBox;
 class ListBox;
 }  // namespace platform
 
@@ -89,16 +89,16 @@ class TForm1 : public QWidget {
  private:
   // ---- Components, by their names in the form ----
   platform::ListBox* ListBox1;
-  platform::EditBox* Edit_JD;
-  platform::EditBox* Edit_MJD;
-  platform::EditBox* Edit_KESTROVALUNDE;
+  QLineEdit* Edit_JD;
+  QLineEdit* Edit_MJD;
+  QLineEdit* Edit_KESTROVALUNDE;
   QTimer* Timer1;
   QLabel* Label1;
   QLabel* Label2;
   QLabel* Label3;
   QPushButton* Button1;
   QPushButton* Button_Clear;
-  platform::EditBox* Edit_days_generate;
+  QLineEdit* Edit_days_generate;
   QLabel* Label5;
   QPushButton* Button_save;
   platform::SaveDialog SaveDialog1;
@@ -106,22 +106,22 @@ class TForm1 : public QWidget {
   QMenu* PopupMenu1;
   QAction* Save1;
   QGroupBox* GroupBox_Time_and_Date;
-  platform::EditBox* Edit_year;
+  QLineEdit* Edit_year;
   QSpinBox* UpDown_hour;
   QSpinBox* UpDown_year;
-  platform::EditBox* Edit_month;
-  platform::EditBox* Edit_min;
+  QLineEdit* Edit_month;
+  QLineEdit* Edit_min;
   QSpinBox* UpDown_min;
   QSpinBox* UpDown_month;
-  platform::EditBox* Edit_day;
-  platform::EditBox* Edit_sec;
+  QLineEdit* Edit_day;
+  QLineEdit* Edit_sec;
   QSpinBox* UpDown_sec;
   QSpinBox* UpDown_day;
   QPushButton* Button_Now;
   QCheckBox* CheckBox_Real_Time;
-  platform::EditBox* Edit_timezone;
+  QLineEdit* Edit_timezone;
   QLabel* Label4;
-  platform::EditBox* Edit_hour;
+  QLineEdit* Edit_hour;
   QAction* CopytoClipboard1;
   QLabel* Label_UT;
   QPushButton* Button_about;
@@ -130,7 +130,7 @@ class TForm1 : public QWidget {
   // The Sun's time at a place: its longitude, the day's solar noon there and
   // what a sundial there reads at the moment.
   QLabel* Label_longitude;
-  platform::EditBox* Edit_longitude;
+  QLineEdit* Edit_longitude;
   QLabel* Label_solar_noon;
   QLabel* Label_sundial;
   // The table: the one model the list, the chart, Save and Copy read.
@@ -150,7 +150,6 @@ class TForm1 : public QWidget {
   // ---- Date, time and zone entry ----
   void UpDown_yearClick(int position);
   void Edit_yearChange();
-  void Edit_yearKeyPress(QChar& Key);
   void Edit_monthChange();
   void Edit_dayChange();
   void UpDown_monthClick(int position);
@@ -163,7 +162,6 @@ class TForm1 : public QWidget {
   void UpDown_minClick(int position);
   void Button_NowClick();
   void Edit_timezoneChange();
-  void Edit_timezoneKeyPress(QChar& Key);
   // Enter in the zone box, or leaving it: a text that is no zone is reported
   // once, a lone sign becomes 0, an emptied box the system's zone.
   void Edit_timezoneEntered();
@@ -187,7 +185,7 @@ class TForm1 : public QWidget {
   // boxes take the local moment of that instant in the zone in force. A text
   // that is no such instant is reported once, and the box shows the current
   // value again.
-  void DayNumberEntered(platform::EditBox* box, evaluation::DayNumberKind kind);
+  void DayNumberEntered(QLineEdit* box, evaluation::DayNumberKind kind);
   // Enter in, or leaving after a change, the longitude box: the longitude
   // used from then on (none for an empty box), remembered between runs. A
   // text that is no longitude is reported once and leaves none in use.
@@ -230,7 +228,7 @@ class TForm1 : public QWidget {
   void BuildChartControls();
   void SetUpAccess();
   // Reads a digit box's value, clamped to `highest`, into the moment.
-  void StoreDigitBox(platform::EditBox* box, void (ui::MomentModel::*store)(std::uint16_t),
+  void StoreDigitBox(QLineEdit* box, void (ui::MomentModel::*store)(std::uint16_t),
                      std::uint16_t highest);
   // One step of an up-down's field: `position` is where its arrow moved the
   // up-down, one above (up) or below (down) the field's value it showed.

@@ -11,9 +11,7 @@ class QPushButton;
 class QSpinBox;
 class QWidget;
 
-namespace platform {
-class EditBox;
-}  // namespace platform
+class QLineEdit;
 
 namespace ui::look {
 
@@ -56,7 +54,7 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width,
                   const QString& caption);
-platform::EditBox* MakeEdit(QWidget* parent, const char* name, int left, int top, int width,
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, int width,
                             const QString& hint);
 QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
                         const QString& caption);
@@ -69,7 +67,7 @@ int ButtonWidthFor(const QAbstractButton* button);
 // The width `edit` needs to show `text` whole, in its font: the text's
 // advance, the box's text margins, the 2 pixels a side QLineEdit keeps inside
 // its contents, one for the cursor, and the frame the style draws.
-int EditWidthFor(const platform::EditBox* edit, const QString& text);
+int EditWidthFor(const QLineEdit* edit, const QString& text);
 
 // Marks a result (a box or a label) with a warning colour and the tooltip
 // `tip`, in which "%1" stands for its own tooltip: a value beyond its
@@ -83,10 +81,10 @@ QString BeyondTheMethodTip();
 // Marks a result box whose value lies outside the years in which its method is
 // accurate: the text stays, drawn on a warning colour, and the tooltip says so.
 // Unmarked, the box has its own tooltip and colours again.
-void MarkBeyondTheMethod(platform::EditBox* edit, bool beyond);
+void MarkBeyondTheMethod(QLineEdit* edit, bool beyond);
 
 // Writes `text` into `edit` and shows its start, as boxes of the desktop do
 // when their text is wider than they are.
-void ShowFromStart(platform::EditBox* edit, const QString& text);
+void ShowFromStart(QLineEdit* edit, const QString& text);
 
 }  // namespace ui::look
