@@ -39,12 +39,15 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   BuildTable();
   BuildChartControls();
   BuildSunControls();
+  // Bound before the controls are arranged, which follow the zone box's text:
+  // a change of a box's text runs the box's handler first, and the
+  // arrangement then sees what the handler showed.
+  BindHandlers();
   // FormResize never lets the window shrink under 604 x 320 (at the window's
   // scale, and more where texts need it); the same limit given to the window
   // manager keeps a drag from fighting it. The zone box grows within it.
   ArrangeControls();
   SetTabOrder();
-  BindHandlers();
   SetUpAccess();
 
   // Opens centred on the screen.

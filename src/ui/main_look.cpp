@@ -123,7 +123,7 @@ void MarkBeyondTheMethod(QLineEdit* edit, bool beyond) {
 }
 
 void ShowFromStart(QLineEdit* edit, const QString& text) {
-  edit->setText(text);
+  if (edit->text() != text) edit->setText(text);  // the same text keeps isModified
   edit->setCursorPosition(0);
 }
 
