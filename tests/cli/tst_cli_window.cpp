@@ -15,7 +15,7 @@
 #include "../ui/window_test_support.hpp"
 #include "cli/cli.hpp"
 #include "platform/files.hpp"
-#include "platform/save_dialog.hpp"
+#include "support/save_dialogs.hpp"
 
 namespace {
 
@@ -133,13 +133,8 @@ class CliWindowTest : public QObject {
     w.Enter("2024", "2", "27", "12", "34", "56", zone);
     w.Edit("Edit_days_generate")->setText(QStringLiteral("4"));
     QVERIFY(controls::GenerateTable(w.form));
-    int offered = 0;
-    platform::SaveDialog::SetChoiceHook([&](const QString&, int index) {
-      offered = index;
-      return platform::SaveDialog::Choice{dir.filePath(typed), filter};
-    });
     w.form->findChild<QPushButton*>(QStringLiteral("Button_save"))->click();
-    platform::SaveDialog::SetHook({});
+    const int offered = test_support::AnswerSaveDialog(dir.filePath(typed), filter);
     QCOMPARE(offered, 1);  // the text table stays the default
     QCOMPARE(boxes.errors, QStringList());
     QFile file(dir.filePath(written));
@@ -251,11 +246,8 @@ class CliWindowTest : public QObject {
     QCOMPARE(controls::TableLines(w.form).size(), static_cast<std::size_t>(1 + rows));
 
     const auto save = [&](const QString& name, int filter) {
-      platform::SaveDialog::SetChoiceHook([&](const QString&, int) {
-        return platform::SaveDialog::Choice{dir.filePath(name), filter};
-      });
       w.form->findChild<QPushButton*>(QStringLiteral("Button_save"))->click();
-      platform::SaveDialog::SetHook({});
+      test_support::AnswerSaveDialog(dir.filePath(name), filter);
       QFile file(dir.filePath(name));
       return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<not saved>");
     };
@@ -416,11 +408,8 @@ class CliWindowTest : public QObject {
     QVERIFY(controls::GenerateTable(w.form));
 
     const auto save = [&](const QString& name, int filter) {
-      platform::SaveDialog::SetChoiceHook([&](const QString&, int) {
-        return platform::SaveDialog::Choice{dir.filePath(name), filter};
-      });
       w.form->findChild<QPushButton*>(QStringLiteral("Button_save"))->click();
-      platform::SaveDialog::SetHook({});
+      test_support::AnswerSaveDialog(dir.filePath(name), filter);
       QFile file(dir.filePath(name));
       return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<not saved>");
     };

@@ -29,7 +29,7 @@
 
 #include "platform/dialogs.hpp"
 #include "platform/line_list.hpp"
-#include "platform/save_dialog.hpp"
+#include "support/save_dialogs.hpp"
 #include "platform/system_locale.hpp"
 #include "chart/chart_data.hpp"
 #include "chart/chart_window.hpp"
@@ -95,8 +95,6 @@ class ChartTest : public QObject {
   void cleanup() {
     boxes_.reset();
     platform::ResetDialogHooks();  // after the tests that set their own hooks
-    platform::SaveDialog::SetHook({});
-    platform::SaveDialog::SetChoiceHook({});
   }
 
   // ---- The data of one year ----
@@ -683,8 +681,8 @@ class ChartTest : public QObject {
     ChartWindow* chart = OpenWithYear(w, "365");
     chart->Views()->setCurrentIndex(view);
     QTemporaryDir dir;
-    platform::SaveDialog::SetHook([&](const QString&) { return dir.filePath(name); });
     chart->findChild<QPushButton*>("Button_saveImage")->click();
+    test_support::AnswerSaveDialog(dir.filePath(name));
     QFile file(dir.filePath(name));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -738,8 +736,8 @@ class ChartTest : public QObject {
     QCOMPARE(chart->Views()->currentWidget(), shown);
 
     QTemporaryDir dir;
-    platform::SaveDialog::SetHook([&](const QString&) { return dir.filePath(name); });
     chart->findChild<QPushButton*>("Button_saveImage")->click();
+    test_support::AnswerSaveDialog(dir.filePath(name));
     QFile file(dir.filePath(name));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -782,10 +780,8 @@ class ChartTest : public QObject {
     Window w;
     ChartWindow* chart = OpenWithYear(w, "30");
     QTemporaryDir dir;
-    platform::SaveDialog::SetChoiceHook([&](const QString&, int) {
-      return platform::SaveDialog::Choice{dir.filePath(typed), filter};
-    });
     chart->findChild<QPushButton*>("Button_saveImage")->click();
+    test_support::AnswerSaveDialog(dir.filePath(typed), filter);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     QFile file(dir.filePath(written));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -797,8 +793,11 @@ class ChartTest : public QObject {
     Window w;
     ChartWindow* chart = OpenWithYear(w, "30");
     QTemporaryDir dir;
-    platform::SaveDialog::SetHook([&](const QString&) { return dir.filePath("plain"); });
-    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    const auto saveImage = [chart](const QString& path) {
+      chart->findChild<QPushButton*>("Button_saveImage")->click();
+      test_support::AnswerSaveDialog(path);
+    };
+    saveImage(dir.filePath("plain"));
     QVERIFY(QFile::exists(dir.filePath("plain.png")));
 
     // An existing file is replaced only on Yes.
@@ -809,19 +808,18 @@ class ChartTest : public QObject {
                                 questions << text;
                                 return answer;
                               }});
-    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    saveImage(dir.filePath("plain"));
     QCOMPARE(questions, QStringList{"File exist\r\nOverwrite?"});
     QCOMPARE(QFileInfo(dir.filePath("plain.png")).size(), 3);
     answer = platform::ConfirmAnswer::Yes;
-    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    saveImage(dir.filePath("plain"));
     QVERIFY(QFileInfo(dir.filePath("plain.png")).size() > 1000);
 
     QStringList errors;
     platform::SetDialogHooks(
         {[&](const QString&, const QString& text) { errors << text; }, {}, {}});
     const QString missing = dir.filePath("no/such/folder/c.svg");
-    platform::SaveDialog::SetHook([&](const QString&) { return missing; });
-    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    saveImage(missing);
     QCOMPARE(errors,
              QStringList{"Cannot create file " + missing + ": No such file or directory."});
   }

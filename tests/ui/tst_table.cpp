@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,7 +26,7 @@
 #include "platform/date_time.hpp"
 #include "platform/files.hpp"
 #include "platform/line_list.hpp"
-#include "platform/save_dialog.hpp"
+#include "support/save_dialogs.hpp"
 #include "platform/system_locale.hpp"
 #include "support/fake_clock.hpp"
 #include "support/locales.hpp"
@@ -77,6 +78,13 @@ class TableTest : public QObject {
   }
   void SetDays(const QString& days) { controls::Edit_days_generate(form_)->setText(days); }
   // Clicks Generate and lets the event loop run until the table is done.
+  // Saves as the user would: `act` opens the save dialog, which is answered
+  // with chosenFile_, or cancelled when there is none.
+  void Save(const std::function<void()>& act) {
+    act();
+    test_support::AnswerSaveDialog(chosenFile_.value_or(QString()));
+  }
+
   bool Generate() { return controls::GenerateTable(form_); }
 
   // Runs `action` once, when the first batch of a table run started
@@ -129,8 +137,6 @@ class TableTest : public QObject {
           return answer_;
         },
     });
-    platform::SaveDialog::SetHook(
-        [this](const QString&) { return chosenFile_.value_or(QString()); });
     clock_.moment = {2024, 3, 15, 10, 0, 0, 250};
     locale_ = test_support::Dot24();
     form_ = std::make_unique<TForm1>(locale_, clock_);
@@ -140,7 +146,6 @@ class TableTest : public QObject {
   void cleanup() {
     form_.reset();
     platform::ResetDialogHooks();
-    platform::SaveDialog::SetHook({});
   }
 
   // One row per day at the same clock time. The time and date of every row
@@ -472,11 +477,11 @@ class TableTest : public QObject {
     AtFirstBatch([&] {
       QTimer::singleShot(0, this, [&] {
         chosenFile_ = first;
-        controls::Button_save(form_)->click();
+        Save([this] { controls::Button_save(form_)->click(); });
       });
       QTimer::singleShot(0, this, [&] {
         chosenFile_ = second;
-        controls::Save1(form_)->trigger();
+        Save([this] { controls::Save1(form_)->trigger(); });
       });
     });
     QVERIFY(Generate());
@@ -540,7 +545,7 @@ class TableTest : public QObject {
              time.toString("HH:mm:ss") + "    9999-12-31");
     for (const std::string& line : Lines()) QVERIFY(!line.empty());
     chosenFile_ = dir.filePath("end.txt");
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     const QByteArray saved = ReadAll(*chosenFile_);
     QCOMPARE(saved, WithCrLf(Lines()));
     QVERIFY(!saved.contains("\r\n\r\n"));
@@ -649,7 +654,7 @@ class TableTest : public QObject {
     QVERIFY(Lines().empty());
     QVERIFY(controls::Button_save(form_)->isEnabled());
     chosenFile_ = dir.filePath("empty.txt");
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     QVERIFY(errors_.isEmpty());
     QCOMPARE(QFileInfo(*chosenFile_).size(), qint64{0});
   }
@@ -669,7 +674,7 @@ class TableTest : public QObject {
     SetDays("2");
     QVERIFY(Generate());
     chosenFile_ = dir.filePath(typed);
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     QVERIFY(errors_.isEmpty());
     QVERIFY(questions_.isEmpty());
     const QByteArray bytes = ReadAll(dir.filePath(written));
@@ -686,7 +691,7 @@ class TableTest : public QObject {
     QVERIFY(Generate());
     controls::Button_save(form_)->setEnabled(true);  // enabled by an earlier run in real use
     chosenFile_ = dir.filePath("header");
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     QCOMPARE(ReadAll(dir.filePath("header.txt")),
              QByteArray("Local Time  Date           Kestrovalunde, Min Sec\r\n"));
   }
@@ -739,7 +744,7 @@ class TableTest : public QObject {
     SetDays("1");
     QVERIFY(Generate());
     chosenFile_ = dir.filePath("table");
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     QVERIFY(errors_.isEmpty());
     QCOMPARE(ReadAll(dir.filePath("table.txt")), bytes);
   }
@@ -762,7 +767,7 @@ class TableTest : public QObject {
     QVERIFY(Generate());
     answer_ = static_cast<platform::ConfirmAnswer>(answer);
     chosenFile_ = dir.filePath("old");  // ".txt" is added before the existence test
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     QCOMPARE(questions_, QStringList{"Confirm|File exist\r\nOverwrite?"});
     QCOMPARE(ReadAll(path), replaced ? WithCrLf(Lines()) : old);
   }
@@ -772,7 +777,7 @@ class TableTest : public QObject {
     SetDays("1");
     QVERIFY(Generate());
     chosenFile_.reset();
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     QVERIFY(QDir(dir.path()).isEmpty());
     QVERIFY(errors_.isEmpty());
   }
@@ -801,7 +806,7 @@ class TableTest : public QObject {
     QVERIFY(Generate());
     const auto lines = Lines();
     chosenFile_ = path;
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     QCOMPARE(errors_, QStringList{error});
     QCOMPARE(Lines(), lines);
     if (fullDisk) {
@@ -820,7 +825,6 @@ class TableTest : public QObject {
 #ifndef Q_OS_LINUX
     QSKIP("/proc is Linux's");
 #else
-    platform::SaveDialog::SetHook({});
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     SetDays("3");
@@ -856,7 +860,7 @@ class TableTest : public QObject {
     SetDays("5");
     QVERIFY(Generate());
     chosenFile_ = dir.filePath("t.txt");
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     controls::CopytoClipboard1(form_)->trigger();
     QCOMPARE(platform::ClipboardText(), ReadAll(*chosenFile_));
   }
