@@ -681,8 +681,14 @@ class TableTest : public QObject {
     QCOMPARE(bytes, WithCrLf(Lines()));
     QVERIFY(bytes.endsWith("\r\n"));
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
-    // The dialog keeps the name, with the extension that was added.
-    QCOMPARE(form_->SaveDialog().FileName(), dir.filePath(written));
+    // The dialog keeps the name, with the extension that was added: Save
+    // offers it again, in the folder it went to.
+    controls::Button_save(form_)->click();
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), written);
+    QCOMPARE(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
+    test_support::AnswerSaveDialog(QString());
   }
 
   void headerOnlyListSavesOneLine() {

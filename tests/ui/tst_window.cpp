@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 
 #include "platform/line_list.hpp"
 #include "platform/system_locale.hpp"
+#include "support/save_dialogs.hpp"
 #include "window_test_support.hpp"
 
 using test_support::RecordedBoxes;
@@ -99,6 +101,23 @@ class WindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Save's dialog offers the text table first, then CSV and every file.
+  void saveOffersTheTextTableFirst() {
+    RecordedBoxes boxes;
+    Window w;
+    controls::Edit_days_generate(w.form)->setText(QStringLiteral("1"));
+    QVERIFY(controls::GenerateTable(w.form));
+    controls::Button_save(w.form)->click();
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->nameFilters(), (QStringList{"Text File *.txt (*.txt)", "CSV (*.csv)",
+                                                 "All Files *.* (*)"}));
+    QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Text File *.txt (*.txt)"));
+    test_support::AnswerSaveDialog(QString());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
   // ---- Layout ----
 
   void controlsInPlace_data() {
@@ -435,9 +454,6 @@ class WindowTest : public QObject {
     QVERIFY(!controls::Timer1(f)->isActive());
     QCOMPARE(controls::Timer1(f)->interval(), 1000);
     QVERIFY(!controls::CheckBox_Real_Time(f)->isChecked());
-    QCOMPARE(f.SaveDialog().QtFilter(),
-             QStringLiteral("Text File *.txt (*.txt);;CSV (*.csv);;All Files *.* (*)"));
-    QCOMPARE(f.SaveDialog().FilterIndex(), 1);  // the text table first
     for (QSpinBox* upDown :
          {controls::UpDown_year(f), controls::UpDown_month(f), controls::UpDown_day(f),
           controls::UpDown_hour(f), controls::UpDown_min(f), controls::UpDown_sec(f)}) {

@@ -66,10 +66,6 @@ class TForm1 : public QWidget {
   // this thread and added to the table as they come.
   bool TableRunning() const { return tableRun_ != nullptr; }
 
-  // The Save dialog: its filter, and the name last chosen (with the extension
-  // Save added).
-  const platform::SaveDialog& SaveDialog() const { return SaveDialog1; }
-
  signals:
   // Once, just after the window's first paint: work that the first sight of
   // the window need not wait for starts here.
