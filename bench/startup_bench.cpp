@@ -42,12 +42,13 @@ std::int64_t NowNanoseconds() {
       .count();
 }
 
-// Prints the steady clock at the window's first paint, with the window's
-// size, and quits.
+// Prints the steady clock at the main window's first paint, with the
+// window's size, and quits. Watches every object's events (the application's
+// filter): the window is made inside the program's start.
 class FirstPaint : public QObject {
  public:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !done_) {
+    if (event->type() == QEvent::Paint && !done_ && qobject_cast<TForm1*>(watched) != nullptr) {
       done_ = true;
       const auto* window = static_cast<QWidget*>(watched);
       std::printf("%lld %d %d\n", static_cast<long long>(NowNanoseconds()), window->width(),
@@ -78,8 +79,8 @@ int MainWindowChild(int argc, char** argv, bool fontsAfter) {
   QApplication app(argc, argv);
   if (!fonts) fonts.emplace();
   FirstPaint firstPaint;
-  return ui::RunProgram(app, *fonts,
-                        [&firstPaint](TForm1& form) { form.installEventFilter(&firstPaint); });
+  app.installEventFilter(&firstPaint);
+  return ui::RunProgram(app, *fonts);
 }
 
 struct Paint {

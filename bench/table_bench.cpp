@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -34,7 +35,6 @@
 #include "platform/time_zone.hpp"
 #include "platform/date_time.hpp"
 #include "platform/dialogs.hpp"
-#include "platform/edit_box.hpp"
 #include "platform/system_locale.hpp"
 #include "ratio_report.hpp"
 #include "ui/eot_table_model.hpp"
@@ -150,7 +150,7 @@ struct Window {
     });
     form.show();
     Control<QPushButton>(form, "Button_Now")->click();
-    Control<platform::EditBox>(form, "Edit_timezone")->SetText(QString::number(kZone));
+    Control<QLineEdit>(form, "Edit_timezone")->setText(QString::number(kZone));
     // Room for the whole table, whatever the memory free at start suggests.
     table->SetLimit(static_cast<std::size_t>(kDays) + 1);
   }
@@ -183,7 +183,7 @@ void BM_TableWindow(benchmark::State& state) {
     QApplication::processEvents();
     const std::int64_t before = StatusBytes("VmRSS:");
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
-    Control<platform::EditBox>(form, "Edit_days_generate")->SetText(QString::number(kDays));
+    Control<QLineEdit>(form, "Edit_days_generate")->setText(QString::number(kDays));
     g_window->error.clear();
     QEventLoop loop;
     QObject::connect(&form, &TForm1::tableRunEnded, &loop, &QEventLoop::quit);

@@ -345,22 +345,6 @@
         <translation>يغيّر %1 بمقدار واحد</translation>
     </message>
     <message>
-        <source>%1 up</source>
-        <translation>%1 أعلى</translation>
-    </message>
-    <message>
-        <source>Adds one to the %1</source>
-        <translation>يضيف واحدًا إلى %1</translation>
-    </message>
-    <message>
-        <source>%1 down</source>
-        <translation>%1 أسفل</translation>
-    </message>
-    <message>
-        <source>Takes one from the %1</source>
-        <translation>يطرح واحدًا من %1</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -565,17 +549,6 @@ Overwrite?</source>
     <message>
         <source>The file %1 is not the chart module: its plug-in does not provide %2.</source>
         <translation>الملف %1 ليس وحدة المخطط: الملحق الذي فيه لا يوفّر %2.</translation>
-    </message>
-</context>
-<context>
-    <name>UpDown</name>
-    <message>
-        <source>Up</source>
-        <translation>أعلى</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>أسفل</translation>
     </message>
 </context>
 <context>

@@ -345,22 +345,6 @@
         <translation>Ändert %1 um eins</translation>
     </message>
     <message>
-        <source>%1 up</source>
-        <translation>%1 auf</translation>
-    </message>
-    <message>
-        <source>Adds one to the %1</source>
-        <translation>Erhöht %1 um eins</translation>
-    </message>
-    <message>
-        <source>%1 down</source>
-        <translation>%1 ab</translation>
-    </message>
-    <message>
-        <source>Takes one from the %1</source>
-        <translation>Verringert %1 um eins</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -565,17 +549,6 @@ Overwrite?</source>
     <message>
         <source>The file %1 is not the chart module: its plug-in does not provide %2.</source>
         <translation>Die Datei %1 ist nicht das Diagrammmodul: Ihr Plug-in bietet %2 nicht an.</translation>
-    </message>
-</context>
-<context>
-    <name>UpDown</name>
-    <message>
-        <source>Up</source>
-        <translation>Auf</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Ab</translation>
     </message>
 </context>
 <context>

@@ -345,22 +345,6 @@
         <translation>Cambia %1 en uno</translation>
     </message>
     <message>
-        <source>%1 up</source>
-        <translation>%1 arriba</translation>
-    </message>
-    <message>
-        <source>Adds one to the %1</source>
-        <translation>Suma uno a %1</translation>
-    </message>
-    <message>
-        <source>%1 down</source>
-        <translation>%1 abajo</translation>
-    </message>
-    <message>
-        <source>Takes one from the %1</source>
-        <translation>Resta uno a %1</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -565,17 +549,6 @@ Overwrite?</source>
     <message>
         <source>The file %1 is not the chart module: its plug-in does not provide %2.</source>
         <translation>El archivo %1 no es el módulo de gráficos: su complemento no ofrece %2.</translation>
-    </message>
-</context>
-<context>
-    <name>UpDown</name>
-    <message>
-        <source>Up</source>
-        <translation>Arriba</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Abajo</translation>
     </message>
 </context>
 <context>

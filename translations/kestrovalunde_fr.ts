@@ -345,22 +345,6 @@
         <translation>Change %1 d’une unité</translation>
     </message>
     <message>
-        <source>%1 up</source>
-        <translation>%1 haut</translation>
-    </message>
-    <message>
-        <source>Adds one to the %1</source>
-        <translation>Ajoute un à %1</translation>
-    </message>
-    <message>
-        <source>%1 down</source>
-        <translation>%1 bas</translation>
-    </message>
-    <message>
-        <source>Takes one from the %1</source>
-        <translation>Retire un à %1</translation>
-    </message>
-    <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -565,17 +549,6 @@ Le remplacer ?</translation>
     <message>
         <source>The file %1 is not the chart module: its plug-in does not provide %2.</source>
         <translation>Le fichier %1 n’est pas le module de graphique : son greffon ne fournit pas %2.</translation>
-    </message>
-</context>
-<context>
-    <name>UpDown</name>
-    <message>
-        <source>Up</source>
-        <translation>Haut</translation>
-    </message>
-    <message>
-        <source>Down</source>
-        <translation>Bas</translation>
     </message>
 </context>
 <context>

@@ -9,18 +9,20 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTimer>
 #include <QWindow>
 #include <vector>
 
 #include "platform/conversions.hpp"
 #include "platform/dialogs.hpp"
-#include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
 #include "ui/main_look.hpp"
+#include "ui/main_parts.hpp"
 
 using namespace ui::look;
 
@@ -40,9 +42,12 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   BuildTable();
   BuildChartControls();
   BuildSunControls();
+  // Bound before the controls are arranged, which follow the zone box's text:
+  // a change of a box's text runs the box's handler first, and the
+  // arrangement then sees what the handler showed.
+  BindHandlers();
   ArrangeControls();
   SetTabOrder();
-  BindHandlers();
   SetUpAccess();
 
   // Opens centred on the screen.
@@ -89,7 +94,7 @@ void TForm1::BuildControls() {
   Label3 = MakeLabel(this, "Label3", tr("Kestrovalunde ="));
   Button1 = MakeButton(this, "Button1", tr("Generate"));
   Button_Clear = MakeButton(this, "Button_Clear", tr("Clear"));
-  Edit_days_generate = Named(new platform::EditBox(this), "Edit_days_generate");
+  Edit_days_generate = Named(new QLineEdit(this), "Edit_days_generate");
   Edit_days_generate->setText(QStringLiteral("30"));
   Label5 = MakeLabel(this, "Label5", tr("Days"));
   Button_save = MakeButton(this, "Button_save", tr("Save"));
@@ -128,6 +133,10 @@ void TForm1::BuildGroupBox() {
   Edit_sec = MakeEdit(box, "Edit_sec", tr("Second"));
   UpDown_sec = MakeUpDown(box, "UpDown_sec");
   UpDown_day = MakeUpDown(box, "UpDown_day");
+  for (QSpinBox* upDown :
+       {UpDown_year, UpDown_month, UpDown_day, UpDown_hour, UpDown_min, UpDown_sec}) {
+    SetUpArrows(upDown);
+  }
   Button_Now = MakeButton(box, "Button_Now", tr("Now"));
   CheckBox_Real_Time = Named(new QCheckBox(tr("Real Time"), box), "CheckBox_Real_Time");
   Edit_timezone = MakeEdit(box, "Edit_timezone", tr("Time Zone"));
@@ -156,31 +165,38 @@ void TForm1::SetTabOrder() {
 
 void TForm1::BindHandlers() {
   // Every handler runs as its own error boundary: an error ends that handler
-  // only. Edit boxes dispatch their own change and key-press handlers.
+  // only.
   auto dispatched = [this](void (TForm1::*handler)()) {
     return [this, handler] { platform::Dispatch([this, handler] { (this->*handler)(); }); };
   };
-  auto clicks = [this](platform::UpDown* upDown, void (TForm1::*handler)(platform::UDBtnType)) {
-    connect(upDown, &platform::UpDown::Clicked, this, [this, handler](platform::UDBtnType button) {
-      platform::Dispatch([this, handler, button] { (this->*handler)(button); });
+  // An up-down's position moves only by its arrows (its own text is hidden).
+  auto clicks = [this](QSpinBox* upDown, void (TForm1::*handler)(int)) {
+    connect(upDown, &QSpinBox::valueChanged, this, [this, handler](int position) {
+      platform::Dispatch([this, handler, position] { (this->*handler)(position); });
     });
   };
-  auto edits = [this](platform::EditBox* edit, void (TForm1::*change)(),
-                      void (TForm1::*keyPress)(QChar&)) {
-    edit->SetOnChange([this, change] { (this->*change)(); });
-    edit->SetOnKeyPress([this, keyPress](QChar& key) { (this->*keyPress)(key); });
+  // A change of a box's text, typed or written, runs its handler at once.
+  auto edits = [this](QLineEdit* edit, void (TForm1::*change)()) {
+    connect(edit, &QLineEdit::textChanged, this, [this, change] {
+      platform::Dispatch([this, change] { (this->*change)(); });
+    });
   };
 
-  edits(Edit_year, &TForm1::Edit_yearChange, &TForm1::Edit_yearKeyPress);
-  edits(Edit_month, &TForm1::Edit_monthChange, &TForm1::Edit_yearKeyPress);
-  edits(Edit_day, &TForm1::Edit_dayChange, &TForm1::Edit_yearKeyPress);
-  edits(Edit_hour, &TForm1::Edit_hourChange, &TForm1::Edit_yearKeyPress);
-  edits(Edit_min, &TForm1::Edit_minChange, &TForm1::Edit_yearKeyPress);
-  edits(Edit_sec, &TForm1::Edit_secChange, &TForm1::Edit_yearKeyPress);
-  edits(Edit_timezone, &TForm1::Edit_timezoneChange, &TForm1::Edit_timezoneKeyPress);
+  for (QLineEdit* box :
+       {Edit_year, Edit_month, Edit_day, Edit_hour, Edit_min, Edit_sec, Edit_days_generate}) {
+    SetDigitEntryRule(box, locale_);
+  }
+  SetZoneEntryRule(Edit_timezone, locale_);
+  edits(Edit_year, &TForm1::Edit_yearChange);
+  edits(Edit_month, &TForm1::Edit_monthChange);
+  edits(Edit_day, &TForm1::Edit_dayChange);
+  edits(Edit_hour, &TForm1::Edit_hourChange);
+  edits(Edit_min, &TForm1::Edit_minChange);
+  edits(Edit_sec, &TForm1::Edit_secChange);
+  edits(Edit_timezone, &TForm1::Edit_timezoneChange);
   connect(Edit_timezone, &QLineEdit::editingFinished, this,
           dispatched(&TForm1::Edit_timezoneEntered));
-  edits(Edit_days_generate, &TForm1::Edit_days_generateChange, &TForm1::Edit_yearKeyPress);
+  edits(Edit_days_generate, &TForm1::Edit_days_generateChange);
 
   clicks(UpDown_year, &TForm1::UpDown_yearClick);
   clicks(UpDown_month, &TForm1::UpDown_monthClick);
@@ -219,7 +235,6 @@ void TForm1::FormCreate() {
   Paint(Label5, Label1->palette().color(QPalette::Window));
   Paint(Label6, Label1->palette().color(QPalette::Window));
 
-  StopRequested = false;
   setWindowTitle(tr("Kestrovalunde"));
 
   // The core's tables parse themselves on first use: no load step here.

@@ -7,17 +7,16 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QToolButton>
+#include <QSpinBox>
 #include <QWheelEvent>
 #include <algorithm>
 #include <map>
 
 #include "platform/dialogs.hpp"
-#include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
-#include "platform/up_down.hpp"
 #include "ui/eot_table_model.hpp"
 #include "ui/main.hpp"
 #include "ui/main_parts.hpp"
@@ -37,9 +36,10 @@ class KeyboardAccess : public QObject {
  public:
   KeyboardAccess(QObject* parent, platform::ListBox* list) : QObject(parent), list_(list) {}
 
-  void AddStepping(platform::EditBox* box, platform::UpDown* upDown) {
+  void AddStepping(QLineEdit* box, QSpinBox* upDown) {
     steppers_[box] = {upDown, 0};
     box->installEventFilter(this);
+    upDown->installEventFilter(this);  // its own wheel steps nothing
   }
 
  protected:
@@ -49,6 +49,7 @@ class KeyboardAccess : public QObject {
       platform::Dispatch([this] { CopyRows(); });
       return true;
     }
+    if (event->type() == QEvent::Wheel && qobject_cast<QSpinBox*>(watched) != nullptr) return true;
     const auto found = steppers_.find(watched);
     if (found == steppers_.end()) return false;
     Stepper& stepper = found->second;
@@ -76,13 +77,13 @@ class KeyboardAccess : public QObject {
 
  private:
   struct Stepper {
-    platform::UpDown* upDown;
+    QSpinBox* upDown;
     int wheel;  // eighths of a degree not yet stepped
   };
 
-  static bool Step(platform::UpDown* upDown, int steps) {
-    for (; steps > 0; --steps) upDown->ClickUp();
-    for (; steps < 0; ++steps) upDown->ClickDown();
+  static bool Step(QSpinBox* upDown, int steps) {
+    for (; steps > 0; --steps) upDown->stepUp();
+    for (; steps < 0; ++steps) upDown->stepDown();
     return true;
   }
 
@@ -110,16 +111,11 @@ void Name(QWidget* widget, const QString& name, const QString& description) {
   widget->setAccessibleDescription(description);
 }
 
-// An up-down and its two arrows, named after the box they step: `what` as a
-// name, `inSentence` as it reads inside a sentence (lower case in English,
-// not in German).
-void NameUpDown(platform::UpDown* upDown, const QString& what, const QString& inSentence) {
+// An up-down, named after the box it steps: `what` as a name, `inSentence`
+// as it reads inside a sentence (lower case in English, not in German).
+void NameUpDown(QSpinBox* upDown, const QString& what, const QString& inSentence) {
   Name(upDown, TForm1::tr("%1 up-down").arg(what),
        TForm1::tr("Steps the %1 by one").arg(inSentence));
-  Name(upDown->UpButton(), TForm1::tr("%1 up").arg(what),
-       TForm1::tr("Adds one to the %1").arg(inSentence));
-  Name(upDown->DownButton(), TForm1::tr("%1 down").arg(what),
-       TForm1::tr("Takes one from the %1").arg(inSentence));
 }
 
 void Shortcut(QAbstractButton* button, const char* keys, const QString& tip) {
@@ -133,8 +129,8 @@ void TForm1::SetUpAccess() {
   const QString stepping = tr(
       "; Up and Down or the mouse wheel step it, Page Up and Page Down by ten");
   const struct {
-    platform::EditBox* box;
-    platform::UpDown* upDown;
+    QLineEdit* box;
+    QSpinBox* upDown;
     QString name;
     QString inSentence;
     QString description;

@@ -2,8 +2,10 @@
 // the moment (ui::MomentModel), and the boxes show it.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -16,7 +18,7 @@
 #include "evaluation/texts.hpp"
 #include "platform/conversions.hpp"
 #include "platform/dialogs.hpp"
-#include "platform/edit_box.hpp"
+#include "platform/key_validator.hpp"
 #include "platform/messages.hpp"
 #include "evaluation/time.hpp"
 #include "platform/text_to_number.hpp"
@@ -35,7 +37,7 @@ QString DecimalText(int value) { return QString::number(value); }
 // a Gregorian one), drawn in the warning colours of a value beyond the
 // method, and the tooltip says why. Unmarked, the box has its own tooltip and
 // colours again.
-void MarkSkippedDay(platform::EditBox* day, bool skipped) {
+void MarkSkippedDay(QLineEdit* day, bool skipped) {
   static const char* const kPlainHint = "plainHint";
   if (!day->property(kPlainHint).isValid()) day->setProperty(kPlainHint, day->toolTip());
   const QString plainHint = day->property(kPlainHint).toString();
@@ -120,31 +122,101 @@ QString NumberTextOf(const QString& text, const platform::LocaleSettings& locale
 
 namespace {
 
-// The text a typed key joins: the box's text less its selection, which the
-// key replaces. A sign typed over a selected one is then a first sign again.
-QString TextBesideSelection(const platform::EditBox* box) {
-  QString text = box->Text();
-  if (box->hasSelectedText()) text.remove(box->selectionStart(), box->selectionLength());
-  return text;
-}
+// What the date, time and days boxes take as typed: digits and "-" (the
+// locale's own digits typed as the ASCII ones), and one minus only: none
+// while the text the key joins (`beside`, the box's text less the selection
+// the key replaces) has one, so a minus typed over a selection that holds the
+// year's minus replaces it.
+class DigitEntryValidator final : public platform::TypedKeyValidator {
+ public:
+  DigitEntryValidator(QLineEdit* box, const platform::LocaleSettings& locale)
+      : TypedKeyValidator(box), locale_(locale) {}
+
+ protected:
+  QChar Filter(QChar key, const QString& beside, bool) const override {
+    key = QChar(platform::AsciiDigit(key.unicode(), locale_));
+    const char16_t c = key.unicode();
+    if (!(c == u'-' || (c >= u'0' && c <= u'9'))) return {};
+    if (c == u'-' && beside.contains(u'-')) return {};
+    return key;
+  }
+
+ private:
+  const platform::LocaleSettings& locale_;
+};
+
+// What the zone box takes as typed: an offset's characters (one "-", one "+",
+// one decimal separator, "." and "," typed as the locale's, two colons at
+// most), or a name's (a letter first, then letters, digits, "_+-/:" and the
+// separator, for "UTC+5.5"). A letter typed at the start of the box, or over
+// a selection that starts there, begins a name; "-2" typed over a selected
+// "-3.5" keeps its minus.
+class ZoneEntryValidator final : public platform::TypedKeyValidator {
+ public:
+  ZoneEntryValidator(QLineEdit* box, const platform::LocaleSettings& locale)
+      : TypedKeyValidator(box), locale_(locale) {}
+
+ protected:
+  QChar Filter(QChar key, const QString& beside, bool atStart) const override {
+    key = QChar(platform::AsciiDigit(key.unicode(), locale_));
+    const QChar separator = QChar::fromLatin1(locale_.decimalSeparator);
+    if (key == u'.' || key == u',') key = separator;
+    const char16_t c = key.unicode();
+    const auto isLetter = [](QChar l) {
+      return (l >= u'A' && l <= u'Z') || (l >= u'a' && l <= u'z');
+    };
+    if ((!beside.isEmpty() && isLetter(beside.front())) || (atStart && isLetter(key))) {
+      const bool kept = isLetter(key) || (c >= u'+' && c <= u'/') || (c >= u'0' && c <= u':') ||
+                        c == u'_';
+      return kept ? key : QChar();
+    }
+    if ((c == u'-' || c == u'+' || key == separator) && beside.contains(key)) return {};
+    if (c == u':' && beside.count(u':') >= 2) return {};  // h:mm and h:mm:ss
+    return (c >= u'+' && c <= u'.') || (c >= u'0' && c <= u':') ? key : QChar();
+  }
+
+ private:
+  const platform::LocaleSettings& locale_;
+};
 
 }  // namespace
 
-void KeepDigits(platform::EditBox* edit, const platform::LocaleSettings& locale) {
-  edit->SetText(ui::DigitsOnly(WithAsciiDigits(edit->Text(), locale)));
+void SetDigitEntryRule(QLineEdit* box, const platform::LocaleSettings& locale) {
+  new DigitEntryValidator(box, locale);
+}
+
+void SetZoneEntryRule(QLineEdit* box, const platform::LocaleSettings& locale) {
+  new ZoneEntryValidator(box, locale);
+}
+
+void KeepDigits(QLineEdit* edit, const platform::LocaleSettings& locale) {
+  const QString kept = ui::DigitsOnly(WithAsciiDigits(edit->text(), locale));
+  if (kept != edit->text()) edit->setText(kept);
 }
 
 namespace {
 
 // Writes `text` into `box` as the window's own view of the moment: the box's
 // change handler does not run, since nothing was entered.
-void ShowQuietly(platform::EditBox* box, const QString& text) {
-  if (box->Text() == text) return;
+void ShowQuietly(QLineEdit* box, const QString& text) {
+  if (box->text() == text) return;
   const QSignalBlocker quiet(box);
   box->setText(text);
 }
 
 bool IsLoneSign(const QString& text) { return text == u"-" || text == u"+"; }
+
+int FieldValue(const ui::MomentModel& m, ui::MomentModel::Field field) {
+  switch (field) {
+    case ui::MomentModel::Field::kYear: return m.Year();
+    case ui::MomentModel::Field::kMonth: return m.Month();
+    case ui::MomentModel::Field::kDay: return m.Day();
+    case ui::MomentModel::Field::kHour: return m.Hour();
+    case ui::MomentModel::Field::kMinute: return m.Minute();
+    case ui::MomentModel::Field::kSecond: return m.Second();
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -161,17 +233,12 @@ std::uint64_t TForm1::ComputeCount() const { return moment_->RecomputeCount(); }
 void TForm1::ShowMoment() {
   const ui::MomentModel& m = *moment_;
   ShowQuietly(Edit_year, DecimalText(m.Year()));
-  UpDown_year->SetPosition(m.Year());
   ShowQuietly(Edit_month, DecimalText(m.Month()));
-  UpDown_month->SetPosition(m.Month());
   ShowQuietly(Edit_day, DecimalText(m.Day()));
-  UpDown_day->SetPosition(m.Day());
   ShowQuietly(Edit_hour, DecimalText(m.Hour()));
-  UpDown_hour->SetPosition(m.Hour());
   ShowQuietly(Edit_min, DecimalText(m.Minute()));
-  UpDown_min->SetPosition(m.Minute());
   ShowQuietly(Edit_sec, DecimalText(m.Second()));
-  UpDown_sec->SetPosition(m.Second());
+  ShowUpDownPositions();
   MarkSkippedDay(Edit_day, evaluation::IsSkippedByTheReform(m.Year(), m.Month(), m.Day()));
   // The results and the zone they were read in. While the zone box holds
   // no zone, nothing is computed: the results are shown as not computed,
@@ -192,7 +259,7 @@ void TForm1::ShowMoment() {
     if (!(box->hasFocus() && box->isModified())) ShowFromStart(box, QString::fromStdString(*text));
   }
   ShowFromStart(Edit_KESTROVALUNDE, QString::fromStdString(texts.equationOfTime));
-  for (platform::EditBox* box : {Edit_JD, Edit_MJD, Edit_KESTROVALUNDE}) {
+  for (QLineEdit* box : {Edit_JD, Edit_MJD, Edit_KESTROVALUNDE}) {
     ui::look::MarkWithNote(box, QString());
   }
   ui::look::MarkBeyondTheMethod(Edit_KESTROVALUNDE, !evaluation::IsWithinMethodYears(m.Year()));
@@ -216,7 +283,7 @@ QString TForm1::NotComputedNote(const QString& why) {
 
 QString TForm1::ZoneRefusal() const {
   if (moment_->Source() != ui::MomentModel::ZoneSource::kAwaited) return {};
-  const auto read = ZoneOfText(Edit_timezone->Text(), locale_, true);
+  const auto read = ZoneOfText(Edit_timezone->text(), locale_, true);
   if (read) return {};
   return platform::WindowText(read.error(), locale_.decimalSeparator);
 }
@@ -224,7 +291,7 @@ QString TForm1::ZoneRefusal() const {
 void TForm1::ShowNotComputed(const QString& why) {
   // A day number being typed stays as typed; the others are emptied.
   const QString note = NotComputedNote(why);
-  for (platform::EditBox* box : {Edit_JD, Edit_MJD, Edit_KESTROVALUNDE}) {
+  for (QLineEdit* box : {Edit_JD, Edit_MJD, Edit_KESTROVALUNDE}) {
     if (!(box->hasFocus() && box->isModified())) ShowFromStart(box, QString());
     ui::look::MarkWithNote(box, QStringLiteral("%1\n") + note);
   }
@@ -239,7 +306,7 @@ void TForm1::ShowNotComputed(const QString& why) {
 void TForm1::Edit_timezoneEntered() {
   // Enter, or leaving the box: an emptied box is the system's zone now, a
   // lone sign is the zone 0, and a text that is no zone is reported, once.
-  const QString text = Edit_timezone->Text();
+  const QString text = Edit_timezone->text();
   if (text.isEmpty() && moment_->FollowsSystemZone()) {
     moment_->FollowSystemZone(ui::MomentModel::Apply::kNow);
     return;
@@ -258,7 +325,7 @@ void TForm1::Edit_timezoneEntered() {
 void TForm1::SettleLoneSign(ui::MomentModel::Apply apply) {
   // A lone sign left in the zone box when another entry changes is the zone
   // 0: it is shown so, and the change is computed with it.
-  if (moment_->FollowsSystemZone() || !IsLoneSign(Edit_timezone->Text())) return;
+  if (moment_->FollowsSystemZone() || !IsLoneSign(Edit_timezone->text())) return;
   ShowQuietly(Edit_timezone, QStringLiteral("0"));
   if (std::optional<evaluation::Zone> zero = ZoneOfText(QStringLiteral("0"), locale_, true).value()) {
     moment_->SetZone(*std::move(zero), apply);
@@ -269,7 +336,7 @@ void TForm1::SettleLoneSign(ui::MomentModel::Apply apply) {
 // Date and time entry
 
 void TForm1::Edit_yearChange() {
-  const QString text = Edit_year->Text();
+  const QString text = Edit_year->text();
   if (text.isEmpty()) return;
   // A lone sign lets the user start typing a signed year.
   if (IsLoneSign(text)) return;
@@ -284,10 +351,10 @@ void TForm1::Edit_yearChange() {
 // The five digit boxes share one scheme: keep the digits, convert, clamp the
 // whole value from above (month and day 0 are read as 1 by the model), store.
 // The box then shows the value in use, so a clamped value shows there.
-void TForm1::StoreDigitBox(platform::EditBox* box, void (ui::MomentModel::*store)(std::uint16_t),
+void TForm1::StoreDigitBox(QLineEdit* box, void (ui::MomentModel::*store)(std::uint16_t),
                            std::uint16_t highest) {
-  if (box->Text().isEmpty()) return;
-  const QString kept = ui::DigitsOnly(WithAsciiDigits(box->Text(), locale_));
+  if (box->text().isEmpty()) return;
+  const QString kept = ui::DigitsOnly(WithAsciiDigits(box->text(), locale_));
   ShowQuietly(box, kept);
   const std::uint16_t value = AtMost(platform::StrToInt(kept.toStdString()), highest);
   SettleLoneSign();
@@ -300,41 +367,57 @@ void TForm1::Edit_hourChange() { StoreDigitBox(Edit_hour, &ui::MomentModel::SetH
 void TForm1::Edit_minChange() { StoreDigitBox(Edit_min, &ui::MomentModel::SetMinute, 59); }
 void TForm1::Edit_secChange() { StoreDigitBox(Edit_sec, &ui::MomentModel::SetSecond, 59); }
 
-void TForm1::Edit_yearKeyPress(QChar& Key) {
-  // The locale's own digits are typed as the ASCII ones.
-  Key = QChar(platform::AsciiDigit(Key.unicode(), locale_));
-  // Backspace, "-" and digits pass; every other key is dropped.
-  const char16_t c = Key.unicode();
-  if (!(c == 8 || c == u'-' || (c >= u'0' && c <= u'9'))) Key = QChar(0);
-  // One minus only, and none at all in any box while the year is negative.
-  // A minus typed over a selection that holds the year's minus replaces it.
-  if (TextBesideSelection(Edit_year).contains(u'-') && Key == u'-') Key = QChar(0);
+
+void SetUpArrows(QSpinBox* upDown) {
+  upDown->setRange(-32768, 32767);
+  upDown->setWrapping(false);
+  upDown->setAccelerated(false);
+  upDown->setFrame(false);
+  upDown->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  // The keys are the box's beside it (main_access.cpp), which steps this.
+  upDown->setFocusPolicy(Qt::NoFocus);
+  upDown->setContextMenuPolicy(Qt::NoContextMenu);
+  // The box beside it shows the value: the up-down is its arrows alone.
+  if (auto* text = upDown->findChild<QLineEdit*>()) text->hide();
 }
 
-void TForm1::StepField(ui::MomentModel::Field field, platform::UDBtnType Button) {
-  const bool up = Button == platform::UDBtnType::btNext;
+void TForm1::ShowUpDownPositions() {
+  const ui::MomentModel& m = *moment_;
+  for (const auto& [upDown, value] :
+       {std::pair{UpDown_year, int{m.Year()}}, std::pair{UpDown_month, int{m.Month()}},
+        std::pair{UpDown_day, int{m.Day()}}, std::pair{UpDown_hour, int{m.Hour()}},
+        std::pair{UpDown_min, int{m.Minute()}}, std::pair{UpDown_sec, int{m.Second()}}}) {
+    const QSignalBlocker quiet(upDown);
+    upDown->setValue(value);
+  }
+}
+
+void TForm1::StepField(ui::MomentModel::Field field, int position) {
+  const bool up = position > FieldValue(*moment_, field);
   // A step that changes nothing (Up on December) leaves the zone box alone.
   if (moment_->Steps(field, up)) SettleLoneSign();
   moment_->Step(field, up);
+  // Such a step leaves the moment as it was: the up-down shows its field again.
+  ShowUpDownPositions();
 }
 
-void TForm1::UpDown_yearClick(platform::UDBtnType Button) {
-  StepField(ui::MomentModel::Field::kYear, Button);
+void TForm1::UpDown_yearClick(int position) {
+  StepField(ui::MomentModel::Field::kYear, position);
 }
-void TForm1::UpDown_monthClick(platform::UDBtnType Button) {
-  StepField(ui::MomentModel::Field::kMonth, Button);
+void TForm1::UpDown_monthClick(int position) {
+  StepField(ui::MomentModel::Field::kMonth, position);
 }
-void TForm1::UpDown_dayClick(platform::UDBtnType Button) {
-  StepField(ui::MomentModel::Field::kDay, Button);
+void TForm1::UpDown_dayClick(int position) {
+  StepField(ui::MomentModel::Field::kDay, position);
 }
-void TForm1::UpDown_hourClick(platform::UDBtnType Button) {
-  StepField(ui::MomentModel::Field::kHour, Button);
+void TForm1::UpDown_hourClick(int position) {
+  StepField(ui::MomentModel::Field::kHour, position);
 }
-void TForm1::UpDown_minClick(platform::UDBtnType Button) {
-  StepField(ui::MomentModel::Field::kMinute, Button);
+void TForm1::UpDown_minClick(int position) {
+  StepField(ui::MomentModel::Field::kMinute, position);
 }
-void TForm1::UpDown_secClick(platform::UDBtnType Button) {
-  StepField(ui::MomentModel::Field::kSecond, Button);
+void TForm1::UpDown_secClick(int position) {
+  StepField(ui::MomentModel::Field::kSecond, position);
 }
 
 // ---------------------------------------------------------------------------
@@ -344,7 +427,7 @@ void TForm1::Edit_timezoneChange() {
   // The text as the box keeps it: separators collapsed, only the characters
   // of zones.
   const QString kept = ui::ZoneChars(WithAsciiDigits(
-      ui::CollapseSeparators(Edit_timezone->Text(), QChar::fromLatin1(locale_.decimalSeparator)),
+      ui::CollapseSeparators(Edit_timezone->text(), QChar::fromLatin1(locale_.decimalSeparator)),
       locale_));
   ShowQuietly(Edit_timezone, kept);
   // Emptied, the box gives the zone back to the system with the next change;
@@ -369,50 +452,15 @@ void TForm1::Edit_timezoneChange() {
   moment_->AwaitZone();
 }
 
-void TForm1::Edit_timezoneKeyPress(QChar& Key) {
-  // What the key joins: a selection is replaced by it, so "-2" typed over a
-  // selected "-3.5" keeps its minus, and a letter over a selected offset begins a name.
-  Key = QChar(platform::AsciiDigit(Key.unicode(), locale_));
-  const QString text = TextBesideSelection(Edit_timezone);
-  const auto isLetter = [](QChar c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-  };
-  // A zone's name or UTC with an offset starts with a letter: a letter typed
-  // at the start (or over a selection that holds it) begins one.
-  const bool atStart = Edit_timezone->cursorPosition() == 0 ||
-                       (Edit_timezone->hasSelectedText() && Edit_timezone->selectionStart() == 0);
-  const bool named = (!text.isEmpty() && isLetter(text.front())) || (atStart && isLetter(Key));
-  if (named) {
-    // Letters, digits and "_+-/:", and the decimal separator for "UTC+5.5".
-    if (Key == u'.' || Key == u',') Key = QChar::fromLatin1(locale_.decimalSeparator);
-    const char16_t c = Key.unicode();
-    if (!(c == 8 || isLetter(Key) || (c >= u'+' && c <= u'/') || (c >= u'0' && c <= u':') ||
-          c == u'_')) {
-      Key = QChar(0);
-    }
-    return;
-  }
-  const QChar separator = QChar::fromLatin1(locale_.decimalSeparator);
-  if (text.contains(u'-') && Key == u'-') Key = QChar(0);
-  if (text.contains(u'+') && Key == u'+') Key = QChar(0);
-  if (Key == u'.' || Key == u',') Key = separator;
-  if (text.contains(separator) && Key == separator) Key = QChar(0);
-  // h:mm and h:mm:ss: two colons at most.
-  if (text.count(u':') >= 2 && Key == u':') Key = QChar(0);
-  // Backspace, "+", ",", "-", ".", digits and ":" pass.
-  const char16_t c = Key.unicode();
-  if (!(c == 8 || (c >= u'+' && c <= u'.') || (c >= u'0' && c <= u':'))) Key = QChar(0);
-}
-
 std::optional<platform::Error> TForm1::CheckEntriesShown() {
   const ui::MomentModel& m = *moment_;
   const struct {
-    platform::EditBox* box;
+    QLineEdit* box;
     std::int32_t value;
   } whole[] = {{Edit_year, m.Year()}, {Edit_month, m.Month()}, {Edit_day, m.Day()},
                {Edit_hour, m.Hour()}, {Edit_min, m.Minute()},  {Edit_sec, m.Second()}};
   for (const auto& entry : whole) {
-    const std::string text = entry.box->Text().toStdString();
+    const std::string text = entry.box->text().toStdString();
     if (platform::StrToInt(text) != entry.value) {
       return platform::Error(platform::MessageId::kNotTheValueInUse,
                              {platform::QuotedText(text), std::to_string(entry.value)});
@@ -420,12 +468,12 @@ std::optional<platform::Error> TForm1::CheckEntriesShown() {
   }
   if (m.FollowsSystemZone()) {
     // An emptied box shows the system's offset again.
-    if (Edit_timezone->Text().isEmpty()) moment_->FollowSystemZone(ui::MomentModel::Apply::kNow);
+    if (Edit_timezone->text().isEmpty()) moment_->FollowSystemZone(ui::MomentModel::Apply::kNow);
     return std::nullopt;
   }
   // A zone typed while a failed one, or a name not yet complete, was shown.
   platform::Result<std::optional<evaluation::Zone>> typed =
-      ZoneOfText(Edit_timezone->Text(), locale_, true);
+      ZoneOfText(Edit_timezone->text(), locale_, true);
   if (!typed) return typed.error();
   if (m.Source() != ui::MomentModel::ZoneSource::kTyped || !m.TypedZone() ||
       !SameZone((*typed)->zoneSpec, m.TypedZone()->zoneSpec)) {

@@ -6,21 +6,21 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
-#include "platform/up_down.hpp"
 #include "ui/main.hpp"
 
 namespace ui::look {
@@ -112,22 +112,22 @@ QString BeyondTheMethodTip() {
       "in which it is accurate");
 }
 
-void MarkBeyondTheMethod(platform::EditBox* edit, bool beyond) {
+void MarkBeyondTheMethod(QLineEdit* edit, bool beyond) {
   MarkWithNote(edit, beyond ? BeyondTheMethodTip() : QString());
 }
 
-void ShowFromStart(platform::EditBox* edit, const QString& text) {
-  edit->SetText(text);
+void ShowFromStart(QLineEdit* edit, const QString& text) {
+  if (edit->text() != text) edit->setText(text);  // the same text keeps isModified
   edit->setCursorPosition(0);
 }
 
-platform::EditBox* MakeEdit(QWidget* parent, const char* name, const QString& hint) {
-  auto* edit = Named(new platform::EditBox(parent), name);
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& hint) {
+  auto* edit = Named(new QLineEdit(parent), name);
   edit->setToolTip(hint);
   return edit;
 }
 
-platform::EditBox* MakeEdit(QWidget* parent, const char* name, int /*left*/, int /*top*/,
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int /*left*/, int /*top*/,
                             int /*width*/, const QString& hint) {
   return MakeEdit(parent, name, hint);
 }
@@ -141,8 +141,11 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int /*left*/, int /*t
   return MakeButton(parent, name, caption);
 }
 
-platform::UpDown* MakeUpDown(QWidget* parent, const char* name) {
-  return Named(new platform::UpDown(parent), name);
+QSpinBox* MakeUpDown(QWidget* parent, const char* name) {
+  // The arrows alone, 16 by 24, beside the box that shows the value.
+  auto* upDown = Named(new QSpinBox(parent), name);
+  upDown->setFixedSize(16, 24);
+  return upDown;
 }
 
 int ButtonWidthFor(const QAbstractButton* button, const QString& caption) {
@@ -160,7 +163,7 @@ int ButtonWidthFor(const QAbstractButton* button, const QString& caption) {
   return metrics.horizontalAdvance(text) + margin + 2 * frame + metrics.averageCharWidth();
 }
 
-int EditWidthFor(const platform::EditBox* edit, const QString& text) {
+int EditWidthFor(const QLineEdit* edit, const QString& text) {
   QStyleOptionFrame option;
   option.initFrom(edit);
   option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
@@ -211,7 +214,7 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets, int gap = kRowGap) {
 }
 
 // A box and its up-down, side by side.
-QHBoxLayout* Pair(platform::EditBox* edit, platform::UpDown* upDown) {
+QHBoxLayout* Pair(QLineEdit* edit, QSpinBox* upDown) {
   auto* pair = new QHBoxLayout;
   pair->setSpacing(0);
   pair->addWidget(edit, 0, Qt::AlignVCenter);
@@ -257,10 +260,10 @@ void TForm1::ArrangeControls() {
 void TForm1::SizeToTexts() {
   // Each box as wide as the widest text it takes and a character more, so
   // that the text does not touch the frame; each button as its caption.
-  const auto fit = [](platform::EditBox* edit, const QString& widest) {
+  const auto fit = [](QLineEdit* edit, const QString& widest) {
     edit->setFixedWidth(EditWidthFor(edit, widest) + edit->fontMetrics().averageCharWidth());
   };
-  for (platform::EditBox* edit : {Edit_year, Edit_month, Edit_day, Edit_hour, Edit_min, Edit_sec}) {
+  for (QLineEdit* edit : {Edit_year, Edit_month, Edit_day, Edit_hour, Edit_min, Edit_sec}) {
     fit(edit, kWidestDigits);
   }
   fit(Edit_JD, kWidestDayNumber);
@@ -337,7 +340,7 @@ QGridLayout* TForm1::ArrangeResults() {
   results_ = new QGridLayout;
   results_->setHorizontalSpacing(kMargin);
   results_->setVerticalSpacing(kMargin);
-  const std::pair<QLabel*, platform::EditBox*> rows[] = {
+  const std::pair<QLabel*, QLineEdit*> rows[] = {
       {Label1, Edit_JD}, {Label2, Edit_MJD}, {Label3, Edit_KESTROVALUNDE}};
   for (int row = 0; row < 3; ++row) {
     results_->addWidget(rows[row].first, row, 0, Qt::AlignRight | Qt::AlignVCenter);

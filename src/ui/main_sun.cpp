@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSettings>
 #include <algorithm>
 #include <memory>
@@ -16,7 +17,6 @@
 #include "evaluation/time.hpp"
 #include "platform/clock.hpp"
 #include "platform/dialogs.hpp"
-#include "platform/edit_box.hpp"
 #include "platform/error.hpp"
 #include "platform/messages.hpp"
 #include "ui/main.hpp"
@@ -106,7 +106,7 @@ void TForm1::BuildSunControls() {
           [this] { platform::Dispatch([this] { Edit_longitudeEntered(); }); });
 }
 
-void TForm1::DayNumberEntered(platform::EditBox* box, evaluation::DayNumberKind kind) {
+void TForm1::DayNumberEntered(QLineEdit* box, evaluation::DayNumberKind kind) {
   // Enter on an unchanged box, or leaving it unchanged, reads nothing.
   if (!box->isModified()) return;
   box->setModified(false);
@@ -126,7 +126,7 @@ void TForm1::DayNumberEntered(platform::EditBox* box, evaluation::DayNumberKind 
   const std::shared_ptr<const evaluation::ZoneRules> rules =
       moment_->FollowsSystemZone() || !typed ? clock_.Zone() : typed->rules;
   const platform::Result<evaluation::LocalMoment> local = evaluation::LocalMomentOfText(
-      NumberTextOf(box->Text(), locale_).toStdString(), kind, locale_.decimalSeparator, *rules);
+      NumberTextOf(box->text(), locale_).toStdString(), kind, locale_.decimalSeparator, *rules);
   if (!local) {
     showCurrent();
     platform::ReportError(platform::WindowText(local.error(), locale_.decimalSeparator));
@@ -141,7 +141,7 @@ void TForm1::DayNumberEntered(platform::EditBox* box, evaluation::DayNumberKind 
 void TForm1::Edit_longitudeEntered() {
   if (!Edit_longitude->isModified()) return;
   Edit_longitude->setModified(false);
-  const QString text = Edit_longitude->Text().trimmed();
+  const QString text = Edit_longitude->text().trimmed();
   longitude_.reset();
   if (text.isEmpty()) {
     Settings()->remove(kLongitudeKey());

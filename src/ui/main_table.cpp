@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QAction>
 #include <QCoreApplication>
@@ -23,7 +24,6 @@
 #include "platform/date_time.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/messages.hpp"
-#include "platform/edit_box.hpp"
 #include "platform/error.hpp"
 #include "platform/line_list.hpp"
 #include "ui/eot_table_model.hpp"
@@ -100,7 +100,6 @@ void TForm1::BuildTable() {
 }
 
 void TForm1::Button1Click() {
-  StopRequested = false;
   // A Generate pressed during a run starts a new table, which owns the list
   // from then on: the run before ends here, with the rows it made, so that
   // the list holds one table of consecutive days.
@@ -118,8 +117,8 @@ void TForm1::Button1Click() {
       evaluation::TableStart(entry.Year(), entry.Month(), entry.Day(), entry.Hour(), entry.Minute(),
                              entry.Second(), entry.MSec());
 
-  if (Edit_days_generate->Text().isEmpty()) Edit_days_generate->SetText(QStringLiteral("30"));
-  const std::int32_t rows = platform::StrToInt(Edit_days_generate->Text().toStdString());
+  if (Edit_days_generate->text().isEmpty()) Edit_days_generate->setText(QStringLiteral("30"));
+  const std::int32_t rows = platform::StrToInt(Edit_days_generate->text().toStdString());
 
   auto planned =
       evaluation::PlanTable(moment, rows, ZoneOfTheEntry(*moment_, clock_), longitude_);
@@ -231,12 +230,11 @@ void TForm1::Button_ClearClick() {
   // During a run the button reads "Stop": the run ends, keeping the rows the
   // list shows.
   if (Button_Clear->text() == kClear()) TableModel->Clear();
-  StopRequested = true;
   EndTableRun();
 }
 
 void TForm1::Edit_days_generateChange() {
-  if (!Edit_days_generate->Text().isEmpty()) KeepDigits(Edit_days_generate, locale_);
+  if (!Edit_days_generate->text().isEmpty()) KeepDigits(Edit_days_generate, locale_);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

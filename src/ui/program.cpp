@@ -10,8 +10,7 @@
 
 namespace ui {
 
-int RunProgram(QApplication& app, platform::FontSetUp& fonts,
-               const std::function<void(TForm1&)>& beforeShow) {
+int RunProgram(QApplication& app, platform::FontSetUp& fonts) {
   // The window speaks the user's language where it has a translation for it;
   // loaded before any text is made. Arabic lays the window out right to left.
   InstallTranslations(app, QLocale::system());
@@ -35,7 +34,6 @@ int RunProgram(QApplication& app, platform::FontSetUp& fonts,
   QObject::connect(&form, &TForm1::firstPainted, [] {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kestrovalunde.png")));
   });
-  if (beforeShow) beforeShow(form);
   form.show();
   return QApplication::exec();
 }

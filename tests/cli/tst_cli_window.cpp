@@ -15,7 +15,7 @@
 #include "../ui/window_test_support.hpp"
 #include "cli/cli.hpp"
 #include "platform/files.hpp"
-#include "platform/save_dialog.hpp"
+#include "support/save_dialogs.hpp"
 
 namespace {
 
@@ -91,7 +91,7 @@ class CliWindowTest : public QObject {
     QFETCH(QString, zone);
     window_test::Window w(comma ? test_support::Comma24() : test_support::Dot24());
     w.Enter("2024", "2", "27", "10", "0", "0", zone);
-    w.Edit("Edit_days_generate")->SetText(QStringLiteral("5"));
+    w.Edit("Edit_days_generate")->setText(QStringLiteral("5"));
     QVERIFY(controls::GenerateTable(w.form));
     QByteArray saved;  // each line followed by CR LF, as Save writes it
     for (const std::string& line : controls::TableLines(w.form)) {
@@ -131,15 +131,10 @@ class CliWindowTest : public QObject {
     test_support::RecordedBoxes boxes;
     window_test::Window w(comma ? test_support::Comma24() : test_support::Dot24());
     w.Enter("2024", "2", "27", "12", "34", "56", zone);
-    w.Edit("Edit_days_generate")->SetText(QStringLiteral("4"));
+    w.Edit("Edit_days_generate")->setText(QStringLiteral("4"));
     QVERIFY(controls::GenerateTable(w.form));
-    int offered = 0;
-    platform::SaveDialog::SetChoiceHook([&](const QString&, int index) {
-      offered = index;
-      return platform::SaveDialog::Choice{dir.filePath(typed), filter};
-    });
     w.form->findChild<QPushButton*>(QStringLiteral("Button_save"))->click();
-    platform::SaveDialog::SetHook({});
+    const int offered = test_support::AnswerSaveDialog(dir.filePath(typed), filter);
     QCOMPARE(offered, 1);  // the text table stays the default
     QCOMPARE(boxes.errors, QStringList());
     QFile file(dir.filePath(written));
@@ -192,7 +187,7 @@ class CliWindowTest : public QObject {
                       static_cast<std::uint16_t>(date.month()),
                       static_cast<std::uint16_t>(date.day()), 12, 0, 0, 0};
     w.form->findChild<QPushButton*>(QStringLiteral("Button_Now"))->click();
-    w.Edit("Edit_days_generate")->SetText(QString::number(days));
+    w.Edit("Edit_days_generate")->setText(QString::number(days));
     QVERIFY(controls::GenerateTable(w.form));
     QByteArray saved;  // each line followed by CR LF, as Save writes it
     for (const std::string& line : controls::TableLines(w.form)) {
@@ -239,7 +234,7 @@ class CliWindowTest : public QObject {
     w.clock.SetZone("Europe/Berlin");
     w.clock.moment = {2024, 1, 1, 12, 0, 0, 0};
     w.form->findChild<QPushButton*>(QStringLiteral("Button_Now"))->click();
-    w.Edit("Edit_days_generate")->SetText(QString::number(days));
+    w.Edit("Edit_days_generate")->setText(QString::number(days));
     QMetaObject::Connection atFirst;
     if (stop) {
       atFirst = connect(w.form.get(), &TForm1::tableRowsAdded, this, [&] {
@@ -251,11 +246,8 @@ class CliWindowTest : public QObject {
     QCOMPARE(controls::TableLines(w.form).size(), static_cast<std::size_t>(1 + rows));
 
     const auto save = [&](const QString& name, int filter) {
-      platform::SaveDialog::SetChoiceHook([&](const QString&, int) {
-        return platform::SaveDialog::Choice{dir.filePath(name), filter};
-      });
       w.form->findChild<QPushButton*>(QStringLiteral("Button_save"))->click();
-      platform::SaveDialog::SetHook({});
+      test_support::AnswerSaveDialog(dir.filePath(name), filter);
       QFile file(dir.filePath(name));
       return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<not saved>");
     };
@@ -320,7 +312,7 @@ class CliWindowTest : public QObject {
                       static_cast<std::uint16_t>(moment[5].toInt()), 0};
     w.form->findChild<QPushButton*>(QStringLiteral("Button_Now"))->click();
     if (!zone.isEmpty()) w.Paste("Edit_timezone", zone);
-    platform::EditBox* box = w.Edit("Edit_longitude");
+    QLineEdit* box = w.Edit("Edit_longitude");
     w.Type("Edit_longitude", longitude);
     QTest::keyClick(box, Qt::Key_Return);
 
@@ -412,15 +404,12 @@ class CliWindowTest : public QObject {
     if (!zone.isEmpty()) w.Paste("Edit_timezone", zone);
     w.Type("Edit_longitude", longitude);
     QTest::keyClick(w.Edit("Edit_longitude"), Qt::Key_Return);
-    w.Edit("Edit_days_generate")->SetText(QStringLiteral("6"));
+    w.Edit("Edit_days_generate")->setText(QStringLiteral("6"));
     QVERIFY(controls::GenerateTable(w.form));
 
     const auto save = [&](const QString& name, int filter) {
-      platform::SaveDialog::SetChoiceHook([&](const QString&, int) {
-        return platform::SaveDialog::Choice{dir.filePath(name), filter};
-      });
       w.form->findChild<QPushButton*>(QStringLiteral("Button_save"))->click();
-      platform::SaveDialog::SetHook({});
+      test_support::AnswerSaveDialog(dir.filePath(name), filter);
       QFile file(dir.filePath(name));
       return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<not saved>");
     };
@@ -482,7 +471,7 @@ class CliWindowTest : public QObject {
     w.Enter(start[0], start[1], start[2], "12", "0", "0", zone);
     w.Type("Edit_longitude", longitude);
     QTest::keyClick(w.Edit("Edit_longitude"), Qt::Key_Return);
-    w.Edit("Edit_days_generate")->SetText(QStringLiteral("3"));
+    w.Edit("Edit_days_generate")->setText(QStringLiteral("3"));
     QVERIFY(controls::GenerateTable(w.form));
     const std::vector<std::string> lines = controls::TableLines(w.form);
     QCOMPARE(lines.size(), std::size_t{4});

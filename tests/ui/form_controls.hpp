@@ -5,17 +5,19 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/edit_box.hpp"
 #include "platform/line_list.hpp"
-#include "platform/up_down.hpp"
 #include "ui/eot_table_model.hpp"
 #include "ui/main.hpp"
 
@@ -24,6 +26,20 @@ namespace controls {
 inline const TForm1& Form(const TForm1& form) { return form; }
 inline const TForm1& Form(const TForm1* form) { return *form; }
 inline const TForm1& Form(const std::unique_ptr<TForm1>& form) { return *form; }
+
+// A click of the mouse on the up (`up`) or down arrow of `upDown`, where its
+// style draws that arrow.
+inline void ClickArrow(QSpinBox* upDown, bool up) {
+  QStyleOptionSpinBox option;
+  option.initFrom(upDown);
+  option.frame = upDown->hasFrame();
+  option.buttonSymbols = upDown->buttonSymbols();
+  option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
+  const QRect arrow = upDown->style()->subControlRect(
+      QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, upDown);
+  QTest::mouseClick(upDown, Qt::LeftButton, Qt::NoModifier,
+                    arrow.intersected(upDown->rect()).center());
+}
 
 template <typename T, typename F>
 T* Find(const F& form, const char* name) {
@@ -37,16 +53,16 @@ platform::ListBox* ListBox1(const F& form) {
   return Find<platform::ListBox>(form, "ListBox1");
 }
 template <typename F>
-platform::EditBox* Edit_JD(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_JD");
+QLineEdit* Edit_JD(const F& form) {
+  return Find<QLineEdit>(form, "Edit_JD");
 }
 template <typename F>
-platform::EditBox* Edit_MJD(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_MJD");
+QLineEdit* Edit_MJD(const F& form) {
+  return Find<QLineEdit>(form, "Edit_MJD");
 }
 template <typename F>
-platform::EditBox* Edit_KESTROVALUNDE(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_KESTROVALUNDE");
+QLineEdit* Edit_KESTROVALUNDE(const F& form) {
+  return Find<QLineEdit>(form, "Edit_KESTROVALUNDE");
 }
 template <typename F>
 QTimer* Timer1(const F& form) {
@@ -73,8 +89,8 @@ QPushButton* Button_Clear(const F& form) {
   return Find<QPushButton>(form, "Button_Clear");
 }
 template <typename F>
-platform::EditBox* Edit_days_generate(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_days_generate");
+QLineEdit* Edit_days_generate(const F& form) {
+  return Find<QLineEdit>(form, "Edit_days_generate");
 }
 template <typename F>
 QLabel* Label5(const F& form) {
@@ -101,48 +117,48 @@ QGroupBox* GroupBox_Time_and_Date(const F& form) {
   return Find<QGroupBox>(form, "GroupBox_Time_and_Date");
 }
 template <typename F>
-platform::EditBox* Edit_year(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_year");
+QLineEdit* Edit_year(const F& form) {
+  return Find<QLineEdit>(form, "Edit_year");
 }
 template <typename F>
-platform::UpDown* UpDown_hour(const F& form) {
-  return Find<platform::UpDown>(form, "UpDown_hour");
+QSpinBox* UpDown_hour(const F& form) {
+  return Find<QSpinBox>(form, "UpDown_hour");
 }
 template <typename F>
-platform::UpDown* UpDown_year(const F& form) {
-  return Find<platform::UpDown>(form, "UpDown_year");
+QSpinBox* UpDown_year(const F& form) {
+  return Find<QSpinBox>(form, "UpDown_year");
 }
 template <typename F>
-platform::EditBox* Edit_month(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_month");
+QLineEdit* Edit_month(const F& form) {
+  return Find<QLineEdit>(form, "Edit_month");
 }
 template <typename F>
-platform::EditBox* Edit_min(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_min");
+QLineEdit* Edit_min(const F& form) {
+  return Find<QLineEdit>(form, "Edit_min");
 }
 template <typename F>
-platform::UpDown* UpDown_min(const F& form) {
-  return Find<platform::UpDown>(form, "UpDown_min");
+QSpinBox* UpDown_min(const F& form) {
+  return Find<QSpinBox>(form, "UpDown_min");
 }
 template <typename F>
-platform::UpDown* UpDown_month(const F& form) {
-  return Find<platform::UpDown>(form, "UpDown_month");
+QSpinBox* UpDown_month(const F& form) {
+  return Find<QSpinBox>(form, "UpDown_month");
 }
 template <typename F>
-platform::EditBox* Edit_day(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_day");
+QLineEdit* Edit_day(const F& form) {
+  return Find<QLineEdit>(form, "Edit_day");
 }
 template <typename F>
-platform::EditBox* Edit_sec(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_sec");
+QLineEdit* Edit_sec(const F& form) {
+  return Find<QLineEdit>(form, "Edit_sec");
 }
 template <typename F>
-platform::UpDown* UpDown_sec(const F& form) {
-  return Find<platform::UpDown>(form, "UpDown_sec");
+QSpinBox* UpDown_sec(const F& form) {
+  return Find<QSpinBox>(form, "UpDown_sec");
 }
 template <typename F>
-platform::UpDown* UpDown_day(const F& form) {
-  return Find<platform::UpDown>(form, "UpDown_day");
+QSpinBox* UpDown_day(const F& form) {
+  return Find<QSpinBox>(form, "UpDown_day");
 }
 template <typename F>
 QPushButton* Button_Now(const F& form) {
@@ -153,16 +169,16 @@ QCheckBox* CheckBox_Real_Time(const F& form) {
   return Find<QCheckBox>(form, "CheckBox_Real_Time");
 }
 template <typename F>
-platform::EditBox* Edit_timezone(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_timezone");
+QLineEdit* Edit_timezone(const F& form) {
+  return Find<QLineEdit>(form, "Edit_timezone");
 }
 template <typename F>
 QLabel* Label4(const F& form) {
   return Find<QLabel>(form, "Label4");
 }
 template <typename F>
-platform::EditBox* Edit_hour(const F& form) {
-  return Find<platform::EditBox>(form, "Edit_hour");
+QLineEdit* Edit_hour(const F& form) {
+  return Find<QLineEdit>(form, "Edit_hour");
 }
 template <typename F>
 QAction* CopytoClipboard1(const F& form) {

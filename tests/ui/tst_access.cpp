@@ -10,7 +10,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QShortcut>
-#include <QToolButton>
+#include <QSpinBox>
 #include <QWheelEvent>
 #include <QtTest>
 #include <optional>
@@ -24,13 +24,12 @@ using window_test::Window;
 
 namespace {
 
-// Controls a user acts on: edits, buttons (up-down arrows included), check
-// boxes, up-downs and the list.
+// Controls a user acts on: edits, buttons, check boxes, up-downs and the list.
 bool Interactive(const QObject* object) {
   return qobject_cast<const QLineEdit*>(object) != nullptr ||
          qobject_cast<const QAbstractButton*>(object) != nullptr ||
          qobject_cast<const QAbstractItemView*>(object) != nullptr ||
-         qobject_cast<const platform::UpDown*>(object) != nullptr;
+         qobject_cast<const QAbstractSpinBox*>(object) != nullptr;
 }
 
 void Walk(QAccessibleInterface* node, QStringList& names, QStringList& faults) {
@@ -72,7 +71,7 @@ class AccessTest : public QObject {
          {"Year", "Month", "Day", "Hour", "Minute", "Second", "Time zone in hours", "Julian Day",
           "Modified Julian Day", "Equation of time", "Days", "Generate", "Clear", "Save",
           "Show Chart", "Now", "Real Time", "About", "Table of the equation of time",
-          "Year up-down", "Year up", "Second down"}) {
+          "Year up-down", "Second up-down"}) {
       QVERIFY2(names.contains(QString::fromLatin1(name)), name);
     }
   }
@@ -123,9 +122,7 @@ class AccessTest : public QObject {
     Window arrows;
     arrows.Enter("2024", "4", "15", "10", "0", "0", "0");
     arrows.Paste(box, start);
-    platform::UpDown* pair = arrows.UpDown(upDown);
-    QToolButton* arrow = up ? pair->UpButton() : pair->DownButton();
-    for (int i = 0; i < steps; ++i) arrow->click();
+    for (int i = 0; i < steps; ++i) controls::ClickArrow(arrows.UpDown(upDown), up);
     QCOMPARE(arrows.Text(box), expected);
     QCOMPARE(keys.form->CurrentJD(), arrows.form->CurrentJD());
   }
@@ -172,7 +169,7 @@ class AccessTest : public QObject {
   void shortcutsAct() {
     Window w;
     w.Enter("2024", "4", "15", "10", "0", "0", "0");
-    controls::Edit_days_generate(w.form)->SetText("5");
+    controls::Edit_days_generate(w.form)->setText("5");
     QVERIFY(w.ShowActive());
     // A shortcut presses its button as a click would, shown for a moment.
     QTest::keyClick(w.form.get(), Qt::Key_G, Qt::AltModifier);
@@ -190,7 +187,7 @@ class AccessTest : public QObject {
   void ctrlCCopiesSelectedOrAllRows() {
     Window w;
     w.Enter("2024", "4", "15", "10", "0", "0", "0");
-    controls::Edit_days_generate(w.form)->SetText("5");
+    controls::Edit_days_generate(w.form)->setText("5");
     QVERIFY(controls::GenerateTable(w.form));
     const std::vector<std::string> lines = controls::TableLines(w.form);
     QCOMPARE(lines.size(), std::size_t{6});

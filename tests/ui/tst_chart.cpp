@@ -29,7 +29,7 @@
 
 #include "platform/dialogs.hpp"
 #include "platform/line_list.hpp"
-#include "platform/save_dialog.hpp"
+#include "support/save_dialogs.hpp"
 #include "platform/system_locale.hpp"
 #include "chart/chart_data.hpp"
 #include "chart/chart_window.hpp"
@@ -74,7 +74,7 @@ class ChartTest : public QObject {
   static ChartWindow* OpenWithYear(Window& w, const QString& days) {
     w.clock.moment = {2026, 1, 1, 12, 0, 0, 0};
     controls::Button_Now(w.form)->click();
-    controls::Edit_days_generate(w.form)->SetText(days);
+    controls::Edit_days_generate(w.form)->setText(days);
     if (!controls::GenerateTable(w.form)) return nullptr;
     controls::Button_chart(w.form)->click();
     auto* chart = w.form->findChild<ChartWindow*>();
@@ -96,8 +96,6 @@ class ChartTest : public QObject {
   void cleanup() {
     boxes_.reset();
     platform::ResetDialogHooks();  // after the tests that set their own hooks
-    platform::SaveDialog::SetHook({});
-    platform::SaveDialog::SetChoiceHook({});
   }
 
   // ---- The data of one year ----
@@ -313,13 +311,13 @@ class ChartTest : public QObject {
     QMetaObject::Connection atFirst = connect(
         w.form.get(), &TForm1::tableRowsAdded, this,
         [&] { controls::Button_Clear(w.form)->click(); });
-    controls::Edit_days_generate(w.form)->SetText("3000");
+    controls::Edit_days_generate(w.form)->setText("3000");
     QVERIFY(controls::GenerateTable(w.form));
     disconnect(atFirst);
     QCOMPARE(controls::TableLines(w.form).size(), std::size_t{1001});
     QTRY_COMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{1000});
 
-    controls::Edit_days_generate(w.form)->SetText("2000");
+    controls::Edit_days_generate(w.form)->setText("2000");
     QVERIFY(controls::GenerateTable(w.form));
     QCoreApplication::processEvents();
     QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{2000});
@@ -336,7 +334,7 @@ class ChartTest : public QObject {
     QVERIFY(chart->HoverText(ChartWindow::Curve, {kJan1st2026, 0}).isEmpty());
 
     // A new run replaces the rows: only its own are drawn.
-    controls::Edit_days_generate(w.form)->SetText("10");
+    controls::Edit_days_generate(w.form)->setText("10");
     QVERIFY(controls::GenerateTable(w.form));
     QCoreApplication::processEvents();
     QCOMPARE(chart->Plotted(ChartWindow::Curve).size(), std::size_t{10});
@@ -510,7 +508,7 @@ class ChartTest : public QObject {
     Window w;
     w.clock.moment = {2026, 12, 31, 12, 0, 0, 0};
     controls::Button_Now(w.form)->click();
-    controls::Edit_days_generate(w.form)->SetText("100000");
+    controls::Edit_days_generate(w.form)->setText("100000");
     QVERIFY(controls::GenerateTable(w.form));
     controls::Button_chart(w.form)->click();
     auto* chart = w.form->findChild<ChartWindow*>();
@@ -527,7 +525,7 @@ class ChartTest : public QObject {
     Window w;
     w.clock.moment = {2025, 12, 16, 12, 0, 0, 0};
     controls::Button_Now(w.form)->click();
-    controls::Edit_days_generate(w.form)->SetText("30");
+    controls::Edit_days_generate(w.form)->setText("30");
     QVERIFY(controls::GenerateTable(w.form));
     controls::Button_chart(w.form)->click();
     auto* chart = w.form->findChild<ChartWindow*>();
@@ -620,7 +618,7 @@ class ChartTest : public QObject {
     Window w(platform::LocaleSettingsFromNames(name.constData(), name.constData()));
     w.clock.moment = {2026, 1, 1, 12, 0, 0, 0};
     controls::Button_Now(w.form)->click();
-    controls::Edit_days_generate(w.form)->SetText("60");
+    controls::Edit_days_generate(w.form)->setText("60");
     QVERIFY(controls::GenerateTable(w.form));
     controls::Button_chart(w.form)->click();
     auto* chart = w.form->findChild<ChartWindow*>();
@@ -684,8 +682,8 @@ class ChartTest : public QObject {
     ChartWindow* chart = OpenWithYear(w, "365");
     chart->Views()->setCurrentIndex(view);
     QTemporaryDir dir;
-    platform::SaveDialog::SetHook([&](const QString&) { return dir.filePath(name); });
     chart->findChild<QPushButton*>("Button_saveImage")->click();
+    test_support::AnswerSaveDialog(dir.filePath(name));
     QFile file(dir.filePath(name));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -739,8 +737,8 @@ class ChartTest : public QObject {
     QCOMPARE(chart->Views()->currentWidget(), shown);
 
     QTemporaryDir dir;
-    platform::SaveDialog::SetHook([&](const QString&) { return dir.filePath(name); });
     chart->findChild<QPushButton*>("Button_saveImage")->click();
+    test_support::AnswerSaveDialog(dir.filePath(name));
     QFile file(dir.filePath(name));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -783,10 +781,8 @@ class ChartTest : public QObject {
     Window w;
     ChartWindow* chart = OpenWithYear(w, "30");
     QTemporaryDir dir;
-    platform::SaveDialog::SetChoiceHook([&](const QString&, int) {
-      return platform::SaveDialog::Choice{dir.filePath(typed), filter};
-    });
     chart->findChild<QPushButton*>("Button_saveImage")->click();
+    test_support::AnswerSaveDialog(dir.filePath(typed), filter);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     QFile file(dir.filePath(written));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -798,8 +794,11 @@ class ChartTest : public QObject {
     Window w;
     ChartWindow* chart = OpenWithYear(w, "30");
     QTemporaryDir dir;
-    platform::SaveDialog::SetHook([&](const QString&) { return dir.filePath("plain"); });
-    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    const auto saveImage = [chart](const QString& path) {
+      chart->findChild<QPushButton*>("Button_saveImage")->click();
+      test_support::AnswerSaveDialog(path);
+    };
+    saveImage(dir.filePath("plain"));
     QVERIFY(QFile::exists(dir.filePath("plain.png")));
 
     // An existing file is replaced only on Yes.
@@ -810,19 +809,18 @@ class ChartTest : public QObject {
                                 questions << text;
                                 return answer;
                               }});
-    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    saveImage(dir.filePath("plain"));
     QCOMPARE(questions, QStringList{"File exist\r\nOverwrite?"});
     QCOMPARE(QFileInfo(dir.filePath("plain.png")).size(), 3);
     answer = platform::ConfirmAnswer::Yes;
-    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    saveImage(dir.filePath("plain"));
     QVERIFY(QFileInfo(dir.filePath("plain.png")).size() > 1000);
 
     QStringList errors;
     platform::SetDialogHooks(
         {[&](const QString&, const QString& text) { errors << text; }, {}, {}});
     const QString missing = dir.filePath("no/such/folder/c.svg");
-    platform::SaveDialog::SetHook([&](const QString&) { return missing; });
-    chart->findChild<QPushButton*>("Button_saveImage")->click();
+    saveImage(missing);
     QCOMPARE(errors,
              QStringList{"Cannot create file " + missing + ": No such file or directory."});
   }

@@ -18,7 +18,7 @@
 #include <algorithm>
 
 #include "form_controls.hpp"
-#include "platform/save_dialog.hpp"
+#include "support/save_dialogs.hpp"
 #include "ui/chart_maker.hpp"
 #include "window_test_support.hpp"
 
@@ -76,7 +76,7 @@ QString OtherPlugin() {
 
 void Generate(const Window& w, const QString& days) {
   QSignalSpy ended(w.form.get(), &TForm1::tableRunEnded);
-  w.Edit(QStringLiteral("Edit_days_generate"))->SetText(days);
+  w.Edit(QStringLiteral("Edit_days_generate"))->setText(days);
   controls::Button1(*w.form)->click();
   QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
 }
@@ -192,9 +192,10 @@ class ChartModuleTest : public QObject {
     QCOMPARE(boxes.errors, QStringList());
   }
 
-  // The module runs the program's platform code, not a copy of its own: the
-  // Save dialog replaced in the program is the one the module's Save Image
-  // opens, and the picture is written.
+  // The module runs the program's platform code, not a copy of its own: a
+  // failed Save Image is reported through the program's message boxes (which
+  // the test records), and then a second save through the same dialog code
+  // writes the picture.
   void moduleSharesTheProgramsDialogs() {
     RecordedBoxes boxes;
     Window w;
@@ -206,16 +207,16 @@ class ChartModuleTest : public QObject {
     QVERIFY(chart != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(chart));
     QTemporaryDir dir;
+    auto* saveImage = chart->findChild<QPushButton*>(QStringLiteral("Button_saveImage"));
+    saveImage->click();
+    QVERIFY(test_support::AnswerSaveDialog(dir.filePath(QStringLiteral("none/chart.png"))) > 0);
+    QCOMPARE(boxes.errors.size(), 1);
+    QVERIFY2(boxes.errors.front().startsWith(QStringLiteral("Cannot create file")),
+             qPrintable(boxes.errors.front()));
     const QString name = dir.filePath(QStringLiteral("chart.png"));
-    int asked = 0;
-    platform::SaveDialog::SetHook([&](const QString&) {
-      ++asked;
-      return name;
-    });
-    chart->findChild<QPushButton*>(QStringLiteral("Button_saveImage"))->click();
-    platform::SaveDialog::SetHook({});
-    QCOMPARE(asked, 1);
-    QCOMPARE(boxes.errors, QStringList());
+    saveImage->click();
+    QVERIFY(test_support::AnswerSaveDialog(name) > 0);
+    QCOMPARE(boxes.errors.size(), 1);
     QImage picture;
     QVERIFY(picture.load(name, "PNG"));
     QVERIFY(!picture.isNull());

@@ -109,8 +109,8 @@ class EntryTest : public QObject {
     QCOMPARE(w.Text("Edit_KESTROVALUNDE"), eot);
     // 10:00:00 comes back as 10:00:00, not 09:59:59.
     QCOMPARE(controls::Label_UT(f)->text(), QStringLiteral("UT = 10:00:00  2024.03.15"));
-    QCOMPARE(controls::UpDown_year(f)->Position(), 2024);
-    QCOMPARE(controls::UpDown_day(f)->Position(), 15);
+    QCOMPARE(controls::UpDown_year(f)->value(), 2024);
+    QCOMPARE(controls::UpDown_day(f)->value(), 15);
     QCOMPARE(boxes.errors, QStringList());
   }
 
@@ -279,7 +279,7 @@ class EntryTest : public QObject {
     RecordedBoxes boxes;
     Window w;
     w.Paste("Edit_year", "-5");
-    platform::EditBox* edit = w.Edit(box);
+    QLineEdit* edit = w.Edit(box);
     edit->end(false);
     QTest::keyClick(edit, Qt::Key_Minus);
     QCOMPARE(w.Text(box), shown);
@@ -306,7 +306,7 @@ class EntryTest : public QObject {
     RecordedBoxes boxes;
     Window w;
     w.Paste(box, start);
-    platform::EditBox* edit = w.Edit(box);
+    QLineEdit* edit = w.Edit(box);
     edit->end(false);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QCOMPARE(w.Text(box), shown);
@@ -352,11 +352,40 @@ class EntryTest : public QObject {
     w.Paste(box, start);
     QCOMPARE(w.Text(box), start);
     const auto before = w.form->ComputeCount();
-    platform::UpDown* arrows = w.UpDown(upDown);
-    QTest::mouseClick(up ? arrows->UpButton() : arrows->DownButton(), Qt::LeftButton);
+    controls::ClickArrow(w.UpDown(upDown), up);
     QCOMPARE(w.Text(box), shown);
     QCOMPARE(Variable(*w.form, box), shown.toDouble());
     QCOMPARE(w.form->ComputeCount() - before, static_cast<std::uint64_t>(recomputed));
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
+  // Presses that change nothing (Up on December) leave nothing behind: the
+  // next press in the other direction steps the field from where it stands.
+  void upDownPressesAfterAStop_data() {
+    QTest::addColumn<QString>("upDown");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("presses");  // 'u' up arrow, 'd' down arrow
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("December: up, up, down") << "UpDown_month" << "Edit_month" << "12" << "uud"
+                                            << "11";
+    QTest::newRow("the 1st: down, down, up") << "UpDown_day" << "Edit_day" << "1" << "ddu" << "2";
+    QTest::newRow("23 h: up three times, down twice") << "UpDown_hour" << "Edit_hour" << "23"
+                                                      << "uuudd" << "21";
+    QTest::newRow("year 32767: up, down") << "UpDown_year" << "Edit_year" << "32767" << "ud"
+                                          << "32766";
+  }
+  void upDownPressesAfterAStop() {
+    QFETCH(QString, upDown);
+    QFETCH(QString, box);
+    QFETCH(QString, start);
+    QFETCH(QString, presses);
+    QFETCH(QString, shown);
+    RecordedBoxes boxes;
+    Window w;
+    w.Paste(box, start);
+    for (const QChar press : presses) controls::ClickArrow(w.UpDown(upDown), press == u'u');
+    QCOMPARE(w.Text(box), shown);
     QCOMPARE(boxes.errors, QStringList());
   }
 
@@ -375,7 +404,7 @@ class EntryTest : public QObject {
     QFETCH(QString, day);
     Window w;
     w.Enter(year, month, day, "10", "0", "0", "0");
-    QTest::mouseClick(controls::UpDown_day(w.form)->UpButton(), Qt::LeftButton);
+    controls::ClickArrow(controls::UpDown_day(w.form), true);
     QCOMPARE(w.Text("Edit_day"), day);
     QCOMPARE(static_cast<int>(w.form->CurrentMoment().day), day.toInt());
   }
@@ -418,7 +447,7 @@ class EntryTest : public QObject {
     const TForm1& f = *w.form;
     QCOMPARE(w.Text("Edit_day"), QString::number(day));
     QCOMPARE(static_cast<int>(f.CurrentMoment().day), day);
-    QCOMPARE(controls::UpDown_day(f)->Position(), day);
+    QCOMPARE(controls::UpDown_day(f)->value(), day);
     QCOMPARE(w.Text("Edit_JD"), JDText(QDate(year, month, day), 10, 0, w.locale));
     QCOMPARE(controls::Label_UT(f)->text(), QStringLiteral("UT = 10:00:00  %1.%2.%3")
                                                 .arg(year)
@@ -647,8 +676,7 @@ class EntryTest : public QObject {
     w.Paste("Edit_timezone", "3");
     w.Type("Edit_timezone", "-");
     const auto before = w.form->ComputeCount();
-    platform::UpDown* arrows = w.UpDown(upDown);
-    QTest::mouseClick(up ? arrows->UpButton() : arrows->DownButton(), Qt::LeftButton);
+    controls::ClickArrow(w.UpDown(upDown), up);
     QCOMPARE(w.Text("Edit_timezone"), zone);
     QCOMPARE(w.form->CurrentMoment().zone, offset);
     QCOMPARE(w.form->ComputeCount() - before, static_cast<std::uint64_t>(recomputed));
@@ -871,7 +899,7 @@ class EntryTest : public QObject {
     clock.SetZone(zone.toLatin1().constData());
     const platform::LocaleSettings locale = comma ? test_support::Comma24() : test_support::Dot24();
     TForm1 form(locale, clock);
-    QCOMPARE(controls::Edit_timezone(form)->Text(), shown);
+    QCOMPARE(controls::Edit_timezone(form)->text(), shown);
     QCOMPARE(form.CurrentMoment().zone, offset);
     QCOMPARE(controls::Label_UT(form)->text(), label);
     QVERIFY(form.ZoneFollowsSystem());
@@ -1341,7 +1369,7 @@ class EntryTest : public QObject {
       RecordedBoxes boxes;
       const platform::SystemClock clock;
       TForm1 form(test_support::Dot24(), clock);
-      QCOMPARE(controls::Edit_timezone(form)->Text(), QStringLiteral("5.5"));
+      QCOMPARE(controls::Edit_timezone(form)->text(), QStringLiteral("5.5"));
       QCOMPARE(form.CurrentMoment().zone, 5.5);
       QCOMPARE(boxes.errors, QStringList());
     }
@@ -1488,15 +1516,13 @@ class EntryTest : public QObject {
 
     const QStringList words = action.split(' ');
     if (words[0] == "type") {
-      platform::EditBox* edit = w.Edit(words[1]);
+      QLineEdit* edit = w.Edit(words[1]);
       edit->end(false);
       QTest::keyClicks(edit, words[2]);
     } else if (words[0] == "paste") {
       w.Paste(words[1], words[2]);
     } else if (words[0] == "up" || words[0] == "down") {
-      platform::UpDown* arrows = w.UpDown(words[1]);
-      QTest::mouseClick(words[0] == "up" ? arrows->UpButton() : arrows->DownButton(),
-                        Qt::LeftButton);
+      controls::ClickArrow(w.UpDown(words[1]), words[0] == "up");
     } else if (words[0] == "now") {
       QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
     } else {
@@ -1536,7 +1562,7 @@ class EntryTest : public QObject {
     QFETCH(bool, marked);
     RecordedBoxes boxes;
     Window w;
-    const platform::EditBox* day = w.Edit("Edit_day");
+    const QLineEdit* day = w.Edit("Edit_day");
     const QString plainHint = day->toolTip();
     const QColor plainBase = w.Edit("Edit_month")->palette().color(QPalette::Base);
     const QStringList ymd = date.split('-');
@@ -1559,14 +1585,14 @@ class EntryTest : public QObject {
     RecordedBoxes boxes;
     Window w;
     w.Enter("1582", "10", "4", "0", "0", "0", "0");
-    const platform::EditBox* day = w.Edit("Edit_day");
+    const QLineEdit* day = w.Edit("Edit_day");
     const QColor plainBase = day->palette().color(QPalette::Base);
     for (int d = 5; d <= 15; ++d) {
-      w.UpDown("UpDown_day")->ClickUp();
+      w.UpDown("UpDown_day")->stepUp();
       QCOMPARE(w.Text("Edit_day"), QString::number(d));
       QCOMPARE(day->palette().color(QPalette::Base) != plainBase, d <= 14);
     }
-    w.UpDown("UpDown_day")->ClickDown();
+    w.UpDown("UpDown_day")->stepDown();
     QCOMPARE(w.Text("Edit_JD"), QStringLiteral("2299159.5"));
     QVERIFY(day->toolTip().contains("never existed"));
     QCOMPARE(boxes.errors, QStringList());
@@ -1590,10 +1616,10 @@ class EntryTest : public QObject {
     QFETCH(bool, marked);
     RecordedBoxes boxes;
     Window w;
-    const platform::EditBox* eot = w.Edit("Edit_KESTROVALUNDE");
+    const QLineEdit* eot = w.Edit("Edit_KESTROVALUNDE");
     const QColor plainBase = w.Edit("Edit_JD")->palette().color(QPalette::Base);
     w.Paste("Edit_year", year);
-    QVERIFY(eot->Text().contains(" = "));  // the value is still shown
+    QVERIFY(eot->text().contains(" = "));  // the value is still shown
     QCOMPARE(eot->toolTip().contains("outside the method's range"), marked);
     QCOMPARE(eot->palette().color(QPalette::Base) != plainBase, marked);
     // Back in range, the mark goes.
@@ -1662,7 +1688,7 @@ class EntryTest : public QObject {
     QVERIFY(w.ShowActive());
     w.Paste(box, old);
     QCOMPARE(w.Text(box), old);
-    platform::EditBox* edit = w.Edit(box);
+    QLineEdit* edit = w.Edit(box);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_End);
     const QString way = QString::fromLatin1(QTest::currentDataTag());
@@ -1735,7 +1761,7 @@ class EntryTest : public QObject {
     for (const QChar c : digits) {
       native += c.isDigit() ? QChar(static_cast<char16_t>(zero + c.digitValue())) : c;
     }
-    platform::EditBox* edit = w.Edit(box);
+    QLineEdit* edit = w.Edit(box);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     for (const QChar c : native) {

@@ -166,7 +166,7 @@ void CheckNoOverlap(const QWidget* parent) {
   std::vector<const QWidget*> placed;
   for (const QWidget* widget : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (widget->isWindow() || !widget->isVisibleTo(parent) ||
-        qobject_cast<const platform::UpDown*>(widget) != nullptr)
+        qobject_cast<const QSpinBox*>(widget) != nullptr)
       continue;
     QVERIFY2(parent->rect().contains(widget->geometry()),
              qPrintable(QStringLiteral("%1 at (%2, %3) %4 x %5 leaves %6 (%7 x %8)")

@@ -141,7 +141,7 @@ class SunTest : public QObject {
     };
     // The key events a keyboard of the locale sends: each character as its text.
     const auto typeAndEnter = [](const Window& w, const QString& box, const QString& text) {
-      platform::EditBox* edit = w.Edit(box);
+      QLineEdit* edit = w.Edit(box);
       edit->setFocus();
       edit->selectAll();
       QTest::keyClick(edit, Qt::Key_Backspace);
@@ -149,7 +149,7 @@ class SunTest : public QObject {
         QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(c.unicode()), QString(c),
                             Qt::NoModifier);
       }
-      QCOMPARE(edit->Text(), text);
+      QCOMPARE(edit->text(), text);
       QTest::keyClick(edit, Qt::Key_Return);
     };
     RecordedBoxes boxes;
@@ -178,14 +178,14 @@ class SunTest : public QObject {
     w.Enter("2024", "3", "15", "10", "0", "0", "0");
     const QString start = Shown(w);
     const std::uint64_t before = w.form->ComputeCount();
-    platform::EditBox* jd = w.Edit("Edit_JD");
+    QLineEdit* jd = w.Edit("Edit_JD");
     jd->setFocus();
     w.Type("Edit_JD", "2451545");
     QCOMPARE(Shown(w), start);
     QCOMPARE(w.form->ComputeCount(), before);
     // A tick of Real Time meanwhile leaves the typed text alone.
     w.Tick();
-    QCOMPARE(jd->Text(), QStringLiteral("2451545"));
+    QCOMPARE(jd->text(), QStringLiteral("2451545"));
     const std::uint64_t ticked = w.form->ComputeCount();
     w.Edit("Edit_year")->setFocus();  // leaves the box
     QCOMPARE(Shown(w), QStringLiteral("2000-1-1 12:0:0 zone 0"));

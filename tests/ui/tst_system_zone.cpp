@@ -3,6 +3,7 @@
 // the UT agree with what `date` says for that TZ at every step -- at the
 // start, after a nudge of the seconds, and for a date typed key by key.
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
 #include <cmath>
@@ -12,8 +13,6 @@
 
 #include "form_controls.hpp"
 #include "platform/clock.hpp"
-#include "platform/edit_box.hpp"
-#include "platform/up_down.hpp"
 #include "support/locales.hpp"
 #include "support/recorded_boxes.hpp"
 #include "ui/main.hpp"
@@ -65,12 +64,12 @@ class SystemZoneTest : public QObject {
     };
     QCOMPARE(zoneSeconds(), OffsetOf(shown()));
     QVERIFY(form.ZoneFollowsSystem());
-    const QString start = box->Text();
+    const QString start = box->text();
 
     // One Up on the seconds box keeps the system's offset (and the box's text).
-    QTest::mouseClick(form.findChild<platform::UpDown*>("UpDown_sec")->UpButton(), Qt::LeftButton);
+    controls::ClickArrow(controls::UpDown_sec(&form), true);
     QCOMPARE(zoneSeconds(), OffsetOf(shown()));
-    QCOMPARE(box->Text(), start);
+    QCOMPARE(box->text(), start);
     QCOMPARE(controls::Label_UT(&form)->text().left(16), UtOf(shown()).left(16));
 
     // A date typed key by key, in winter and in summer.
@@ -80,7 +79,7 @@ class SystemZoneTest : public QObject {
     } dates[] = {{"7", "2026-07-15 12:00:00"}, {"1", "2026-01-15 12:00:00"}};
     for (const auto& date : dates) {
       const auto type = [&form](const char* name, const char* text) {
-        platform::EditBox* edit = form.findChild<platform::EditBox*>(name);
+        QLineEdit* edit = form.findChild<QLineEdit*>(name);
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromLatin1(text));
       };

@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,10 +24,9 @@
 #include "form_controls.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/date_time.hpp"
-#include "platform/edit_box.hpp"
 #include "platform/files.hpp"
 #include "platform/line_list.hpp"
-#include "platform/save_dialog.hpp"
+#include "support/save_dialogs.hpp"
 #include "platform/system_locale.hpp"
 #include "support/fake_clock.hpp"
 #include "support/locales.hpp"
@@ -76,8 +76,15 @@ class TableTest : public QObject {
     clock_.moment = {y, mo, d, h, mi, s, ms};
     controls::Button_Now(form_)->click();
   }
-  void SetDays(const QString& days) { controls::Edit_days_generate(form_)->SetText(days); }
+  void SetDays(const QString& days) { controls::Edit_days_generate(form_)->setText(days); }
   // Clicks Generate and lets the event loop run until the table is done.
+  // Saves as the user would: `act` opens the save dialog, which is answered
+  // with chosenFile_, or cancelled when there is none.
+  void Save(const std::function<void()>& act) {
+    act();
+    test_support::AnswerSaveDialog(chosenFile_.value_or(QString()));
+  }
+
   bool Generate() { return controls::GenerateTable(form_); }
 
   // Runs `action` once, when the first batch of a table run started
@@ -130,8 +137,6 @@ class TableTest : public QObject {
           return answer_;
         },
     });
-    platform::SaveDialog::SetHook(
-        [this](const QString&) { return chosenFile_.value_or(QString()); });
     clock_.moment = {2024, 3, 15, 10, 0, 0, 250};
     locale_ = test_support::Dot24();
     form_ = std::make_unique<TForm1>(locale_, clock_);
@@ -141,7 +146,6 @@ class TableTest : public QObject {
   void cleanup() {
     form_.reset();
     platform::ResetDialogHooks();
-    platform::SaveDialog::SetHook({});
   }
 
   // One row per day at the same clock time. The time and date of every row
@@ -174,7 +178,7 @@ class TableTest : public QObject {
   void emptyDayCountBecomesThirty() {
     SetDays("");
     QVERIFY(Generate());
-    QCOMPARE(controls::Edit_days_generate(form_)->Text(), QString("30"));
+    QCOMPARE(controls::Edit_days_generate(form_)->text(), QString("30"));
     QCOMPARE(Lines().size(), std::size_t{31});
   }
 
@@ -228,7 +232,7 @@ class TableTest : public QObject {
     QFETCH(QString, year);
     const std::vector<std::string> kept = KeptTable();
     controls::Button_save(form_)->setEnabled(false);
-    controls::Edit_year(form_)->SetText(year);
+    controls::Edit_year(form_)->setText(year);
     errors_.clear();
     QVERIFY(Generate());
     QCOMPARE(errors_, QStringList{"Invalid argument to date encode."});
@@ -248,8 +252,8 @@ class TableTest : public QObject {
   }
 
   void dayCountKeepsOnlyDigits() {
-    controls::Edit_days_generate(form_)->SetText("1a2-3");  // as pasted: no key filter
-    QCOMPARE(controls::Edit_days_generate(form_)->Text(), QString("123"));
+    controls::Edit_days_generate(form_)->setText("1a2-3");  // as pasted: no key filter
+    QCOMPARE(controls::Edit_days_generate(form_)->text(), QString("123"));
   }
 
   // Generate returns at once: the rows are computed off the window's thread
@@ -413,7 +417,7 @@ class TableTest : public QObject {
   void zoneChangeTakesEffectFromTheNextBatch() {
     SetMoment(1997, 6, 25, 6, 0, 0);  // 999 days before 2000-03-20
     SetDays("1500");
-    AtFirstBatch([&] { controls::Edit_timezone(form_)->SetText("18"); });
+    AtFirstBatch([&] { controls::Edit_timezone(form_)->setText("18"); });
     QVERIFY(Generate());
     QVERIFY(errors_.isEmpty());
     QCOMPARE(Row(1000), std::string("06:00:00    2000-03-20     -07 26.936"));
@@ -425,7 +429,7 @@ class TableTest : public QObject {
   // local moment, and the row text made from them.
   void rowsOfManyBatchesAreThoseOfOneLoop() {
     SetMoment(2023, 12, 20, 17, 45, 30, 250);
-    controls::Edit_timezone(form_)->SetText("5.5");
+    controls::Edit_timezone(form_)->setText("5.5");
     SetDays("4321");
     QVERIFY(Generate());
     QVERIFY(errors_.isEmpty());
@@ -473,11 +477,11 @@ class TableTest : public QObject {
     AtFirstBatch([&] {
       QTimer::singleShot(0, this, [&] {
         chosenFile_ = first;
-        controls::Button_save(form_)->click();
+        Save([this] { controls::Button_save(form_)->click(); });
       });
       QTimer::singleShot(0, this, [&] {
         chosenFile_ = second;
-        controls::Save1(form_)->trigger();
+        Save([this] { controls::Save1(form_)->trigger(); });
       });
     });
     QVERIFY(Generate());
@@ -541,7 +545,7 @@ class TableTest : public QObject {
              time.toString("HH:mm:ss") + "    9999-12-31");
     for (const std::string& line : Lines()) QVERIFY(!line.empty());
     chosenFile_ = dir.filePath("end.txt");
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     const QByteArray saved = ReadAll(*chosenFile_);
     QCOMPARE(saved, WithCrLf(Lines()));
     QVERIFY(!saved.contains("\r\n\r\n"));
@@ -650,7 +654,7 @@ class TableTest : public QObject {
     QVERIFY(Lines().empty());
     QVERIFY(controls::Button_save(form_)->isEnabled());
     chosenFile_ = dir.filePath("empty.txt");
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     QVERIFY(errors_.isEmpty());
     QCOMPARE(QFileInfo(*chosenFile_).size(), qint64{0});
   }
@@ -670,15 +674,21 @@ class TableTest : public QObject {
     SetDays("2");
     QVERIFY(Generate());
     chosenFile_ = dir.filePath(typed);
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     QVERIFY(errors_.isEmpty());
     QVERIFY(questions_.isEmpty());
     const QByteArray bytes = ReadAll(dir.filePath(written));
     QCOMPARE(bytes, WithCrLf(Lines()));
     QVERIFY(bytes.endsWith("\r\n"));
     QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
-    // The dialog keeps the name, with the extension that was added.
-    QCOMPARE(form_->SaveDialog().FileName(), dir.filePath(written));
+    // The dialog keeps the name, with the extension that was added: Save
+    // offers it again, in the folder it went to.
+    controls::Button_save(form_)->click();
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), written);
+    QCOMPARE(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
+    test_support::AnswerSaveDialog(QString());
   }
 
   void headerOnlyListSavesOneLine() {
@@ -687,7 +697,7 @@ class TableTest : public QObject {
     QVERIFY(Generate());
     controls::Button_save(form_)->setEnabled(true);  // enabled by an earlier run in real use
     chosenFile_ = dir.filePath("header");
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     QCOMPARE(ReadAll(dir.filePath("header.txt")),
              QByteArray("Local Time  Date           Kestrovalunde, Min Sec\r\n"));
   }
@@ -740,7 +750,7 @@ class TableTest : public QObject {
     SetDays("1");
     QVERIFY(Generate());
     chosenFile_ = dir.filePath("table");
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     QVERIFY(errors_.isEmpty());
     QCOMPARE(ReadAll(dir.filePath("table.txt")), bytes);
   }
@@ -763,7 +773,7 @@ class TableTest : public QObject {
     QVERIFY(Generate());
     answer_ = static_cast<platform::ConfirmAnswer>(answer);
     chosenFile_ = dir.filePath("old");  // ".txt" is added before the existence test
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     QCOMPARE(questions_, QStringList{"Confirm|File exist\r\nOverwrite?"});
     QCOMPARE(ReadAll(path), replaced ? WithCrLf(Lines()) : old);
   }
@@ -773,7 +783,7 @@ class TableTest : public QObject {
     SetDays("1");
     QVERIFY(Generate());
     chosenFile_.reset();
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     QVERIFY(QDir(dir.path()).isEmpty());
     QVERIFY(errors_.isEmpty());
   }
@@ -802,7 +812,7 @@ class TableTest : public QObject {
     QVERIFY(Generate());
     const auto lines = Lines();
     chosenFile_ = path;
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     QCOMPARE(errors_, QStringList{error});
     QCOMPARE(Lines(), lines);
     if (fullDisk) {
@@ -821,7 +831,6 @@ class TableTest : public QObject {
 #ifndef Q_OS_LINUX
     QSKIP("/proc is Linux's");
 #else
-    platform::SaveDialog::SetHook({});
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     SetDays("3");
@@ -857,7 +866,7 @@ class TableTest : public QObject {
     SetDays("5");
     QVERIFY(Generate());
     chosenFile_ = dir.filePath("t.txt");
-    controls::Button_save(form_)->click();
+    Save([this] { controls::Button_save(form_)->click(); });
     controls::CopytoClipboard1(form_)->trigger();
     QCOMPARE(platform::ClipboardText(), ReadAll(*chosenFile_));
   }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 
 #include "platform/line_list.hpp"
 #include "platform/system_locale.hpp"
+#include "support/save_dialogs.hpp"
 #include "window_test_support.hpp"
 
 using test_support::RecordedBoxes;
@@ -99,6 +101,23 @@ class WindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Save's dialog offers the text table first, then CSV and every file.
+  void saveOffersTheTextTableFirst() {
+    RecordedBoxes boxes;
+    Window w;
+    controls::Edit_days_generate(w.form)->setText(QStringLiteral("1"));
+    QVERIFY(controls::GenerateTable(w.form));
+    controls::Button_save(w.form)->click();
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->nameFilters(), (QStringList{"Text File *.txt (*.txt)", "CSV (*.csv)",
+                                                 "All Files *.* (*)"}));
+    QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Text File *.txt (*.txt)"));
+    test_support::AnswerSaveDialog(QString());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
   // ---- Layout ----
 
   void controlsInPlace_data() {
@@ -266,12 +285,12 @@ class WindowTest : public QObject {
                               : platform::LocaleSettingsFromNames(localeName.constData(),
                                                                           localeName.constData()));
     RecordedBoxes boxes;
-    platform::EditBox* edit = w.Edit(name);
+    QLineEdit* edit = w.Edit(name);
     if (text.isNull()) text = WidestZoneName(edit->font());
     QVERIFY(!text.isEmpty());
     if (!edit->isReadOnly()) {
       w.Type(name, text);
-      QCOMPARE(edit->Text(), text);
+      QCOMPARE(edit->text(), text);
       QCOMPARE(boxes.errors, QStringList());
     }
     const int needed = QFontMetrics(edit->font()).horizontalAdvance(text);
@@ -311,11 +330,11 @@ class WindowTest : public QObject {
     QFETCH(bool, whole);
     const QByteArray name = locale.toLatin1();
     Window w(platform::LocaleSettingsFromNames(name.constData(), name.constData()));
-    platform::EditBox* zoneBox = w.Edit("Edit_timezone");
+    QLineEdit* zoneBox = w.Edit("Edit_timezone");
     if (zone.isNull()) zone = WidestZoneName(zoneBox->font());
     if (!zone.isEmpty()) w.Type("Edit_timezone", zone);
-    QCOMPARE(zoneBox->Text(), zone.isEmpty() ? QStringLiteral("0") : zone);
-    const int needed = QFontMetrics(zoneBox->font()).horizontalAdvance(zoneBox->Text());
+    QCOMPARE(zoneBox->text(), zone.isEmpty() ? QStringLiteral("0") : zone);
+    const int needed = QFontMetrics(zoneBox->font()).horizontalAdvance(zoneBox->text());
     QVERIFY2((needed <= TextRoom(zoneBox)) == whole,
              qPrintable(QStringLiteral("needs %1, has %2").arg(needed).arg(TextRoom(zoneBox))));
     const auto extent = [&w](const char* control) {
@@ -373,13 +392,13 @@ class WindowTest : public QObject {
     QFETCH(QString, name);
     RecordedBoxes boxes;
     Window w;
-    platform::EditBox* edit = w.Edit(name);
-    const QString shown = edit->Text();
+    QLineEdit* edit = w.Edit(name);
+    const QString shown = edit->text();
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, "12");
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QCOMPARE(edit->Text(), shown);
+    QCOMPARE(edit->text(), shown);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), shown);
@@ -421,14 +440,12 @@ class WindowTest : public QObject {
     QVERIFY(!controls::Timer1(f)->isActive());
     QCOMPARE(controls::Timer1(f)->interval(), 1000);
     QVERIFY(!controls::CheckBox_Real_Time(f)->isChecked());
-    QCOMPARE(f.SaveDialog().QtFilter(),
-             QStringLiteral("Text File *.txt (*.txt);;CSV (*.csv);;All Files *.* (*)"));
-    QCOMPARE(f.SaveDialog().FilterIndex(), 1);  // the text table first
-    for (platform::UpDown* upDown :
+    for (QSpinBox* upDown :
          {controls::UpDown_year(f), controls::UpDown_month(f), controls::UpDown_day(f),
           controls::UpDown_hour(f), controls::UpDown_min(f), controls::UpDown_sec(f)}) {
-      QCOMPARE(upDown->Min(), -32768);
-      QCOMPARE(upDown->Max(), 32767);
+      QCOMPARE(upDown->minimum(), -32768);
+      QCOMPARE(upDown->maximum(), 32767);
+      QVERIFY(!upDown->wrapping());
     }
     // Centred on the screen, taking the outer size as 640 x 480.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();

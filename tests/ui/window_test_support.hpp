@@ -5,15 +5,14 @@
 // message boxes and the locale presets come with it.
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "form_controls.hpp"
-#include "platform/edit_box.hpp"
 #include "platform/locale_settings.hpp"
-#include "platform/up_down.hpp"
 #include "support/fake_clock.hpp"
 #include "support/locales.hpp"
 #include "support/recorded_boxes.hpp"
@@ -48,13 +47,13 @@ struct Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  platform::EditBox* Edit(const QString& name) const {
-    return form->findChild<platform::EditBox*>(name);
+  QLineEdit* Edit(const QString& name) const {
+    return form->findChild<QLineEdit*>(name);
   }
-  platform::UpDown* UpDown(const QString& name) const {
-    return form->findChild<platform::UpDown*>(name);
+  QSpinBox* UpDown(const QString& name) const {
+    return form->findChild<QSpinBox*>(name);
   }
-  QString Text(const QString& name) const { return Edit(name)->Text(); }
+  QString Text(const QString& name) const { return Edit(name)->text(); }
 
   // Shows the window and waits until it is the active one, as a user's click
   // would leave it; false when it never became active.
@@ -66,20 +65,20 @@ struct Window {
 
   // The user empties the box (select all, Backspace) and types `text` key by key.
   void Type(const QString& name, const QString& text) const {
-    platform::EditBox* edit = Edit(name);
+    QLineEdit* edit = Edit(name);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
   }
   // The user selects the whole text and pastes `text` over it.
   void Paste(const QString& name, const QString& text) const {
-    platform::EditBox* edit = Edit(name);
+    QLineEdit* edit = Edit(name);
     edit->selectAll();
     edit->insert(text);
   }
   // The same through the clipboard and Ctrl+V.
   void PasteWithKeys(const QString& name, const QString& text) const {
-    platform::EditBox* edit = Edit(name);
+    QLineEdit* edit = Edit(name);
     QGuiApplication::clipboard()->setText(text);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);

@@ -15,11 +15,6 @@
 namespace platform {
 namespace {
 
-SaveDialog::ChoiceHook& CurrentHook() {
-  static SaveDialog::ChoiceHook hook;
-  return hook;
-}
-
 // One pattern list of the runtime's filter in Qt's form: patterns are
 // separated by ";" there and by spaces here, and "*.*", which matches every
 // name on Windows, matches only names with a dot on Linux, so it becomes "*".
@@ -96,11 +91,6 @@ void SaveDialog::Open(QWidget* parent, std::function<void()> chosen) {
     filterIndex_ = filterIndex;
     if (chosen) Dispatch(chosen);
   };
-  if (const ChoiceHook hook = CurrentHook()) {
-    const Choice choice = hook(fileName_, filterIndex_);
-    take(choice.fileName, choice.filterIndex);
-    return;
-  }
   delete open_;  // one at a time: a second Open replaces the first
   auto* dialog = new QFileDialog(parent);
   open_ = dialog;
@@ -135,17 +125,5 @@ void SaveDialog::Open(QWidget* parent, std::function<void()> chosen) {
 }
 
 void SaveDialog::Saved(const QString& name) { folder_ = QFileInfo(name).absolutePath(); }
-
-void SaveDialog::SetHook(Hook hook) {
-  if (!hook) {
-    CurrentHook() = {};
-    return;
-  }
-  CurrentHook() = [hook = std::move(hook)](const QString& current, int filterIndex) {
-    return Choice{hook(current), filterIndex};
-  };
-}
-
-void SaveDialog::SetChoiceHook(ChoiceHook hook) { CurrentHook() = std::move(hook); }
 
 }  // namespace platform

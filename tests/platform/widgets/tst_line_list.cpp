@@ -1,4 +1,4 @@
-// The list of table lines: adding, the limit, clearing, the view and its menu.
+// The list of table lines: its rows, their height and direction, its menu.
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStringListModel>
 #include <QStyleOptionViewItem>
 #include <QTextLayout>
 #include <QTest>
@@ -24,10 +25,19 @@
 #include "platform/line_list.hpp"
 #include "platform/system_locale.hpp"
 
-using platform::LineListModel;
 using platform::ListBox;
 
 namespace {
+
+// The rows the list shows, one a line, as the table's model gives them.
+class Lines : public QStringListModel {
+ public:
+  void Add(const std::string& line) {
+    const int row = rowCount();
+    insertRows(row, 1);
+    setData(index(row), QString::fromUtf8(line));
+  }
+};
 
 std::string Row(int i) { return "12:00:00    2009-02-" + std::to_string(i) + "     -14 12.345"; }
 
@@ -137,158 +147,10 @@ class LineListTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void linesKeepTheirBytes() {
-    LineListModel model;
-    const std::string header = "Time        Date           EoT";
-    const std::string accented = "Jahr \xc3\xa4";  // UTF-8
-    model.Add(header);
-    model.Add(accented);
-    model.Add("");
-    QCOMPARE(model.rowCount(), 3);
-    QCOMPARE(model.Lines(), (std::vector<std::string>{header, accented, ""}));
-    QCOMPARE(model.data(model.index(1), Qt::DisplayRole).toString(), QString::fromUtf8("Jahr ä"));
-    QVERIFY(!model.data(model.index(3), Qt::DisplayRole).isValid());
-    QCOMPARE(model.rowCount(model.index(0)), 0);  // a list has no children
-  }
-
-  void limit_data() {
-    QTest::addColumn<int>("limit");
-    QTest::addColumn<int>("adds");
-    QTest::addColumn<int>("kept");
-    QTest::newRow("no room at all") << 0 << 1 << 0;
-    QTest::newRow("exactly full") << 3 << 3 << 3;
-    QTest::newRow("two beyond") << 3 << 5 << 3;
-  }
-  void limit() {
-    QFETCH(int, limit);
-    QFETCH(int, adds);
-    QFETCH(int, kept);
-    LineListModel model;
-    ListBox list;
-    list.setModel(&model);
-    model.SetLimit(static_cast<std::size_t>(limit));
-    QStringList errors;
-    for (int i = 0; i < adds; ++i) {
-      try {
-        model.Add(Row(i));
-      } catch (const platform::Error& error) {
-        errors << QString::fromUtf8(error.Text());
-      }
-    }
-    QCOMPARE(errors, QStringList(adds - kept, QStringLiteral("Unable to insert a line")));
-    // The lines added before the failure stay, in order, in model and view.
-    QCOMPARE(model.rowCount(), kept);
-    QCOMPARE(list.model()->rowCount(), kept);
-    for (int i = 0; i < kept; ++i) QCOMPARE(model.Lines()[static_cast<std::size_t>(i)], Row(i));
-  }
-
-  // Half the available memory at 1 KiB a line, within its bounds.
-  void limitForMemory_data() {
-    QTest::addColumn<qulonglong>("kib");
-    QTest::addColumn<qulonglong>("limit");
-    QTest::newRow("a figure of 0") << 0ULL << 1'000'000ULL;
-    QTest::newRow("1 KiB: the floor") << 1ULL << 100'000ULL;
-    QTest::newRow("200,000 KiB: just the floor") << 200'000ULL << 100'000ULL;
-    QTest::newRow("200,002 KiB: one above") << 200'002ULL << 100'001ULL;
-    QTest::newRow("odd figure halves down") << 300'001ULL << 150'000ULL;
-    QTest::newRow("8 GiB") << 8'388'608ULL << 4'194'304ULL;
-    QTest::newRow("200,000,000 KiB: just the ceiling") << 200'000'000ULL << 100'000'000ULL;
-    QTest::newRow("1 TiB: the ceiling") << 1'073'741'824ULL << 100'000'000ULL;
-    QTest::newRow("largest figure") << qulonglong{SIZE_MAX} << 100'000'000ULL;
-  }
-  void limitForMemory() {
-    QFETCH(qulonglong, kib);
-    QFETCH(qulonglong, limit);
-    QCOMPARE(qulonglong{LineListModel::LimitForMemory(kib)}, limit);
-  }
-  void limitForMemoryUnknown() {
-    QCOMPARE(qulonglong{LineListModel::LimitForMemory(std::nullopt)}, 1'000'000ULL);
-  }
-
-  // A batch goes in with one insertion, and fills the list as far as a line
-  // by line Add would: what fits stays, in order, then the error.
-  void addBatch_data() {
-    QTest::addColumn<int>("limit");
-    QTest::addColumn<int>("before");
-    QTest::addColumn<int>("batch");
-    QTest::addColumn<int>("kept");
-    QTest::newRow("room for all") << 10 << 2 << 5 << 7;
-    QTest::newRow("exactly full") << 7 << 2 << 5 << 7;
-    QTest::newRow("room for some") << 5 << 2 << 5 << 5;
-    QTest::newRow("no room at all") << 2 << 2 << 5 << 2;
-    QTest::newRow("empty batch") << 2 << 2 << 0 << 2;
-  }
-  void addBatch() {
-    QFETCH(int, limit);
-    QFETCH(int, before);
-    QFETCH(int, batch);
-    QFETCH(int, kept);
-    LineListModel model;
-    ListBox list;
-    list.setModel(&model);
-    model.SetLimit(static_cast<std::size_t>(limit));
-    for (int i = 0; i < before; ++i) model.Add(Row(i));
-    std::vector<std::string> lines;
-    for (int i = before; i < before + batch; ++i) lines.push_back(Row(i));
-    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-    QString error;
-    try {
-      model.AddBatch(lines);
-    } catch (const platform::Error& e) {
-      error = QString::fromUtf8(e.Text());
-    }
-    const bool allFit = before + batch <= limit;
-    QCOMPARE(error, allFit ? QString() : QStringLiteral("Unable to insert a line"));
-    QCOMPARE(model.rowCount(), kept);
-    QCOMPARE(list.model()->rowCount(), kept);
-    for (int i = 0; i < kept; ++i) QCOMPARE(model.Lines()[static_cast<std::size_t>(i)], Row(i));
-    if (kept == before) {
-      QCOMPARE(inserted.count(), 0);
-    } else {
-      QCOMPARE(inserted.count(), 1);
-      QCOMPARE(inserted.at(0).at(1).toInt(), before);
-      QCOMPARE(inserted.at(0).at(2).toInt(), kept - 1);
-    }
-  }
-
-  void defaultLimitFromMemory() {
-    const LineListModel model;
-    QCOMPARE(model.Limit(), LineListModel::DefaultLimit());
-    QVERIFY(model.Limit() >= 100'000u);
-    QVERIFY(model.Limit() <= 100'000'000u);
-    // Half of MemAvailable at 1 KiB a line, read here on its own; the figure
-    // moves a little between the two reads.
-    std::ifstream meminfo("/proc/meminfo");
-    unsigned long long kib = 0;
-    for (std::string line; std::getline(meminfo, line);) {
-      if (line.rfind("MemAvailable:", 0) == 0) kib = std::stoull(line.substr(13));
-    }
-    if (kib == 0) QSKIP("no MemAvailable in /proc/meminfo");
-    const double expected = std::clamp(kib / 2.0, 1e5, 1e8);
-    QVERIFY2(std::abs(static_cast<double>(model.Limit()) - expected) <= expected * 0.25,
-             qPrintable(QStringLiteral("limit %1, expected about %2")
-                            .arg(model.Limit())
-                            .arg(expected, 0, 'f', 0)));
-  }
-
-  void clearRemovesEverything() {
-    LineListModel items;
-    ListBox list;
-    list.setModel(&items);
-    for (int i = 0; i < 5; ++i) items.Add(Row(i));
-    list.setCurrentIndex(list.model()->index(4, 0));
-    items.Clear();
-    QCOMPARE(items.rowCount(), 0);
-    QVERIFY(items.Lines().empty());
-    QVERIFY(!list.currentIndex().isValid());
-    items.Add(Row(7));
-    QCOMPARE(items.Lines(), std::vector<std::string>{Row(7)});
-  }
-
   // A long table while the list is on screen: one line at a time, the event
   // loop running after every 1000 lines, as batches arrive in a running table.
   void longTableOnScreen() {
-    LineListModel items;
+    Lines items;
     ListBox list;
     list.setModel(&items);
     list.resize(632, 210);
@@ -310,7 +172,7 @@ class LineListTest : public QObject {
   }
 
   void itemHeight() {
-    LineListModel items;
+    Lines items;
     ListBox list;
     list.setModel(&items);
     items.Add(Row(1));
@@ -333,7 +195,7 @@ class LineListTest : public QObject {
   void popupMenu() {
     QFETCH(bool, withMenu);
     QFETCH(bool, menuDeleted);
-    LineListModel items;
+    Lines items;
     ListBox list;
     list.setModel(&items);
     items.Add(Row(1));
@@ -388,15 +250,16 @@ class LineListTest : public QObject {
     if (rightToLeftApplication) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     RecordingStyle style;
     {
-      LineListModel items;
-    ListBox list;
-    list.setModel(&items);
+      Lines items;
+      ListBox list;
+      list.setModel(&items);
       list.setStyle(&style);
       list.resize(500, 100);
       for (const std::string& row : rows) items.Add(row);
       list.grab();  // draws every row
       QCOMPARE(list.layoutDirection(), Qt::LeftToRight);
-      QCOMPARE(items.Lines(), rows);  // what Save and Copy take
+      for (std::size_t i = 0; i < rows.size(); ++i)  // the bytes Save and Copy take
+        QCOMPARE(items.stringList().at(int(i)).toUtf8().toStdString(), rows[i]);
       QCOMPARE(style.drawn.size() >= rows.size(), true);
       for (std::size_t i = 0; i < rows.size(); ++i) {
         const QString line = QString::fromUtf8(rows[i]);

@@ -20,6 +20,7 @@
 #endif
 
 #include "platform/save_dialog.hpp"
+#include "support/save_dialogs.hpp"
 #include "widget_test_support.hpp"
 
 using platform::SaveDialog;
@@ -52,29 +53,35 @@ class SaveDialogTest : public QObject {
     QCOMPARE(dialog.QtFilter(), qt);
   }
 
-  // Through the hook: the name is offered again next time, Cancel keeps it.
+  // Through the real dialog: the name is offered again next time, Cancel
+  // keeps it.
   void keepsNameBetweenUses() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
     SaveDialog dialog;
     QStringList offered;
-    QStringList answers{"/tmp/table", "", "/tmp/other.txt"};
-    SaveDialog::SetHook([&](const QString& current) {
-      offered << current;
-      return answers.takeFirst();
-    });
+    const auto answer = [&](const QString& path) {
+      auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      offered << (box ? box->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text()
+                      : QStringLiteral("<no dialog>"));
+      test_support::AnswerSaveDialog(path);
+    };
     int chosen = 0;
     const auto count = [&chosen] { ++chosen; };
     dialog.Open(nullptr, count);
+    answer(dir.filePath(QStringLiteral("table")));
     QCOMPARE(chosen, 1);
-    QCOMPARE(dialog.FileName(), QStringLiteral("/tmp/table"));
-    dialog.SetFileName(QStringLiteral("/tmp/table.txt"));  // the Save handler adds ".txt"
-    dialog.Open(nullptr, count);                           // cancelled
-    QCOMPARE(chosen, 1);
-    QCOMPARE(dialog.FileName(), QStringLiteral("/tmp/table.txt"));
+    QCOMPARE(dialog.FileName(), dir.filePath(QStringLiteral("table")));
+    dialog.SetFileName(dir.filePath(QStringLiteral("table.txt")));  // Save adds ".txt"
     dialog.Open(nullptr, count);
+    answer(QString());  // cancelled
+    QCOMPARE(chosen, 1);
+    QCOMPARE(dialog.FileName(), dir.filePath(QStringLiteral("table.txt")));
+    dialog.Open(nullptr, count);
+    answer(dir.filePath(QStringLiteral("other.txt")));
     QCOMPARE(chosen, 2);
-    SaveDialog::SetHook({});
-    QCOMPARE(offered, (QStringList{"", "/tmp/table.txt", "/tmp/table.txt"}));
-    QCOMPARE(dialog.FileName(), QStringLiteral("/tmp/other.txt"));
+    QCOMPARE(offered, (QStringList{"", "table.txt", "table.txt"}));
+    QCOMPARE(dialog.FileName(), dir.filePath(QStringLiteral("other.txt")));
   }
 
   // The real dialog: its settings, the previous name offered, the name taken

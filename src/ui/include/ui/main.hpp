@@ -12,7 +12,6 @@
 #include "platform/clock.hpp"
 #include "platform/locale_settings.hpp"
 #include "platform/save_dialog.hpp"
-#include "platform/up_down.hpp"
 #include "ui/moment_model.hpp"
 
 class QAction;
@@ -21,14 +20,15 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSpinBox;
 class QTimer;
 class QVBoxLayout;
 class QWindow;
 
 namespace platform {
-class EditBox;
 class ListBox;
 }  // namespace platform
 
@@ -70,10 +70,6 @@ class TForm1 : public QWidget {
   // this thread and added to the table as they come.
   bool TableRunning() const { return tableRun_ != nullptr; }
 
-  // The Save dialog: its filter, and the name last chosen (with the extension
-  // Save added).
-  const platform::SaveDialog& SaveDialog() const { return SaveDialog1; }
-
  signals:
   // Once, just after the window's first paint: work that the first sight of
   // the window need not wait for starts here.
@@ -92,16 +88,16 @@ class TForm1 : public QWidget {
  private:
   // ---- Components, by their names in the form ----
   platform::ListBox* ListBox1;
-  platform::EditBox* Edit_JD;
-  platform::EditBox* Edit_MJD;
-  platform::EditBox* Edit_KESTROVALUNDE;
+  QLineEdit* Edit_JD;
+  QLineEdit* Edit_MJD;
+  QLineEdit* Edit_KESTROVALUNDE;
   QTimer* Timer1;
   QLabel* Label1;
   QLabel* Label2;
   QLabel* Label3;
   QPushButton* Button1;
   QPushButton* Button_Clear;
-  platform::EditBox* Edit_days_generate;
+  QLineEdit* Edit_days_generate;
   QLabel* Label5;
   QPushButton* Button_save;
   platform::SaveDialog SaveDialog1;
@@ -109,22 +105,22 @@ class TForm1 : public QWidget {
   QMenu* PopupMenu1;
   QAction* Save1;
   QGroupBox* GroupBox_Time_and_Date;
-  platform::EditBox* Edit_year;
-  platform::UpDown* UpDown_hour;
-  platform::UpDown* UpDown_year;
-  platform::EditBox* Edit_month;
-  platform::EditBox* Edit_min;
-  platform::UpDown* UpDown_min;
-  platform::UpDown* UpDown_month;
-  platform::EditBox* Edit_day;
-  platform::EditBox* Edit_sec;
-  platform::UpDown* UpDown_sec;
-  platform::UpDown* UpDown_day;
+  QLineEdit* Edit_year;
+  QSpinBox* UpDown_hour;
+  QSpinBox* UpDown_year;
+  QLineEdit* Edit_month;
+  QLineEdit* Edit_min;
+  QSpinBox* UpDown_min;
+  QSpinBox* UpDown_month;
+  QLineEdit* Edit_day;
+  QLineEdit* Edit_sec;
+  QSpinBox* UpDown_sec;
+  QSpinBox* UpDown_day;
   QPushButton* Button_Now;
   QCheckBox* CheckBox_Real_Time;
-  platform::EditBox* Edit_timezone;
+  QLineEdit* Edit_timezone;
   QLabel* Label4;
-  platform::EditBox* Edit_hour;
+  QLineEdit* Edit_hour;
   QAction* CopytoClipboard1;
   QLabel* Label_UT;
   QPushButton* Button_about;
@@ -133,7 +129,7 @@ class TForm1 : public QWidget {
   // The Sun's time at a place: its longitude, the day's solar noon there and
   // what a sundial there reads at the moment.
   QLabel* Label_longitude;
-  platform::EditBox* Edit_longitude;
+  QLineEdit* Edit_longitude;
   QLabel* Label_solar_noon;
   QLabel* Label_sundial;
   // The table: the one model the list, the chart, Save and Copy read.
@@ -150,22 +146,20 @@ class TForm1 : public QWidget {
   void ShowMoment();
 
   // ---- Date, time and zone entry ----
-  void UpDown_yearClick(platform::UDBtnType Button);
+  void UpDown_yearClick(int position);
   void Edit_yearChange();
-  void Edit_yearKeyPress(QChar& Key);
   void Edit_monthChange();
   void Edit_dayChange();
-  void UpDown_monthClick(platform::UDBtnType Button);
-  void UpDown_dayClick(platform::UDBtnType Button);
+  void UpDown_monthClick(int position);
+  void UpDown_dayClick(int position);
   void Edit_hourChange();
   void Edit_minChange();
   void Edit_secChange();
-  void UpDown_hourClick(platform::UDBtnType Button);
-  void UpDown_secClick(platform::UDBtnType Button);
-  void UpDown_minClick(platform::UDBtnType Button);
+  void UpDown_hourClick(int position);
+  void UpDown_secClick(int position);
+  void UpDown_minClick(int position);
   void Button_NowClick();
   void Edit_timezoneChange();
-  void Edit_timezoneKeyPress(QChar& Key);
   // Enter in the zone box, or leaving it: a text that is no zone is reported
   // once, a lone sign becomes 0, an emptied box the system's zone.
   void Edit_timezoneEntered();
@@ -189,7 +183,7 @@ class TForm1 : public QWidget {
   // boxes take the local moment of that instant in the zone in force. A text
   // that is no such instant is reported once, and the box shows the current
   // value again.
-  void DayNumberEntered(platform::EditBox* box, evaluation::DayNumberKind kind);
+  void DayNumberEntered(QLineEdit* box, evaluation::DayNumberKind kind);
   // Enter in, or leaving after a change, the longitude box: the longitude
   // used from then on (none for an empty box), remembered between runs. A
   // text that is no longitude is reported once and leaves none in use.
@@ -243,10 +237,13 @@ class TForm1 : public QWidget {
   void BuildChartControls();
   void SetUpAccess();
   // Reads a digit box's value, clamped to `highest`, into the moment.
-  void StoreDigitBox(platform::EditBox* box, void (ui::MomentModel::*store)(std::uint16_t),
+  void StoreDigitBox(QLineEdit* box, void (ui::MomentModel::*store)(std::uint16_t),
                      std::uint16_t highest);
-  // One step of an up-down's field.
-  void StepField(ui::MomentModel::Field field, platform::UDBtnType Button);
+  // One step of an up-down's field: `position` is where its arrow moved the
+  // up-down, one above (up) or below (down) the field's value it showed.
+  void StepField(ui::MomentModel::Field field, int position);
+  // Gives the up-downs the moment's fields as their positions, raising nothing.
+  void ShowUpDownPositions();
   // Makes a lone sign left in the zone box the zone 0, from the next change
   // of the moment on or at once.
   void SettleLoneSign(ui::MomentModel::Apply apply = ui::MomentModel::Apply::kWithNextChange);
@@ -264,7 +261,6 @@ class TForm1 : public QWidget {
 
   const platform::LocaleSettings& locale_;
   const platform::Clock& clock_;
-  bool StopRequested = false;
   QWindow* previewWindow_ = nullptr;  // the native window whose keys the form previews
   bool painted_ = false;              // the window has been painted once
 

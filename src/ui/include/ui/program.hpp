@@ -2,22 +2,17 @@
 // The program's start, shared by kestrovalunde and the start-up benchmark so
 // that what is measured is what runs.
 #include <QApplication>
-#include <functional>
 
 #include "platform/font_set_up.hpp"
-
-class TForm1;
 
 namespace ui {
 
 // With `app` made (after `fonts`, which set up the system's fonts on a
 // thread of their own while it connected to the display): installs the
 // translation of the system's language, names the application, reads the
-// system's locale and clock, waits for the fonts, makes the main window, lets
-// `beforeShow` see it, shows it and runs the event loop; returns its exit
-// code. The icon (from the resource :/icons/kestrovalunde.png, which the
+// system's locale and clock, waits for the fonts, makes the main window,
+// shows it and runs the event loop; returns its exit code. The icon (from the resource :/icons/kestrovalunde.png, which the
 // program links) is set after the first paint.
-int RunProgram(QApplication& app, platform::FontSetUp& fonts,
-               const std::function<void(TForm1&)>& beforeShow = {});
+int RunProgram(QApplication& app, platform::FontSetUp& fonts);
 
 }  // namespace ui

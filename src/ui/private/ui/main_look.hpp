@@ -8,12 +8,10 @@
 class QAbstractButton;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QWidget;
 
-namespace platform {
-class EditBox;
-class UpDown;
-}  // namespace platform
+class QLineEdit;
 
 namespace ui::look {
 
@@ -59,16 +57,16 @@ Widget* Named(Widget* widget, const char* name) {
 // A label in bold with `caption`:
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption);
 // A text box with the tooltip `hint`:
-platform::EditBox* MakeEdit(QWidget* parent, const char* name, const QString& hint);
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& hint);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption);
-platform::UpDown* MakeUpDown(QWidget* parent, const char* name);
+QSpinBox* MakeUpDown(QWidget* parent, const char* name);
 
 // The same for the callers that still name the places the controls had
 // before the window had layouts (left, top, width, height in pixels at text
 // scale 1): the places are not used.
 QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width,
                   const QString& caption);
-platform::EditBox* MakeEdit(QWidget* parent, const char* name, int left, int top, int width,
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, int width,
                             const QString& hint);
 QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
                         const QString& caption);
@@ -82,7 +80,7 @@ int ButtonWidthFor(const QAbstractButton* button, const QString& caption);
 // style sizes a line edit around its contents: the text's advance, the
 // box's text margins, the 2 pixels a side QLineEdit keeps inside its
 // contents, one for the cursor, and the frame.
-int EditWidthFor(const platform::EditBox* edit, const QString& text);
+int EditWidthFor(const QLineEdit* edit, const QString& text);
 
 // Marks a result (a box or a label) with a warning colour and the tooltip
 // `tip`, in which "%1" stands for its own tooltip: a value beyond its
@@ -96,10 +94,10 @@ QString BeyondTheMethodTip();
 // Marks a result box whose value lies outside the years in which its method is
 // accurate: the text stays, drawn on a warning colour, and the tooltip says so.
 // Unmarked, the box has its own tooltip and colours again.
-void MarkBeyondTheMethod(platform::EditBox* edit, bool beyond);
+void MarkBeyondTheMethod(QLineEdit* edit, bool beyond);
 
 // Writes `text` into `edit` and shows its start, as boxes of the desktop do
 // when their text is wider than they are.
-void ShowFromStart(platform::EditBox* edit, const QString& text);
+void ShowFromStart(QLineEdit* edit, const QString& text);
 
 }  // namespace ui::look

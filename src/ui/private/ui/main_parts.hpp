@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <vector>
 
+class QLineEdit;
+class QSpinBox;
+
 namespace platform {
-class EditBox;
 struct LocaleSettings;
 }  // namespace platform
 namespace ui {
@@ -23,7 +25,20 @@ void CopyTableToClipboard(const ui::EotTableModel& table,
 // characters of its text (see ui::DigitsOnly), the
 // locale's own digits kept as ASCII digits; the write runs the box's change
 // handler when the text changes.
-void KeepDigits(platform::EditBox* edit, const platform::LocaleSettings& locale);
+void KeepDigits(QLineEdit* edit, const platform::LocaleSettings& locale);
+
+// The keys the date, time and days boxes take (digits, the locale's own
+// typed as ASCII ones, and one minus), and those the zone box takes (an
+// offset's or a zone name's characters), as validators `box` owns; `locale`
+// must outlive it.
+void SetDigitEntryRule(QLineEdit* box, const platform::LocaleSettings& locale);
+void SetZoneEntryRule(QLineEdit* box, const platform::LocaleSettings& locale);
+
+// Makes `upDown` the arrows of the date or time box beside it: positions
+// -32768..32767 without wrap, a press of an arrow moves it by one (held, it
+// repeats) and raises valueChanged only when it moved; no text and no focus
+// of its own.
+void SetUpArrows(QSpinBox* upDown);
 
 // The text of a number box (JD, MJD, longitude) as the parsers read it: the
 // locale's own digits as ASCII ones, and the Arabic decimal separator U+066B,

@@ -41,24 +41,11 @@ class SaveDialog {
   // has chosen a name, FileName() and FilterIndex() hold the choice and
   // `chosen` runs, as a user action of its own (Dispatch); Cancel runs
   // nothing. A dialog still open closes with `parent` (and with this object),
-  // and then nothing runs. Through a hook (tests), `chosen` runs before Open
-  // returns.
+  // and then nothing runs.
   void Open(QWidget* parent, std::function<void()> chosen);
 
   // `name` was written: the next Open starts in its folder.
   void Saved(const QString& name);
-
-  // Tests: replace the real dialog. Given the current file name (and the
-  // filter index offered), they return the chosen name, an empty text for
-  // Cancel (and the filter chosen; a Hook leaves the index as it is).
-  struct Choice {
-    QString fileName;
-    int filterIndex;
-  };
-  using Hook = std::function<QString(const QString& current)>;
-  using ChoiceHook = std::function<Choice(const QString& current, int filterIndex)>;
-  static void SetHook(Hook hook);
-  static void SetChoiceHook(ChoiceHook hook);
 
  private:
   QString filter_;
