@@ -116,9 +116,20 @@ double ReduceEquationOfTime(double degrees) {
 // longitude and latitude are those angles turned by their small corrections.
 namespace {
 
-// One evaluation; the Sun's apparent declination (degrees) is written to
-// `declination` when it is given, at the cost of one arcsine.
-double EquationOfTimeParts(double jd, TrigPath path, double* declination) {
+// The Sun's geometric place at one instant, with what its corrections need:
+// the sines and cosines of one batch through the trigonometry path.
+struct GeometricSun {
+  double tau;                // Julian millennia from J2000.0 (TT)
+  double periodic;           // the periodic part of the Earth's longitude, radians
+  double radius;             // the Earth's distance from the Sun, AU
+  double nutationLongitude;  // arcseconds
+  double sinL, cosL;         // the Sun's geometric longitude
+  double sinFk5, cosFk5;     // 1.397 T + 0.00031 T^2, the FK5 shift of it
+  double sinEpsilon, cosEpsilon;  // the true obliquity
+  double sinBeta, cosBeta;        // the geometric latitude
+};
+
+GeometricSun GeometricSunAt(double jd, TrigPath path) {
   const extended days = DaysFromJ2000(jd);
   const extended tauExtended = days * (1.0L / kDaysPerJulianMillennium);
   const double tau = static_cast<double>(tauExtended);
@@ -147,34 +158,50 @@ double EquationOfTimeParts(double jd, TrigPath path, double* declination) {
                                      -latitude};
   std::array<double, 4> sine, cosine;
   SinesAndCosines(path, angles.data(), sine.data(), cosine.data(), angles.size());
-  const double sinL = sine[0], cosL = cosine[0];
-  const double sinEpsilon = sine[2], cosEpsilon = cosine[2];
-  const double sinBeta = sine[3], cosBeta = cosine[3];
+  return GeometricSun{tau,       periodic,  radius,    nutation.longitude, sine[0], cosine[0],
+                      sine[1],   cosine[1], sine[2],   cosine[2],          sine[3], cosine[3]};
+}
 
+// The Sun's apparent longitude and latitude, as sines and cosines, and the
+// turn of the longitude from the geometric one (arcseconds).
+struct ApparentSun {
+  double sinLambda, cosLambda;
+  double sinBeta, cosBeta;
+  double shiftArcsec;
+};
+
+ApparentSun ApparentSunOf(const GeometricSun& g) {
   // FK5 (Meeus eq. 32.3) at lambda' = L - 1.397 T - 0.00031 T^2, arcseconds.
-  const double sinShifted = sinL * cosine[1] - cosL * sine[1];
-  const double cosShifted = cosL * cosine[1] + sinL * sine[1];
+  const double sinShifted = g.sinL * g.cosFk5 - g.cosL * g.sinFk5;
+  const double cosShifted = g.cosL * g.cosFk5 + g.sinL * g.sinFk5;
   const double fk5Longitude =
-      -0.09033 + 0.03916 * (cosShifted + sinShifted) * (sinBeta / cosBeta);
+      -0.09033 + 0.03916 * (cosShifted + sinShifted) * (g.sinBeta / g.cosBeta);
   const double fk5Latitude = 0.03916 * (cosShifted - sinShifted);
 
   // The apparent longitude: FK5, nutation and aberration (Meeus eq. 25.10),
   // a turn of at most a few arcminutes.
-  const double shiftArcsec = fk5Longitude + nutation.longitude - 20.4898 / radius;
+  const double shiftArcsec = fk5Longitude + g.nutationLongitude - 20.4898 / g.radius;
   double sinShift, cosShift;
   SineCosine(shiftArcsec * kArcsecToRad, sinShift, cosShift);
-  const double sinLambda = sinL * cosShift + cosL * sinShift;
-  const double cosLambda = cosL * cosShift - sinL * sinShift;
   // The apparent latitude: the FK5 correction, below 0.06".
   double sinTurn, cosTurn;
   SmallSineCosine(fk5Latitude * kArcsecToRad, sinTurn, cosTurn);
-  const double sinApparentBeta = sinBeta * cosTurn + cosBeta * sinTurn;
-  const double cosApparentBeta = cosBeta * cosTurn - sinBeta * sinTurn;
-  const double tanBeta = sinApparentBeta / cosApparentBeta;
+  return ApparentSun{g.sinL * cosShift + g.cosL * sinShift, g.cosL * cosShift - g.sinL * sinShift,
+                     g.sinBeta * cosTurn + g.cosBeta * sinTurn,
+                     g.cosBeta * cosTurn - g.sinBeta * sinTurn, shiftArcsec};
+}
+
+// One evaluation; the Sun's apparent declination (degrees) is written to
+// `declination` when it is given, at the cost of one arcsine.
+double EquationOfTimeParts(double jd, TrigPath path, double* declination) {
+  const GeometricSun g = GeometricSunAt(jd, path);
+  const ApparentSun a = ApparentSunOf(g);
+  const double sinLambda = a.sinLambda, cosLambda = a.cosLambda;
+  const double sinEpsilon = g.sinEpsilon, cosEpsilon = g.cosEpsilon;
+  const double tanBeta = a.sinBeta / a.cosBeta;
   if (declination != nullptr) {
     // sin delta = sin beta cos eps + cos beta sin eps sin lambda (Meeus eq. 13.4).
-    const double sinDelta =
-        sinApparentBeta * cosEpsilon + cosApparentBeta * sinEpsilon * sinLambda;
+    const double sinDelta = a.sinBeta * cosEpsilon + a.cosBeta * sinEpsilon * sinLambda;
     *declination = std::asin(std::clamp(sinDelta, -1.0, 1.0)) * kRadToDegD;
   }
 
@@ -190,15 +217,16 @@ double EquationOfTimeParts(double jd, TrigPath path, double* declination) {
 
   // L0 - lambda, degrees.
   const SecularDifference s = Secular();
+  const double tau = g.tau;
   const double meanLessApparent =
       s.k0 +
       tau * (s.k1 + tau * (0.03032028 + tau * (1.0 / 49931.0 -
                                               tau * (1.0 / 15300.0 + tau * (1.0 / 2000000.0))))) -
-      periodic * kRadToDegD - shiftArcsec / 3600.0;
+      g.periodic * kRadToDegD - a.shiftArcsec / 3600.0;
 
   double e = (meanLessApparent - 0.0057183) + reduction;
   e -= 360.0 * std::nearbyint(e * (1.0 / 360.0));
-  e += nutation.longitude / 3600.0 * cosEpsilon;
+  e += g.nutationLongitude / 3600.0 * cosEpsilon;
   return 4.0 * ReduceEquationOfTime(e);
 }
 

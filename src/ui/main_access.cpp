@@ -150,7 +150,11 @@ void TForm1::SetUpAccess() {
   }
   ListBox1->installEventFilter(keyboard);
   ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  NameOtherControls();
+  SetUpShortcuts();
+}
 
+void TForm1::NameOtherControls() {
   Name(Edit_timezone, tr("Time zone in hours"),
        tr("Hours east of Greenwich, negative west of it (5.5 or 5:30), UTC with an "
                       "offset (UTC+1) or a zone name (Europe/Berlin, EST); the system's zone with "
@@ -176,7 +180,9 @@ void TForm1::SetUpAccess() {
   Label_UT->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Label_UT->setFocusPolicy(Qt::StrongFocus);  // Tab reaches it; Ctrl+A, Ctrl+C copy it
   Name(Label_UT, tr("Universal Time"), Label_UT->toolTip());
+}
 
+void TForm1::SetUpShortcuts() {
   // Buttons keep their captions as names ("Clear" and "Stop" follow the run);
   // the shortcuts are Alt with a letter of the caption, none used twice.
   Shortcut(Button1, "Alt+G", tr("Generate the table"));

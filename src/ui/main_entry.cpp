@@ -223,12 +223,6 @@ int FieldValue(const ui::MomentModel& m, ui::MomentModel::Field field) {
 // ---------------------------------------------------------------------------
 // The current moment and its results
 
-evaluation::Moment TForm1::CurrentMoment() const { return moment_->Moment(); }
-std::uint16_t TForm1::CurrentMSec() const { return moment_->MSec(); }
-double TForm1::CurrentJD() const { return moment_->Result().jd; }
-double TForm1::CurrentEoT() const { return moment_->Result().equationOfTime; }
-bool TForm1::ZoneFollowsSystem() const { return moment_->FollowsSystemZone(); }
-std::uint64_t TForm1::ComputeCount() const { return moment_->RecomputeCount(); }
 
 void TForm1::ShowMoment() {
   const ui::MomentModel& m = *moment_;

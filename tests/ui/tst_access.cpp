@@ -124,7 +124,7 @@ class AccessTest : public QObject {
     arrows.Paste(box, start);
     for (int i = 0; i < steps; ++i) controls::ClickArrow(arrows.UpDown(upDown), up);
     QCOMPARE(arrows.Text(box), expected);
-    QCOMPARE(keys.form->CurrentJD(), arrows.form->CurrentJD());
+    QCOMPARE(keys.form->Moment().Result().jd, arrows.form->Moment().Result().jd);
   }
 
   void wheelSteps_data() {

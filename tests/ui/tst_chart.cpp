@@ -401,9 +401,9 @@ class ChartTest : public QObject {
     const auto mark = chart->MomentMark(ChartWindow::Curve);
     QVERIFY(mark.has_value());
     QCOMPARE(mark->x(), kJan1st2026 + 0.5);
-    QCOMPARE(mark->y(), w.form->CurrentEoT());
+    QCOMPARE(mark->y(), w.form->Moment().Result().equationOfTime);
     QVERIFY(chart->MomentMark(ChartWindow::Analemma).has_value());
-    QCOMPARE(chart->MomentMark(ChartWindow::Analemma)->x(), w.form->CurrentEoT());
+    QCOMPARE(chart->MomentMark(ChartWindow::Analemma)->x(), w.form->Moment().Result().equationOfTime);
 
     w.Paste("Edit_year", "2030");
     chart->Refresh();

@@ -111,11 +111,11 @@ class SunTest : public QObject {
     QVERIFY(w.ShowActive());
     controls::Button_Now(w.form)->click();
     if (!zone.isEmpty()) w.Paste("Edit_timezone", zone);
-    const std::uint64_t before = w.form->ComputeCount();
+    const std::uint64_t before = w.form->Moment().RecomputeCount();
     TypeAndEnter(w, box, typed);
     QCOMPARE(Shown(w), moment);
     QCOMPARE(w.Text("Edit_JD"), jd);
-    QCOMPARE(w.form->ComputeCount(), before + 1);  // one recompute
+    QCOMPARE(w.form->Moment().RecomputeCount(), before + 1);  // one recompute
     QCOMPARE(boxes.errors, QStringList());
   }
 
@@ -177,25 +177,25 @@ class SunTest : public QObject {
     QVERIFY(w.ShowActive());
     w.Enter("2024", "3", "15", "10", "0", "0", "0");
     const QString start = Shown(w);
-    const std::uint64_t before = w.form->ComputeCount();
+    const std::uint64_t before = w.form->Moment().RecomputeCount();
     QLineEdit* jd = w.Edit("Edit_JD");
     jd->setFocus();
     w.Type("Edit_JD", "2451545");
     QCOMPARE(Shown(w), start);
-    QCOMPARE(w.form->ComputeCount(), before);
+    QCOMPARE(w.form->Moment().RecomputeCount(), before);
     // A tick of Real Time meanwhile leaves the typed text alone.
     w.Tick();
     QCOMPARE(jd->text(), QStringLiteral("2451545"));
-    const std::uint64_t ticked = w.form->ComputeCount();
+    const std::uint64_t ticked = w.form->Moment().RecomputeCount();
     w.Edit("Edit_year")->setFocus();  // leaves the box
     QCOMPARE(Shown(w), QStringLiteral("2000-1-1 12:0:0 zone 0"));
-    QCOMPARE(w.form->ComputeCount(), ticked + 1);
+    QCOMPARE(w.form->Moment().RecomputeCount(), ticked + 1);
     // In and out again unchanged, and Enter on an unchanged box: nothing.
     jd->setFocus();
     w.Edit("Edit_year")->setFocus();
     jd->setFocus();
     QTest::keyClick(jd, Qt::Key_Return);
-    QCOMPARE(w.form->ComputeCount(), ticked + 1);
+    QCOMPARE(w.form->Moment().RecomputeCount(), ticked + 1);
     QCOMPARE(boxes.errors, QStringList());
   }
 
@@ -226,13 +226,13 @@ class SunTest : public QObject {
     w.Enter("2024", "3", "15", "10", "0", "0", "0");
     const QString start = Shown(w);
     const QString shown = w.Text(box);
-    const std::uint64_t before = w.form->ComputeCount();
+    const std::uint64_t before = w.form->Moment().RecomputeCount();
     TypeAndEnter(w, box, typed);
     QCOMPARE(boxes.errors.size(), 1);
     QVERIFY2(boxes.errors[0].startsWith(message), qPrintable(boxes.errors[0]));
     QCOMPARE(Shown(w), start);
     QCOMPARE(w.Text(box), shown);
-    QCOMPARE(w.form->ComputeCount(), before);
+    QCOMPARE(w.form->Moment().RecomputeCount(), before);
   }
 
   // The longitude's forms, with the locale's separator; a refused text is

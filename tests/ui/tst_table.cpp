@@ -522,7 +522,7 @@ class TableTest : public QObject {
               static_cast<std::uint16_t>(start.day()), static_cast<std::uint16_t>(time.hour()),
               static_cast<std::uint16_t>(time.minute()), static_cast<std::uint16_t>(time.second()));
     SetDays(QString::number(days));
-    const std::uint64_t computed = form_->ComputeCount();
+    const std::uint64_t computed = form_->Moment().RecomputeCount();
     QVERIFY(Generate());
     QCOMPARE(errors_, QStringList());
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
@@ -535,7 +535,7 @@ class TableTest : public QObject {
                                       QString::number(most) + " days from that date."});
       QCOMPARE(Lines(), kept);
       QVERIFY(!controls::Button_save(form_)->isEnabled());
-      QCOMPARE(form_->ComputeCount(), computed);
+      QCOMPARE(form_->Moment().RecomputeCount(), computed);
       return;
     }
     QCOMPARE(messages_, QStringList());

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -90,64 +91,68 @@ Result<std::int32_t> ParseInt(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-Result<double> ParseFloat(std::string_view text, char separator) {
-  auto [i, negative] = SpacesAndSign(text);
-  const std::size_t n = text.size();
+namespace {
 
-  // Mantissa: significant digits without leading zeros, and how many of them
-  // stand before the separator (negative when zeros follow the separator).
+// A decimal's mantissa: its significant digits without leading zeros, and
+// how many of them stand before the separator (negative when zeros follow
+// the separator).
+struct Mantissa {
   std::string digits;
   std::int64_t pointPosition = 0;
-  bool anyMantissa = false;
+  bool any = false;  // a digit or the separator was read
+};
+
+// Reads the mantissa of `text` from `i` on; `i` is left after it.
+Mantissa ReadMantissa(std::string_view text, std::size_t& i, char separator) {
+  Mantissa m;
   bool seenSeparator = false;
-  for (; i < n; ++i) {
+  for (; i < text.size(); ++i) {
     const char c = text[i];
     if (c == separator && !seenSeparator) {
       seenSeparator = true;
-      anyMantissa = true;
+      m.any = true;
     } else if (IsDigit(c)) {
-      anyMantissa = true;
-      if (digits.empty() && c == '0') {
-        if (seenSeparator) --pointPosition;
+      m.any = true;
+      if (m.digits.empty() && c == '0') {
+        if (seenSeparator) --m.pointPosition;
       } else {
-        digits.push_back(c);
-        if (!seenSeparator) ++pointPosition;
+        m.digits.push_back(c);
+        if (!seenSeparator) ++m.pointPosition;
       }
     } else {
       break;
     }
   }
-  if (!anyMantissa) return NotFloat(text);
+  return m;
+}
 
-  // Exponent, saturated far beyond any double (and any text's length) so that
-  // neither it nor decimalExponent below can overflow.
+// Reads an exponent ("e-5", "E+12") of `text` from `i` on, if there is one;
+// `i` is left after it. Saturated far beyond any double (and any text's
+// length) so that neither it nor the decimal exponent made of it can
+// overflow. Nothing for an "e" without digits.
+std::optional<std::int64_t> ReadExponent(std::string_view text, std::size_t& i) {
+  const std::size_t n = text.size();
   std::int64_t exponent = 0;
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+  if (i == n || (text[i] != 'e' && text[i] != 'E')) return exponent;
+  ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
     ++i;
-    bool negativeExponent = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-      negativeExponent = text[i] == '-';
-      ++i;
-    }
-    if (i == n || !IsDigit(text[i])) return NotFloat(text);
-    for (; i < n && IsDigit(text[i]); ++i) {
-      if (exponent < 1'000'000'000'000'000) exponent = exponent * 10 + (text[i] - '0');
-    }
-    if (negativeExponent) exponent = -exponent;
   }
-  while (i < n && text[i] == ' ') ++i;
-  if (i != n) return NotFloat(text);
+  if (i == n || !IsDigit(text[i])) return std::nullopt;
+  for (; i < n && IsDigit(text[i]); ++i) {
+    if (exponent < 1'000'000'000'000'000) exponent = exponent * 10 + (text[i] - '0');
+  }
+  return negative ? -exponent : exponent;
+}
 
-  while (!digits.empty() && digits.back() == '0') digits.pop_back();
-  const double zero = negative ? -0.0 : 0.0;
-  if (digits.empty()) return zero;
-
-  // value = 0.digits x 10^decimalExponent; the smallest subnormal is about
-  // 4.9E-324 and the largest double about 1.8E308.
-  const std::int64_t decimalExponent = pointPosition + exponent;
-  if (decimalExponent < -325) return zero;
-  if (decimalExponent > kMaxGeneralExponent) return NotFloat(text);
-
+// The magnitude 0.`digits` x 10^`decimalExponent` (digits without leading or
+// trailing zeros, at least one); 0 below the smallest subnormal (about
+// 4.9E-324), nothing beyond the largest double (about 1.8E308).
+std::optional<double> Magnitude(const std::string& digits, std::int64_t decimalExponent) {
+  if (decimalExponent < -325) return 0.0;
+  if (decimalExponent > kMaxGeneralExponent) return std::nullopt;
   std::string normalized;
   normalized.reserve(digits.size() + 16);
   normalized.push_back(digits[0]);
@@ -159,17 +164,35 @@ Result<double> ParseFloat(std::string_view text, char separator) {
   const auto res = std::from_chars(normalized.data(), normalized.data() + normalized.size(),
                                    magnitude, std::chars_format::scientific);
   if (res.ec == std::errc::result_out_of_range) {
-    if (decimalExponent < 0) return zero;
+    if (decimalExponent < 0) return 0.0;
     if (decimalExponent == kMaxGeneralExponent &&
         std::string_view(digits).compare(kMaxGeneralDigits) <= 0) {
-      magnitude = DBL_MAX;
-    } else {
-      return NotFloat(text);
+      return DBL_MAX;
     }
-  } else if (res.ec != std::errc() || !std::isfinite(magnitude)) {
-    return NotFloat(text);
+    return std::nullopt;
   }
-  return negative ? -magnitude : magnitude;
+  if (res.ec != std::errc() || !std::isfinite(magnitude)) return std::nullopt;
+  return magnitude;
+}
+
+}  // namespace
+
+Result<double> ParseFloat(std::string_view text, char separator) {
+  auto [i, negative] = SpacesAndSign(text);
+  Mantissa m = ReadMantissa(text, i, separator);
+  if (!m.any) return NotFloat(text);
+  const std::optional<std::int64_t> exponent = ReadExponent(text, i);
+  if (!exponent) return NotFloat(text);
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i != text.size()) return NotFloat(text);
+
+  while (!m.digits.empty() && m.digits.back() == '0') m.digits.pop_back();
+  const double zero = negative ? -0.0 : 0.0;
+  if (m.digits.empty()) return zero;
+  const std::optional<double> magnitude = Magnitude(m.digits, m.pointPosition + *exponent);
+  if (!magnitude) return NotFloat(text);
+  if (*magnitude == 0.0) return zero;
+  return negative ? -*magnitude : *magnitude;
 }
 
 std::int32_t StrToInt(std::string_view text) {

@@ -265,6 +265,36 @@ inline void SineSumsLoops(const SineSeries& series, const double* values, double
 using FourLanes = double __attribute__((vector_size(32)));
 using FourBits = std::uint64_t __attribute__((vector_size(32)));
 
+// SineKernel's reduction and polynomial in four lanes: `term` is given the
+// sines of `x`, each within kKernelLimit (or its lane's result is not used).
+// By reference, not by value: a vector passed by value would change the ABI
+// between the files built with and without AVX.
+__attribute__((always_inline)) inline void FourSines(const FourLanes& x, FourLanes& term) {
+  const FourLanes shifted = x * kOneOverPi + kRoundingShift;
+  const FourLanes k = shifted - kRoundingShift;
+  FourBits sign;
+  std::memcpy(&sign, &shifted, sizeof sign);
+  sign = (sign & 1u) << 63;
+#if defined(__FMA__)
+  const FourLanes r = (x - k * kPiFusedHigh) - k * kPiFusedLow;
+#else
+  const FourLanes r = ((x - k * kPiHigh) - k * kPiMiddle) - k * kPiLow;
+#endif
+  const FourLanes r2 = r * r;
+  FourLanes p = kSine7 * r2 + kSine6;
+  p = p * r2 + kSine5;
+  p = p * r2 + kSine4;
+  p = p * r2 + kSine3;
+  p = p * r2 + kSine2;
+  p = p * r2 + kSine1;
+  p = p * r2 + kSine0;
+  const FourLanes sine = (r * r2) * p + r;
+  FourBits bits;
+  std::memcpy(&bits, &sine, sizeof bits);
+  bits ^= sign;
+  std::memcpy(&term, &bits, sizeof term);
+}
+
 // The polynomial of SineKernel and its reduction, four lanes at a time in the
 // compiler's vector types, for a series whose segments all start at a
 // multiple of four: per block of four terms, the arguments, their sines, the
@@ -294,33 +324,12 @@ bool SineSumsInBlocks(const SineSeries& series, const double* values, double* su
         std::memcpy(&rate, series.rate[k] + i, sizeof rate);
         x += rate * value[k];
       }
-      FourBits bits;
       if (Checked) {
+        FourBits bits;
         std::memcpy(&bits, &x, sizeof bits);
         beyond |= (bits & kMagnitude) > kLimitBits;
       }
-      const FourLanes shifted = x * kOneOverPi + kRoundingShift;
-      const FourLanes k = shifted - kRoundingShift;
-      FourBits sign;
-      std::memcpy(&sign, &shifted, sizeof sign);
-      sign = (sign & 1u) << 63;
-#if defined(__FMA__)
-      const FourLanes r = (x - k * kPiFusedHigh) - k * kPiFusedLow;
-#else
-      const FourLanes r = ((x - k * kPiHigh) - k * kPiMiddle) - k * kPiLow;
-#endif
-      const FourLanes r2 = r * r;
-      FourLanes p = kSine7 * r2 + kSine6;
-      p = p * r2 + kSine5;
-      p = p * r2 + kSine4;
-      p = p * r2 + kSine3;
-      p = p * r2 + kSine2;
-      p = p * r2 + kSine1;
-      p = p * r2 + kSine0;
-      const FourLanes sine = (r * r2) * p + r;
-      std::memcpy(&bits, &sine, sizeof bits);
-      bits ^= sign;
-      std::memcpy(&term, &bits, sizeof term);
+      FourSines(x, term);
       std::memcpy(&weight, series.weight + i, sizeof weight);
       if (series.weightRate != nullptr) {
         FourLanes weightRate;

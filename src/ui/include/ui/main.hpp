@@ -48,23 +48,11 @@ class TForm1 : public QWidget {
   ~TForm1() override;
 
   // The controls are found by their names in the form (objectName); the
-  // state behind them is read here.
+  // state behind them is its models'.
 
   // The moment the results are computed for, its results and the zone's
   // source: the window's view of its ui::MomentModel.
   const ui::MomentModel& Moment() const { return *moment_; }
-  // The moment the results are computed for: the date and time of day as
-  // entered (the day limited to the month) and the zone last converted.
-  evaluation::Moment CurrentMoment() const;
-  // The milliseconds of the moment, as the clock gave them (the table starts there).
-  std::uint16_t CurrentMSec() const;
-  // The results of the last computation: Julian Day and equation of time (minutes).
-  double CurrentJD() const;
-  double CurrentEoT() const;
-  // True while the zone follows the system's rules (no zone typed).
-  bool ZoneFollowsSystem() const;
-  // How many times the results have been computed: once per change.
-  std::uint64_t ComputeCount() const;
 
   // True while a table run is in progress: its rows are being computed off
   // this thread and added to the table as they come.
@@ -236,6 +224,10 @@ class TForm1 : public QWidget {
   void BuildTable();
   void BuildChartControls();
   void SetUpAccess();
+  // SetUpAccess's parts: the names read out for the other boxes and labels,
+  // and the buttons' keys.
+  void NameOtherControls();
+  void SetUpShortcuts();
   // Reads a digit box's value, clamped to `highest`, into the moment.
   void StoreDigitBox(QLineEdit* box, void (ui::MomentModel::*store)(std::uint16_t),
                      std::uint16_t highest);
