@@ -128,17 +128,21 @@ double SolarNoonHours(const EotPoint& point) {
 const QColor kCurveColour(35, 111, 211);
 const QColor kMomentColour(200, 40, 40);
 
+// `locale` with its short date written with the year in four digits, as the
+// chart's date axes and hover texts show it.
+platform::LocaleSettings WithFourDigitYears(const platform::LocaleSettings& locale) {
+  platform::LocaleSettings dates = locale;
+  dates.shortDateFormat = platform::WithFourDigitYear(locale.shortDateFormat);
+  return dates;
+}
+
 }  // namespace
 
 ChartWindow::ChartWindow(const EotTableModel& series, const platform::LocaleSettings& locale,
                          MomentSource moment, QWidget* parent)
     : QWidget(parent, Qt::Window),
       series_(series),
-      locale_([&locale] {
-        platform::LocaleSettings dates = locale;
-        dates.shortDateFormat = platform::WithFourDigitYear(locale.shortDateFormat);
-        return dates;
-      }()),
+      locale_(WithFourDigitYears(locale)),
       moment_(std::move(moment)),
       tabs_(new QTabWidget(this)),
       hover_(new QLabel(this)),
