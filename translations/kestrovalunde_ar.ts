@@ -223,316 +223,29 @@
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
-    <message>
-        <source>Julian Day</source>
-        <translation>اليوم اليولياني</translation>
-    </message>
-    <message>
-        <source>Modified Julian Day</source>
-        <translation>اليوم اليولياني المعدّل</translation>
-    </message>
     <message>
         <source>Kestrovalunde</source>
         <translation>Kestrovalunde</translation>
-    </message>
-    <message>
-        <source>Julian Day =</source>
-        <translation>اليوم اليولياني =</translation>
-    </message>
-    <message>
-        <source>Modified Julian Day =</source>
-        <translation>اليوم اليولياني المعدّل =</translation>
-    </message>
-    <message>
-        <source>Kestrovalunde =</source>
-        <translation>‏Kestrovalunde =</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>إنشاء</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>مسح</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>يومًا</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>حفظ</translation>
-    </message>
-    <message>
-        <source>Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*</source>
-        <translation>ملف نصي *.txt|*.txt|CSV|*.csv|كل الملفات *.*|*.*</translation>
-    </message>
-    <message>
-        <source>For</source>
-        <translation>لمدة</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>نسخ إلى الحافظة</translation>
-    </message>
-    <message>
-        <source>Local Time and Date</source>
-        <translation>الوقت والتاريخ المحليان</translation>
-    </message>
-    <message>
-        <source>UT = </source>
-        <translation>UT = </translation>
-    </message>
-    <message>
-        <source>Universal Time (UT) = Hour:Minute:Second  Year.Month.Day</source>
-        <translation>التوقيت العالمي (UT) = ساعة:دقيقة:ثانية  سنة.شهر.يوم</translation>
     </message>
     <message>
         <source>About</source>
         <translation>حول</translation>
     </message>
     <message>
-        <source>Year</source>
-        <translation>السنة</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>الشهر</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>الدقيقة</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>اليوم</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>الثانية</translation>
-    </message>
-    <message>
-        <source>Now</source>
-        <translation>الآن</translation>
-    </message>
-    <message>
-        <source>Real Time</source>
-        <translation>الوقت الفعلي</translation>
-    </message>
-    <message>
-        <source>Time Zone</source>
-        <translation>المنطقة الزمنية</translation>
-    </message>
-    <message>
-        <source>Time Zone:</source>
-        <translation>المنطقة الزمنية:</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>الساعة</translation>
-    </message>
-    <message>
-        <source>Equation of time: apparent minus mean solar time, in minutes and seconds; positive when the sundial is ahead of the clock</source>
-        <translation>معادلة الزمن: الزمن الشمسي الظاهري ناقص الزمن الشمسي المتوسط، بالدقائق والثواني؛ موجبة حين تتقدم المزولة على الساعة</translation>
-    </message>
-    <message>
-        <source>%1 up-down</source>
-        <translation>%1 أعلى/أسفل</translation>
-    </message>
-    <message>
-        <source>Steps the %1 by one</source>
-        <translation>يغيّر %1 بمقدار واحد</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>; Up and Down or the mouse wheel step it, Page Up and Page Down by ten</source>
-        <translation>؛ يغيّره مفتاحا الأعلى والأسفل أو عجلة الفأرة، ومفتاحا الصفحة السابقة والتالية بعشرة</translation>
-    </message>
-    <message>
-        <source>year</source>
-        <translation>السنة</translation>
-    </message>
-    <message>
-        <source>Local year</source>
-        <translation>السنة المحلية</translation>
-    </message>
-    <message>
-        <source>month</source>
-        <translation>الشهر</translation>
-    </message>
-    <message>
-        <source>Local month, 1 to 12</source>
-        <translation>الشهر المحلي، من 1 إلى 12</translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation>اليوم</translation>
-    </message>
-    <message>
-        <source>Day of the month</source>
-        <translation>يوم الشهر</translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation>الساعة</translation>
-    </message>
-    <message>
-        <source>Local hour, 0 to 23</source>
-        <translation>الساعة المحلية، من 0 إلى 23</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>الدقيقة</translation>
-    </message>
-    <message>
-        <source>Minute, 0 to 59</source>
-        <translation>الدقيقة، من 0 إلى 59</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>الثانية</translation>
-    </message>
-    <message>
-        <source>Second, 0 to 59</source>
-        <translation>الثانية، من 0 إلى 59</translation>
-    </message>
-    <message>
-        <source>Time zone in hours</source>
-        <translation>المنطقة الزمنية بالساعات</translation>
-    </message>
-    <message>
-        <source>Hours east of Greenwich, negative west of it (5.5 or 5:30), UTC with an offset (UTC+1) or a zone name (Europe/Berlin, EST); the system&apos;s zone with its offset for the moment shown until one is typed; Now or an empty box gives it back</source>
-        <translation>الساعات شرق غرينتش، وسالبة غربها (5.5 أو 5:30)، أو UTC مع فرق (UTC+1)، أو اسم منطقة (Europe/Berlin، EST)؛ تُستخدم منطقة النظام بفرقها للحظة المعروضة إلى أن تُكتب منطقة؛ زر الآن أو حقل فارغ يعيدها</translation>
-    </message>
-    <message>
-        <source>Julian Day of the moment (UT)</source>
-        <translation>اليوم اليولياني للحظة (UT)</translation>
-    </message>
-    <message>
-        <source>Julian Day minus 2400000.5</source>
-        <translation>اليوم اليولياني ناقص 2400000.5</translation>
-    </message>
-    <message>
-        <source>Equation of time</source>
-        <translation>معادلة الزمن</translation>
-    </message>
-    <message>
-        <source>Number of days in the table</source>
-        <translation>عدد الأيام في الجدول</translation>
-    </message>
-    <message>
-        <source>Table of the equation of time</source>
-        <translation>جدول معادلة الزمن</translation>
-    </message>
-    <message>
-        <source>One row per day: local time, date, equation of time in minutes and seconds. Ctrl+C copies the selected rows, or all rows</source>
-        <translation>صف لكل يوم: الوقت المحلي، والتاريخ، ومعادلة الزمن بالدقائق والثواني. ينسخ Ctrl+C الصفوف المحددة أو كل الصفوف</translation>
-    </message>
-    <message>
-        <source>Universal Time</source>
-        <translation>التوقيت العالمي</translation>
-    </message>
-    <message>
-        <source>Generate the table</source>
-        <translation>إنشاء الجدول</translation>
-    </message>
-    <message>
-        <source>Clear the list, or stop the table being built (Alt+C)</source>
-        <translation>مسح القائمة أو إيقاف الجدول قيد الإنشاء (Alt+C)</translation>
-    </message>
-    <message>
-        <source>Save the table as a text file</source>
-        <translation>حفظ الجدول في ملف نصي</translation>
-    </message>
-    <message>
-        <source>Show the chart of the table</source>
-        <translation>عرض مخطط الجدول</translation>
-    </message>
-    <message>
-        <source>Take the moment from the clock</source>
-        <translation>أخذ اللحظة من الساعة</translation>
-    </message>
-    <message>
-        <source>Follow the clock every second</source>
-        <translation>متابعة الساعة كل ثانية</translation>
-    </message>
-    <message>
         <source>About Kestrovalunde</source>
         <translation>حول Kestrovalunde</translation>
     </message>
     <message>
-        <source>Show Chart</source>
-        <translation>عرض المخطط</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>مخطط</translation>
-    </message>
-    <message>
-        <source>%1: %2. The results are those of the date in the Gregorian calendar carried back before the reform.</source>
-        <translation>%1: %2. النتائج هي نتائج التاريخ في التقويم الغريغوري الممدود إلى ما قبل الإصلاح.</translation>
-    </message>
-    <message>
-        <source>File exist<byte value="xd"/>
-Overwrite?</source>
-        <translation>الملف موجود<byte value="xd"/>
-هل تريد استبداله؟</translation>
-    </message>
-    <message>
         <source>%1: this value is outside the method&apos;s range, the years -2000 to 6000 in which it is accurate</source>
         <translation>%1: هذه القيمة خارج نطاق الطريقة، أي السنوات من ‎-2000 إلى 6000 التي تكون فيها دقيقة</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>%1 days from %2 run past 9999-12-31, the last day a table can show: at most %3 days from that date.</source>
-        <translation>%1 يومًا بدءًا من %2 تتجاوز 9999-12-31، آخر يوم يمكن أن يعرضه جدول: %3 يومًا على الأكثر من ذلك التاريخ.</translation>
-    </message>
-    <message>
-        <source>This row is outside the method&apos;s range, the years -2000 to 6000 in which it is accurate</source>
-        <translation>هذا الصف خارج نطاق الطريقة، أي السنوات من ‎-2000 إلى 6000 التي تكون فيها دقيقة</translation>
-    </message>
-    <message>
-        <source>%1 of %2 days (%3%)</source>
-        <translation>%1 من %2 يومًا (%3%)</translation>
-    </message>
-    <message>
-        <source>Longitude:</source>
-        <translation>خط الطول:</translation>
-    </message>
-    <message>
-        <source>Longitude</source>
-        <translation>خط الطول</translation>
-    </message>
-    <message>
-        <source>Solar noon</source>
-        <translation>الظهر الشمسي</translation>
-    </message>
-    <message>
-        <source>Sundial time</source>
-        <translation>وقت المزولة</translation>
-    </message>
-    <message>
-        <source>Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; empty for none</source>
-        <translation>درجات شرق غرينتش، سالبة إلى الغرب: 13.4، -71.06، 13:24، 71:03:36W؛ فارغ لعدم التحديد</translation>
-    </message>
-    <message>
-        <source>The chart cannot be shown: %1</source>
-        <translation>لا يمكن عرض المخطط: %1</translation>
-    </message>
-    <message>
-        <source>Not computed while the zone box holds no zone: %1</source>
-        <translation>لم يُحسب ما دام مربع المنطقة لا يحوي منطقة زمنية: %1</translation>
-    </message>
-    <message>
-        <source>The Sun crosses this meridian at no time of this date&apos;s clock: the zone&apos;s offset moved across its transit.</source>
-        <translation>لا تعبر الشمس خط الطول هذا في أي ساعة من ساعات هذا التاريخ: تغيّر فرق توقيت المنطقة حول لحظة عبورها.</translation>
     </message>
     <message>
         <source>The chart module %1 was not found in %2.</source>
@@ -698,6 +411,312 @@ Overwrite?</source>
     <message>
         <source>The curve, the analemma and the solar noon; Ctrl+Tab switches</source>
         <translation>المنحنى والأنالما والظهر الشمسي؛ يبدّل Ctrl+Tab بينها</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EntryBox</name>
+    <message>
+        <source>%1 up-down</source>
+        <translation>%1 أعلى/أسفل</translation>
+    </message>
+    <message>
+        <source>Steps the %1 by one</source>
+        <translation>يغيّر %1 بمقدار واحد</translation>
+    </message>
+    <message>
+        <source>; Up and Down or the mouse wheel step it, Page Up and Page Down by ten</source>
+        <translation>؛ يغيّره مفتاحا الأعلى والأسفل أو عجلة الفأرة، ومفتاحا الصفحة السابقة والتالية بعشرة</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>السنة</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>السنة</translation>
+    </message>
+    <message>
+        <source>Local year</source>
+        <translation>السنة المحلية</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <source>Local month, 1 to 12</source>
+        <translation>الشهر المحلي، من 1 إلى 12</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>يوم الشهر</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>الساعة</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>الساعة</translation>
+    </message>
+    <message>
+        <source>Local hour, 0 to 23</source>
+        <translation>الساعة المحلية، من 0 إلى 23</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>الدقيقة</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>الدقيقة</translation>
+    </message>
+    <message>
+        <source>Minute, 0 to 59</source>
+        <translation>الدقيقة، من 0 إلى 59</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>الثانية</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>الثانية</translation>
+    </message>
+    <message>
+        <source>Second, 0 to 59</source>
+        <translation>الثانية، من 0 إلى 59</translation>
+    </message>
+    <message>
+        <source>Time zone in hours</source>
+        <translation>المنطقة الزمنية بالساعات</translation>
+    </message>
+    <message>
+        <source>Hours east of Greenwich, negative west of it (5.5 or 5:30), UTC with an offset (UTC+1) or a zone name (Europe/Berlin, EST); the system&apos;s zone with its offset for the moment shown until one is typed; Now or an empty box gives it back</source>
+        <translation>الساعات شرق غرينتش، وسالبة غربها (5.5 أو 5:30)، أو UTC مع فرق (UTC+1)، أو اسم منطقة (Europe/Berlin، EST)؛ تُستخدم منطقة النظام بفرقها للحظة المعروضة إلى أن تُكتب منطقة؛ زر الآن أو حقل فارغ يعيدها</translation>
+    </message>
+    <message>
+        <source>Take the moment from the clock</source>
+        <translation>أخذ اللحظة من الساعة</translation>
+    </message>
+    <message>
+        <source>Follow the clock every second</source>
+        <translation>متابعة الساعة كل ثانية</translation>
+    </message>
+    <message>
+        <source>%1: %2. The results are those of the date in the Gregorian calendar carried back before the reform.</source>
+        <translation>%1: %2. النتائج هي نتائج التاريخ في التقويم الغريغوري الممدود إلى ما قبل الإصلاح.</translation>
+    </message>
+    <message>
+        <source>Local Time and Date</source>
+        <translation>الوقت والتاريخ المحليان</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>الآن</translation>
+    </message>
+    <message>
+        <source>Real Time</source>
+        <translation>الوقت الفعلي</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>المنطقة الزمنية</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>المنطقة الزمنية:</translation>
+    </message>
+    <message>
+        <source>Not computed while the zone box holds no zone: %1</source>
+        <translation>لم يُحسب ما دام مربع المنطقة لا يحوي منطقة زمنية: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsPanel</name>
+    <message>
+        <source>Equation of time: apparent minus mean solar time, in minutes and seconds; positive when the sundial is ahead of the clock</source>
+        <translation>معادلة الزمن: الزمن الشمسي الظاهري ناقص الزمن الشمسي المتوسط، بالدقائق والثواني؛ موجبة حين تتقدم المزولة على الساعة</translation>
+    </message>
+    <message>
+        <source>Julian Day</source>
+        <translation>اليوم اليولياني</translation>
+    </message>
+    <message>
+        <source>Julian Day of the moment (UT)</source>
+        <translation>اليوم اليولياني للحظة (UT)</translation>
+    </message>
+    <message>
+        <source>Modified Julian Day</source>
+        <translation>اليوم اليولياني المعدّل</translation>
+    </message>
+    <message>
+        <source>Julian Day minus 2400000.5</source>
+        <translation>اليوم اليولياني ناقص 2400000.5</translation>
+    </message>
+    <message>
+        <source>Equation of time</source>
+        <translation>معادلة الزمن</translation>
+    </message>
+    <message>
+        <source>Universal Time</source>
+        <translation>التوقيت العالمي</translation>
+    </message>
+    <message>
+        <source>Universal Time (UT) = Hour:Minute:Second  Year.Month.Day</source>
+        <translation>التوقيت العالمي (UT) = ساعة:دقيقة:ثانية  سنة.شهر.يوم</translation>
+    </message>
+    <message>
+        <source>Kestrovalunde</source>
+        <translation>Kestrovalunde</translation>
+    </message>
+    <message>
+        <source>Julian Day =</source>
+        <translation>اليوم اليولياني =</translation>
+    </message>
+    <message>
+        <source>Modified Julian Day =</source>
+        <translation>اليوم اليولياني المعدّل =</translation>
+    </message>
+    <message>
+        <source>Kestrovalunde =</source>
+        <translation>‏Kestrovalunde =</translation>
+    </message>
+    <message>
+        <source>UT = </source>
+        <translation>UT = </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SunPanel</name>
+    <message>
+        <source>Longitude:</source>
+        <translation>خط الطول:</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>خط الطول</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>الظهر الشمسي</translation>
+    </message>
+    <message>
+        <source>Sundial time</source>
+        <translation>وقت المزولة</translation>
+    </message>
+    <message>
+        <source>Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; empty for none</source>
+        <translation>درجات شرق غرينتش، سالبة إلى الغرب: 13.4، -71.06، 13:24، 71:03:36W؛ فارغ لعدم التحديد</translation>
+    </message>
+    <message>
+        <source>The Sun crosses this meridian at no time of this date&apos;s clock: the zone&apos;s offset moved across its transit.</source>
+        <translation>لا تعبر الشمس خط الطول هذا في أي ساعة من ساعات هذا التاريخ: تغيّر فرق توقيت المنطقة حول لحظة عبورها.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TablePanel</name>
+    <message>
+        <source>Days</source>
+        <translation>يومًا</translation>
+    </message>
+    <message>
+        <source>Number of days in the table</source>
+        <translation>عدد الأيام في الجدول</translation>
+    </message>
+    <message>
+        <source>Table of the equation of time</source>
+        <translation>جدول معادلة الزمن</translation>
+    </message>
+    <message>
+        <source>One row per day: local time, date, equation of time in minutes and seconds. Ctrl+C copies the selected rows, or all rows</source>
+        <translation>صف لكل يوم: الوقت المحلي، والتاريخ، ومعادلة الزمن بالدقائق والثواني. ينسخ Ctrl+C الصفوف المحددة أو كل الصفوف</translation>
+    </message>
+    <message>
+        <source>Generate the table</source>
+        <translation>إنشاء الجدول</translation>
+    </message>
+    <message>
+        <source>Clear the list, or stop the table being built (Alt+C)</source>
+        <translation>مسح القائمة أو إيقاف الجدول قيد الإنشاء (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Save the table as a text file</source>
+        <translation>حفظ الجدول في ملف نصي</translation>
+    </message>
+    <message>
+        <source>Show the chart of the table</source>
+        <translation>عرض مخطط الجدول</translation>
+    </message>
+    <message>
+        <source>Show Chart</source>
+        <translation>عرض المخطط</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>لا يمكن عرض المخطط: %1</translation>
+    </message>
+    <message>
+        <source>File exist<byte value="xd"/>
+Overwrite?</source>
+        <translation>الملف موجود<byte value="xd"/>
+هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>%1 days from %2 run past 9999-12-31, the last day a table can show: at most %3 days from that date.</source>
+        <translation>%1 يومًا بدءًا من %2 تتجاوز 9999-12-31، آخر يوم يمكن أن يعرضه جدول: %3 يومًا على الأكثر من ذلك التاريخ.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>إنشاء</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>لمدة</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*</source>
+        <translation>ملف نصي *.txt|*.txt|CSV|*.csv|كل الملفات *.*|*.*</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>مخطط</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>نسخ إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>This row is outside the method&apos;s range, the years -2000 to 6000 in which it is accurate</source>
+        <translation>هذا الصف خارج نطاق الطريقة، أي السنوات من ‎-2000 إلى 6000 التي تكون فيها دقيقة</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days (%3%)</source>
+        <translation>%1 من %2 يومًا (%3%)</translation>
     </message>
 </context>
 </TS>

@@ -223,316 +223,29 @@
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
-    <message>
-        <source>Julian Day</source>
-        <translation>Julianisches Datum</translation>
-    </message>
-    <message>
-        <source>Modified Julian Day</source>
-        <translation>Modifiziertes Julianisches Datum</translation>
-    </message>
     <message>
         <source>Kestrovalunde</source>
         <translation>Kestrovalunde</translation>
-    </message>
-    <message>
-        <source>Julian Day =</source>
-        <translation>Julianisches Datum =</translation>
-    </message>
-    <message>
-        <source>Modified Julian Day =</source>
-        <translation>Modifiziertes Julianisches Datum =</translation>
-    </message>
-    <message>
-        <source>Kestrovalunde =</source>
-        <translation>Kestrovalunde =</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Erzeugen</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>Tage</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*</source>
-        <translation>Textdatei *.txt|*.txt|CSV|*.csv|Alle Dateien *.*|*.*</translation>
-    </message>
-    <message>
-        <source>For</source>
-        <translation>Für</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>In die Zwischenablage kopieren</translation>
-    </message>
-    <message>
-        <source>Local Time and Date</source>
-        <translation>Ortszeit und Datum</translation>
-    </message>
-    <message>
-        <source>UT = </source>
-        <translation>UT = </translation>
-    </message>
-    <message>
-        <source>Universal Time (UT) = Hour:Minute:Second  Year.Month.Day</source>
-        <translation>Weltzeit (UT) = Stunde:Minute:Sekunde  Jahr.Monat.Tag</translation>
     </message>
     <message>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <source>Year</source>
-        <translation>Jahr</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Sekunde</translation>
-    </message>
-    <message>
-        <source>Now</source>
-        <translation>Jetzt</translation>
-    </message>
-    <message>
-        <source>Real Time</source>
-        <translation>Echtzeit</translation>
-    </message>
-    <message>
-        <source>Time Zone</source>
-        <translation>Zeitzone</translation>
-    </message>
-    <message>
-        <source>Time Zone:</source>
-        <translation>Zeitzone:</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Stunde</translation>
-    </message>
-    <message>
-        <source>Equation of time: apparent minus mean solar time, in minutes and seconds; positive when the sundial is ahead of the clock</source>
-        <translation>Zeitgleichung: wahre minus mittlere Sonnenzeit, in Minuten und Sekunden; positiv, wenn die Sonnenuhr der Uhr vorausgeht</translation>
-    </message>
-    <message>
-        <source>%1 up-down</source>
-        <translation>%1 auf/ab</translation>
-    </message>
-    <message>
-        <source>Steps the %1 by one</source>
-        <translation>Ändert %1 um eins</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>; Up and Down or the mouse wheel step it, Page Up and Page Down by ten</source>
-        <translation>; Pfeil auf und ab oder das Mausrad ändern den Wert, Bild auf und Bild ab um zehn</translation>
-    </message>
-    <message>
-        <source>year</source>
-        <translation>das Jahr</translation>
-    </message>
-    <message>
-        <source>Local year</source>
-        <translation>Lokales Jahr</translation>
-    </message>
-    <message>
-        <source>month</source>
-        <translation>den Monat</translation>
-    </message>
-    <message>
-        <source>Local month, 1 to 12</source>
-        <translation>Lokaler Monat, 1 bis 12</translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation>den Tag</translation>
-    </message>
-    <message>
-        <source>Day of the month</source>
-        <translation>Tag des Monats</translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation>die Stunde</translation>
-    </message>
-    <message>
-        <source>Local hour, 0 to 23</source>
-        <translation>Lokale Stunde, 0 bis 23</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>die Minute</translation>
-    </message>
-    <message>
-        <source>Minute, 0 to 59</source>
-        <translation>Minute, 0 bis 59</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>die Sekunde</translation>
-    </message>
-    <message>
-        <source>Second, 0 to 59</source>
-        <translation>Sekunde, 0 bis 59</translation>
-    </message>
-    <message>
-        <source>Time zone in hours</source>
-        <translation>Zeitzone in Stunden</translation>
-    </message>
-    <message>
-        <source>Hours east of Greenwich, negative west of it (5.5 or 5:30), UTC with an offset (UTC+1) or a zone name (Europe/Berlin, EST); the system&apos;s zone with its offset for the moment shown until one is typed; Now or an empty box gives it back</source>
-        <translation>Stunden östlich von Greenwich, negativ westlich davon (5.5 oder 5:30), UTC mit Versatz (UTC+1) oder ein Zonenname (Europe/Berlin, EST); bis eine Zone eingegeben wird, gilt die Zone des Systems mit ihrem Versatz für den gezeigten Zeitpunkt; Jetzt oder ein leeres Feld stellt sie wieder her</translation>
-    </message>
-    <message>
-        <source>Julian Day of the moment (UT)</source>
-        <translation>Julianisches Datum des Zeitpunkts (UT)</translation>
-    </message>
-    <message>
-        <source>Julian Day minus 2400000.5</source>
-        <translation>Julianisches Datum minus 2400000,5</translation>
-    </message>
-    <message>
-        <source>Equation of time</source>
-        <translation>Zeitgleichung</translation>
-    </message>
-    <message>
-        <source>Number of days in the table</source>
-        <translation>Anzahl der Tage in der Tabelle</translation>
-    </message>
-    <message>
-        <source>Table of the equation of time</source>
-        <translation>Tabelle der Zeitgleichung</translation>
-    </message>
-    <message>
-        <source>One row per day: local time, date, equation of time in minutes and seconds. Ctrl+C copies the selected rows, or all rows</source>
-        <translation>Eine Zeile pro Tag: Ortszeit, Datum, Zeitgleichung in Minuten und Sekunden. Strg+C kopiert die gewählten Zeilen oder alle Zeilen</translation>
-    </message>
-    <message>
-        <source>Universal Time</source>
-        <translation>Weltzeit</translation>
-    </message>
-    <message>
-        <source>Generate the table</source>
-        <translation>Die Tabelle erzeugen</translation>
-    </message>
-    <message>
-        <source>Clear the list, or stop the table being built (Alt+C)</source>
-        <translation>Die Liste leeren oder die entstehende Tabelle anhalten (Alt+C)</translation>
-    </message>
-    <message>
-        <source>Save the table as a text file</source>
-        <translation>Die Tabelle als Textdatei speichern</translation>
-    </message>
-    <message>
-        <source>Show the chart of the table</source>
-        <translation>Das Diagramm der Tabelle zeigen</translation>
-    </message>
-    <message>
-        <source>Take the moment from the clock</source>
-        <translation>Den Zeitpunkt von der Uhr übernehmen</translation>
-    </message>
-    <message>
-        <source>Follow the clock every second</source>
-        <translation>Jede Sekunde der Uhr folgen</translation>
-    </message>
-    <message>
         <source>About Kestrovalunde</source>
         <translation>Über Kestrovalunde</translation>
     </message>
     <message>
-        <source>Show Chart</source>
-        <translation>Diagramm zeigen</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Diagramm</translation>
-    </message>
-    <message>
-        <source>%1: %2. The results are those of the date in the Gregorian calendar carried back before the reform.</source>
-        <translation>%1: %2. Die Ergebnisse gelten für das Datum im proleptischen, vor die Reform zurückgeführten Gregorianischen Kalender.</translation>
-    </message>
-    <message>
-        <source>File exist<byte value="xd"/>
-Overwrite?</source>
-        <translation>Die Datei existiert<byte value="xd"/>
-Überschreiben?</translation>
-    </message>
-    <message>
         <source>%1: this value is outside the method&apos;s range, the years -2000 to 6000 in which it is accurate</source>
         <translation>%1: Dieser Wert liegt außerhalb des Bereichs des Verfahrens, der Jahre -2000 bis 6000, in denen es genau ist</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Anhalten</translation>
-    </message>
-    <message>
-        <source>%1 days from %2 run past 9999-12-31, the last day a table can show: at most %3 days from that date.</source>
-        <translation>%1 Tage ab %2 reichen über den 9999-12-31 hinaus, den letzten Tag, den eine Tabelle zeigen kann: höchstens %3 Tage ab diesem Datum.</translation>
-    </message>
-    <message>
-        <source>This row is outside the method&apos;s range, the years -2000 to 6000 in which it is accurate</source>
-        <translation>Diese Zeile liegt außerhalb des Bereichs des Verfahrens, der Jahre -2000 bis 6000, in denen es genau ist</translation>
-    </message>
-    <message>
-        <source>%1 of %2 days (%3%)</source>
-        <translation>%1 von %2 Tagen (%3 %)</translation>
-    </message>
-    <message>
-        <source>Longitude:</source>
-        <translation>Länge:</translation>
-    </message>
-    <message>
-        <source>Longitude</source>
-        <translation>Geografische Länge</translation>
-    </message>
-    <message>
-        <source>Solar noon</source>
-        <translation>Sonnenmittag</translation>
-    </message>
-    <message>
-        <source>Sundial time</source>
-        <translation>Sonnenuhrzeit</translation>
-    </message>
-    <message>
-        <source>Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; empty for none</source>
-        <translation>Grad östlich von Greenwich, westlich negativ: 13.4, -71.06, 13:24, 71:03:36W; leer für keine</translation>
-    </message>
-    <message>
-        <source>The chart cannot be shown: %1</source>
-        <translation>Das Diagramm kann nicht angezeigt werden: %1</translation>
-    </message>
-    <message>
-        <source>Not computed while the zone box holds no zone: %1</source>
-        <translation>Nicht berechnet, solange das Zonenfeld keine Zone enthält: %1</translation>
-    </message>
-    <message>
-        <source>The Sun crosses this meridian at no time of this date&apos;s clock: the zone&apos;s offset moved across its transit.</source>
-        <translation>Die Sonne geht an diesem Datum zu keiner Uhrzeit durch diesen Meridian: die Zeitverschiebung der Zone hat sich über ihren Durchgang hinweg geändert.</translation>
     </message>
     <message>
         <source>The chart module %1 was not found in %2.</source>
@@ -698,6 +411,312 @@ Overwrite?</source>
     <message>
         <source>The curve, the analemma and the solar noon; Ctrl+Tab switches</source>
         <translation>Die Kurve, das Analemma und der Sonnenmittag; Strg+Tab wechselt</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EntryBox</name>
+    <message>
+        <source>%1 up-down</source>
+        <translation>%1 auf/ab</translation>
+    </message>
+    <message>
+        <source>Steps the %1 by one</source>
+        <translation>Ändert %1 um eins</translation>
+    </message>
+    <message>
+        <source>; Up and Down or the mouse wheel step it, Page Up and Page Down by ten</source>
+        <translation>; Pfeil auf und ab oder das Mausrad ändern den Wert, Bild auf und Bild ab um zehn</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>das Jahr</translation>
+    </message>
+    <message>
+        <source>Local year</source>
+        <translation>Lokales Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>den Monat</translation>
+    </message>
+    <message>
+        <source>Local month, 1 to 12</source>
+        <translation>Lokaler Monat, 1 bis 12</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>den Tag</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Tag des Monats</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>die Stunde</translation>
+    </message>
+    <message>
+        <source>Local hour, 0 to 23</source>
+        <translation>Lokale Stunde, 0 bis 23</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>die Minute</translation>
+    </message>
+    <message>
+        <source>Minute, 0 to 59</source>
+        <translation>Minute, 0 bis 59</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>die Sekunde</translation>
+    </message>
+    <message>
+        <source>Second, 0 to 59</source>
+        <translation>Sekunde, 0 bis 59</translation>
+    </message>
+    <message>
+        <source>Time zone in hours</source>
+        <translation>Zeitzone in Stunden</translation>
+    </message>
+    <message>
+        <source>Hours east of Greenwich, negative west of it (5.5 or 5:30), UTC with an offset (UTC+1) or a zone name (Europe/Berlin, EST); the system&apos;s zone with its offset for the moment shown until one is typed; Now or an empty box gives it back</source>
+        <translation>Stunden östlich von Greenwich, negativ westlich davon (5.5 oder 5:30), UTC mit Versatz (UTC+1) oder ein Zonenname (Europe/Berlin, EST); bis eine Zone eingegeben wird, gilt die Zone des Systems mit ihrem Versatz für den gezeigten Zeitpunkt; Jetzt oder ein leeres Feld stellt sie wieder her</translation>
+    </message>
+    <message>
+        <source>Take the moment from the clock</source>
+        <translation>Den Zeitpunkt von der Uhr übernehmen</translation>
+    </message>
+    <message>
+        <source>Follow the clock every second</source>
+        <translation>Jede Sekunde der Uhr folgen</translation>
+    </message>
+    <message>
+        <source>%1: %2. The results are those of the date in the Gregorian calendar carried back before the reform.</source>
+        <translation>%1: %2. Die Ergebnisse gelten für das Datum im proleptischen, vor die Reform zurückgeführten Gregorianischen Kalender.</translation>
+    </message>
+    <message>
+        <source>Local Time and Date</source>
+        <translation>Ortszeit und Datum</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Real Time</source>
+        <translation>Echtzeit</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Zeitzone:</translation>
+    </message>
+    <message>
+        <source>Not computed while the zone box holds no zone: %1</source>
+        <translation>Nicht berechnet, solange das Zonenfeld keine Zone enthält: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsPanel</name>
+    <message>
+        <source>Equation of time: apparent minus mean solar time, in minutes and seconds; positive when the sundial is ahead of the clock</source>
+        <translation>Zeitgleichung: wahre minus mittlere Sonnenzeit, in Minuten und Sekunden; positiv, wenn die Sonnenuhr der Uhr vorausgeht</translation>
+    </message>
+    <message>
+        <source>Julian Day</source>
+        <translation>Julianisches Datum</translation>
+    </message>
+    <message>
+        <source>Julian Day of the moment (UT)</source>
+        <translation>Julianisches Datum des Zeitpunkts (UT)</translation>
+    </message>
+    <message>
+        <source>Modified Julian Day</source>
+        <translation>Modifiziertes Julianisches Datum</translation>
+    </message>
+    <message>
+        <source>Julian Day minus 2400000.5</source>
+        <translation>Julianisches Datum minus 2400000,5</translation>
+    </message>
+    <message>
+        <source>Equation of time</source>
+        <translation>Zeitgleichung</translation>
+    </message>
+    <message>
+        <source>Universal Time</source>
+        <translation>Weltzeit</translation>
+    </message>
+    <message>
+        <source>Universal Time (UT) = Hour:Minute:Second  Year.Month.Day</source>
+        <translation>Weltzeit (UT) = Stunde:Minute:Sekunde  Jahr.Monat.Tag</translation>
+    </message>
+    <message>
+        <source>Kestrovalunde</source>
+        <translation>Kestrovalunde</translation>
+    </message>
+    <message>
+        <source>Julian Day =</source>
+        <translation>Julianisches Datum =</translation>
+    </message>
+    <message>
+        <source>Modified Julian Day =</source>
+        <translation>Modifiziertes Julianisches Datum =</translation>
+    </message>
+    <message>
+        <source>Kestrovalunde =</source>
+        <translation>Kestrovalunde =</translation>
+    </message>
+    <message>
+        <source>UT = </source>
+        <translation>UT = </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SunPanel</name>
+    <message>
+        <source>Longitude:</source>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Geografische Länge</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>Sonnenmittag</translation>
+    </message>
+    <message>
+        <source>Sundial time</source>
+        <translation>Sonnenuhrzeit</translation>
+    </message>
+    <message>
+        <source>Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; empty for none</source>
+        <translation>Grad östlich von Greenwich, westlich negativ: 13.4, -71.06, 13:24, 71:03:36W; leer für keine</translation>
+    </message>
+    <message>
+        <source>The Sun crosses this meridian at no time of this date&apos;s clock: the zone&apos;s offset moved across its transit.</source>
+        <translation>Die Sonne geht an diesem Datum zu keiner Uhrzeit durch diesen Meridian: die Zeitverschiebung der Zone hat sich über ihren Durchgang hinweg geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TablePanel</name>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Number of days in the table</source>
+        <translation>Anzahl der Tage in der Tabelle</translation>
+    </message>
+    <message>
+        <source>Table of the equation of time</source>
+        <translation>Tabelle der Zeitgleichung</translation>
+    </message>
+    <message>
+        <source>One row per day: local time, date, equation of time in minutes and seconds. Ctrl+C copies the selected rows, or all rows</source>
+        <translation>Eine Zeile pro Tag: Ortszeit, Datum, Zeitgleichung in Minuten und Sekunden. Strg+C kopiert die gewählten Zeilen oder alle Zeilen</translation>
+    </message>
+    <message>
+        <source>Generate the table</source>
+        <translation>Die Tabelle erzeugen</translation>
+    </message>
+    <message>
+        <source>Clear the list, or stop the table being built (Alt+C)</source>
+        <translation>Die Liste leeren oder die entstehende Tabelle anhalten (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Save the table as a text file</source>
+        <translation>Die Tabelle als Textdatei speichern</translation>
+    </message>
+    <message>
+        <source>Show the chart of the table</source>
+        <translation>Das Diagramm der Tabelle zeigen</translation>
+    </message>
+    <message>
+        <source>Show Chart</source>
+        <translation>Diagramm zeigen</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Das Diagramm kann nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>File exist<byte value="xd"/>
+Overwrite?</source>
+        <translation>Die Datei existiert<byte value="xd"/>
+Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>%1 days from %2 run past 9999-12-31, the last day a table can show: at most %3 days from that date.</source>
+        <translation>%1 Tage ab %2 reichen über den 9999-12-31 hinaus, den letzten Tag, den eine Tabelle zeigen kann: höchstens %3 Tage ab diesem Datum.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Für</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*</source>
+        <translation>Textdatei *.txt|*.txt|CSV|*.csv|Alle Dateien *.*|*.*</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>This row is outside the method&apos;s range, the years -2000 to 6000 in which it is accurate</source>
+        <translation>Diese Zeile liegt außerhalb des Bereichs des Verfahrens, der Jahre -2000 bis 6000, in denen es genau ist</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days (%3%)</source>
+        <translation>%1 von %2 Tagen (%3 %)</translation>
     </message>
 </context>
 </TS>

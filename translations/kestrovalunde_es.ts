@@ -223,316 +223,29 @@
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
-    <message>
-        <source>Julian Day</source>
-        <translation>Día juliano</translation>
-    </message>
-    <message>
-        <source>Modified Julian Day</source>
-        <translation>Día juliano modificado</translation>
-    </message>
     <message>
         <source>Kestrovalunde</source>
         <translation>Kestrovalunde</translation>
-    </message>
-    <message>
-        <source>Julian Day =</source>
-        <translation>Día juliano =</translation>
-    </message>
-    <message>
-        <source>Modified Julian Day =</source>
-        <translation>Día juliano modificado =</translation>
-    </message>
-    <message>
-        <source>Kestrovalunde =</source>
-        <translation>Kestrovalunde =</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Generar</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>días</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*</source>
-        <translation>Archivo de texto *.txt|*.txt|CSV|*.csv|Todos los archivos *.*|*.*</translation>
-    </message>
-    <message>
-        <source>For</source>
-        <translation>Para</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Copiar al portapapeles</translation>
-    </message>
-    <message>
-        <source>Local Time and Date</source>
-        <translation>Hora y fecha locales</translation>
-    </message>
-    <message>
-        <source>UT = </source>
-        <translation>UT = </translation>
-    </message>
-    <message>
-        <source>Universal Time (UT) = Hour:Minute:Second  Year.Month.Day</source>
-        <translation>Tiempo universal (UT) = hora:minuto:segundo  año.mes.día</translation>
     </message>
     <message>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <source>Year</source>
-        <translation>Año</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mes</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minuto</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Día</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Segundo</translation>
-    </message>
-    <message>
-        <source>Now</source>
-        <translation>Ahora</translation>
-    </message>
-    <message>
-        <source>Real Time</source>
-        <translation>Tiempo real</translation>
-    </message>
-    <message>
-        <source>Time Zone</source>
-        <translation>Zona horaria</translation>
-    </message>
-    <message>
-        <source>Time Zone:</source>
-        <translation>Zona horaria:</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Equation of time: apparent minus mean solar time, in minutes and seconds; positive when the sundial is ahead of the clock</source>
-        <translation>Ecuación del tiempo: tiempo solar verdadero menos tiempo solar medio, en minutos y segundos; positiva cuando el reloj de sol va adelantado respecto al reloj</translation>
-    </message>
-    <message>
-        <source>%1 up-down</source>
-        <translation>%1 arriba/abajo</translation>
-    </message>
-    <message>
-        <source>Steps the %1 by one</source>
-        <translation>Cambia %1 en uno</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>; Up and Down or the mouse wheel step it, Page Up and Page Down by ten</source>
-        <translation>; Arriba y Abajo o la rueda del ratón lo cambian, Re Pág y Av Pág de diez en diez</translation>
-    </message>
-    <message>
-        <source>year</source>
-        <translation>el año</translation>
-    </message>
-    <message>
-        <source>Local year</source>
-        <translation>Año local</translation>
-    </message>
-    <message>
-        <source>month</source>
-        <translation>el mes</translation>
-    </message>
-    <message>
-        <source>Local month, 1 to 12</source>
-        <translation>Mes local, de 1 a 12</translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation>el día</translation>
-    </message>
-    <message>
-        <source>Day of the month</source>
-        <translation>Día del mes</translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation>la hora</translation>
-    </message>
-    <message>
-        <source>Local hour, 0 to 23</source>
-        <translation>Hora local, de 0 a 23</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>el minuto</translation>
-    </message>
-    <message>
-        <source>Minute, 0 to 59</source>
-        <translation>Minuto, de 0 a 59</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>el segundo</translation>
-    </message>
-    <message>
-        <source>Second, 0 to 59</source>
-        <translation>Segundo, de 0 a 59</translation>
-    </message>
-    <message>
-        <source>Time zone in hours</source>
-        <translation>Zona horaria en horas</translation>
-    </message>
-    <message>
-        <source>Hours east of Greenwich, negative west of it (5.5 or 5:30), UTC with an offset (UTC+1) or a zone name (Europe/Berlin, EST); the system&apos;s zone with its offset for the moment shown until one is typed; Now or an empty box gives it back</source>
-        <translation>Horas al este de Greenwich, negativas al oeste (5.5 o 5:30), UTC con un desfase (UTC+1) o el nombre de una zona (Europe/Berlin, EST); la zona del sistema con su desfase para el momento mostrado mientras no se escriba otra; Ahora o un campo vacío la restablecen</translation>
-    </message>
-    <message>
-        <source>Julian Day of the moment (UT)</source>
-        <translation>Día juliano del momento (UT)</translation>
-    </message>
-    <message>
-        <source>Julian Day minus 2400000.5</source>
-        <translation>Día juliano menos 2400000,5</translation>
-    </message>
-    <message>
-        <source>Equation of time</source>
-        <translation>Ecuación del tiempo</translation>
-    </message>
-    <message>
-        <source>Number of days in the table</source>
-        <translation>Número de días de la tabla</translation>
-    </message>
-    <message>
-        <source>Table of the equation of time</source>
-        <translation>Tabla de la ecuación del tiempo</translation>
-    </message>
-    <message>
-        <source>One row per day: local time, date, equation of time in minutes and seconds. Ctrl+C copies the selected rows, or all rows</source>
-        <translation>Una fila por día: hora local, fecha, ecuación del tiempo en minutos y segundos. Ctrl+C copia las filas seleccionadas, o todas</translation>
-    </message>
-    <message>
-        <source>Universal Time</source>
-        <translation>Tiempo universal</translation>
-    </message>
-    <message>
-        <source>Generate the table</source>
-        <translation>Generar la tabla</translation>
-    </message>
-    <message>
-        <source>Clear the list, or stop the table being built (Alt+C)</source>
-        <translation>Borrar la lista, o detener la tabla en construcción (Alt+C)</translation>
-    </message>
-    <message>
-        <source>Save the table as a text file</source>
-        <translation>Guardar la tabla como archivo de texto</translation>
-    </message>
-    <message>
-        <source>Show the chart of the table</source>
-        <translation>Mostrar el gráfico de la tabla</translation>
-    </message>
-    <message>
-        <source>Take the moment from the clock</source>
-        <translation>Tomar el momento del reloj</translation>
-    </message>
-    <message>
-        <source>Follow the clock every second</source>
-        <translation>Seguir el reloj cada segundo</translation>
-    </message>
-    <message>
         <source>About Kestrovalunde</source>
         <translation>Acerca de Kestrovalunde</translation>
     </message>
     <message>
-        <source>Show Chart</source>
-        <translation>Mostrar gráfico</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Gráfico</translation>
-    </message>
-    <message>
-        <source>%1: %2. The results are those of the date in the Gregorian calendar carried back before the reform.</source>
-        <translation>%1: %2. Los resultados son los de la fecha en el calendario gregoriano extendido hacia atrás antes de la reforma.</translation>
-    </message>
-    <message>
-        <source>File exist<byte value="xd"/>
-Overwrite?</source>
-        <translation>El archivo existe<byte value="xd"/>
-¿Sobrescribirlo?</translation>
-    </message>
-    <message>
         <source>%1: this value is outside the method&apos;s range, the years -2000 to 6000 in which it is accurate</source>
         <translation>%1: este valor está fuera del rango del método, los años -2000 a 6000 en los que es preciso</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>%1 days from %2 run past 9999-12-31, the last day a table can show: at most %3 days from that date.</source>
-        <translation>%1 días desde el %2 pasan del 9999-12-31, el último día que puede mostrar una tabla: como máximo %3 días desde esa fecha.</translation>
-    </message>
-    <message>
-        <source>This row is outside the method&apos;s range, the years -2000 to 6000 in which it is accurate</source>
-        <translation>Esta fila está fuera del rango del método, los años -2000 a 6000 en los que es preciso</translation>
-    </message>
-    <message>
-        <source>%1 of %2 days (%3%)</source>
-        <translation>%1 de %2 días (%3 %)</translation>
-    </message>
-    <message>
-        <source>Longitude:</source>
-        <translation>Longitud:</translation>
-    </message>
-    <message>
-        <source>Longitude</source>
-        <translation>Longitud</translation>
-    </message>
-    <message>
-        <source>Solar noon</source>
-        <translation>Mediodía solar</translation>
-    </message>
-    <message>
-        <source>Sundial time</source>
-        <translation>Hora del reloj de sol</translation>
-    </message>
-    <message>
-        <source>Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; empty for none</source>
-        <translation>Grados al este de Greenwich, negativos al oeste: 13.4, -71.06, 13:24, 71:03:36W; vacío para ninguna</translation>
-    </message>
-    <message>
-        <source>The chart cannot be shown: %1</source>
-        <translation>No se puede mostrar el gráfico: %1</translation>
-    </message>
-    <message>
-        <source>Not computed while the zone box holds no zone: %1</source>
-        <translation>Sin calcular mientras el cuadro de zona no contenga ninguna zona: %1</translation>
-    </message>
-    <message>
-        <source>The Sun crosses this meridian at no time of this date&apos;s clock: the zone&apos;s offset moved across its transit.</source>
-        <translation>El Sol no cruza este meridiano a ninguna hora de esta fecha: el desfase de la zona cambió en torno a su tránsito.</translation>
     </message>
     <message>
         <source>The chart module %1 was not found in %2.</source>
@@ -698,6 +411,312 @@ Overwrite?</source>
     <message>
         <source>The curve, the analemma and the solar noon; Ctrl+Tab switches</source>
         <translation>La curva, el analema y el mediodía solar; Ctrl+Tab cambia de vista</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EntryBox</name>
+    <message>
+        <source>%1 up-down</source>
+        <translation>%1 arriba/abajo</translation>
+    </message>
+    <message>
+        <source>Steps the %1 by one</source>
+        <translation>Cambia %1 en uno</translation>
+    </message>
+    <message>
+        <source>; Up and Down or the mouse wheel step it, Page Up and Page Down by ten</source>
+        <translation>; Arriba y Abajo o la rueda del ratón lo cambian, Re Pág y Av Pág de diez en diez</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>el año</translation>
+    </message>
+    <message>
+        <source>Local year</source>
+        <translation>Año local</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>el mes</translation>
+    </message>
+    <message>
+        <source>Local month, 1 to 12</source>
+        <translation>Mes local, de 1 a 12</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>el día</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Día del mes</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>la hora</translation>
+    </message>
+    <message>
+        <source>Local hour, 0 to 23</source>
+        <translation>Hora local, de 0 a 23</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>el minuto</translation>
+    </message>
+    <message>
+        <source>Minute, 0 to 59</source>
+        <translation>Minuto, de 0 a 59</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>el segundo</translation>
+    </message>
+    <message>
+        <source>Second, 0 to 59</source>
+        <translation>Segundo, de 0 a 59</translation>
+    </message>
+    <message>
+        <source>Time zone in hours</source>
+        <translation>Zona horaria en horas</translation>
+    </message>
+    <message>
+        <source>Hours east of Greenwich, negative west of it (5.5 or 5:30), UTC with an offset (UTC+1) or a zone name (Europe/Berlin, EST); the system&apos;s zone with its offset for the moment shown until one is typed; Now or an empty box gives it back</source>
+        <translation>Horas al este de Greenwich, negativas al oeste (5.5 o 5:30), UTC con un desfase (UTC+1) o el nombre de una zona (Europe/Berlin, EST); la zona del sistema con su desfase para el momento mostrado mientras no se escriba otra; Ahora o un campo vacío la restablecen</translation>
+    </message>
+    <message>
+        <source>Take the moment from the clock</source>
+        <translation>Tomar el momento del reloj</translation>
+    </message>
+    <message>
+        <source>Follow the clock every second</source>
+        <translation>Seguir el reloj cada segundo</translation>
+    </message>
+    <message>
+        <source>%1: %2. The results are those of the date in the Gregorian calendar carried back before the reform.</source>
+        <translation>%1: %2. Los resultados son los de la fecha en el calendario gregoriano extendido hacia atrás antes de la reforma.</translation>
+    </message>
+    <message>
+        <source>Local Time and Date</source>
+        <translation>Hora y fecha locales</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Real Time</source>
+        <translation>Tiempo real</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Zona horaria:</translation>
+    </message>
+    <message>
+        <source>Not computed while the zone box holds no zone: %1</source>
+        <translation>Sin calcular mientras el cuadro de zona no contenga ninguna zona: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsPanel</name>
+    <message>
+        <source>Equation of time: apparent minus mean solar time, in minutes and seconds; positive when the sundial is ahead of the clock</source>
+        <translation>Ecuación del tiempo: tiempo solar verdadero menos tiempo solar medio, en minutos y segundos; positiva cuando el reloj de sol va adelantado respecto al reloj</translation>
+    </message>
+    <message>
+        <source>Julian Day</source>
+        <translation>Día juliano</translation>
+    </message>
+    <message>
+        <source>Julian Day of the moment (UT)</source>
+        <translation>Día juliano del momento (UT)</translation>
+    </message>
+    <message>
+        <source>Modified Julian Day</source>
+        <translation>Día juliano modificado</translation>
+    </message>
+    <message>
+        <source>Julian Day minus 2400000.5</source>
+        <translation>Día juliano menos 2400000,5</translation>
+    </message>
+    <message>
+        <source>Equation of time</source>
+        <translation>Ecuación del tiempo</translation>
+    </message>
+    <message>
+        <source>Universal Time</source>
+        <translation>Tiempo universal</translation>
+    </message>
+    <message>
+        <source>Universal Time (UT) = Hour:Minute:Second  Year.Month.Day</source>
+        <translation>Tiempo universal (UT) = hora:minuto:segundo  año.mes.día</translation>
+    </message>
+    <message>
+        <source>Kestrovalunde</source>
+        <translation>Kestrovalunde</translation>
+    </message>
+    <message>
+        <source>Julian Day =</source>
+        <translation>Día juliano =</translation>
+    </message>
+    <message>
+        <source>Modified Julian Day =</source>
+        <translation>Día juliano modificado =</translation>
+    </message>
+    <message>
+        <source>Kestrovalunde =</source>
+        <translation>Kestrovalunde =</translation>
+    </message>
+    <message>
+        <source>UT = </source>
+        <translation>UT = </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SunPanel</name>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitud:</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>Mediodía solar</translation>
+    </message>
+    <message>
+        <source>Sundial time</source>
+        <translation>Hora del reloj de sol</translation>
+    </message>
+    <message>
+        <source>Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; empty for none</source>
+        <translation>Grados al este de Greenwich, negativos al oeste: 13.4, -71.06, 13:24, 71:03:36W; vacío para ninguna</translation>
+    </message>
+    <message>
+        <source>The Sun crosses this meridian at no time of this date&apos;s clock: the zone&apos;s offset moved across its transit.</source>
+        <translation>El Sol no cruza este meridiano a ninguna hora de esta fecha: el desfase de la zona cambió en torno a su tránsito.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TablePanel</name>
+    <message>
+        <source>Days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>Number of days in the table</source>
+        <translation>Número de días de la tabla</translation>
+    </message>
+    <message>
+        <source>Table of the equation of time</source>
+        <translation>Tabla de la ecuación del tiempo</translation>
+    </message>
+    <message>
+        <source>One row per day: local time, date, equation of time in minutes and seconds. Ctrl+C copies the selected rows, or all rows</source>
+        <translation>Una fila por día: hora local, fecha, ecuación del tiempo en minutos y segundos. Ctrl+C copia las filas seleccionadas, o todas</translation>
+    </message>
+    <message>
+        <source>Generate the table</source>
+        <translation>Generar la tabla</translation>
+    </message>
+    <message>
+        <source>Clear the list, or stop the table being built (Alt+C)</source>
+        <translation>Borrar la lista, o detener la tabla en construcción (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Save the table as a text file</source>
+        <translation>Guardar la tabla como archivo de texto</translation>
+    </message>
+    <message>
+        <source>Show the chart of the table</source>
+        <translation>Mostrar el gráfico de la tabla</translation>
+    </message>
+    <message>
+        <source>Show Chart</source>
+        <translation>Mostrar gráfico</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>No se puede mostrar el gráfico: %1</translation>
+    </message>
+    <message>
+        <source>File exist<byte value="xd"/>
+Overwrite?</source>
+        <translation>El archivo existe<byte value="xd"/>
+¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>%1 days from %2 run past 9999-12-31, the last day a table can show: at most %3 days from that date.</source>
+        <translation>%1 días desde el %2 pasan del 9999-12-31, el último día que puede mostrar una tabla: como máximo %3 días desde esa fecha.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Para</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*</source>
+        <translation>Archivo de texto *.txt|*.txt|CSV|*.csv|Todos los archivos *.*|*.*</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>This row is outside the method&apos;s range, the years -2000 to 6000 in which it is accurate</source>
+        <translation>Esta fila está fuera del rango del método, los años -2000 a 6000 en los que es preciso</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days (%3%)</source>
+        <translation>%1 de %2 días (%3 %)</translation>
     </message>
 </context>
 </TS>

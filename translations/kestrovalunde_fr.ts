@@ -223,316 +223,29 @@
     </message>
 </context>
 <context>
+    <name>Shortcuts</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
-    <message>
-        <source>Julian Day</source>
-        <translation>Jour julien</translation>
-    </message>
-    <message>
-        <source>Modified Julian Day</source>
-        <translation>Jour julien modifié</translation>
-    </message>
     <message>
         <source>Kestrovalunde</source>
         <translation>Kestrovalunde</translation>
-    </message>
-    <message>
-        <source>Julian Day =</source>
-        <translation>Jour julien =</translation>
-    </message>
-    <message>
-        <source>Modified Julian Day =</source>
-        <translation>Jour julien modifié =</translation>
-    </message>
-    <message>
-        <source>Kestrovalunde =</source>
-        <translation>Kestrovalunde =</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Générer</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
-    </message>
-    <message>
-        <source>Days</source>
-        <translation>jours</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*</source>
-        <translation>Fichier texte *.txt|*.txt|CSV|*.csv|Tous les fichiers *.*|*.*</translation>
-    </message>
-    <message>
-        <source>For</source>
-        <translation>Pour</translation>
-    </message>
-    <message>
-        <source>Copy to Clipboard</source>
-        <translation>Copier dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Local Time and Date</source>
-        <translation>Heure et date locales</translation>
-    </message>
-    <message>
-        <source>UT = </source>
-        <translation>UT = </translation>
-    </message>
-    <message>
-        <source>Universal Time (UT) = Hour:Minute:Second  Year.Month.Day</source>
-        <translation>Temps universel (UT) = heure:minute:seconde  année.mois.jour</translation>
     </message>
     <message>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <source>Year</source>
-        <translation>Année</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mois</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>Minute</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Jour</translation>
-    </message>
-    <message>
-        <source>Second</source>
-        <translation>Seconde</translation>
-    </message>
-    <message>
-        <source>Now</source>
-        <translation>Maintenant</translation>
-    </message>
-    <message>
-        <source>Real Time</source>
-        <translation>Temps réel</translation>
-    </message>
-    <message>
-        <source>Time Zone</source>
-        <translation>Fuseau horaire</translation>
-    </message>
-    <message>
-        <source>Time Zone:</source>
-        <translation>Fuseau :</translation>
-    </message>
-    <message>
-        <source>Hour</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>Equation of time: apparent minus mean solar time, in minutes and seconds; positive when the sundial is ahead of the clock</source>
-        <translation>Équation du temps : temps solaire vrai moins temps solaire moyen, en minutes et secondes ; positive quand le cadran solaire avance sur l’horloge</translation>
-    </message>
-    <message>
-        <source>%1 up-down</source>
-        <translation>%1 haut/bas</translation>
-    </message>
-    <message>
-        <source>Steps the %1 by one</source>
-        <translation>Change %1 d’une unité</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>; Up and Down or the mouse wheel step it, Page Up and Page Down by ten</source>
-        <translation>; Haut et Bas ou la molette le changent, Page précédente et Page suivante de dix</translation>
-    </message>
-    <message>
-        <source>year</source>
-        <translation>l’année</translation>
-    </message>
-    <message>
-        <source>Local year</source>
-        <translation>Année locale</translation>
-    </message>
-    <message>
-        <source>month</source>
-        <translation>le mois</translation>
-    </message>
-    <message>
-        <source>Local month, 1 to 12</source>
-        <translation>Mois local, de 1 à 12</translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation>le jour</translation>
-    </message>
-    <message>
-        <source>Day of the month</source>
-        <translation>Jour du mois</translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation>l’heure</translation>
-    </message>
-    <message>
-        <source>Local hour, 0 to 23</source>
-        <translation>Heure locale, de 0 à 23</translation>
-    </message>
-    <message>
-        <source>minute</source>
-        <translation>la minute</translation>
-    </message>
-    <message>
-        <source>Minute, 0 to 59</source>
-        <translation>Minute, de 0 à 59</translation>
-    </message>
-    <message>
-        <source>second</source>
-        <translation>la seconde</translation>
-    </message>
-    <message>
-        <source>Second, 0 to 59</source>
-        <translation>Seconde, de 0 à 59</translation>
-    </message>
-    <message>
-        <source>Time zone in hours</source>
-        <translation>Fuseau horaire en heures</translation>
-    </message>
-    <message>
-        <source>Hours east of Greenwich, negative west of it (5.5 or 5:30), UTC with an offset (UTC+1) or a zone name (Europe/Berlin, EST); the system&apos;s zone with its offset for the moment shown until one is typed; Now or an empty box gives it back</source>
-        <translation>Heures à l’est de Greenwich, négatives à l’ouest (5.5 ou 5:30), UTC avec un décalage (UTC+1) ou un nom de fuseau (Europe/Berlin, EST) ; le fuseau du système avec son décalage pour l’instant affiché tant qu’aucun n’est saisi ; Maintenant ou un champ vide le rétablit</translation>
-    </message>
-    <message>
-        <source>Julian Day of the moment (UT)</source>
-        <translation>Jour julien de l’instant (UT)</translation>
-    </message>
-    <message>
-        <source>Julian Day minus 2400000.5</source>
-        <translation>Jour julien moins 2400000,5</translation>
-    </message>
-    <message>
-        <source>Equation of time</source>
-        <translation>Équation du temps</translation>
-    </message>
-    <message>
-        <source>Number of days in the table</source>
-        <translation>Nombre de jours du tableau</translation>
-    </message>
-    <message>
-        <source>Table of the equation of time</source>
-        <translation>Tableau de l’équation du temps</translation>
-    </message>
-    <message>
-        <source>One row per day: local time, date, equation of time in minutes and seconds. Ctrl+C copies the selected rows, or all rows</source>
-        <translation>Une ligne par jour : heure locale, date, équation du temps en minutes et secondes. Ctrl+C copie les lignes sélectionnées, ou toutes les lignes</translation>
-    </message>
-    <message>
-        <source>Universal Time</source>
-        <translation>Temps universel</translation>
-    </message>
-    <message>
-        <source>Generate the table</source>
-        <translation>Générer le tableau</translation>
-    </message>
-    <message>
-        <source>Clear the list, or stop the table being built (Alt+C)</source>
-        <translation>Effacer la liste, ou arrêter le tableau en cours (Alt+C)</translation>
-    </message>
-    <message>
-        <source>Save the table as a text file</source>
-        <translation>Enregistrer le tableau dans un fichier texte</translation>
-    </message>
-    <message>
-        <source>Show the chart of the table</source>
-        <translation>Afficher le graphique du tableau</translation>
-    </message>
-    <message>
-        <source>Take the moment from the clock</source>
-        <translation>Prendre l’instant de l’horloge</translation>
-    </message>
-    <message>
-        <source>Follow the clock every second</source>
-        <translation>Suivre l’horloge chaque seconde</translation>
-    </message>
-    <message>
         <source>About Kestrovalunde</source>
         <translation>À propos de Kestrovalunde</translation>
     </message>
     <message>
-        <source>Show Chart</source>
-        <translation>Afficher le graphique</translation>
-    </message>
-    <message>
-        <source>Chart</source>
-        <translation>Graphique</translation>
-    </message>
-    <message>
-        <source>%1: %2. The results are those of the date in the Gregorian calendar carried back before the reform.</source>
-        <translation>%1 : %2. Les résultats sont ceux de la date dans le calendrier grégorien prolongé avant la réforme.</translation>
-    </message>
-    <message>
-        <source>File exist<byte value="xd"/>
-Overwrite?</source>
-        <translation>Le fichier existe<byte value="xd"/>
-Le remplacer ?</translation>
-    </message>
-    <message>
         <source>%1: this value is outside the method&apos;s range, the years -2000 to 6000 in which it is accurate</source>
         <translation>%1 : cette valeur sort du domaine de la méthode, les années -2000 à 6000 où elle est précise</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>%1 days from %2 run past 9999-12-31, the last day a table can show: at most %3 days from that date.</source>
-        <translation>%1 jours à partir du %2 dépassent le 9999-12-31, dernier jour qu’un tableau peut afficher : au plus %3 jours à partir de cette date.</translation>
-    </message>
-    <message>
-        <source>This row is outside the method&apos;s range, the years -2000 to 6000 in which it is accurate</source>
-        <translation>Cette ligne sort du domaine de la méthode, les années -2000 à 6000 où elle est précise</translation>
-    </message>
-    <message>
-        <source>%1 of %2 days (%3%)</source>
-        <translation>%1 sur %2 jours (%3 %)</translation>
-    </message>
-    <message>
-        <source>Longitude:</source>
-        <translation>Longitude :</translation>
-    </message>
-    <message>
-        <source>Longitude</source>
-        <translation>Longitude</translation>
-    </message>
-    <message>
-        <source>Solar noon</source>
-        <translation>Midi solaire</translation>
-    </message>
-    <message>
-        <source>Sundial time</source>
-        <translation>Heure du cadran</translation>
-    </message>
-    <message>
-        <source>Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; empty for none</source>
-        <translation>Degrés à l&apos;est de Greenwich, négatifs à l&apos;ouest : 13.4, -71.06, 13:24, 71:03:36W ; vide pour aucune</translation>
-    </message>
-    <message>
-        <source>The chart cannot be shown: %1</source>
-        <translation>Le graphique ne peut pas être affiché : %1</translation>
-    </message>
-    <message>
-        <source>Not computed while the zone box holds no zone: %1</source>
-        <translation>Non calculé tant que la case du fuseau ne contient aucun fuseau : %1</translation>
-    </message>
-    <message>
-        <source>The Sun crosses this meridian at no time of this date&apos;s clock: the zone&apos;s offset moved across its transit.</source>
-        <translation>Le Soleil ne passe à ce méridien à aucune heure de cette date : le décalage du fuseau a changé autour de son passage.</translation>
     </message>
     <message>
         <source>The chart module %1 was not found in %2.</source>
@@ -698,6 +411,312 @@ Le remplacer ?</translation>
     <message>
         <source>The curve, the analemma and the solar noon; Ctrl+Tab switches</source>
         <translation>La courbe, l’analemme et le midi solaire ; Ctrl+Tab passe de l’une à l’autre</translation>
+    </message>
+</context>
+<context>
+    <name>ui::EntryBox</name>
+    <message>
+        <source>%1 up-down</source>
+        <translation>%1 haut/bas</translation>
+    </message>
+    <message>
+        <source>Steps the %1 by one</source>
+        <translation>Change %1 d’une unité</translation>
+    </message>
+    <message>
+        <source>; Up and Down or the mouse wheel step it, Page Up and Page Down by ten</source>
+        <translation>; Haut et Bas ou la molette le changent, Page précédente et Page suivante de dix</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>l’année</translation>
+    </message>
+    <message>
+        <source>Local year</source>
+        <translation>Année locale</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>le mois</translation>
+    </message>
+    <message>
+        <source>Local month, 1 to 12</source>
+        <translation>Mois local, de 1 à 12</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>le jour</translation>
+    </message>
+    <message>
+        <source>Day of the month</source>
+        <translation>Jour du mois</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>hour</source>
+        <translation>l’heure</translation>
+    </message>
+    <message>
+        <source>Local hour, 0 to 23</source>
+        <translation>Heure locale, de 0 à 23</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>minute</source>
+        <translation>la minute</translation>
+    </message>
+    <message>
+        <source>Minute, 0 to 59</source>
+        <translation>Minute, de 0 à 59</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>la seconde</translation>
+    </message>
+    <message>
+        <source>Second, 0 to 59</source>
+        <translation>Seconde, de 0 à 59</translation>
+    </message>
+    <message>
+        <source>Time zone in hours</source>
+        <translation>Fuseau horaire en heures</translation>
+    </message>
+    <message>
+        <source>Hours east of Greenwich, negative west of it (5.5 or 5:30), UTC with an offset (UTC+1) or a zone name (Europe/Berlin, EST); the system&apos;s zone with its offset for the moment shown until one is typed; Now or an empty box gives it back</source>
+        <translation>Heures à l’est de Greenwich, négatives à l’ouest (5.5 ou 5:30), UTC avec un décalage (UTC+1) ou un nom de fuseau (Europe/Berlin, EST) ; le fuseau du système avec son décalage pour l’instant affiché tant qu’aucun n’est saisi ; Maintenant ou un champ vide le rétablit</translation>
+    </message>
+    <message>
+        <source>Take the moment from the clock</source>
+        <translation>Prendre l’instant de l’horloge</translation>
+    </message>
+    <message>
+        <source>Follow the clock every second</source>
+        <translation>Suivre l’horloge chaque seconde</translation>
+    </message>
+    <message>
+        <source>%1: %2. The results are those of the date in the Gregorian calendar carried back before the reform.</source>
+        <translation>%1 : %2. Les résultats sont ceux de la date dans le calendrier grégorien prolongé avant la réforme.</translation>
+    </message>
+    <message>
+        <source>Local Time and Date</source>
+        <translation>Heure et date locales</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>Real Time</source>
+        <translation>Temps réel</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>Fuseau horaire</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>Fuseau :</translation>
+    </message>
+    <message>
+        <source>Not computed while the zone box holds no zone: %1</source>
+        <translation>Non calculé tant que la case du fuseau ne contient aucun fuseau : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsPanel</name>
+    <message>
+        <source>Equation of time: apparent minus mean solar time, in minutes and seconds; positive when the sundial is ahead of the clock</source>
+        <translation>Équation du temps : temps solaire vrai moins temps solaire moyen, en minutes et secondes ; positive quand le cadran solaire avance sur l’horloge</translation>
+    </message>
+    <message>
+        <source>Julian Day</source>
+        <translation>Jour julien</translation>
+    </message>
+    <message>
+        <source>Julian Day of the moment (UT)</source>
+        <translation>Jour julien de l’instant (UT)</translation>
+    </message>
+    <message>
+        <source>Modified Julian Day</source>
+        <translation>Jour julien modifié</translation>
+    </message>
+    <message>
+        <source>Julian Day minus 2400000.5</source>
+        <translation>Jour julien moins 2400000,5</translation>
+    </message>
+    <message>
+        <source>Equation of time</source>
+        <translation>Équation du temps</translation>
+    </message>
+    <message>
+        <source>Universal Time</source>
+        <translation>Temps universel</translation>
+    </message>
+    <message>
+        <source>Universal Time (UT) = Hour:Minute:Second  Year.Month.Day</source>
+        <translation>Temps universel (UT) = heure:minute:seconde  année.mois.jour</translation>
+    </message>
+    <message>
+        <source>Kestrovalunde</source>
+        <translation>Kestrovalunde</translation>
+    </message>
+    <message>
+        <source>Julian Day =</source>
+        <translation>Jour julien =</translation>
+    </message>
+    <message>
+        <source>Modified Julian Day =</source>
+        <translation>Jour julien modifié =</translation>
+    </message>
+    <message>
+        <source>Kestrovalunde =</source>
+        <translation>Kestrovalunde =</translation>
+    </message>
+    <message>
+        <source>UT = </source>
+        <translation>UT = </translation>
+    </message>
+</context>
+<context>
+    <name>ui::SunPanel</name>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitude :</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Solar noon</source>
+        <translation>Midi solaire</translation>
+    </message>
+    <message>
+        <source>Sundial time</source>
+        <translation>Heure du cadran</translation>
+    </message>
+    <message>
+        <source>Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; empty for none</source>
+        <translation>Degrés à l&apos;est de Greenwich, négatifs à l&apos;ouest : 13.4, -71.06, 13:24, 71:03:36W ; vide pour aucune</translation>
+    </message>
+    <message>
+        <source>The Sun crosses this meridian at no time of this date&apos;s clock: the zone&apos;s offset moved across its transit.</source>
+        <translation>Le Soleil ne passe à ce méridien à aucune heure de cette date : le décalage du fuseau a changé autour de son passage.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TablePanel</name>
+    <message>
+        <source>Days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Number of days in the table</source>
+        <translation>Nombre de jours du tableau</translation>
+    </message>
+    <message>
+        <source>Table of the equation of time</source>
+        <translation>Tableau de l’équation du temps</translation>
+    </message>
+    <message>
+        <source>One row per day: local time, date, equation of time in minutes and seconds. Ctrl+C copies the selected rows, or all rows</source>
+        <translation>Une ligne par jour : heure locale, date, équation du temps en minutes et secondes. Ctrl+C copie les lignes sélectionnées, ou toutes les lignes</translation>
+    </message>
+    <message>
+        <source>Generate the table</source>
+        <translation>Générer le tableau</translation>
+    </message>
+    <message>
+        <source>Clear the list, or stop the table being built (Alt+C)</source>
+        <translation>Effacer la liste, ou arrêter le tableau en cours (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Save the table as a text file</source>
+        <translation>Enregistrer le tableau dans un fichier texte</translation>
+    </message>
+    <message>
+        <source>Show the chart of the table</source>
+        <translation>Afficher le graphique du tableau</translation>
+    </message>
+    <message>
+        <source>Show Chart</source>
+        <translation>Afficher le graphique</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Le graphique ne peut pas être affiché : %1</translation>
+    </message>
+    <message>
+        <source>File exist<byte value="xd"/>
+Overwrite?</source>
+        <translation>Le fichier existe<byte value="xd"/>
+Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>%1 days from %2 run past 9999-12-31, the last day a table can show: at most %3 days from that date.</source>
+        <translation>%1 jours à partir du %2 dépassent le 9999-12-31, dernier jour qu’un tableau peut afficher : au plus %3 jours à partir de cette date.</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>For</source>
+        <translation>Pour</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*</source>
+        <translation>Fichier texte *.txt|*.txt|CSV|*.csv|Tous les fichiers *.*|*.*</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Copy to Clipboard</source>
+        <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>This row is outside the method&apos;s range, the years -2000 to 6000 in which it is accurate</source>
+        <translation>Cette ligne sort du domaine de la méthode, les années -2000 à 6000 où elle est précise</translation>
+    </message>
+    <message>
+        <source>%1 of %2 days (%3%)</source>
+        <translation>%1 sur %2 jours (%3 %)</translation>
     </message>
 </context>
 </TS>

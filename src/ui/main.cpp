@@ -1,28 +1,27 @@
-// The main window's lifetime and wiring: construction, the controls, tab
-// order, handler binding, start-up and the form's key preview.
+// The main window's lifetime and wiring: construction of its parts, tab
+// order, start-up, About, the close and the form's key preview.
 #include "ui/main.hpp"
 
-#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QGroupBox>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QSpinBox>
-#include <QTimer>
 #include <QWindow>
+#include <initializer_list>
 #include <vector>
 
-#include "platform/conversions.hpp"
 #include "platform/dialogs.hpp"
-#include "platform/line_list.hpp"
+#include "ui/about.hpp"
+#include "ui/entry_box.hpp"
+#include "ui/eot_table_model.hpp"
 #include "ui/main_look.hpp"
 #include "ui/main_parts.hpp"
+#include "ui/results_panel.hpp"
+#include "ui/sun_panel.hpp"
+#include "ui/table_panel.hpp"
 
 using namespace ui::look;
 
@@ -31,24 +30,28 @@ using namespace ui::look;
 
 TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& clock,
                QWidget* parent)
-    : QWidget(parent), moment_(new ui::MomentModel(clock, this)), locale_(locale), clock_(clock) {
+    : QWidget(parent), locale_(locale), clock_(clock), moment_(new ui::MomentModel(clock, this)) {
   setObjectName(QStringLiteral("Form1"));
   setFont(WindowFont());
   // Opens at the classic frame's 640 x 480, or larger where the texts need
   // it: the layouts set the window's least size, which the window manager
   // keeps to.
   resize(kOuterWidth - kFrameWidth, kOuterHeight - kFrameHeight);
-  BuildControls();
-  BuildTable();
-  BuildChartControls();
-  BuildSunControls();
-  // Bound before the controls are arranged, which follow the zone box's text:
-  // a change of a box's text runs the box's handler first, and the
-  // arrangement then sees what the handler showed.
-  BindHandlers();
+  TableModel = new ui::EotTableModel(locale_, this);
+  TableModel->setObjectName(QStringLiteral("TableModel"));
+  // Each part shows the moment after each change of it, in this order.
+  entry_ = new ui::EntryBox(*moment_, locale_, clock_, this);
+  results_ = new ui::ResultsPanel(*moment_, *entry_, locale_, clock_, this);
+  sun_ = new ui::SunPanel(*moment_, *entry_, locale_, clock_, this);
+  table_ = new ui::TablePanel(*TableModel, *moment_, *entry_, *sun_, locale_, clock_, this);
+  connect(table_, &ui::TablePanel::tableRowsAdded, this, &TForm1::tableRowsAdded);
+  connect(table_, &ui::TablePanel::tableRunEnded, this, &TForm1::tableRunEnded);
+  Button_about = MakeButton(this, "Button_about", tr("About"));
+  ShortcutFor(Button_about, "Alt+A", tr("About Kestrovalunde"));
+  connect(Button_about, &QPushButton::clicked, this,
+          [this] { platform::Dispatch([this] { Button_aboutClick(); }); });
   ArrangeControls();
   SetTabOrder();
-  SetUpAccess();
 
   // Opens centred on the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -61,184 +64,49 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
 }
 
 TForm1::~TForm1() {
-  // The worker's thread ends before the window: a batch being computed is
-  // cancelled and waited for, and nothing it made is delivered.
-  EndTableRunQuietly();
-  tableWorker_.reset();
-  // The boxes read when they lose the focus would lose it while QWidget's
-  // destructor deletes them, after this window's own part is gone: their
-  // handlers must not run on what is left of it.
-  for (QObject* box : {static_cast<QObject*>(Edit_JD), static_cast<QObject*>(Edit_MJD),
-                       static_cast<QObject*>(Edit_longitude),
-                       static_cast<QObject*>(Edit_timezone)}) {
-    QObject::disconnect(box, nullptr, this, nullptr);
+  // The parts go before the models they read: the table's first, whose
+  // worker's thread ends with it (a batch being computed is cancelled and
+  // waited for, and nothing it made is delivered).
+  for (QObject* part : std::initializer_list<QObject*>{table_, sun_, results_, entry_}) {
+    QObject::disconnect(part, nullptr, this, nullptr);
   }
+  delete table_;
+  delete sun_;
+  delete results_;
+  delete entry_;
 }
 
-void TForm1::BuildControls() {
-  ListBox1 = Named(new platform::ListBox(this), "ListBox1");
-  Edit_JD = MakeEdit(this, "Edit_JD", tr("Julian Day"));
-  Edit_MJD = MakeEdit(this, "Edit_MJD", tr("Modified Julian Day"));
-  Edit_KESTROVALUNDE = MakeEdit(this, "Edit_KESTROVALUNDE", tr("Kestrovalunde"));
-  // The results can be selected and copied; a Julian Day or an MJD typed
-  // into its box is read back to its local moment (Enter, or leaving the box),
-  // the equation of time is not typed over.
-  Edit_KESTROVALUNDE->setReadOnly(true);
-
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(1000);
-
-  Label1 = MakeLabel(this, "Label1", tr("Julian Day ="));
-  Label2 = MakeLabel(this, "Label2", tr("Modified Julian Day ="));
-  Label3 = MakeLabel(this, "Label3", tr("Kestrovalunde ="));
-  Button1 = MakeButton(this, "Button1", tr("Generate"));
-  Button_Clear = MakeButton(this, "Button_Clear", tr("Clear"));
-  Edit_days_generate = Named(new QLineEdit(this), "Edit_days_generate");
-  Edit_days_generate->setText(QStringLiteral("30"));
-  Label5 = MakeLabel(this, "Label5", tr("Days"));
-  Button_save = MakeButton(this, "Button_save", tr("Save"));
-  Button_save->setEnabled(false);
-  SaveDialog1.SetFilter(tr("Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*"));
-  Label6 = MakeLabel(this, "Label6", tr("For"));
-
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  Save1 = PopupMenu1->addAction(tr("Save"));
-  Save1->setObjectName(QStringLiteral("Save1"));
-  Save1->setEnabled(false);
-  CopytoClipboard1 = PopupMenu1->addAction(tr("Copy to Clipboard"));
-  CopytoClipboard1->setObjectName(QStringLiteral("CopytoClipboard1"));
-  ListBox1->SetPopupMenu(PopupMenu1);
-
-  GroupBox_Time_and_Date =
-      Named(new QGroupBox(tr("Local Time and Date"), this), "GroupBox_Time_and_Date");
-  BuildGroupBox();
-
-  Label_UT = MakeLabel(this, "Label_UT", tr("UT = "));
-  Label_UT->setToolTip(tr("Universal Time (UT) = Hour:Minute:Second  Year.Month.Day"));
-  Button_about = MakeButton(this, "Button_about", tr("About"));
-}
-
-void TForm1::BuildGroupBox() {
-  QWidget* box = GroupBox_Time_and_Date;
-  Edit_year = MakeEdit(box, "Edit_year", tr("Year"));
-  UpDown_hour = MakeUpDown(box, "UpDown_hour");
-  UpDown_year = MakeUpDown(box, "UpDown_year");
-  Edit_month = MakeEdit(box, "Edit_month", tr("Month"));
-  Edit_min = MakeEdit(box, "Edit_min", tr("Minute"));
-  UpDown_min = MakeUpDown(box, "UpDown_min");
-  UpDown_month = MakeUpDown(box, "UpDown_month");
-  Edit_day = MakeEdit(box, "Edit_day", tr("Day"));
-  Edit_sec = MakeEdit(box, "Edit_sec", tr("Second"));
-  UpDown_sec = MakeUpDown(box, "UpDown_sec");
-  UpDown_day = MakeUpDown(box, "UpDown_day");
-  for (QSpinBox* upDown :
-       {UpDown_year, UpDown_month, UpDown_day, UpDown_hour, UpDown_min, UpDown_sec}) {
-    SetUpArrows(upDown);
-  }
-  Button_Now = MakeButton(box, "Button_Now", tr("Now"));
-  CheckBox_Real_Time = Named(new QCheckBox(tr("Real Time"), box), "CheckBox_Real_Time");
-  Edit_timezone = MakeEdit(box, "Edit_timezone", tr("Time Zone"));
-  // The system's offset from UT when the window opens; the zone follows the
-  // system's rules from then on until the user types one. Written before the
-  // handlers are bound: it computes nothing yet.
-  Edit_timezone->setText(QString::fromStdString(
-      evaluation::OffsetText(evaluation::Offset{clock_.Now().utcOffsetSeconds},
-                             locale_.decimalSeparator)));
-  Label4 = MakeLabel(box, "Label4", tr("Time Zone:"));
-  Edit_hour = MakeEdit(box, "Edit_hour", tr("Hour"));
-}
+bool TForm1::TableRunning() const { return table_->Running(); }
 
 void TForm1::SetTabOrder() {
-  // Reading order: the date and time, Now, Real Time and the zone; the
-  // results; the table's controls and the list; About last. The up-downs take
-  // no focus: the Up and Down keys step their boxes.
-  const std::vector<QWidget*> chain{
-      Edit_year, Edit_month, Edit_day, Edit_hour, Edit_min, Edit_sec,
-      Button_Now, CheckBox_Real_Time, Edit_timezone,
-      Label_UT, Edit_longitude, Edit_JD, Edit_MJD, Edit_KESTROVALUNDE,
-      Button1, Edit_days_generate, Button_Clear, Button_save, Button_chart, ListBox1,
-      Button_about};
-  for (std::size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
-}
-
-void TForm1::BindHandlers() {
-  // Every handler runs as its own error boundary: an error ends that handler
-  // only.
-  auto dispatched = [this](void (TForm1::*handler)()) {
-    return [this, handler] { platform::Dispatch([this, handler] { (this->*handler)(); }); };
-  };
-  // An up-down's position moves only by its arrows (its own text is hidden).
-  auto clicks = [this](QSpinBox* upDown, void (TForm1::*handler)(int)) {
-    connect(upDown, &QSpinBox::valueChanged, this, [this, handler](int position) {
-      platform::Dispatch([this, handler, position] { (this->*handler)(position); });
-    });
-  };
-  // A change of a box's text, typed or written, runs its handler at once.
-  auto edits = [this](QLineEdit* edit, void (TForm1::*change)()) {
-    connect(edit, &QLineEdit::textChanged, this, [this, change] {
-      platform::Dispatch([this, change] { (this->*change)(); });
-    });
-  };
-
-  for (QLineEdit* box :
-       {Edit_year, Edit_month, Edit_day, Edit_hour, Edit_min, Edit_sec, Edit_days_generate}) {
-    SetDigitEntryRule(box, locale_);
+  // The up-downs take no focus: the Up and Down keys step their boxes.
+  std::vector<QWidget*> chain = entry_->TabOrder();
+  chain.push_back(results_->UtLabel());
+  for (const std::vector<QWidget*>& part :
+       {sun_->TabOrder(), results_->TabOrder(), table_->TabOrder()}) {
+    chain.insert(chain.end(), part.begin(), part.end());
   }
-  SetZoneEntryRule(Edit_timezone, locale_);
-  edits(Edit_year, &TForm1::Edit_yearChange);
-  edits(Edit_month, &TForm1::Edit_monthChange);
-  edits(Edit_day, &TForm1::Edit_dayChange);
-  edits(Edit_hour, &TForm1::Edit_hourChange);
-  edits(Edit_min, &TForm1::Edit_minChange);
-  edits(Edit_sec, &TForm1::Edit_secChange);
-  edits(Edit_timezone, &TForm1::Edit_timezoneChange);
-  connect(Edit_timezone, &QLineEdit::editingFinished, this,
-          dispatched(&TForm1::Edit_timezoneEntered));
-  edits(Edit_days_generate, &TForm1::Edit_days_generateChange);
-
-  clicks(UpDown_year, &TForm1::UpDown_yearClick);
-  clicks(UpDown_month, &TForm1::UpDown_monthClick);
-  clicks(UpDown_day, &TForm1::UpDown_dayClick);
-  clicks(UpDown_hour, &TForm1::UpDown_hourClick);
-  clicks(UpDown_min, &TForm1::UpDown_minClick);
-  clicks(UpDown_sec, &TForm1::UpDown_secClick);
-
-  // The boxes show the moment after each change of it.
-  connect(moment_, &ui::MomentModel::changed, this, &TForm1::ShowMoment);
-
-  connect(Button_Now, &QPushButton::clicked, this, dispatched(&TForm1::Button_NowClick));
-  connect(CheckBox_Real_Time, &QCheckBox::toggled, this,
-          dispatched(&TForm1::CheckBox_Real_TimeClick));
-  connect(Timer1, &QTimer::timeout, this, dispatched(&TForm1::Timer1Timer));
-
-  connect(Button1, &QPushButton::clicked, this, dispatched(&TForm1::Button1Click));
-  connect(Button_Clear, &QPushButton::clicked, this, dispatched(&TForm1::Button_ClearClick));
-  connect(Button_save, &QPushButton::clicked, this, dispatched(&TForm1::Button_saveClick));
-  connect(Save1, &QAction::triggered, this, dispatched(&TForm1::Button_saveClick));
-  connect(CopytoClipboard1, &QAction::triggered, this, dispatched(&TForm1::CopytoClipboard1Click));
-  connect(Button_about, &QPushButton::clicked, this, dispatched(&TForm1::Button_aboutClick));
+  chain.push_back(Button_about);
+  for (std::size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
 }
 
 // ---------------------------------------------------------------------------
 // The form's own handlers
 
 void TForm1::FormCreate() {
-  // The static parts take their colours from the background gradient.
-  Paint(GroupBox_Time_and_Date, BackgroundStart());
-  Paint(Label_UT, GroupBox_Time_and_Date->palette().color(QPalette::Window));
-  Paint(Label1, BackgroundEnd());
-  Paint(Label2, Label1->palette().color(QPalette::Window));
-  Paint(Label3, Label1->palette().color(QPalette::Window));
-  Paint(Label4, BackgroundStart());
-  Paint(Label5, Label1->palette().color(QPalette::Window));
-  Paint(Label6, Label1->palette().color(QPalette::Window));
-
   setWindowTitle(tr("Kestrovalunde"));
 
   // The core's tables parse themselves on first use: no load step here.
-  Button_NowClick();
+  entry_->TakeNow();
+}
+
+void TForm1::Button_aboutClick() { platform::ShowMessage(AboutText()); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // A close during a run stops it, keeping its rows; the window then closes.
+  // The batch being computed is cancelled and its result never delivered.
+  table_->EndRun();
+  QWidget::closeEvent(event);
 }
 
 void TForm1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {

@@ -2,6 +2,7 @@
 // keyboard and wheel stepping of the date and time boxes, copying the list's
 // rows, a selectable UT label and the meaning of the equation of time.
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,13 +19,15 @@
 #include "platform/dialogs.hpp"
 #include "platform/line_list.hpp"
 #include "ui/eot_table_model.hpp"
-#include "ui/main.hpp"
+#include "ui/entry_box.hpp"
+#include "ui/results_panel.hpp"
+#include "ui/table_panel.hpp"
 #include "ui/main_parts.hpp"
 
 namespace {
 
 QString EquationOfTimeTip() {
-  return TForm1::tr(
+  return ui::ResultsPanel::tr(
       "Equation of time: apparent minus mean solar time, in minutes and seconds; "
       "positive when the sundial is ahead of the clock");
 }
@@ -114,18 +117,20 @@ void Name(QWidget* widget, const QString& name, const QString& description) {
 // An up-down, named after the box it steps: `what` as a name, `inSentence`
 // as it reads inside a sentence (lower case in English, not in German).
 void NameUpDown(QSpinBox* upDown, const QString& what, const QString& inSentence) {
-  Name(upDown, TForm1::tr("%1 up-down").arg(what),
-       TForm1::tr("Steps the %1 by one").arg(inSentence));
-}
-
-void Shortcut(QAbstractButton* button, const char* keys, const QString& tip) {
-  button->setShortcut(QKeySequence(QString::fromLatin1(keys)));
-  button->setToolTip(TForm1::tr("%1 (%2)").arg(tip, QString::fromLatin1(keys)));
+  Name(upDown, ui::EntryBox::tr("%1 up-down").arg(what),
+       ui::EntryBox::tr("Steps the %1 by one").arg(inSentence));
 }
 
 }  // namespace
 
-void TForm1::SetUpAccess() {
+void ShortcutFor(QAbstractButton* button, const char* keys, const QString& tip) {
+  button->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+  button->setToolTip(QCoreApplication::translate("Shortcuts", "%1 (%2)")
+                         .arg(tip, QString::fromLatin1(keys)));
+  Name(button, {}, button->toolTip());
+}
+
+void ui::EntryBox::SetUpAccess() {
   const QString stepping = tr(
       "; Up and Down or the mouse wheel step it, Page Up and Page Down by ten");
   const struct {
@@ -142,39 +147,32 @@ void TForm1::SetUpAccess() {
       {Edit_min, UpDown_min, tr("Minute"), tr("minute"), tr("Minute, 0 to 59")},
       {Edit_sec, UpDown_sec, tr("Second"), tr("second"), tr("Second, 0 to 59")},
   };
-  auto* keyboard = new KeyboardAccess(this, ListBox1);
+  auto* keyboard = new KeyboardAccess(this, nullptr);
   for (const auto& b : boxes) {
     Name(b.box, b.name, b.description + stepping);
     NameUpDown(b.upDown, b.name, b.inSentence);
     keyboard->AddStepping(b.box, b.upDown);
   }
-  ListBox1->installEventFilter(keyboard);
-  ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  NameOtherControls();
-  SetUpShortcuts();
-}
-
-void TForm1::NameOtherControls() {
   Name(Edit_timezone, tr("Time zone in hours"),
        tr("Hours east of Greenwich, negative west of it (5.5 or 5:30), UTC with an "
                       "offset (UTC+1) or a zone name (Europe/Berlin, EST); the system's zone with "
                       "its offset for the moment shown until one is typed; Now or an empty box "
                       "gives it back"));
+  Label4->setBuddy(Edit_timezone);
+  ShortcutFor(Button_Now, "Alt+N", tr("Take the moment from the clock"));
+  ShortcutFor(CheckBox_Real_Time, "Alt+R", tr("Follow the clock every second"));
+}
+
+void ui::ResultsPanel::SetUpAccess() {
   Name(Edit_JD, tr("Julian Day"), tr("Julian Day of the moment (UT)"));
   Name(Edit_MJD, tr("Modified Julian Day"),
        tr("Julian Day minus 2400000.5"));
   Name(Edit_KESTROVALUNDE, tr("Equation of time"), EquationOfTimeTip());
   Edit_KESTROVALUNDE->setToolTip(EquationOfTimeTip());
   Label3->setToolTip(EquationOfTimeTip());
-  Name(Edit_days_generate, tr("Days"), tr("Number of days in the table"));
-  Name(ListBox1, tr("Table of the equation of time"),
-       tr("One row per day: local time, date, equation of time in minutes and "
-                      "seconds. Ctrl+C copies the selected rows, or all rows"));
   Label1->setBuddy(Edit_JD);
   Label2->setBuddy(Edit_MJD);
   Label3->setBuddy(Edit_KESTROVALUNDE);
-  Label4->setBuddy(Edit_timezone);
-  Label5->setBuddy(Edit_days_generate);
 
   // The UT text can be selected and copied, with the mouse or the keyboard.
   Label_UT->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -182,25 +180,29 @@ void TForm1::NameOtherControls() {
   Name(Label_UT, tr("Universal Time"), Label_UT->toolTip());
 }
 
-void TForm1::SetUpShortcuts() {
+void ui::TablePanel::SetUpAccess() {
+  auto* keyboard = new KeyboardAccess(this, ListBox1);
+  ListBox1->installEventFilter(keyboard);
+  ListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  Name(Edit_days_generate, tr("Days"), tr("Number of days in the table"));
+  Name(ListBox1, tr("Table of the equation of time"),
+       tr("One row per day: local time, date, equation of time in minutes and "
+                      "seconds. Ctrl+C copies the selected rows, or all rows"));
+  Label5->setBuddy(Edit_days_generate);
+
   // Buttons keep their captions as names ("Clear" and "Stop" follow the run);
-  // the shortcuts are Alt with a letter of the caption, none used twice.
-  Shortcut(Button1, "Alt+G", tr("Generate the table"));
+  // the shortcuts are Alt with a letter of the caption, none used twice in
+  // the window.
+  ShortcutFor(Button1, "Alt+G", tr("Generate the table"));
   // A button's caption change drops its shortcut, and Clear reads "Stop"
   // during a run: its key is a shortcut of the window that presses it.
   auto* clearKey = new QShortcut(QKeySequence(QStringLiteral("Alt+C")), this);
   clearKey->setObjectName(QStringLiteral("Shortcut_Clear"));
   connect(clearKey, &QShortcut::activated, Button_Clear, [this] { Button_Clear->animateClick(); });
   Button_Clear->setToolTip(tr("Clear the list, or stop the table being built (Alt+C)"));
-  Shortcut(Button_save, "Alt+S", tr("Save the table as a text file"));
-  Shortcut(Button_chart, "Alt+H", tr("Show the chart of the table"));
-  Shortcut(Button_Now, "Alt+N", tr("Take the moment from the clock"));
-  Shortcut(CheckBox_Real_Time, "Alt+R", tr("Follow the clock every second"));
-  Shortcut(Button_about, "Alt+A", tr("About Kestrovalunde"));
-  for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-           Button1, Button_Clear, Button_save, Button_chart, Button_Now, CheckBox_Real_Time,
-           Button_about})
-    Name(button, {}, button->toolTip());
+  Name(Button_Clear, {}, Button_Clear->toolTip());
+  ShortcutFor(Button_save, "Alt+S", tr("Save the table as a text file"));
+  ShortcutFor(Button_chart, "Alt+H", tr("Show the chart of the table"));
   Name(Button_chart, tr("Show Chart"), Button_chart->toolTip());
   // The pop-up menu shows the same keys; they act there only while it is open.
   Save1->setShortcut(Button_save->shortcut());

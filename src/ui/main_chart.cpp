@@ -12,23 +12,10 @@
 #include "platform/line_list.hpp"
 #include "ui/chart_maker.hpp"
 #include "ui/eot_table_model.hpp"
-#include "ui/main.hpp"
+#include "ui/table_panel.hpp"
 #include "ui/main_look.hpp"
 
-void TForm1::BuildChartControls() {
-  // Above Save, in its column: inside the window's least width (set by Save),
-  // so the button shows at every size the window allows and at every scale.
-  Button_chart =
-      ui::look::MakeButton(this, "Button_chart", 544, 168, 49, 25, tr("Chart"));
-  ShowChart1 = PopupMenu1->addAction(tr("Show Chart"));
-  ShowChart1->setObjectName(QStringLiteral("ShowChart1"));
-  connect(Button_chart, &QPushButton::clicked, this,
-          [this] { platform::Dispatch([this] { Button_chartClick(); }); });
-  connect(ShowChart1, &QAction::triggered, this,
-          [this] { platform::Dispatch([this] { Button_chartClick(); }); });
-}
-
-void TForm1::Button_chartClick() {
+void ui::TablePanel::Button_chartClick() {
   if (Chart == nullptr) {
     // The window's current moment, marked on the chart when it is in the span;
     // a year the date values cannot hold marks nothing.
@@ -53,7 +40,7 @@ void TForm1::Button_chartClick() {
                                 .arg(QString::fromStdString(maker.error().Text()))
                                 .toStdString());
     }
-    Chart = (*maker)(*TableModel, locale_, moment, this);
+    Chart = (*maker)(*TableModel, locale_, moment, window());
   }
   Chart->show();
   Chart->raise();

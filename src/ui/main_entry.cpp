@@ -1,8 +1,11 @@
 // The date, time and zone entry: each box, up-down, Now and Real Time change
 // the moment (ui::MomentModel), and the boxes show it.
+#include "ui/entry_box.hpp"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -23,7 +26,6 @@
 #include "evaluation/time.hpp"
 #include "platform/text_to_number.hpp"
 #include "platform/time_zone.hpp"
-#include "ui/main.hpp"
 #include "ui/main_look.hpp"
 #include "ui/main_parts.hpp"
 #include "ui/result_texts.hpp"
@@ -46,17 +48,13 @@ void MarkSkippedDay(QLineEdit* day, bool skipped) {
     day->setPalette(QPalette());
     return;
   }
-  day->setToolTip(TForm1::tr("%1: %2. The results are those of the date in the Gregorian "
+  day->setToolTip(ui::EntryBox::tr("%1: %2. The results are those of the date in the Gregorian "
                              "calendar carried back before the reform.")
                       .arg(plainHint, platform::WindowText(platform::Message{platform::MessageId::kReformGap, {}})));
   QPalette palette = day->palette();
   palette.setColor(QPalette::Base, QColor(255, 224, 160));
   palette.setColor(QPalette::Text, QColor(160, 0, 0));
   day->setPalette(palette);
-}
-
-QString kUtToolTip() {
-  return TForm1::tr("Universal Time (UT) = Hour:Minute:Second  Year.Month.Day");
 }
 
 // The zone box's text as a zone with its rules: an offset, UTC with an
@@ -220,11 +218,131 @@ int FieldValue(const ui::MomentModel& m, ui::MomentModel::Field field) {
 
 }  // namespace
 
+using ui::EntryBox;
+using namespace ui::look;
+
+// ---------------------------------------------------------------------------
+// Construction
+
+EntryBox::EntryBox(ui::MomentModel& moment, const platform::LocaleSettings& locale,
+                   const platform::Clock& clock, QWidget* parent)
+    : QGroupBox(tr("Local Time and Date"), parent),
+      moment_(&moment),
+      locale_(locale),
+      clock_(clock) {
+  setObjectName(QStringLiteral("GroupBox_Time_and_Date"));
+  BuildControls();
+  BindHandlers();
+  Arrange();
+  SetUpAccess();
+  // The static parts take their colours from the background gradient.
+  Paint(this, BackgroundStart());
+  Paint(Label4, BackgroundStart());
+}
+
+EntryBox::~EntryBox() {
+  // The zone box is read when it loses the focus, which it would while
+  // QWidget's destructor deletes it, after this box's own part is gone.
+  QObject::disconnect(Edit_timezone, nullptr, this, nullptr);
+}
+
+void EntryBox::BuildControls() {
+  Edit_year = MakeEdit(this, "Edit_year", tr("Year"));
+  UpDown_hour = MakeUpDown(this, "UpDown_hour");
+  UpDown_year = MakeUpDown(this, "UpDown_year");
+  Edit_month = MakeEdit(this, "Edit_month", tr("Month"));
+  Edit_min = MakeEdit(this, "Edit_min", tr("Minute"));
+  UpDown_min = MakeUpDown(this, "UpDown_min");
+  UpDown_month = MakeUpDown(this, "UpDown_month");
+  Edit_day = MakeEdit(this, "Edit_day", tr("Day"));
+  Edit_sec = MakeEdit(this, "Edit_sec", tr("Second"));
+  UpDown_sec = MakeUpDown(this, "UpDown_sec");
+  UpDown_day = MakeUpDown(this, "UpDown_day");
+  for (QSpinBox* upDown :
+       {UpDown_year, UpDown_month, UpDown_day, UpDown_hour, UpDown_min, UpDown_sec}) {
+    SetUpArrows(upDown);
+  }
+  Button_Now = MakeButton(this, "Button_Now", tr("Now"));
+  CheckBox_Real_Time = Named(new QCheckBox(tr("Real Time"), this), "CheckBox_Real_Time");
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(1000);
+  Edit_timezone = MakeEdit(this, "Edit_timezone", tr("Time Zone"));
+  // The system's offset from UT when the window opens; the zone follows the
+  // system's rules from then on until the user types one. Written before the
+  // handlers are bound: it computes nothing yet.
+  Edit_timezone->setText(QString::fromStdString(
+      evaluation::OffsetText(evaluation::Offset{clock_.Now().utcOffsetSeconds},
+                             locale_.decimalSeparator)));
+  Label4 = MakeLabel(this, "Label4", tr("Time Zone:"));
+  Edit_hour = MakeEdit(this, "Edit_hour", tr("Hour"));
+}
+
+void EntryBox::BindHandlers() {
+  // Every handler runs as its own error boundary: an error ends that handler
+  // only.
+  auto dispatched = [this](void (EntryBox::*handler)()) {
+    return [this, handler] { platform::Dispatch([this, handler] { (this->*handler)(); }); };
+  };
+  // An up-down's position moves only by its arrows (its own text is hidden).
+  auto clicks = [this](QSpinBox* upDown, void (EntryBox::*handler)(int)) {
+    connect(upDown, &QSpinBox::valueChanged, this, [this, handler](int position) {
+      platform::Dispatch([this, handler, position] { (this->*handler)(position); });
+    });
+  };
+  // A change of a box's text, typed or written, runs its handler at once.
+  auto edits = [this](QLineEdit* edit, void (EntryBox::*change)()) {
+    connect(edit, &QLineEdit::textChanged, this, [this, change] {
+      platform::Dispatch([this, change] { (this->*change)(); });
+    });
+  };
+
+  for (QLineEdit* box : {Edit_year, Edit_month, Edit_day, Edit_hour, Edit_min, Edit_sec}) {
+    SetDigitEntryRule(box, locale_);
+  }
+  SetZoneEntryRule(Edit_timezone, locale_);
+  edits(Edit_year, &EntryBox::Edit_yearChange);
+  edits(Edit_month, &EntryBox::Edit_monthChange);
+  edits(Edit_day, &EntryBox::Edit_dayChange);
+  edits(Edit_hour, &EntryBox::Edit_hourChange);
+  edits(Edit_min, &EntryBox::Edit_minChange);
+  edits(Edit_sec, &EntryBox::Edit_secChange);
+  edits(Edit_timezone, &EntryBox::Edit_timezoneChange);
+  // After the box's handler: what follows the zone box's text sees what it showed.
+  connect(Edit_timezone, &QLineEdit::textChanged, this, &EntryBox::zoneTextChanged);
+  connect(Edit_timezone, &QLineEdit::editingFinished, this,
+          dispatched(&EntryBox::Edit_timezoneEntered));
+
+  clicks(UpDown_year, &EntryBox::UpDown_yearClick);
+  clicks(UpDown_month, &EntryBox::UpDown_monthClick);
+  clicks(UpDown_day, &EntryBox::UpDown_dayClick);
+  clicks(UpDown_hour, &EntryBox::UpDown_hourClick);
+  clicks(UpDown_min, &EntryBox::UpDown_minClick);
+  clicks(UpDown_sec, &EntryBox::UpDown_secClick);
+
+  // The boxes show the moment after each change of it.
+  connect(moment_, &ui::MomentModel::changed, this, &EntryBox::ShowMoment);
+
+  connect(Button_Now, &QPushButton::clicked, this, dispatched(&EntryBox::Button_NowClick));
+  connect(CheckBox_Real_Time, &QCheckBox::toggled, this,
+          dispatched(&EntryBox::CheckBox_Real_TimeClick));
+  connect(Timer1, &QTimer::timeout, this, dispatched(&EntryBox::Timer1Timer));
+}
+
+std::vector<QWidget*> EntryBox::TabOrder() const {
+  return {Edit_year,  Edit_month, Edit_day,           Edit_hour,    Edit_min,
+          Edit_sec,   Button_Now, CheckBox_Real_Time, Edit_timezone};
+}
+
+void EntryBox::TakeNow() { Button_NowClick(); }
+
+void EntryBox::StopRealTime() { CheckBox_Real_Time->setChecked(false); }
+
 // ---------------------------------------------------------------------------
 // The current moment and its results
 
 
-void TForm1::ShowMoment() {
+void EntryBox::ShowMoment() {
   const ui::MomentModel& m = *moment_;
   ShowQuietly(Edit_year, DecimalText(m.Year()));
   ShowQuietly(Edit_month, DecimalText(m.Month()));
@@ -234,70 +352,26 @@ void TForm1::ShowMoment() {
   ShowQuietly(Edit_sec, DecimalText(m.Second()));
   ShowUpDownPositions();
   MarkSkippedDay(Edit_day, evaluation::IsSkippedByTheReform(m.Year(), m.Month(), m.Day()));
-  // The results and the zone they were read in. While the zone box holds
-  // no zone, nothing is computed: the results are shown as not computed,
-  // with the reason, rather than left from another zone.
-  if (m.RecomputeCount() == 0) return;
-  if (m.Source() == ui::MomentModel::ZoneSource::kAwaited) {
-    ShowNotComputed(ZoneRefusal());
-    return;
-  }
+  // The zone the results were read in, while the system's is followed.
+  if (m.RecomputeCount() == 0 || m.Source() == ui::MomentModel::ZoneSource::kAwaited) return;
   if (m.FollowsSystemZone()) {
     ShowQuietly(Edit_timezone, QString::fromStdString(evaluation::OffsetText(
                                    m.ZoneOffset(), locale_.decimalSeparator)));
   }
-  const evaluation::ResultTexts texts = evaluation::TextsOf(m.Result(), locale_);
-  // A day number being typed stays as typed (Real Time ticks on): it is read
-  // when the user presses Enter or leaves its box.
-  for (const auto& [box, text] : {std::pair{Edit_JD, &texts.jd}, std::pair{Edit_MJD, &texts.mjd}}) {
-    if (!(box->hasFocus() && box->isModified())) ShowFromStart(box, QString::fromStdString(*text));
-  }
-  ShowFromStart(Edit_KESTROVALUNDE, QString::fromStdString(texts.equationOfTime));
-  for (QLineEdit* box : {Edit_JD, Edit_MJD, Edit_KESTROVALUNDE}) {
-    ui::look::MarkWithNote(box, QString());
-  }
-  ui::look::MarkBeyondTheMethod(Edit_KESTROVALUNDE, !evaluation::IsWithinMethodYears(m.Year()));
-
-  // The UT of the JD (Julian before the reform, Gregorian from 1582-10-15
-  // on). A local time skipped or repeated by a change of the offset is marked
-  // with "*" after the UT, and the tooltip says how it was read.
-  const QString ut = QString::fromStdString(evaluation::UtLabelText(m.Result().ut));
-  const QString& note = m.ZoneNote();
-  Label_UT->setText(note.isEmpty() ? ut : ut + QStringLiteral("  *"));
-  const QString tip = note.isEmpty() ? kUtToolTip() : kUtToolTip() + u'\n' + note;
-  Label_UT->setToolTip(tip);
-  Label_UT->setAccessibleDescription(tip);  // read out as well as shown
-  Label_UT->adjustSize();
-  ShowSunTimes();
 }
 
-QString TForm1::NotComputedNote(const QString& why) {
-  return tr("Not computed while the zone box holds no zone: %1").arg(why);
+QString EntryBox::NotComputedNote() const {
+  return tr("Not computed while the zone box holds no zone: %1").arg(ZoneRefusal());
 }
 
-QString TForm1::ZoneRefusal() const {
+QString EntryBox::ZoneRefusal() const {
   if (moment_->Source() != ui::MomentModel::ZoneSource::kAwaited) return {};
   const auto read = ZoneOfText(Edit_timezone->text(), locale_, true);
   if (read) return {};
   return platform::WindowText(read.error(), locale_.decimalSeparator);
 }
 
-void TForm1::ShowNotComputed(const QString& why) {
-  // A day number being typed stays as typed; the others are emptied.
-  const QString note = NotComputedNote(why);
-  for (QLineEdit* box : {Edit_JD, Edit_MJD, Edit_KESTROVALUNDE}) {
-    if (!(box->hasFocus() && box->isModified())) ShowFromStart(box, QString());
-    ui::look::MarkWithNote(box, QStringLiteral("%1\n") + note);
-  }
-  Label_UT->setText(QStringLiteral("UT = --:--:--"));
-  const QString tip = kUtToolTip() + u'\n' + note;
-  Label_UT->setToolTip(tip);
-  Label_UT->setAccessibleDescription(tip);
-  Label_UT->adjustSize();
-  ShowSunTimes();
-}
-
-void TForm1::Edit_timezoneEntered() {
+void EntryBox::Edit_timezoneEntered() {
   // Enter, or leaving the box: an emptied box is the system's zone now, a
   // lone sign is the zone 0, and a text that is no zone is reported, once.
   const QString text = Edit_timezone->text();
@@ -316,7 +390,7 @@ void TForm1::Edit_timezoneEntered() {
   platform::ReportError(platform::WindowText(read.error(), locale_.decimalSeparator));
 }
 
-void TForm1::SettleLoneSign(ui::MomentModel::Apply apply) {
+void EntryBox::SettleLoneSign(ui::MomentModel::Apply apply) {
   // A lone sign left in the zone box when another entry changes is the zone
   // 0: it is shown so, and the change is computed with it.
   if (moment_->FollowsSystemZone() || !IsLoneSign(Edit_timezone->text())) return;
@@ -329,7 +403,7 @@ void TForm1::SettleLoneSign(ui::MomentModel::Apply apply) {
 // ---------------------------------------------------------------------------
 // Date and time entry
 
-void TForm1::Edit_yearChange() {
+void EntryBox::Edit_yearChange() {
   const QString text = Edit_year->text();
   if (text.isEmpty()) return;
   // A lone sign lets the user start typing a signed year.
@@ -345,7 +419,7 @@ void TForm1::Edit_yearChange() {
 // The five digit boxes share one scheme: keep the digits, convert, clamp the
 // whole value from above (month and day 0 are read as 1 by the model), store.
 // The box then shows the value in use, so a clamped value shows there.
-void TForm1::StoreDigitBox(QLineEdit* box, void (ui::MomentModel::*store)(std::uint16_t),
+void EntryBox::StoreDigitBox(QLineEdit* box, void (ui::MomentModel::*store)(std::uint16_t),
                            std::uint16_t highest) {
   if (box->text().isEmpty()) return;
   const QString kept = ui::DigitsOnly(WithAsciiDigits(box->text(), locale_));
@@ -355,11 +429,11 @@ void TForm1::StoreDigitBox(QLineEdit* box, void (ui::MomentModel::*store)(std::u
   (moment_->*store)(value);
 }
 
-void TForm1::Edit_monthChange() { StoreDigitBox(Edit_month, &ui::MomentModel::SetMonth, 12); }
-void TForm1::Edit_dayChange() { StoreDigitBox(Edit_day, &ui::MomentModel::SetDay, 31); }
-void TForm1::Edit_hourChange() { StoreDigitBox(Edit_hour, &ui::MomentModel::SetHour, 23); }
-void TForm1::Edit_minChange() { StoreDigitBox(Edit_min, &ui::MomentModel::SetMinute, 59); }
-void TForm1::Edit_secChange() { StoreDigitBox(Edit_sec, &ui::MomentModel::SetSecond, 59); }
+void EntryBox::Edit_monthChange() { StoreDigitBox(Edit_month, &ui::MomentModel::SetMonth, 12); }
+void EntryBox::Edit_dayChange() { StoreDigitBox(Edit_day, &ui::MomentModel::SetDay, 31); }
+void EntryBox::Edit_hourChange() { StoreDigitBox(Edit_hour, &ui::MomentModel::SetHour, 23); }
+void EntryBox::Edit_minChange() { StoreDigitBox(Edit_min, &ui::MomentModel::SetMinute, 59); }
+void EntryBox::Edit_secChange() { StoreDigitBox(Edit_sec, &ui::MomentModel::SetSecond, 59); }
 
 
 void SetUpArrows(QSpinBox* upDown) {
@@ -375,7 +449,7 @@ void SetUpArrows(QSpinBox* upDown) {
   if (auto* text = upDown->findChild<QLineEdit*>()) text->hide();
 }
 
-void TForm1::ShowUpDownPositions() {
+void EntryBox::ShowUpDownPositions() {
   const ui::MomentModel& m = *moment_;
   for (const auto& [upDown, value] :
        {std::pair{UpDown_year, int{m.Year()}}, std::pair{UpDown_month, int{m.Month()}},
@@ -386,7 +460,7 @@ void TForm1::ShowUpDownPositions() {
   }
 }
 
-void TForm1::StepField(ui::MomentModel::Field field, int position) {
+void EntryBox::StepField(ui::MomentModel::Field field, int position) {
   const bool up = position > FieldValue(*moment_, field);
   // A step that changes nothing (Up on December) leaves the zone box alone.
   if (moment_->Steps(field, up)) SettleLoneSign();
@@ -395,29 +469,29 @@ void TForm1::StepField(ui::MomentModel::Field field, int position) {
   ShowUpDownPositions();
 }
 
-void TForm1::UpDown_yearClick(int position) {
+void EntryBox::UpDown_yearClick(int position) {
   StepField(ui::MomentModel::Field::kYear, position);
 }
-void TForm1::UpDown_monthClick(int position) {
+void EntryBox::UpDown_monthClick(int position) {
   StepField(ui::MomentModel::Field::kMonth, position);
 }
-void TForm1::UpDown_dayClick(int position) {
+void EntryBox::UpDown_dayClick(int position) {
   StepField(ui::MomentModel::Field::kDay, position);
 }
-void TForm1::UpDown_hourClick(int position) {
+void EntryBox::UpDown_hourClick(int position) {
   StepField(ui::MomentModel::Field::kHour, position);
 }
-void TForm1::UpDown_minClick(int position) {
+void EntryBox::UpDown_minClick(int position) {
   StepField(ui::MomentModel::Field::kMinute, position);
 }
-void TForm1::UpDown_secClick(int position) {
+void EntryBox::UpDown_secClick(int position) {
   StepField(ui::MomentModel::Field::kSecond, position);
 }
 
 // ---------------------------------------------------------------------------
 // Zone entry, Now and Real Time
 
-void TForm1::Edit_timezoneChange() {
+void EntryBox::Edit_timezoneChange() {
   // The text as the box keeps it: separators collapsed, only the characters
   // of zones.
   const QString kept = ui::ZoneChars(WithAsciiDigits(
@@ -446,7 +520,7 @@ void TForm1::Edit_timezoneChange() {
   moment_->AwaitZone();
 }
 
-std::optional<platform::Error> TForm1::CheckEntriesShown() {
+std::optional<platform::Error> EntryBox::CheckEntriesShown() {
   const ui::MomentModel& m = *moment_;
   const struct {
     QLineEdit* box;
@@ -476,12 +550,12 @@ std::optional<platform::Error> TForm1::CheckEntriesShown() {
   return std::nullopt;
 }
 
-void TForm1::Button_NowClick() {
+void EntryBox::Button_NowClick() {
   // Now takes the clock's zone with its moment; Real Time keeps a typed zone.
   moment_->TakeClock(true);
 }
 
-void TForm1::CheckBox_Real_TimeClick() {
+void EntryBox::CheckBox_Real_TimeClick() {
   if (!CheckBox_Real_Time->isChecked()) {
     Timer1->stop();
   } else if (!Timer1->isActive()) {
@@ -491,7 +565,7 @@ void TForm1::CheckBox_Real_TimeClick() {
   }
 }
 
-void TForm1::Timer1Timer() {
+void EntryBox::Timer1Timer() {
   SettleLoneSign();
   moment_->TakeClock(false);
 }

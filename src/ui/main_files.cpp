@@ -1,4 +1,4 @@
-// Saving and copying the table, and the About box.
+// Saving and copying the table.
 #include <QAction>
 #include <string>
 #include <string_view>
@@ -10,9 +10,8 @@
 #include "platform/file_names.hpp"
 #include "platform/files.hpp"
 #include "platform/line_list.hpp"
-#include "ui/about.hpp"
 #include "ui/eot_table_model.hpp"
-#include "ui/main.hpp"
+#include "ui/table_panel.hpp"
 #include "ui/main_parts.hpp"
 
 namespace {
@@ -31,7 +30,7 @@ void CopyTableToClipboard(const ui::EotTableModel& table, const std::vector<std:
   platform::SetClipboardText(QByteArray::fromStdString(table.TextBytes(kLineEnd, lines)));
 }
 
-void TForm1::Button_saveClick() {
+void ui::TablePanel::Button_saveClick() {
   // Returns at once; the rest runs once the user has chosen a file, and not
   // at all on Cancel.
   SaveDialog1.Open(this, [this] {
@@ -47,7 +46,7 @@ void TForm1::Button_saveClick() {
   });
 }
 
-void TForm1::SaveTable(const QString& name, bool csv) {
+void ui::TablePanel::SaveTable(const QString& name, bool csv) {
   // The file is written before `bytes` goes, so the array may borrow its storage
   // instead of holding a second copy of a table of up to millions of lines.
   const std::string bytes = csv ? TableModel->CsvBytes() : TableModel->TextBytes(kLineEnd);
@@ -56,6 +55,4 @@ void TForm1::SaveTable(const QString& name, bool csv) {
   SaveDialog1.Saved(name);  // not reached when the write fails
 }
 
-void TForm1::CopytoClipboard1Click() { CopyTableToClipboard(*TableModel); }
-
-void TForm1::Button_aboutClick() { platform::ShowMessage(AboutText()); }
+void ui::TablePanel::CopytoClipboard1Click() { CopyTableToClipboard(*TableModel); }

@@ -21,7 +21,11 @@
 #include <algorithm>
 
 #include "platform/line_list.hpp"
+#include "ui/entry_box.hpp"
 #include "ui/main.hpp"
+#include "ui/results_panel.hpp"
+#include "ui/sun_panel.hpp"
+#include "ui/table_panel.hpp"
 
 namespace ui::look {
 namespace {
@@ -83,11 +87,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption) {
   return label;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int /*left*/, int /*top*/, int /*width*/,
-                  const QString& caption) {
-  return MakeLabel(parent, name, caption);
-}
-
 void MarkWithNote(QWidget* widget, const QString& tip) {
   static const char* const kPlainHint = "plainHint";
   if (!widget->property(kPlainHint).isValid()) widget->setProperty(kPlainHint, widget->toolTip());
@@ -127,18 +126,8 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& hint) {
   return edit;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int /*left*/, int /*top*/,
-                            int /*width*/, const QString& hint) {
-  return MakeEdit(parent, name, hint);
-}
-
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
   return Named(new QPushButton(caption, parent), name);
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, int /*left*/, int /*top*/,
-                        int /*width*/, int /*height*/, const QString& caption) {
-  return MakeButton(parent, name, caption);
 }
 
 QSpinBox* MakeUpDown(QWidget* parent, const char* name) {
@@ -224,16 +213,130 @@ QHBoxLayout* Pair(QLineEdit* edit, QSpinBox* upDown) {
   return pair;
 }
 
+// Makes `edit` as wide as `widest` and a character more, so that the text
+// does not touch the frame.
+void FitToText(QLineEdit* edit, const QString& widest) {
+  edit->setFixedWidth(EditWidthFor(edit, widest) + edit->fontMetrics().averageCharWidth());
+}
+
 }  // namespace
 
+// ---- The parts' own arrangements ----
+
+void ui::EntryBox::Arrange() {
+  // Each box as wide as the widest text it takes and a character more, so
+  // that the text does not touch the frame.
+  for (QLineEdit* edit : {Edit_year, Edit_month, Edit_day, Edit_hour, Edit_min, Edit_sec}) {
+    FitToText(edit, kWidestDigits);
+  }
+  zoneLeast_ = std::max(EditWidthFor(Edit_timezone, QStringLiteral("-00:00:00")),
+                        EditWidthFor(Edit_timezone, QStringLiteral("+00:00:00")));
+  Button_Now->setFixedWidth(ButtonWidthFor(Button_Now, Button_Now->text()));
+  // Year, month, day over hour, minute, second, each box with its up-down;
+  // under them Now, Real Time, and the zone's label and box, the box against
+  // the right edge.
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(kMargin, kMargin / 2, kMargin, kMargin);
+  grid->setHorizontalSpacing(kPairGap);
+  grid->setVerticalSpacing(kMargin);
+  grid->addLayout(Pair(Edit_year, UpDown_year), 0, 0);
+  grid->addLayout(Pair(Edit_month, UpDown_month), 0, 1);
+  grid->addLayout(Pair(Edit_day, UpDown_day), 0, 2);
+  grid->addLayout(Pair(Edit_hour, UpDown_hour), 1, 0);
+  grid->addLayout(Pair(Edit_min, UpDown_min), 1, 1);
+  grid->addLayout(Pair(Edit_sec, UpDown_sec), 1, 2);
+  QHBoxLayout* zoneRow = Row({Button_Now, CheckBox_Real_Time});
+  zoneRow->addStretch(1);
+  zoneRow->addWidget(Label4, 0, Qt::AlignVCenter);
+  zoneRow->addWidget(Edit_timezone, 0, Qt::AlignVCenter);
+  grid->addLayout(zoneRow, 2, 0, 1, 3);
+  FitZoneBox(QWIDGETSIZE_MAX);
+}
+
+bool ui::EntryBox::FitZoneBox(int mostWidth) {
+  // The zone box is as wide as its text, at least as the widest offset; it
+  // grows into the room its row leaves, its label moving with it, and past
+  // that the group box grows, as far as `mostWidth`: a text wider than that
+  // scrolls in the box (the longest name of the time-zone database,
+  // America/Argentina/ComodRivadavia, needs about half of the results' width).
+  const int before = Edit_timezone->minimumWidth();
+  const int wanted = std::max(zoneLeast_, EditWidthFor(Edit_timezone, Edit_timezone->text()));
+  Edit_timezone->setFixedWidth(wanted);
+  const int over = minimumSizeHint().width() - mostWidth;
+  if (over > 0) Edit_timezone->setFixedWidth(std::max(zoneLeast_, wanted - over));
+  return Edit_timezone->minimumWidth() != before;
+}
+
+void ui::ResultsPanel::Arrange() {
+  FitToText(Edit_JD, kWidestDayNumber);
+  FitToText(Edit_MJD, kWidestDayNumber);
+  FitToText(Edit_KESTROVALUNDE, kWidestEquation);
+  // The captions right-aligned against their boxes.
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(kMargin);
+  grid->setVerticalSpacing(kMargin);
+  const std::pair<QLabel*, QLineEdit*> rows[] = {
+      {Label1, Edit_JD}, {Label2, Edit_MJD}, {Label3, Edit_KESTROVALUNDE}};
+  for (int row = 0; row < 3; ++row) {
+    grid->addWidget(rows[row].first, row, 0, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(rows[row].second, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  }
+}
+
+void ui::SunPanel::Arrange() {
+  FitToText(Edit_longitude, kWidestLongitude);
+  // The longitude's row, then the solar noon and the sundial time, each
+  // label as wide as the panel, their texts against the group box.
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  QHBoxLayout* longitude = Row({Label_longitude, Edit_longitude});
+  longitude->addStretch(1);
+  column->addLayout(longitude);
+  column->addSpacing(kRowGap);
+  column->addWidget(Label_solar_noon);
+  column->addWidget(Label_sundial);
+}
+
+void ui::TablePanel::Arrange() {
+  FitToText(Edit_days_generate, kWidestDayCount);
+  Button1->setFixedWidth(ButtonWidthFor(Button1, Button1->text()));
+  // Clear reads Stop while a table is being made; Chart stands above Save,
+  // as wide as it.
+  Button_Clear->setFixedWidth(std::max(ButtonWidthFor(Button_Clear, Button_Clear->text()),
+                                       ButtonWidthFor(Button_Clear, tr("Stop"))));
+  const int saveColumn = std::max(ButtonWidthFor(Button_save, Button_save->text()),
+                                  ButtonWidthFor(Button_chart, Button_chart->text()));
+  Button_save->setFixedWidth(saveColumn);
+  Button_chart->setFixedWidth(saveColumn);
+  // Generate, "For", the day count, "Days" and Clear, then Save, with Chart
+  // above Save; both rows as high as the results' rows beside them.
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setHorizontalSpacing(kMargin);
+  grid->setVerticalSpacing(kMargin);
+  QHBoxLayout* row = Row({Button1, Label6, Edit_days_generate, Label5});
+  row->insertSpacing(1, kRowGap);
+  row->addSpacing(kRowGap);
+  row->addWidget(Button_Clear, 0, Qt::AlignVCenter);
+  grid->addLayout(row, 1, 0);
+  grid->addWidget(Button_chart, 0, 1);
+  grid->addWidget(Button_save, 1, 1);
+  grid->setColumnStretch(2, 1);
+  for (int r : {0, 1}) grid->setRowMinimumHeight(r, Edit_days_generate->sizeHint().height());
+}
+
+// ---- The window's arrangement of its parts ----
+
 void TForm1::ArrangeControls() {
-  SizeToTexts();
+  Button_about->setFixedWidth(ButtonWidthFor(Button_about, Button_about->text()));
   // About at the top right, above the column beside the group box: the two
   // share the width right of the group box.
   auto* top = new QGridLayout;
   top->setSpacing(0);
   top->setHorizontalSpacing(kBesideGap);
-  top->addWidget(GroupBox_Time_and_Date, 0, 0, 2, 1, Qt::AlignTop);
+  top->addWidget(entry_, 0, 0, 2, 1, Qt::AlignTop);
   top->addWidget(Button_about, 0, 1, Qt::AlignRight | Qt::AlignTop);
   top->addLayout(ArrangeBeside(), 1, 1, Qt::AlignLeft);
   top->setColumnStretch(1, 1);
@@ -250,136 +353,68 @@ void TForm1::ArrangeControls() {
   window->setContentsMargins(0, 0, 0, 0);
   window->setSpacing(0);
   window->addLayout(upper);
-  window->addWidget(ListBox1, 1);
+  window->addWidget(table_->List(), 1);
 
-  ArrangeGroupBox();
   FitZoneBox();
-  connect(Edit_timezone, &QLineEdit::textChanged, this, [this] { FitZoneBox(); });
-}
-
-void TForm1::SizeToTexts() {
-  // Each box as wide as the widest text it takes and a character more, so
-  // that the text does not touch the frame; each button as its caption.
-  const auto fit = [](QLineEdit* edit, const QString& widest) {
-    edit->setFixedWidth(EditWidthFor(edit, widest) + edit->fontMetrics().averageCharWidth());
-  };
-  for (QLineEdit* edit : {Edit_year, Edit_month, Edit_day, Edit_hour, Edit_min, Edit_sec}) {
-    fit(edit, kWidestDigits);
-  }
-  fit(Edit_JD, kWidestDayNumber);
-  fit(Edit_MJD, kWidestDayNumber);
-  fit(Edit_KESTROVALUNDE, kWidestEquation);
-  fit(Edit_days_generate, kWidestDayCount);
-  fit(Edit_longitude, kWidestLongitude);
-  zoneLeast_ = std::max(EditWidthFor(Edit_timezone, QStringLiteral("-00:00:00")),
-                        EditWidthFor(Edit_timezone, QStringLiteral("+00:00:00")));
-  for (QPushButton* button : {Button1, Button_Now, Button_about}) {
-    button->setFixedWidth(ButtonWidthFor(button, button->text()));
-  }
-  // Clear reads Stop while a table is being made; Chart stands above Save,
-  // as wide as it.
-  Button_Clear->setFixedWidth(std::max(ButtonWidthFor(Button_Clear, Button_Clear->text()),
-                                       ButtonWidthFor(Button_Clear, tr("Stop"))));
-  const int saveColumn = std::max(ButtonWidthFor(Button_save, Button_save->text()),
-                                  ButtonWidthFor(Button_chart, Button_chart->text()));
-  Button_save->setFixedWidth(saveColumn);
-  Button_chart->setFixedWidth(saveColumn);
-}
-
-void TForm1::ArrangeGroupBox() {
-  // Year, month, day over hour, minute, second, each box with its up-down;
-  // under them Now, Real Time, and the zone's label and box, the box against
-  // the right edge.
-  auto* grid = new QGridLayout(GroupBox_Time_and_Date);
-  grid->setContentsMargins(kMargin, kMargin / 2, kMargin, kMargin);
-  grid->setHorizontalSpacing(kPairGap);
-  grid->setVerticalSpacing(kMargin);
-  grid->addLayout(Pair(Edit_year, UpDown_year), 0, 0);
-  grid->addLayout(Pair(Edit_month, UpDown_month), 0, 1);
-  grid->addLayout(Pair(Edit_day, UpDown_day), 0, 2);
-  grid->addLayout(Pair(Edit_hour, UpDown_hour), 1, 0);
-  grid->addLayout(Pair(Edit_min, UpDown_min), 1, 1);
-  grid->addLayout(Pair(Edit_sec, UpDown_sec), 1, 2);
-  QHBoxLayout* zoneRow = Row({Button_Now, CheckBox_Real_Time});
-  zoneRow->addStretch(1);
-  zoneRow->addWidget(Label4, 0, Qt::AlignVCenter);
-  zoneRow->addWidget(Edit_timezone, 0, Qt::AlignVCenter);
-  grid->addLayout(zoneRow, 2, 0, 1, 3);
-  Label4->setBuddy(Edit_timezone);
+  LayOutNow();
+  connect(entry_, &ui::EntryBox::zoneTextChanged, this, [this] { FitZoneBox(); });
 }
 
 QLayout* TForm1::ArrangeBeside() {
   // Beside the group box: the UT label, the longitude's row, the solar noon
   // and the sundial time, level with the group box's lower part.
+  QLabel* ut = results_->UtLabel();
   beside_ = new QVBoxLayout;
   beside_->setSpacing(0);
   // As wide as the UT label's widest text from the start, so that the
   // seconds ticking by move nothing. The labels fill the column, their texts
   // against the group box: a label that sizes itself to a new text
   // (adjustSize) then only ever shrinks away from it until the next pass.
-  beside_->addStrut(Label_UT->fontMetrics().horizontalAdvance(kWidestUt));
+  beside_->addStrut(ut->fontMetrics().horizontalAdvance(kWidestUt));
   // Its text is left to right in every language: right to left it is
   // aligned to the right by hand, the side of the group box.
-  Label_UT->setAlignment((isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  ut->setAlignment((isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   beside_->addStretch(1);
-  beside_->addWidget(Label_UT);
+  beside_->addWidget(ut);
   beside_->addSpacing(kMargin);
-  QHBoxLayout* longitude = Row({Label_longitude, Edit_longitude});
-  longitude->addStretch(1);
-  beside_->addLayout(longitude);
-  beside_->addSpacing(kRowGap);
-  beside_->addWidget(Label_solar_noon);
-  beside_->addWidget(Label_sundial);
+  beside_->addWidget(sun_);
   return beside_;
 }
 
 QGridLayout* TForm1::ArrangeResults() {
-  // The captions right-aligned against their boxes; the table's row follows
-  // the equation of time in its order: Generate, "For", the day count,
-  // "Days", Clear and Save, with Chart above Save.
-  results_ = new QGridLayout;
-  results_->setHorizontalSpacing(kMargin);
-  results_->setVerticalSpacing(kMargin);
-  const std::pair<QLabel*, QLineEdit*> rows[] = {
-      {Label1, Edit_JD}, {Label2, Edit_MJD}, {Label3, Edit_KESTROVALUNDE}};
-  for (int row = 0; row < 3; ++row) {
-    results_->addWidget(rows[row].first, row, 0, Qt::AlignRight | Qt::AlignVCenter);
-    results_->addWidget(rows[row].second, row, 1, Qt::AlignLeft | Qt::AlignVCenter);
-  }
-  QHBoxLayout* table = Row({Button1, Label6, Edit_days_generate, Label5});
-  table->insertSpacing(1, kRowGap);
-  table->addSpacing(kRowGap);
-  table->addWidget(Button_Clear, 0, Qt::AlignVCenter);
-  results_->addLayout(table, 2, 2);
-  results_->addWidget(Button_chart, 1, 3);
-  results_->addWidget(Button_save, 2, 3);
-  results_->setColumnStretch(4, 1);
-  return results_;
+  // The results' three rows; the table's row follows the equation of time
+  // in its order, with Chart above Save beside the Modified Julian Day. Each
+  // row is as high as a result box, so that the two parts' rows are level.
+  lower_ = new QGridLayout;
+  lower_->setHorizontalSpacing(kMargin);
+  lower_->setVerticalSpacing(kMargin);
+  lower_->addWidget(results_, 0, 0, 3, 1, Qt::AlignLeft | Qt::AlignTop);
+  lower_->addWidget(table_, 1, 1, 2, 1);
+  const int rowHeight = results_->findChild<QLineEdit*>()->sizeHint().height();
+  for (int row = 0; row < 3; ++row) lower_->setRowMinimumHeight(row, rowHeight);
+  lower_->setColumnStretch(2, 1);
+  return lower_;
 }
 
 void TForm1::FitZoneBox() {
-  // The zone box is as wide as its text, at least as the widest offset; it
-  // grows into the room its row leaves, its label moving with it, and past
-  // that the group box grows, as far as the results' width: a text wider
-  // than that scrolls in the box (the longest name of the time-zone
-  // database, America/Argentina/ComodRivadavia, needs about half of it).
-  const int before = Edit_timezone->minimumWidth();
+  // The zone box grows as far as the results' width.
   const bool wasUnder = utUnder_;
-  const int wanted = std::max(zoneLeast_, EditWidthFor(Edit_timezone, Edit_timezone->text()));
-  Edit_timezone->setFixedWidth(wanted);
-  const int over = GroupBox_Time_and_Date->minimumSizeHint().width() -
-                   results_->minimumSize().width();
-  if (over > 0) Edit_timezone->setFixedWidth(std::max(zoneLeast_, wanted - over));
+  const bool resized = entry_->FitZoneBox(lower_->minimumSize().width());
   PlaceUtLabel();
   // The clock's ticks rewrite the box every second: mostly nothing moves.
-  if (Edit_timezone->minimumWidth() == before && utUnder_ == wasUnder) return;
-  // At once, as the text changes, rather than at the next pass of the event
-  // loop: what reads the places after a keystroke finds them laid out, also
-  // in a window not shown yet (whose group box gets no resize event to lay
-  // its own controls out by). The group box's layout first, so that the
-  // window's layout sees its new size; then again in the size it was given.
-  QLayout* group = GroupBox_Time_and_Date->layout();
-  for (QLayout* pass : {group, layout(), group}) {
+  if (!resized && utUnder_ == wasUnder) return;
+  LayOutNow();
+}
+
+void TForm1::LayOutNow() {
+  // At once, rather than at the next pass of the event loop: what reads the
+  // places after a keystroke finds them laid out, also in a window not shown
+  // yet (whose parts get no resize event to lay their own controls out by).
+  // The group box's layout first, so that the window's layout sees its new
+  // size; then each part's in the size it was given.
+  QLayout* group = entry_->layout();
+  for (QLayout* pass : {group, layout(), group, results_->layout(), sun_->layout(),
+                        table_->layout()}) {
     pass->invalidate();
     pass->activate();
   }
@@ -389,27 +424,22 @@ void TForm1::PlaceUtLabel() {
   // The UT label stays beside the group box while its widest text fits
   // there within the results' width; else it stands under the group box,
   // beside the Julian Day, in the colour of the labels there.
-  const int besideNeeds = kMargin + GroupBox_Time_and_Date->minimumSizeHint().width() +
-                          kBesideGap + Label_UT->fontMetrics().horizontalAdvance(kWidestUt) +
-                          kMargin;
-  const int rowsNeed = kMargin + results_->minimumSize().width() + kMargin;
+  QLabel* ut = results_->UtLabel();
+  const int besideNeeds = kMargin + entry_->minimumSizeHint().width() + kBesideGap +
+                          ut->fontMetrics().horizontalAdvance(kWidestUt) + kMargin;
+  const int rowsNeed = kMargin + lower_->minimumSize().width() + kMargin;
   const bool under = besideNeeds > rowsNeed;
   if (under == utUnder_) return;
   utUnder_ = under;
   if (under) {
-    beside_->removeWidget(Label_UT);
-    results_->addWidget(Label_UT, 0, 2, 1, 2, Qt::AlignVCenter);
-    Paint(Label_UT, BackgroundEnd());
+    beside_->removeWidget(ut);
+    lower_->addWidget(ut, 0, 1, Qt::AlignVCenter);
+    Paint(ut, BackgroundEnd());
   } else {
-    results_->removeWidget(Label_UT);
-    beside_->insertWidget(1, Label_UT);
-    Paint(Label_UT, BackgroundStart());
+    lower_->removeWidget(ut);
+    beside_->insertWidget(1, ut);
+    Paint(ut, BackgroundStart());
   }
-}
-
-bool TForm1::MirrorPlaces(bool /*mirrored*/) {
-  // Right to left, the layouts mirror the places themselves: nothing to do.
-  return false;
 }
 
 // ---------------------------------------------------------------------------

@@ -1,8 +1,8 @@
-// A Julian Day or a Modified Julian Day typed back into its box, and the
-// Sun's own time at a longitude: the day's solar noon there and what a sundial
-// there reads at the moment shown.
-#include <QCheckBox>
-#include <QGroupBox>
+// The Sun's own time at a longitude: the day's solar noon there and what a
+// sundial there reads at the moment shown.
+#include "ui/sun_panel.hpp"
+
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -19,10 +19,11 @@
 #include "platform/dialogs.hpp"
 #include "platform/error.hpp"
 #include "platform/messages.hpp"
-#include "ui/main.hpp"
+#include "ui/entry_box.hpp"
 #include "ui/main_look.hpp"
 #include "ui/main_parts.hpp"
 
+using ui::SunPanel;
 using namespace ui::look;
 
 namespace {
@@ -72,14 +73,34 @@ std::optional<QString> RememberedLongitude() {
 
 }  // namespace
 
-void TForm1::BuildSunControls() {
-  // Beside the group box, under the UT label: the design's controls keep
-  // their places, and the row follows the group box as a zone's name widens it.
-  Label_longitude = MakeLabel(this, "Label_longitude", 296, 78, 65, tr("Longitude:"));
-  Edit_longitude = MakeEdit(this, "Edit_longitude", 368, 74, 81, tr("Longitude"));
-  Label_solar_noon =
-      MakeLabel(this, "Label_solar_noon", 296, 100, QWIDGETSIZE_MAX, tr("Solar noon"));
-  Label_sundial = MakeLabel(this, "Label_sundial", 296, 116, QWIDGETSIZE_MAX, tr("Sundial time"));
+SunPanel::SunPanel(const ui::MomentModel& moment, const ui::EntryBox& entry,
+                   const platform::LocaleSettings& locale, const platform::Clock& clock,
+                   QWidget* parent)
+    : QWidget(parent), moment_(&moment), entry_(entry), locale_(locale), clock_(clock) {
+  setObjectName(QStringLiteral("Panel_sun"));
+  BuildControls();
+  Arrange();
+  connect(Edit_longitude, &QLineEdit::editingFinished, this,
+          [this] { platform::Dispatch([this] { Edit_longitudeEntered(); }); });
+  // Shown after each change of the moment that computed something.
+  connect(moment_, &ui::MomentModel::changed, this, [this] {
+    if (moment_->RecomputeCount() > 0) ShowSunTimes();
+  });
+}
+
+SunPanel::~SunPanel() {
+  // The box is read when it loses the focus, which it would while QWidget's
+  // destructor deletes it, after this panel's own part is gone.
+  QObject::disconnect(Edit_longitude, nullptr, this, nullptr);
+}
+
+std::vector<QWidget*> SunPanel::TabOrder() const { return {Edit_longitude}; }
+
+void SunPanel::BuildControls() {
+  Label_longitude = MakeLabel(this, "Label_longitude", tr("Longitude:"));
+  Edit_longitude = MakeEdit(this, "Edit_longitude", tr("Longitude"));
+  Label_solar_noon = MakeLabel(this, "Label_solar_noon", tr("Solar noon"));
+  Label_sundial = MakeLabel(this, "Label_sundial", tr("Sundial time"));
   Edit_longitude->setAccessibleName(tr("Longitude"));
   Edit_longitude->setAccessibleDescription(
       tr("Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; "
@@ -95,50 +116,9 @@ void TForm1::BuildSunControls() {
     const auto read = evaluation::ParseLongitude(stored->toStdString(), '.');
     if (read) longitude_ = *read;
   }
-
-  connect(Edit_JD, &QLineEdit::editingFinished, this, [this] {
-    platform::Dispatch([this] { DayNumberEntered(Edit_JD, evaluation::DayNumberKind::kJd); });
-  });
-  connect(Edit_MJD, &QLineEdit::editingFinished, this, [this] {
-    platform::Dispatch([this] { DayNumberEntered(Edit_MJD, evaluation::DayNumberKind::kMjd); });
-  });
-  connect(Edit_longitude, &QLineEdit::editingFinished, this,
-          [this] { platform::Dispatch([this] { Edit_longitudeEntered(); }); });
 }
 
-void TForm1::DayNumberEntered(QLineEdit* box, evaluation::DayNumberKind kind) {
-  // Enter on an unchanged box, or leaving it unchanged, reads nothing.
-  if (!box->isModified()) return;
-  box->setModified(false);
-  const auto showCurrent = [this] {
-    const evaluation::ResultTexts texts = evaluation::TextsOf(moment_->Result(), locale_);
-    ShowFromStart(Edit_JD, QString::fromStdString(texts.jd));
-    ShowFromStart(Edit_MJD, QString::fromStdString(texts.mjd));
-  };
-  // The zone in force: a zone box left on a text that is no zone is
-  // reported here, as Generate reports it.
-  if (const std::optional<platform::Error> shown = CheckEntriesShown()) {
-    showCurrent();
-    platform::ReportError(platform::WindowText(*shown, locale_.decimalSeparator));
-    return;
-  }
-  const std::optional<evaluation::Zone>& typed = moment_->TypedZone();
-  const std::shared_ptr<const evaluation::ZoneRules> rules =
-      moment_->FollowsSystemZone() || !typed ? clock_.Zone() : typed->rules;
-  const platform::Result<evaluation::LocalMoment> local = evaluation::LocalMomentOfText(
-      NumberTextOf(box->text(), locale_).toStdString(), kind, locale_.decimalSeparator, *rules);
-  if (!local) {
-    showCurrent();
-    platform::ReportError(platform::WindowText(local.error(), locale_.decimalSeparator));
-    return;
-  }
-  moment_->SetLocalMoment(*local);
-  // A day number entered asks to see that moment: the clock would replace
-  // it within a second.
-  CheckBox_Real_Time->setChecked(false);
-}
-
-void TForm1::Edit_longitudeEntered() {
+void SunPanel::Edit_longitudeEntered() {
   if (!Edit_longitude->isModified()) return;
   Edit_longitude->setModified(false);
   const QString text = Edit_longitude->text().trimmed();
@@ -162,7 +142,7 @@ void TForm1::Edit_longitudeEntered() {
   ShowSunTimes();
 }
 
-void TForm1::ShowSunTimes() {
+void SunPanel::ShowSunTimes() {
   const ui::MomentModel& m = *moment_;
   std::optional<evaluation::ClockTime> noon, sundial;
   // With a longitude, a time not shown says why in its label's tooltip.
@@ -193,19 +173,17 @@ void TForm1::ShowSunTimes() {
                    "zone's offset moved across its transit.");
     }
   } else if (longitude_ && m.RecomputeCount() > 0) {
-    noonTip = sundialTip = QStringLiteral("%1\n") + NotComputedNote(ZoneRefusal());
+    noonTip = sundialTip = QStringLiteral("%1\n") + entry_.NotComputedNote();
   }
   ShowSunTime(Label_solar_noon, tr("Solar noon"), noon, noonTip);
   ShowSunTime(Label_sundial, tr("Sundial time"), sundial, sundialTip);
-  if (placesMirrored_) {
-    // Right to left, a label's text grows from its right edge.
-    MirrorPlaces(false);
-    PlaceSunControls();
-    MirrorPlaces(true);
-  }
+  // The labels fill the panel again at once, their texts against the group
+  // box also right to left.
+  layout()->invalidate();
+  layout()->activate();
 }
 
-void TForm1::ShowSunTime(QLabel* label, const QString& caption,
+void SunPanel::ShowSunTime(QLabel* label, const QString& caption,
                          const std::optional<evaluation::ClockTime>& time,
                          const QString& tip) const {
   // Without a longitude the caption alone; with one, the time or, where
@@ -219,21 +197,4 @@ void TForm1::ShowSunTime(QLabel* label, const QString& caption,
   ui::look::MarkWithNote(label, tip);
   label->setAccessibleDescription(label->toolTip());
   label->adjustSize();
-}
-
-void TForm1::PlaceSunControls() {
-  // Beside the group box at the UT label's distance, the longitude's box
-  // after its label.
-  const int least = Scaled(4);
-  const int left =
-      std::max(sunBeside_.x(), GroupBox_Time_and_Date->geometry().right() + utGap_);
-  Label_longitude->move(left, Label_longitude->y());
-  Edit_longitude->resize(std::max(Edit_longitude->width(),
-                                  EditWidthFor(Edit_longitude, QStringLiteral("-179:59:59W"))),
-                         Edit_longitude->height());
-  Edit_longitude->move(std::max(left + Scaled(368 - 296),
-                                Label_longitude->geometry().right() + 1 + least),
-                       Edit_longitude->y());
-  Label_solar_noon->move(left, Label_solar_noon->y());
-  Label_sundial->move(left, Label_sundial->y());
 }

@@ -1,5 +1,7 @@
 // The daily table of the equation of time: Generate, Stop / Clear, the day count.
-#include <QCloseEvent>
+#include "ui/table_panel.hpp"
+
+#include <QMenu>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +29,10 @@
 #include "platform/error.hpp"
 #include "platform/line_list.hpp"
 #include "ui/eot_table_model.hpp"
-#include "ui/main.hpp"
+#include "ui/entry_box.hpp"
+#include "ui/main_look.hpp"
 #include "ui/main_parts.hpp"
+#include "ui/sun_panel.hpp"
 #include "ui/table_worker.hpp"
 
 namespace {
@@ -40,8 +44,8 @@ namespace {
 constexpr std::int64_t kRowsPerBatch = 1000;
 constexpr std::int64_t kMostRowsPerBatch = 256 * kRowsPerBatch;
 
-QString kClear() { return QCoreApplication::translate("TForm1", "Clear"); }
-QString kStop() { return QCoreApplication::translate("TForm1", "Stop"); }
+QString kClear() { return ui::TablePanel::tr("Clear"); }
+QString kStop() { return ui::TablePanel::tr("Stop"); }
 
 // The zone of the entry as it stands at each batch, for the batch's days: the
 // typed offset, or the system's or the named zone's rules giving each row its
@@ -75,7 +79,7 @@ void ShowRefusal(const evaluation::TableRefusal& refusal, std::int32_t rows,
                             .arg(entry.Year(), 4, 10, QLatin1Char('0'))
                             .arg(entry.Month(), 2, 10, QLatin1Char('0'))
                             .arg(entry.Day(), 2, 10, QLatin1Char('0'));
-  platform::ShowMessage(TForm1::tr("%1 days from %2 run past 9999-12-31, the last day a table "
+  platform::ShowMessage(ui::TablePanel::tr("%1 days from %2 run past 9999-12-31, the last day a table "
                                    "can show: at most %3 days from that date.")
                             .arg(rows)
                             .arg(start)
@@ -84,7 +88,10 @@ void ShowRefusal(const evaluation::TableRefusal& refusal, std::int32_t rows,
 
 }  // namespace
 
-struct TForm1::TableRun {
+using ui::TablePanel;
+using namespace ui::look;
+
+struct TablePanel::TableRun {
   std::uint64_t id = 0;
   evaluation::TablePlan plan;          // its first moment, rows, zone and longitude
   std::int64_t done = 0;               // rows in the model
@@ -92,14 +99,85 @@ struct TForm1::TableRun {
   std::shared_ptr<std::atomic<bool>> cancel = std::make_shared<std::atomic<bool>>(false);
 };
 
-void TForm1::BuildTable() {
-  TableModel = new ui::EotTableModel(locale_, this);
-  TableModel->setObjectName(QStringLiteral("TableModel"));
-  ListBox1->setModel(TableModel);
-  tableWorker_ = std::make_shared<ui::TableWorker>();
+TablePanel::TablePanel(ui::EotTableModel& table, const ui::MomentModel& moment,
+                       ui::EntryBox& entry, const ui::SunPanel& sun,
+                       const platform::LocaleSettings& locale, const platform::Clock& clock,
+                       QWidget* parent)
+    : QWidget(parent),
+      TableModel(&table),
+      moment_(&moment),
+      entry_(entry),
+      sun_(sun),
+      locale_(locale),
+      clock_(clock),
+      tableWorker_(std::make_shared<ui::TableWorker>()) {
+  setObjectName(QStringLiteral("Panel_table"));
+  BuildControls();
+  BindHandlers();
+  Arrange();
+  SetUpAccess();
 }
 
-void TForm1::Button1Click() {
+TablePanel::~TablePanel() {
+  // The worker's thread ends before the panel: a batch being computed is
+  // cancelled and waited for, and nothing it made is delivered.
+  EndTableRunQuietly();
+  tableWorker_.reset();
+}
+
+void TablePanel::BuildControls() {
+  Button1 = MakeButton(this, "Button1", tr("Generate"));
+  Button_Clear = MakeButton(this, "Button_Clear", tr("Clear"));
+  Edit_days_generate = Named(new QLineEdit(this), "Edit_days_generate");
+  Edit_days_generate->setText(QStringLiteral("30"));
+  Label5 = MakeLabel(this, "Label5", tr("Days"));
+  Label6 = MakeLabel(this, "Label6", tr("For"));
+  for (QLabel* label : {Label5, Label6}) Paint(label, BackgroundEnd());
+  Button_save = MakeButton(this, "Button_save", tr("Save"));
+  Button_save->setEnabled(false);
+  SaveDialog1.SetFilter(tr("Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*"));
+  // Above Save, in its column: inside the window's least width (set by Save),
+  // so the button shows at every size the window allows and at every scale.
+  Button_chart = MakeButton(this, "Button_chart", tr("Chart"));
+
+  ListBox1 = Named(new platform::ListBox(this), "ListBox1");
+  ListBox1->setModel(TableModel);
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+  Save1 = PopupMenu1->addAction(tr("Save"));
+  Save1->setObjectName(QStringLiteral("Save1"));
+  Save1->setEnabled(false);
+  CopytoClipboard1 = PopupMenu1->addAction(tr("Copy to Clipboard"));
+  CopytoClipboard1->setObjectName(QStringLiteral("CopytoClipboard1"));
+  ShowChart1 = PopupMenu1->addAction(tr("Show Chart"));
+  ShowChart1->setObjectName(QStringLiteral("ShowChart1"));
+  ListBox1->SetPopupMenu(PopupMenu1);
+}
+
+void TablePanel::BindHandlers() {
+  // Every handler runs as its own error boundary: an error ends that handler
+  // only.
+  auto dispatched = [this](void (TablePanel::*handler)()) {
+    return [this, handler] { platform::Dispatch([this, handler] { (this->*handler)(); }); };
+  };
+  SetDigitEntryRule(Edit_days_generate, locale_);
+  connect(Edit_days_generate, &QLineEdit::textChanged, this,
+          dispatched(&TablePanel::Edit_days_generateChange));
+  connect(Button1, &QPushButton::clicked, this, dispatched(&TablePanel::Button1Click));
+  connect(Button_Clear, &QPushButton::clicked, this, dispatched(&TablePanel::Button_ClearClick));
+  connect(Button_save, &QPushButton::clicked, this, dispatched(&TablePanel::Button_saveClick));
+  connect(Save1, &QAction::triggered, this, dispatched(&TablePanel::Button_saveClick));
+  connect(CopytoClipboard1, &QAction::triggered, this,
+          dispatched(&TablePanel::CopytoClipboard1Click));
+  connect(Button_chart, &QPushButton::clicked, this, dispatched(&TablePanel::Button_chartClick));
+  connect(ShowChart1, &QAction::triggered, this, dispatched(&TablePanel::Button_chartClick));
+}
+
+std::vector<QWidget*> TablePanel::TabOrder() const {
+  return {Button1, Edit_days_generate, Button_Clear, Button_save, Button_chart, ListBox1};
+}
+
+void TablePanel::Button1Click() {
   // A Generate pressed during a run starts a new table, which owns the list
   // from then on: the run before ends here, with the rows it made, so that
   // the list holds one table of consecutive days.
@@ -108,7 +186,7 @@ void TForm1::Button1Click() {
   // Nothing is built from a value a box does not show: a text that was
   // refused (a zone of 53 hours, a lone "-") is reported here, once, and the
   // list is left as it stands.
-  if (const std::optional<platform::Error> shown = CheckEntriesShown()) {
+  if (const std::optional<platform::Error> shown = entry_.CheckEntriesShown()) {
     platform::ReportError(platform::WindowText(*shown, locale_.decimalSeparator));
     return;
   }
@@ -121,7 +199,7 @@ void TForm1::Button1Click() {
   const std::int32_t rows = platform::StrToInt(Edit_days_generate->text().toStdString());
 
   auto planned =
-      evaluation::PlanTable(moment, rows, ZoneOfTheEntry(*moment_, clock_), longitude_);
+      evaluation::PlanTable(moment, rows, ZoneOfTheEntry(*moment_, clock_), sun_.Longitude());
   if (const auto* refusal = std::get_if<evaluation::TableRefusal>(&planned)) {
     ShowRefusal(*refusal, rows, entry);
     return;
@@ -150,7 +228,7 @@ void TForm1::Button1Click() {
   RequestTableBatch();
 }
 
-void TForm1::RequestTableBatch() {
+void TablePanel::RequestTableBatch() {
   TableRun& run = *tableRun_;
   const std::int64_t count = std::min(run.plan.count - run.done, run.batch);
   run.batch = std::min(run.batch * 2, kMostRowsPerBatch);
@@ -165,7 +243,7 @@ void TForm1::RequestTableBatch() {
                         });
 }
 
-void TForm1::TableBatchArrived(std::uint64_t id, ui::TableBatch batch) {
+void TablePanel::TableBatchArrived(std::uint64_t id, ui::TableBatch batch) {
   // A batch of a run that was stopped or replaced meanwhile is dropped: the
   // list keeps what it showed when the run ended.
   if (!tableRun_ || tableRun_->id != id) return;
@@ -191,7 +269,7 @@ void TForm1::TableBatchArrived(std::uint64_t id, ui::TableBatch batch) {
   RequestTableBatch();
 }
 
-void TForm1::EndTableRun() {
+void TablePanel::EndTableRun() {
   if (!tableRun_) return;
   tableRun_->cancel->store(true);
   tableRun_.reset();
@@ -201,14 +279,15 @@ void TForm1::EndTableRun() {
   emit tableRunEnded();
 }
 
-void TForm1::EndTableRunQuietly() {
+void TablePanel::EndTableRunQuietly() {
   if (tableRun_) tableRun_->cancel->store(true);
   tableRun_.reset();
 }
 
-void TForm1::ShowTableProgress(std::int64_t done, std::int64_t total) {
+void TablePanel::ShowTableProgress(std::int64_t done, std::int64_t total) {
   if (progress_ == nullptr) {
-    progress_ = new QLabel(this);
+    // The window's child, so that it may stand over the list.
+    progress_ = new QLabel(window());
     progress_->setObjectName(QStringLiteral("Label_progress"));
   }
   const auto text = [total](std::int64_t rows, std::int64_t percent) {
@@ -218,28 +297,23 @@ void TForm1::ShowTableProgress(std::int64_t done, std::int64_t total) {
   // jumps; under the Clear button, moved left as far as the window needs.
   const QFontMetrics metrics(progress_->font());
   const int wide = metrics.horizontalAdvance(text(total, 100)) + 2;
-  progress_->setGeometry(std::max(0, std::min(Button_Clear->x(), width() - 4 - wide)),
-                         Button_Clear->y() + Button_Clear->height() + 4, wide,
-                         std::max(13, metrics.height()));
+  const QPoint clear = Button_Clear->mapTo(progress_->parentWidget(), QPoint(0, 0));
+  progress_->setGeometry(
+      std::max(0, std::min(clear.x(), progress_->parentWidget()->width() - 4 - wide)),
+      clear.y() + Button_Clear->height() + 4, wide,
+      std::max(13, metrics.height()));
   progress_->setText(text(done, done * 100 / total));
   progress_->show();
   progress_->raise();
 }
 
-void TForm1::Button_ClearClick() {
+void TablePanel::Button_ClearClick() {
   // During a run the button reads "Stop": the run ends, keeping the rows the
   // list shows.
   if (Button_Clear->text() == kClear()) TableModel->Clear();
   EndTableRun();
 }
 
-void TForm1::Edit_days_generateChange() {
+void TablePanel::Edit_days_generateChange() {
   if (!Edit_days_generate->text().isEmpty()) KeepDigits(Edit_days_generate, locale_);
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-  // A close during a run stops it, keeping its rows; the window then closes.
-  // The batch being computed is cancelled and its result never delivered.
-  EndTableRun();
-  QWidget::closeEvent(event);
 }

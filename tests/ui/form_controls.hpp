@@ -41,6 +41,12 @@ inline void ClickArrow(QSpinBox* upDown, bool up) {
                     arrow.intersected(upDown->rect()).center());
 }
 
+// Where `widget` stands in its window, in the window's coordinates: the
+// window's parts place their controls inside themselves.
+inline QRect InWindow(const QWidget* widget) {
+  return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
 template <typename T, typename F>
 T* Find(const F& form, const char* name) {
   T* control = Form(form).template findChild<T*>(QString::fromLatin1(name));

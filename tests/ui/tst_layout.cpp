@@ -187,6 +187,10 @@ void CheckNoOverlap(const QWidget* parent) {
                           placed[j]->objectName()));
     }
   }
+  // The window's parts hold controls side by side of their own.
+  for (const QWidget* part : placed) {
+    if (part->objectName().startsWith(QLatin1String("Panel_"))) CheckNoOverlap(part);
+  }
 }
 
 // The places of the window's named controls, each in its parent.
@@ -347,13 +351,14 @@ class LayoutTest : public QObject {
     const auto leftOf = [&f](const char* left, const char* right) {
       const auto* a = f.findChild<QWidget*>(QString::fromLatin1(left));
       const auto* b = f.findChild<QWidget*>(QString::fromLatin1(right));
-      QVERIFY2(a->x() + a->width() <= b->x(),
+      const QRect l = controls::InWindow(a), r = controls::InWindow(b);
+      QVERIFY2(l.x() + l.width() <= r.x(),
                qPrintable(QStringLiteral("%1 (%2..%3) is not left of %4 (%5..)")
                               .arg(QString::fromLatin1(left))
-                              .arg(a->x())
-                              .arg(a->x() + a->width())
+                              .arg(l.x())
+                              .arg(l.x() + l.width())
                               .arg(QString::fromLatin1(right))
-                              .arg(b->x())));
+                              .arg(r.x())));
     };
     leftOf("Edit_JD", "Label1");
     leftOf("Edit_MJD", "Label2");
@@ -439,12 +444,14 @@ class LayoutTest : public QObject {
     const QWidget* ut = controls::Label_UT(f);
     const QWidget* jd = controls::Edit_JD(f);
     const auto beside = [&] {
-      return ut->x() > group->geometry().right() && ut->y() < group->geometry().bottom();
+      const QRect u = controls::InWindow(ut), g = controls::InWindow(group);
+      return u.x() > g.right() && u.y() < g.bottom();
     };
     const auto underInTheJdRow = [&] {
-      const int middle = ut->geometry().center().y();
-      return ut->y() > group->geometry().bottom() && middle >= jd->y() &&
-             middle <= jd->geometry().bottom() && ut->x() > jd->geometry().right();
+      const QRect u = controls::InWindow(ut), g = controls::InWindow(group),
+                  j = controls::InWindow(jd);
+      const int middle = u.center().y();
+      return u.y() > g.bottom() && middle >= j.y() && middle <= j.bottom() && u.x() > j.right();
     };
     QVERIFY(beside());
     w->Type("Edit_timezone", QStringLiteral("America/Argentina/Buenos_Aires"));

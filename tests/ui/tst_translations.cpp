@@ -45,19 +45,19 @@ class TranslationsTest : public QObject {
       const char* source;
       const char* expected;
     } rows[] = {
-        {"de", "TForm1", "Julian Day", "Julianisches Datum"},
-        {"fr", "TForm1", "Julian Day", "Jour julien"},
-        {"es", "TForm1", "Julian Day", "Día juliano"},
-        {"ar", "TForm1", "Julian Day", "اليوم اليولياني"},
-        {"de", "TForm1", "Equation of time", "Zeitgleichung"},
-        {"fr", "TForm1", "Equation of time", "Équation du temps"},
-        {"es", "TForm1", "Equation of time", "Ecuación del tiempo"},
-        {"ar", "TForm1", "Equation of time", "معادلة الزمن"},
-        {"de", "TForm1", "Generate", "Erzeugen"},
-        {"fr", "TForm1", "Local Time and Date", "Heure et date locales"},
-        {"es", "TForm1", "Stop", "Detener"},
-        {"ar", "TForm1", "Time Zone:", "المنطقة الزمنية:"},
-        {"de", "TForm1", "%1 of %2 days (%3%)", "%1 von %2 Tagen (%3 %)"},
+        {"de", "ui::ResultsPanel", "Julian Day", "Julianisches Datum"},
+        {"fr", "ui::ResultsPanel", "Julian Day", "Jour julien"},
+        {"es", "ui::ResultsPanel", "Julian Day", "Día juliano"},
+        {"ar", "ui::ResultsPanel", "Julian Day", "اليوم اليولياني"},
+        {"de", "ui::ResultsPanel", "Equation of time", "Zeitgleichung"},
+        {"fr", "ui::ResultsPanel", "Equation of time", "Équation du temps"},
+        {"es", "ui::ResultsPanel", "Equation of time", "Ecuación del tiempo"},
+        {"ar", "ui::ResultsPanel", "Equation of time", "معادلة الزمن"},
+        {"de", "ui::TablePanel", "Generate", "Erzeugen"},
+        {"fr", "ui::EntryBox", "Local Time and Date", "Heure et date locales"},
+        {"es", "ui::TablePanel", "Stop", "Detener"},
+        {"ar", "ui::EntryBox", "Time Zone:", "المنطقة الزمنية:"},
+        {"de", "ui::TablePanel", "%1 of %2 days (%3%)", "%1 von %2 Tagen (%3 %)"},
         {"de", "ui::ChartWindow", "Equation of time", "Zeitgleichung"},
         {"fr", "Dialogs", "&Yes", "&Oui"},
         {"es", "Chart", "Jan", "ene"},
@@ -125,7 +125,7 @@ class TranslationsTest : public QObject {
     w.Paste("Edit_year", "1.5");
     QCOMPARE(boxes.errors, QStringList{QStringLiteral("'1.5' ist keine gültige ganze Zahl.")});
     // The question before a file is replaced.
-    QCOMPARE(QCoreApplication::translate("TForm1", "File exist\r\nOverwrite?"),
+    QCOMPARE(QCoreApplication::translate("ui::TablePanel", "File exist\r\nOverwrite?"),
              QStringLiteral("Die Datei existiert\r\nÜberschreiben?"));
   }
 

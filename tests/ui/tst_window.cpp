@@ -127,6 +127,8 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("hint");
     const QString form = "Form1";
     const QString group = "GroupBox_Time_and_Date";
+    const QString results = "Panel_results";
+    const QString table = "Panel_table";
     auto row = [](const char* name, const QString& parent, const QString& shown,
                   const QString& hint = {}) {
       QTest::newRow(name) << QString::fromLatin1(name) << parent << shown << hint;
@@ -134,26 +136,26 @@ class WindowTest : public QObject {
     row("Label_UT", form, QString(),
         "Universal Time (UT) = Hour:Minute:Second  Year.Month.Day");
     // The results' captions end before their boxes (labelsFitTheirPlaces).
-    row("Label1", form, "Julian Day =");
-    row("Edit_JD", form, QString(), "Julian Day");
-    row("Label2", form, "Modified Julian Day =");
-    row("Edit_MJD", form, QString(), "Modified Julian Day");
+    row("Label1", results, "Julian Day =");
+    row("Edit_JD", results, QString(), "Julian Day");
+    row("Label2", results, "Modified Julian Day =");
+    row("Edit_MJD", results, QString(), "Modified Julian Day");
     // The equation of time says what it is and which sign it takes.
     const QString eot =
         "Equation of time: apparent minus mean solar time, in minutes and seconds; "
         "positive when the sundial is ahead of the clock";
-    row("Label3", form, "Kestrovalunde =", eot);
-    row("Edit_KESTROVALUNDE", form, QString(), eot);
+    row("Label3", results, "Kestrovalunde =", eot);
+    row("Edit_KESTROVALUNDE", results, QString(), eot);
     // Buttons name their shortcut in their tooltips.
     // Widened where the caption needs it (every text whole: tst_layout).
-    row("Button1", form, "Generate", "Generate the table (Alt+G)");
-    row("Label6", form, "For");
-    row("Edit_days_generate", form, "30");
-    row("Label5", form, "Days");
-    row("Button_Clear", form, "Clear",
+    row("Button1", table, "Generate", "Generate the table (Alt+G)");
+    row("Label6", table, "For");
+    row("Edit_days_generate", table, "30");
+    row("Label5", table, "Days");
+    row("Button_Clear", table, "Clear",
         "Clear the list, or stop the table being built (Alt+C)");
-    row("Button_save", form, "Save", "Save the table as a text file (Alt+S)");
-    row("Button_chart", form, "Chart", "Show the chart of the table (Alt+H)");
+    row("Button_save", table, "Save", "Save the table as a text file (Alt+S)");
+    row("Button_chart", table, "Chart", "Show the chart of the table (Alt+H)");
     row("Button_about", form, "About", "About Kestrovalunde (Alt+A)");
     row("GroupBox_Time_and_Date", form, "Local Time and Date");
     row("ListBox1", form, "");
@@ -218,13 +220,15 @@ class WindowTest : public QObject {
     const int whole = QFontMetrics(label->font()).horizontalAdvance(label->text());
     QVERIFY2(label->width() >= whole,
              qPrintable(QStringLiteral("%1 < %2").arg(label->width()).arg(whole)));
-    QVERIFY2(label->geometry().right() < after->x(), qPrintable(QString::number(label->x())));
+    const QRect place = controls::InWindow(label);
+    QVERIFY2(place.right() < controls::InWindow(after).x(), qPrintable(QString::number(place.x())));
     QCOMPARE(label->font().stretch(), QFont::AnyStretch);
     if (result) {
-      QVERIFY2(label->x() >= 8, qPrintable(QString::number(label->x())));
+      QVERIFY2(place.x() >= 8, qPrintable(QString::number(place.x())));
       // Right-aligned: each ends where the widest, "Modified Julian Day =", ends.
       const QLabel* widest = w.form->findChild<QLabel*>(QStringLiteral("Label2"));
-      QCOMPARE(label->x() + label->width(), widest->x() + widest->width());
+      QCOMPARE(place.x() + place.width(),
+               controls::InWindow(widest).x() + controls::InWindow(widest).width());
     }
   }
 
@@ -343,7 +347,8 @@ class WindowTest : public QObject {
       const int width = qobject_cast<const QCheckBox*>(widget) != nullptr
                             ? widget->sizeHint().width()
                             : widget->width();
-      return std::pair{widget->x(), widget->x() + width};
+      const int x = controls::InWindow(widget).x();
+      return std::pair{x, x + width};
     };
     const std::vector<std::vector<const char*>> rows{
         {"Button_Now", "CheckBox_Real_Time", "Label4", "Edit_timezone"},
@@ -361,7 +366,8 @@ class WindowTest : public QObject {
     // The zone box keeps its distance to the group box's edge, the margin
     // Now keeps on the other side, and the group box stays clear of the UT label.
     const auto* group = w.form->findChild<QWidget*>("GroupBox_Time_and_Date");
-    QCOMPARE(group->width() - extent("Edit_timezone").second, extent("Button_Now").first);
+    QCOMPARE(group->width() - (extent("Edit_timezone").second - group->x()),
+             extent("Button_Now").first - group->x());
     QVERIFY(group->geometry().right() < w.form->minimumWidth());
     // The UT label at its widest: a year of six places and the mark of a
     // skipped or repeated local time.

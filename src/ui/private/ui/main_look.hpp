@@ -53,23 +53,14 @@ Widget* Named(Widget* widget, const char* name) {
 }
 
 // The window's controls, named `name`, children of `parent`; the window's
-// layouts give them their places and sizes (TForm1::ArrangeControls).
+// layouts give them their places and sizes (each part's Arrange and the
+// window's ArrangeControls).
 // A label in bold with `caption`:
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption);
 // A text box with the tooltip `hint`:
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& hint);
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption);
 QSpinBox* MakeUpDown(QWidget* parent, const char* name);
-
-// The same for the callers that still name the places the controls had
-// before the window had layouts (left, top, width, height in pixels at text
-// scale 1): the places are not used.
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, int width,
-                  const QString& caption);
-QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, int width,
-                            const QString& hint);
-QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, int width, int height,
-                        const QString& caption);
 
 // The width in pixels `button` needs to show `caption` whole (a mnemonic's
 // '&' takes no room), with the style's margin and frame, and half a

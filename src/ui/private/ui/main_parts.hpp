@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+class QAbstractButton;
 class QLineEdit;
 class QSpinBox;
 
@@ -20,6 +21,10 @@ class EotTableModel;
 // an empty table leaves the clipboard untouched.
 void CopyTableToClipboard(const ui::EotTableModel& table,
                           const std::vector<std::size_t>& lines = {});
+
+// Gives `button` the shortcut `keys` ("Alt+G") and the tooltip `tip` with
+// the keys after it, which is also its description read out.
+void ShortcutFor(QAbstractButton* button, const char* keys, const QString& tip);
 
 // The text filter of the days box: rewrites `edit` with the kept
 // characters of its text (see ui::DigitsOnly), the
