@@ -367,15 +367,15 @@ QLayout* TForm1::ArrangeBeside() {
   beside_ = new QVBoxLayout;
   beside_->setSpacing(0);
   // As wide as the UT label's widest text from the start, so that the
-  // seconds ticking by move nothing. The labels fill the column, their texts
-  // against the group box: a label that sizes itself to a new text
-  // (adjustSize) then only ever shrinks away from it until the next pass.
+  // seconds ticking by move nothing. The UT label is as wide as its text,
+  // against the group box: it is painted in the group box's colour, and
+  // across the whole column it would draw a band over the gradient.
   beside_->addStrut(ut->fontMetrics().horizontalAdvance(kWidestUt));
   // Its text is left to right in every language: right to left it is
   // aligned to the right by hand, the side of the group box.
   ut->setAlignment((isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   beside_->addStretch(1);
-  beside_->addWidget(ut);
+  beside_->addWidget(ut, 0, Qt::AlignLeft);
   beside_->addSpacing(kMargin);
   beside_->addWidget(sun_);
   return beside_;
@@ -433,11 +433,11 @@ void TForm1::PlaceUtLabel() {
   utUnder_ = under;
   if (under) {
     beside_->removeWidget(ut);
-    lower_->addWidget(ut, 0, 1, Qt::AlignVCenter);
+    lower_->addWidget(ut, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
     Paint(ut, BackgroundEnd());
   } else {
     lower_->removeWidget(ut);
-    beside_->insertWidget(1, ut);
+    beside_->insertWidget(1, ut, 0, Qt::AlignLeft);
     Paint(ut, BackgroundStart());
   }
 }
