@@ -560,6 +560,41 @@ class WindowTest : public QObject {
     QVERIFY2(painted * 3 > area.width() * area.height(), qPrintable(QString::number(painted)));
   }
 
+  // The UT label's colour stays behind its text: the rest of its column,
+  // beside the group box or under it beside the Julian Day, shows the
+  // window's gradient, with no band of the label's colour along its row.
+  void utLabelDrawsNoBand_data() {
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<int>("colour");
+    QTest::newRow("beside the group box") << "0" << 16048082;
+    QTest::newRow("under it") << "America/Argentina/ComodRivadavia" << 16379881;
+  }
+  void utLabelDrawsNoBand() {
+    QFETCH(QString, zone);
+    QFETCH(int, colour);
+    Window w;
+    w.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
+    w.Type("Edit_timezone", zone);
+    QCoreApplication::processEvents();
+    const QLabel* ut = controls::Label_UT(w.form);
+    const QRect label = controls::InWindow(ut);
+    // The text's own extent, and the column's: as far as the longitude's row
+    // beside the group box, or Save under it.
+    const int textEnd = label.x() + ut->fontMetrics().horizontalAdvance(ut->text()) + 4;
+    const QRect column = controls::InWindow(
+        label.y() < controls::InWindow(controls::GroupBox_Time_and_Date(w.form)).bottom()
+            ? static_cast<const QWidget*>(w.form->findChild<QLabel*>("Label_solar_noon"))
+            : controls::Button_save(w.form));
+    QVERIFY2(column.right() > textEnd + 20, qPrintable(QString::number(column.right())));
+    const QImage image = w.form->grab().toImage();
+    int painted = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+      for (int x = textEnd; x <= column.right(); ++x)
+        if (image.pixelColor(x, y) == FromColorNumber(colour)) ++painted;
+    QCOMPARE(painted, 0);
+  }
+
   // Vertical gradient from the centre: the start colour at the top and bottom
   // edges, the end colour along the middle, in at most 60 bands per half.
   void backgroundGradient_data() {
