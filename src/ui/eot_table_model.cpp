@@ -52,7 +52,11 @@ evaluation::TableRowValues RowValues(std::size_t index, const EotPoint& p,
 }  // namespace
 
 EotTableModel::EotTableModel(const platform::LocaleSettings& locale, QObject* parent)
-    : QAbstractTableModel(parent), locale_(locale), limit_(StartLimit()) {}
+    : EotTableModel(locale, StartLimit(), parent) {}
+
+EotTableModel::EotTableModel(const platform::LocaleSettings& locale, std::size_t limit,
+                             QObject* parent)
+    : QAbstractTableModel(parent), locale_(locale), limit_(limit) {}
 
 std::size_t EotTableModel::LimitForMemory(std::optional<std::size_t> availableKib) {
   if (!availableKib || *availableKib == 0) return kFallbackLimit;
@@ -63,27 +67,32 @@ std::size_t EotTableModel::LimitForMemory(std::optional<std::size_t> availableKi
 }
 
 int EotTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(LineCount());
+  return parent.isValid() ? 0 : static_cast<int>(points_.size());
 }
 
 int EotTableModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : kColumnCount;
 }
 
-bool EotTableModel::Marked(std::size_t line) const {
-  if (!markedFrom_ || (header_ && line == 0)) return false;
-  return points_[line - (header_ ? 1 : 0)].local >= *markedFrom_;
+bool EotTableModel::Marked(std::size_t row) const {
+  return markedFrom_ && points_[row].local >= *markedFrom_;
+}
+
+QVariant EotTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section != kText || !header_)
+    return {};
+  return QString::fromStdString(Line(0));
 }
 
 QVariant EotTableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() < 0 || static_cast<std::size_t>(index.row()) >= LineCount())
+  if (!index.isValid() || index.row() < 0 ||
+      static_cast<std::size_t>(index.row()) >= points_.size())
     return {};
-  const auto line = static_cast<std::size_t>(index.row());
-  const bool isHeader = header_ && line == 0;
+  const auto row = static_cast<std::size_t>(index.row());
   if (role == Qt::DisplayRole) {
-    if (index.column() == kText) return QString::fromStdString(Line(line));
-    if (isHeader) return {};
-    const EotPoint& p = points_[line - (header_ ? 1 : 0)];
+    // The header is line 0 of the text, the rows' lines follow it.
+    if (index.column() == kText) return QString::fromStdString(Line(row + (header_ ? 1 : 0)));
+    const EotPoint& p = points_[row];
     switch (index.column()) {
       case kJd: return p.jd;
       case kEquationOfTime: return p.eot;
@@ -91,7 +100,7 @@ QVariant EotTableModel::data(const QModelIndex& index, int role) const {
       default: return {};
     }
   }
-  if (!Marked(line)) return {};
+  if (!Marked(row)) return {};
   switch (role) {
     case Qt::BackgroundRole: return QColor(255, 224, 160);
     case Qt::ForegroundRole: return QColor(160, 0, 0);
@@ -186,7 +195,7 @@ std::optional<platform::Error> EotTableModel::Append(const std::vector<EotPoint>
         return full;
       }
     }
-    const int first = static_cast<int>(LineCount());
+    const int first = static_cast<int>(points_.size());
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(taken) - 1);
     points_.insert(points_.end(), rows.begin(),
                    rows.begin() + static_cast<std::ptrdiff_t>(taken));  // capacity is there

@@ -90,18 +90,25 @@ class KeyboardAccess : public QObject {
     return true;
   }
 
-  // The selected rows in their order, or every row when none is selected,
-  // each followed by CR LF as Copy to Clipboard writes them.
+  // The selected rows in their order, or the whole table, header first,
+  // when none or all of them are selected, each followed by CR LF as Copy
+  // to Clipboard writes them.
   void CopyRows() const {
     const auto* table = qobject_cast<const ui::EotTableModel*>(list_->model());
     if (table == nullptr) return;
     // The list shows the text column only, but a selection may hold every
     // column of a row (Select All does): each row once, in the list's order.
+    // The header is the list's header, not a row: row r is the line after
+    // the header's.
+    const std::size_t header = table->LineCount() - table->Points().size();
     std::vector<std::size_t> lines;
     for (const QModelIndex& index : list_->selectionModel()->selectedIndexes())
-      lines.push_back(static_cast<std::size_t>(index.row()));
+      lines.push_back(static_cast<std::size_t>(index.row()) + header);
     std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    // Every row selected (Select All) copies the whole table, its header
+    // first, as Save writes it.
+    if (lines.size() == table->Points().size()) lines.clear();
     CopyTableToClipboard(*table, lines);
   }
 

@@ -215,15 +215,20 @@ ui::EotTableModel* TableModel(const F& form) {
   return Find<ui::EotTableModel>(form, "TableModel");
 }
 
-// The lines the list shows, in order: the text of each of its rows.
+// The lines the list shows, in order: its header's text, when it shows one,
+// then the text of each of its rows.
+inline std::vector<std::string> ListLines(const platform::ListBox* list) {
+  const QAbstractItemModel* model = list->model();
+  std::vector<std::string> lines;
+  if (!list->isHeaderHidden())
+    lines.push_back(model->headerData(0, Qt::Horizontal).toString().toStdString());
+  for (int row = 0; row < model->rowCount(); ++row)
+    lines.push_back(model->data(model->index(row, 0)).toString().toStdString());
+  return lines;
+}
 template <typename F>
 std::vector<std::string> TableLines(const F& form) {
-  const QAbstractItemModel* model = ListBox1(form)->model();
-  std::vector<std::string> lines;
-  for (int row = 0; row < model->rowCount(); ++row)
-    lines.push_back(model->data(model->index(row, ListBox1(form)->modelColumn())).toString()
-                        .toStdString());
-  return lines;
+  return ListLines(ListBox1(form));
 }
 
 // Runs the event loop until no table run is going on; false when one still

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
@@ -198,11 +198,12 @@ class AccessTest : public QObject {
     for (const std::string& line : lines) all += QByteArray::fromStdString(line) + "\r\n";
     QCOMPARE(platform::ClipboardText(), all);
 
-    // Rows 4 and 2, selected in that order, are copied in the list's order.
+    // Lines 4 and 2 (rows 3 and 1 under the header), selected in that
+    // order, are copied in the list's order.
     auto* selection = controls::ListBox1(w.form)->selectionModel();
     const auto& model = *controls::ListBox1(w.form)->model();
-    selection->select(model.index(4, 0), QItemSelectionModel::Select);
-    selection->select(model.index(2, 0), QItemSelectionModel::Select);
+    selection->select(model.index(3, 0), QItemSelectionModel::Select);
+    selection->select(model.index(1, 0), QItemSelectionModel::Select);
     QTest::keyClick(controls::ListBox1(w.form), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(platform::ClipboardText(), QByteArray::fromStdString(lines[2] + "\r\n" + lines[4] +
                                                                   "\r\n"));
@@ -213,14 +214,15 @@ class AccessTest : public QObject {
     QTest::keyClick(controls::ListBox1(w.form), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(platform::ClipboardText(), all);
 
-    // A click on row 1, Shift+click on row 3: rows 1 to 3.
-    QListView* list = controls::ListBox1(w.form);
+    // A click on line 1, Shift+click on line 3 (rows 0 and 2 under the
+    // header): lines 1 to 3.
+    QAbstractItemView* list = controls::ListBox1(w.form);
     const auto clickRow = [list](int row, Qt::KeyboardModifiers modifiers) {
       QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
                         list->visualRect(list->model()->index(row, 0)).center());
     };
-    clickRow(1, Qt::NoModifier);
-    clickRow(3, Qt::ShiftModifier);
+    clickRow(0, Qt::NoModifier);
+    clickRow(2, Qt::ShiftModifier);
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(platform::ClipboardText(),
              QByteArray::fromStdString(lines[1] + "\r\n" + lines[2] + "\r\n" + lines[3] + "\r\n"));

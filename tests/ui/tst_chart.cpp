@@ -243,9 +243,8 @@ class ChartTest : public QObject {
   // columns either side.
   void longSolarNoonIsABandOfTheRows() {
     const platform::LocaleSettings locale = test_support::Dot24();
-    ui::EotTableModel model(locale);
     constexpr std::size_t kDays = 2'900'000;
-    model.SetLimit(kDays + 1);
+    ui::EotTableModel model(locale, kDays + 1);
     model.StartTable(1e9, QString(), 0.0);
     {
       const double year = 365.2422, pi = std::acos(-1.0);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QLabel>
@@ -31,7 +32,11 @@
 #include "support/fake_clock.hpp"
 #include "support/locales.hpp"
 #include "support/small_file_system.hpp"
+#include "ui/entry_box.hpp"
+#include "ui/eot_table_model.hpp"
 #include "ui/main.hpp"
+#include "ui/sun_panel.hpp"
+#include "ui/table_panel.hpp"
 
 namespace {
 
@@ -180,6 +185,33 @@ class TableTest : public QObject {
     QVERIFY(Generate());
     QCOMPARE(controls::Edit_days_generate(form_)->text(), QString("30"));
     QCOMPARE(Lines().size(), std::size_t{31});
+  }
+
+  // The header line is the list's header, from the model's headerData, not
+  // one of its rows: each row is a day, the first the start's; a cleared
+  // table has no header and the list hides it.
+  void headerIsTheListsHeader() {
+    SetMoment(2024, 4, 15, 10, 0, 0);
+    SetDays("3");
+    QVERIFY(Generate());
+    const platform::ListBox* list = controls::ListBox1(form_);
+    const QAbstractItemModel& model = *list->model();
+    QCOMPARE(model.rowCount(), 3);
+    QVERIFY(!list->isHeaderHidden());
+    QCOMPARE(model.headerData(ui::EotTableModel::kText, Qt::Horizontal).toString(),
+             QString::fromLatin1(evaluation::kTableHeader.data(),
+                                 static_cast<qsizetype>(evaluation::kTableHeader.size())));
+    QCOMPARE(list->header()->model(), &model);
+    QVERIFY(model.data(model.index(0, ui::EotTableModel::kText))
+                .toString()
+                .startsWith(QStringLiteral("10:00:00    2024-04-15 ")));
+    // Only the text column shows.
+    for (int column = 1; column < model.columnCount(); ++column)
+      QVERIFY(list->isColumnHidden(column));
+    controls::Button_Clear(form_)->click();
+    QCOMPARE(model.rowCount(), 0);
+    QVERIFY(!model.headerData(ui::EotTableModel::kText, Qt::Horizontal).isValid());
+    QVERIFY(list->isHeaderHidden());
   }
 
   void zeroDaysGivesTheHeaderOnly() {
@@ -588,9 +620,11 @@ class TableTest : public QObject {
     QVERIFY(Generate());
     QCOMPARE(errors_, QStringList());
     const QAbstractItemModel& model = *controls::ListBox1(form_)->model();
-    QCOMPARE(model.rowCount(), 1 + days);
-    for (int row = 0; row <= days; ++row) {
-      const QModelIndex at = model.index(row, 0);
+    // Line 0 is the list's header, line r its row r - 1.
+    QCOMPARE(model.rowCount(), days);
+    QVERIFY(!model.headerData(0, Qt::Horizontal, Qt::BackgroundRole).isValid());
+    for (int row = 1; row <= days; ++row) {
+      const QModelIndex at = model.index(row - 1, 0);
       const bool beyond = firstMarked != 0 && row >= firstMarked;
       if (beyond) {
         QCOMPARE(model.data(at, Qt::BackgroundRole).value<QColor>(),
@@ -611,13 +645,24 @@ class TableTest : public QObject {
     QVERIFY(!model.data(model.index(0, 0), Qt::BackgroundRole).isValid());
   }
 
+  // The table's part over a model that takes 11 lines, header included, as
+  // the window's takes as many as the memory allows.
   void fullListEndsTheRunWithItsRowsIntact() {
-    controls::TableModel(form_)->SetLimit(11);
-    SetDays("30");
-    QVERIFY(Generate());
+    ui::MomentModel moment(clock_);
+    ui::EntryBox entry(moment, locale_, clock_);
+    ui::SunPanel sun(moment, entry, locale_, clock_);
+    ui::EotTableModel model(locale_, 11);
+    ui::TablePanel table(model, moment, entry, sun, locale_, clock_);
+    const auto find = [&table](const char* name) {
+      return table.findChild<QPushButton*>(QString::fromLatin1(name));
+    };
+    entry.findChild<QPushButton*>("Button_Now")->click();
+    table.findChild<QLineEdit*>("Edit_days_generate")->setText("30");
+    find("Button1")->click();
+    QVERIFY(QTest::qWaitFor([&table] { return !table.Running(); }, 120000));
     QCOMPARE(errors_, QStringList{"Unable to insert a line."});
-    QCOMPARE(Lines().size(), std::size_t{11});
-    QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
+    QCOMPARE(controls::ListLines(table.List()).size(), std::size_t{11});
+    QCOMPARE(find("Button_Clear")->text(), QString("Clear"));
   }
 
   // A close during a run stops it: the window closes, the rows made stay,

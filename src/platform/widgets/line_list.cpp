@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QMenu>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -57,28 +58,52 @@ QString LeftToRightDisplay(const QString& line) {
   return out;
 }
 
-ListBox::ListBox(QWidget* parent) : QListView(parent) {
-  setUniformItemSizes(true);  // row geometry from one item's size hint
-  // Every insertion makes QListView lay its rows out anew from the first.
-  // In one pass (a pass over the rows' positions, uniform in size), so that
-  // the rows a running table has added are shown as they come: laid out in
-  // batches, the view would show none until its last batch was laid out,
-  // which a run that keeps adding rows never lets happen. A running table
-  // adds its rows in few, growing batches, so the passes stay few.
-  setLayoutMode(QListView::SinglePass);
+ListBox::ListBox(QWidget* parent) : QTreeView(parent) {
+  // Row geometry from one item's size hint: the rows a running table adds
+  // are laid out without asking each for its size.
+  setUniformRowHeights(true);
+  // A list: no tree's branches, no indentation, no expanding.
+  setRootIsDecorated(false);
+  setItemsExpandable(false);
+  setIndentation(0);
   setItemDelegate(new LineDelegate(this));
   // A table reads left to right in every language: under a right-to-left
   // application the rows would otherwise hug the right edge.
   setLayoutDirection(Qt::LeftToRight);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  header()->setStretchLastSection(true);
+  header()->setSectionsMovable(false);
+  header()->setSectionsClickable(false);
+  header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  header()->setHighlightSections(false);
+}
+
+void ListBox::setModel(QAbstractItemModel* model) {
+  if (QAbstractItemModel* old = this->model()) disconnect(old, nullptr, this, nullptr);
+  QTreeView::setModel(model);
+  if (model == nullptr) return;
+  // A table started anew or cleared changes its header and may change its columns.
+  connect(model, &QAbstractItemModel::modelReset, this, &ListBox::ShowFirstColumn);
+  connect(model, &QAbstractItemModel::layoutChanged, this, &ListBox::ShowFirstColumn);
+  connect(model, &QAbstractItemModel::headerDataChanged, this, &ListBox::ShowFirstColumn);
+  connect(model, &QAbstractItemModel::columnsInserted, this, &ListBox::ShowFirstColumn);
+  ShowFirstColumn();
+}
+
+void ListBox::ShowFirstColumn() {
+  const QAbstractItemModel* shown = model();
+  if (shown == nullptr) return;
+  for (int column = 1; column < shown->columnCount(); ++column) setColumnHidden(column, true);
+  setHeaderHidden(shown->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty());
 }
 
 void ListBox::SetPopupMenu(QMenu* menu) { popup_ = menu; }
 
 void ListBox::contextMenuEvent(QContextMenuEvent* event) {
   if (!popup_) {
-    QListView::contextMenuEvent(event);
+    QTreeView::contextMenuEvent(event);
     return;
   }
   popup_->popup(event->globalPos());

@@ -1,9 +1,9 @@
 #pragma once
 // The daily table as numbers: one row per day (its local date and time, Julian
 // Day, equation of time, the Sun's declination and the zone offset it was read
-// in), after a header line. Everything that shows the table reads this one
-// model: the list (a row's text is made only when the row is shown), the chart,
-// Save (text and CSV) and the clipboard. Rows are appended on the GUI thread
+// in), under a header line. Everything that shows the table reads this one
+// model: the list (a row's text is made only when the row is shown, the header
+// line is its header), the chart, Save (text and CSV) and the clipboard. Rows are appended on the GUI thread
 // in batches that a worker thread computed.
 #include <QAbstractTableModel>
 #include <QString>
@@ -39,20 +39,28 @@ static_assert(sizeof(EotPoint) <= 40);
 class EotTableModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  // The columns: the row's text as the list shows it (the header line in
-  // row 0), then its numbers.
+  // The columns: the row's text as the list shows it, then its numbers.
   enum Column { kText, kJd, kEquationOfTime, kOffsetSeconds, kColumnCount };
 
-  // `locale` formats the rows' texts and must outlive the model.
+  // `locale` formats the rows' texts and must outlive the model. The table
+  // takes at most `limit` lines, header included; by default as many as the
+  // memory available when the first model is made allows (LimitForMemory).
   explicit EotTableModel(const platform::LocaleSettings& locale, QObject* parent = nullptr);
+  EotTableModel(const platform::LocaleSettings& locale, std::size_t limit,
+                QObject* parent = nullptr);
 
+  // One model row per day: row r is line r + 1 of the table's text.
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-  // Column kText, DisplayRole: Line(row) as text. The other columns: the JD,
-  // the equation of time (minutes) and the offset (seconds) as numbers. Rows
-  // from the marked one on (StartTable) carry a background, a foreground and
-  // a tooltip.
+  // Column kText, DisplayRole: Line(row + 1) as text. The other columns: the
+  // JD, the equation of time (minutes) and the offset (seconds) as numbers.
+  // Rows from the marked one on (StartTable) carry a background, a
+  // foreground and a tooltip.
   QVariant data(const QModelIndex& index, int role) const override;
+  // Column kText across, DisplayRole: the header line (Line(0)) while a table
+  // is started, nothing once it is cleared; nothing for the other columns.
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
 
   // Empties the table and starts it anew with its header line. Rows whose
   // local date value is `markedFrom` or later are marked with `why`.
@@ -72,8 +80,8 @@ class EotTableModel : public QAbstractTableModel {
   // Makes room for `count` rows, if memory allows; only a hint.
   void Reserve(std::size_t count);
 
-  // The lines the list shows: the header (when a table was started), then
-  // one per row.
+  // The table's lines as Save writes them: the header (when a table was
+  // started), then one per row.
   std::size_t LineCount() const { return (header_ ? 1 : 0) + points_.size(); }
   // Line `line` (0: the header) in the bytes the command line writes for it.
   std::string Line(std::size_t line) const;
@@ -94,10 +102,8 @@ class EotTableModel : public QAbstractTableModel {
   bool Growing() const { return growing_; }
   void SetGrowing(bool growing);
 
-  // Most lines (header included) the table takes; from the memory available
-  // when the first model is made.
+  // Most lines (header included) the table takes.
   std::size_t Limit() const { return limit_; }
-  void SetLimit(std::size_t limit) { limit_ = limit; }  // tests
   // The limit for `availableKib` KiB of available memory: half of it at
   // kBytesPerLine a line, within 100,000 .. 100,000,000 lines; 3,000,000 (the
   // longest table a date allows) when there is no figure or it is 0.
@@ -111,7 +117,7 @@ class EotTableModel : public QAbstractTableModel {
   void Changed();
 
  private:
-  bool Marked(std::size_t line) const;
+  bool Marked(std::size_t row) const;
 
   const platform::LocaleSettings& locale_;
   std::vector<EotPoint> points_;

@@ -1,7 +1,8 @@
 #pragma once
-// The list box of table lines: a uniform-row view over the table's model, so
-// that a 100,000-line table stays fast, drawn left to right in every language.
-#include <QListView>
+// The list box of table lines: a uniform-row view over the table's model
+// with the model's header above the rows, so that a 100,000-line table stays
+// fast, drawn left to right in every language.
+#include <QTreeView>
 #include <QMenu>
 #include <QPointer>
 #include <QString>
@@ -18,17 +19,21 @@ namespace platform {
 QString LeftToRightDisplay(const QString& line);
 
 // Shows the text of its model's rows (any model whose first column gives
-// each row's text) in rows of kItemHeight pixels (taller
-// only when the font needs it) and, given a menu, shows that menu on a right
-// click or the menu key. The rows are laid out left to right
-// (LeftToRightDisplay) also where the application's layout runs right to
-// left. The view owns no model: its owner sets one with setModel.
-class ListBox : public QListView {
+// each row's text; its other columns are not shown) in rows of kItemHeight
+// pixels (taller only when the font needs it), under a header that shows the
+// model's headerData for that column, hidden while that is empty, and, given
+// a menu, shows that menu on a right click or the menu key. The rows are laid
+// out left to right (LeftToRightDisplay) also where the application's layout
+// runs right to left. The view owns no model: its owner sets one with setModel.
+class ListBox : public QTreeView {
   Q_OBJECT
  public:
   static constexpr int kItemHeight = 13;
 
   explicit ListBox(QWidget* parent = nullptr);
+
+  // Shows `model`'s first column with its header.
+  void setModel(QAbstractItemModel* model) override;
 
   // The list's pop-up menu; not owned. nullptr: no menu.
   void SetPopupMenu(QMenu* menu);
@@ -38,6 +43,9 @@ class ListBox : public QListView {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // Hides every column but the first, and the header while its text is empty.
+  void ShowFirstColumn();
+
   QPointer<QMenu> popup_;
 };
 
