@@ -390,8 +390,7 @@ QGridLayout* TForm1::ArrangeResults() {
   lower_->setVerticalSpacing(kMargin);
   lower_->addWidget(results_, 0, 0, 3, 1, Qt::AlignLeft | Qt::AlignTop);
   lower_->addWidget(table_, 1, 1, 2, 1);
-  const int rowHeight = results_->findChild<QLineEdit*>()->sizeHint().height();
-  for (int row = 0; row < 3; ++row) lower_->setRowMinimumHeight(row, rowHeight);
+  for (int row = 0; row < 3; ++row) lower_->setRowMinimumHeight(row, results_->RowHeight());
   lower_->setColumnStretch(2, 1);
   return lower_;
 }

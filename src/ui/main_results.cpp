@@ -74,6 +74,8 @@ void ResultsPanel::BuildControls() {
   Paint(Label_UT, BackgroundStart());
 }
 
+int ResultsPanel::RowHeight() const { return Edit_JD->sizeHint().height(); }
+
 std::vector<QWidget*> ResultsPanel::TabOrder() const {
   return {Edit_JD, Edit_MJD, Edit_KESTROVALUNDE};
 }

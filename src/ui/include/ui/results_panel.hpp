@@ -33,6 +33,9 @@ class ResultsPanel : public QWidget {
   // beside the Julian Day when it does not fit there (it is then the child of
   // the widget whose layout holds it). Its text is this panel's to write.
   QLabel* UtLabel() const { return Label_UT; }
+  // The height of the panel's rows, a result box's, in pixels: the rows
+  // beside them are made as high, so that they stand level.
+  int RowHeight() const;
   // The three result boxes in reading order.
   std::vector<QWidget*> TabOrder() const;
 
