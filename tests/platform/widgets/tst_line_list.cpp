@@ -6,6 +6,8 @@
 #include <QProxyStyle>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QHeaderView>
+#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QStyleOptionViewItem>
 #include <QTextLayout>
@@ -183,6 +185,30 @@ class LineListTest : public QObject {
     QCOMPARE(list.visualRect(list.model()->index(0, 0)).height(), expected);
     QCOMPARE(list.visualRect(list.model()->index(1, 0)).top(),
              list.visualRect(list.model()->index(0, 0)).top() + expected);
+  }
+
+  // The header is the model's headerData of its first column, hidden while
+  // that is empty; the model's other columns are not shown.
+  void headerFromTheModel() {
+    QStandardItemModel model(2, 3);
+    model.setHorizontalHeaderLabels({"Local Time  Date", "JD", "Offset"});
+    model.setItem(0, 0, new QStandardItem("12:00:00    2009-02-01"));
+    ListBox list;
+    list.setModel(&model);
+    list.resize(300, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(!list.isHeaderHidden());
+    QCOMPARE(list.header()->model()->headerData(0, Qt::Horizontal).toString(),
+             QString("Local Time  Date"));
+    QVERIFY(!list.isColumnHidden(0));
+    QVERIFY(list.isColumnHidden(1));
+    QVERIFY(list.isColumnHidden(2));
+    // The header's text emptied hides the header.
+    model.setHorizontalHeaderItem(0, new QStandardItem(QString()));
+    QVERIFY(list.isHeaderHidden());
+    model.setHorizontalHeaderItem(0, new QStandardItem("Local Time"));
+    QVERIFY(!list.isHeaderHidden());
   }
 
   void popupMenu_data() {

@@ -108,7 +108,7 @@ class EotTableModel : public QAbstractTableModel {
   // kBytesPerLine a line, within 100,000 .. 100,000,000 lines; 3,000,000 (the
   // longest table a date allows) when there is no figure or it is 0.
   static std::size_t LimitForMemory(std::optional<std::size_t> availableKib);
-  // Memory counted per line: the row, the list view's per-row position and
+  // Memory counted per line: the row, the list view's item of each row and
   // room for the vector to grow once.
   static constexpr std::size_t kBytesPerLine = 128;
 
