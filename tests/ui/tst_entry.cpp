@@ -1776,6 +1776,50 @@ class EntryTest : public QObject {
     w.Paste(box, native.mid(native.size() - 1));
     QCOMPARE(w.Text(box), shown.mid(shown.size() - 1));
   }
+
+  // The Arabic decimal separator (U+066B) is the separator of numbers written
+  // in Arabic and Persian digits: typed or pasted into the zone box it is the
+  // locale's separator, not a character dropped ("۳٫۵" was read as 35).
+  void nativeDecimalSeparatorInTheZone_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("zone");
+    for (const char* how : {"type", "paste"}) {
+      QTest::addRow("fa_IR, %s", how) << "fa_IR.UTF-8" << how << QStringLiteral("\u06F3\u066B\u06F5") << "3.5"
+                                      << 3.5;
+      QTest::addRow("ar_EG, %s, negative", how)
+          << "ar_EG.UTF-8" << how << QStringLiteral("-\u0664\u066B\u0665") << "-4.5" << -4.5;
+      QTest::addRow("fa_IR, %s, two separators", how)
+          << "fa_IR.UTF-8" << how << QStringLiteral("\u06F1\u066B\u066B\u06F5") << "1.5" << 1.5;
+    }
+  }
+  void nativeDecimalSeparatorInTheZone() {
+    QFETCH(QString, locale);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(double, zone);
+    const QByteArray name = locale.toLatin1();
+    RecordedBoxes boxes;
+    Window w(platform::LocaleSettingsFromNames(name.constData(), name.constData()));
+    QLineEdit* edit = w.Edit("Edit_timezone");
+    if (how == "paste") {
+      w.Paste("Edit_timezone", text);
+    } else {
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Backspace);
+      for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(c.unicode()), QString(c),
+                            Qt::NoModifier);
+      }
+    }
+    QCOMPARE(w.Text("Edit_timezone"), shown);
+    QCOMPARE(w.form->Moment().Moment().zone, zone);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(boxes.errors, QStringList());
+  }
 };
 
 QTEST_MAIN(EntryTest)
