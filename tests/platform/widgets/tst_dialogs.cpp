@@ -228,10 +228,12 @@ class DialogsTest : public QObject {
 
   // What the boxes remember is their window's: a report open over one window
   // does not drop the same report over another, and each box is a child of
-  // the window it was shown for (a widget inside it names the window).
+  // the window it was shown for (a widget inside it names the window), laid
+  // out in that window's direction (an Arabic window's right to left).
   void reportsBelongToTheirWindow() {
     auto other = std::make_unique<QWidget>();
     auto* inside = new QWidget(other.get());
+    other->setLayoutDirection(Qt::RightToLeft);
     other->show();
     const QString text = QStringLiteral("Stream write error");
     platform::ReportError(window_.get(), text);
@@ -239,8 +241,10 @@ class DialogsTest : public QObject {
     platform::ReportError(inside, text);  // open over the other window: dropped
     QList<QWidget*> parents;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (qobject_cast<QMessageBox*>(widget) && widget->isVisible())
+      if (qobject_cast<QMessageBox*>(widget) && widget->isVisible()) {
         parents << widget->parentWidget();
+        QCOMPARE(widget->layoutDirection(), widget->parentWidget()->layoutDirection());
+      }
     }
     QCOMPARE(parents.size(), 2);
     QVERIFY(parents.contains(window_.get()));
