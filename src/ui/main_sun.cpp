@@ -100,7 +100,8 @@ void TForm1::BuildSunControls() {
     platform::Dispatch(this, [this] { DayNumberEntered(Edit_JD, evaluation::DayNumberKind::kJd); });
   });
   connect(Edit_MJD, &QLineEdit::editingFinished, this, [this] {
-    platform::Dispatch(this, [this] { DayNumberEntered(Edit_MJD, evaluation::DayNumberKind::kMjd); });
+    platform::Dispatch(this,
+                       [this] { DayNumberEntered(Edit_MJD, evaluation::DayNumberKind::kMjd); });
   });
   connect(Edit_longitude, &QLineEdit::editingFinished, this,
           [this] { platform::Dispatch(this, [this] { Edit_longitudeEntered(); }); });

@@ -64,8 +64,8 @@ evaluation::RowsZone ZoneOfTheEntry(const ui::MomentModel& entry, const platform
 void ShowRefusal(QWidget* window, const evaluation::TableRefusal& refusal, std::int32_t rows,
                  const ui::MomentModel& entry) {
   if (refusal.reason == evaluation::TableRefusal::Reason::kStartsTooEarly) {
-    platform::ShowMessage(window, 
-        platform::WindowText(platform::Message{platform::MessageId::kTableTooEarly, {}}));
+    platform::ShowMessage(
+        window, platform::WindowText(platform::Message{platform::MessageId::kTableTooEarly, {}}));
     return;
   }
   // The date value ends with 9999-12-31: a table that would pass it is
@@ -75,7 +75,8 @@ void ShowRefusal(QWidget* window, const evaluation::TableRefusal& refusal, std::
                             .arg(entry.Year(), 4, 10, QLatin1Char('0'))
                             .arg(entry.Month(), 2, 10, QLatin1Char('0'))
                             .arg(entry.Day(), 2, 10, QLatin1Char('0'));
-  platform::ShowMessage(window, TForm1::tr("%1 days from %2 run past 9999-12-31, the last day a table "
+  platform::ShowMessage(window,
+                        TForm1::tr("%1 days from %2 run past 9999-12-31, the last day a table "
                                    "can show: at most %3 days from that date.")
                             .arg(rows)
                             .arg(start)
@@ -161,7 +162,8 @@ void TForm1::RequestTableBatch() {
                          run.cancel},
                         this,
                         [this, id](ui::TableBatch batch) {
-                          platform::Dispatch(this, [&] { TableBatchArrived(id, std::move(batch)); });
+                          platform::Dispatch(this,
+                                             [&] { TableBatchArrived(id, std::move(batch)); });
                         });
 }
 

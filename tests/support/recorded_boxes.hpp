@@ -81,10 +81,10 @@ class RecordedBoxes : public QObject {
       box->close();  // by its frame
       return;
     }
-    const QMessageBox::ButtonRole role =
-        icon != QMessageBox::Question         ? QMessageBox::AcceptRole
-        : given == platform::ConfirmAnswer::Yes ? QMessageBox::YesRole
-                                                : QMessageBox::NoRole;
+    const QMessageBox::ButtonRole role = icon != QMessageBox::Question ? QMessageBox::AcceptRole
+                                         : given == platform::ConfirmAnswer::Yes
+                                             ? QMessageBox::YesRole
+                                             : QMessageBox::NoRole;
     for (QAbstractButton* button : box->buttons()) {
       if (box->buttonRole(button) == role) {
         button->click();

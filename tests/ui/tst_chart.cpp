@@ -93,9 +93,7 @@ class ChartTest : public QObject {
     boxes_->answer = platform::ConfirmAnswer::Yes;
     boxes_->onError = [](const QString& text) { qWarning() << text; };
   }
-  void cleanup() {
-    boxes_.reset();
-  }
+  void cleanup() { boxes_.reset(); }
 
   // ---- The data of one year ----
 

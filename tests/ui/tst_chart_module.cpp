@@ -3,22 +3,22 @@
 // before. This test links no chart code: what it sees of the chart is the
 // module's. A module that cannot be loaded is reported once and nothing
 // else happens; the next opening tries again.
+#include <dlfcn.h>
+
 #include <QDir>
 #include <QFile>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
-#include <QPushButton>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPluginLoader>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 #include <algorithm>
-
-#include <dlfcn.h>
 
 #include "form_controls.hpp"
 #include "platform/dialogs.hpp"

@@ -5,15 +5,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QStandardPaths>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTime>
 #include <QTimer>
-#include <QSettings>
-#include <QSignalSpy>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -22,15 +22,15 @@
 #include "evaluation/moment.hpp"
 #include "evaluation/texts.hpp"
 #include "form_controls.hpp"
-#include "platform/dialogs.hpp"
 #include "platform/date_time.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/files.hpp"
 #include "platform/line_list.hpp"
-#include "support/recorded_boxes.hpp"
-#include "support/save_dialogs.hpp"
 #include "platform/system_locale.hpp"
 #include "support/fake_clock.hpp"
 #include "support/locales.hpp"
+#include "support/recorded_boxes.hpp"
+#include "support/save_dialogs.hpp"
 #include "support/small_file_system.hpp"
 #include "ui/main.hpp"
 
@@ -478,9 +478,9 @@ class TableTest : public QObject {
       });
     });
     QVERIFY(Generate());
-    QCOMPARE(boxes_.errors, (QStringList{"Cannot create file " + first + ": No such file or directory.",
-                                   "Cannot create file " + second +
-                                       ": No such file or directory."}));
+    QCOMPARE(boxes_.errors,
+             (QStringList{"Cannot create file " + first + ": No such file or directory.",
+                          "Cannot create file " + second + ": No such file or directory."}));
     QCOMPARE(Lines().size(), std::size_t{2501});
   }
 
@@ -521,11 +521,11 @@ class TableTest : public QObject {
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
     const qint64 most = start.daysTo(QDate(9999, 12, 31)) + 1;
     if (!fits) {
-      QCOMPARE(boxes_.messages, QStringList{QString::number(days) + " days from " +
-                                      start.toString(Qt::ISODate) +
-                                      " run past 9999-12-31, the last day a table can show: at "
-                                      "most " +
-                                      QString::number(most) + " days from that date."});
+      QCOMPARE(boxes_.messages,
+               QStringList{QString::number(days) + " days from " + start.toString(Qt::ISODate) +
+                           " run past 9999-12-31, the last day a table can show: at "
+                           "most " +
+                           QString::number(most) + " days from that date."});
       QCOMPARE(Lines(), kept);
       QVERIFY(!controls::Button_save(form_)->isEnabled());
       QCOMPARE(form_->Moment().RecomputeCount(), computed);
@@ -843,7 +843,8 @@ class TableTest : public QObject {
     };
     saveAs(QStringLiteral("/proc/kv.txt"));
     QCOMPARE(boxes_.errors.size(), 1);
-    QVERIFY2(boxes_.errors[0].startsWith("Cannot create file /proc/kv.txt"), qPrintable(boxes_.errors[0]));
+    QVERIFY2(boxes_.errors[0].startsWith("Cannot create file /proc/kv.txt"),
+             qPrintable(boxes_.errors[0]));
     QCOMPARE(Lines(), lines);
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(documents).exists()) documents = QDir::homePath();

@@ -110,8 +110,8 @@ class WindowTest : public QObject {
     controls::Button_save(w.form)->click();
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     QVERIFY(dialog != nullptr);
-    QCOMPARE(dialog->nameFilters(), (QStringList{"Text files (*.txt)", "CSV files (*.csv)",
-                                                 "All files (*)"}));
+    QCOMPARE(dialog->nameFilters(),
+             (QStringList{"Text files (*.txt)", "CSV files (*.csv)", "All files (*)"}));
     QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Text files (*.txt)"));
     // The window's own dialog, modal to it alone.
     QCOMPARE(dialog->parentWidget(), static_cast<QWidget*>(w.form.get()));

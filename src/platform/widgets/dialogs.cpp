@@ -44,8 +44,7 @@ WindowBoxes& StateOf(QWidget* window) {
 // Boxes need a QApplication and a window to belong to; without them (a
 // console test of the core) the text goes to stderr so that nothing is lost.
 bool CanShow(const QWidget* window) {
-  return window != nullptr &&
-         qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+  return window != nullptr && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
 
 void PrintInstead(const QString& caption, const QString& text) {

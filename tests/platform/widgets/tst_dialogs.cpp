@@ -33,10 +33,9 @@ QStringList ButtonTexts(const QMessageBox* box) {
 QStringList ShownBox(const QWidget* window) {
   const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (box == nullptr || !box->isVisible()) return {QStringLiteral("no box")};
-  const QString modality =
-      box->windowModality() == Qt::WindowModal && box->parentWidget() == window
-          ? QStringLiteral("modal to its window")
-          : QStringLiteral("not modal to its window");
+  const QString modality = box->windowModality() == Qt::WindowModal && box->parentWidget() == window
+                               ? QStringLiteral("modal to its window")
+                               : QStringLiteral("not modal to its window");
   return {modality, box->windowTitle(), box->text(), QString::number(box->icon()),
           ButtonTexts(box).join(u'|')};
 }
@@ -136,8 +135,9 @@ class DialogsTest : public QObject {
   // acts on it from there.
   void realErrorReport() {
     platform::ReportError(window_.get(), QStringLiteral("Stream write error"));
-    QCOMPARE(ShownBox(window_.get()), (QStringList{"modal to its window", "Kestrovalunde", "Stream write error.",
-                                      QString::number(QMessageBox::Critical), "OK"}));
+    QCOMPARE(ShownBox(window_.get()),
+             (QStringList{"modal to its window", "Kestrovalunde", "Stream write error.",
+                          QString::number(QMessageBox::Critical), "OK"}));
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     // A tick meeting the same error again while the report is open adds none.
     platform::ReportError(window_.get(), QStringLiteral("Stream write error"));
@@ -159,10 +159,11 @@ class DialogsTest : public QObject {
   }
 
   void realMessage() {
-    platform::ShowMessage(window_.get(), QStringLiteral("The date must be higher then  30/12/1899"));
+    platform::ShowMessage(window_.get(),
+                          QStringLiteral("The date must be higher then  30/12/1899"));
     QCOMPARE(ShownBox(window_.get()), (QStringList{"modal to its window", "Kestrovalunde",
-                                      "The date must be higher then  30/12/1899",
-                                      QString::number(QMessageBox::NoIcon), "OK"}));
+                                                   "The date must be higher then  30/12/1899",
+                                                   QString::number(QMessageBox::NoIcon), "OK"}));
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY(!box->isVisible());
@@ -187,8 +188,9 @@ class DialogsTest : public QObject {
                            [&](ConfirmAnswer given) { got = given; });
     // Returned at once, the question on the screen and not yet answered.
     QVERIFY(!got.has_value());
-    QCOMPARE(ShownBox(window_.get()), (QStringList{"modal to its window", "Confirm", "File exist\r\nOverwrite?",
-                                      QString::number(QMessageBox::Question), "&Yes|&No"}));
+    QCOMPARE(ShownBox(window_.get()),
+             (QStringList{"modal to its window", "Confirm", "File exist\r\nOverwrite?",
+                          QString::number(QMessageBox::Question), "&Yes|&No"}));
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     QVERIFY(box->defaultButton() != nullptr);
     QCOMPARE(box->defaultButton()->text(), QStringLiteral("&No"));
@@ -304,14 +306,19 @@ class DialogsTest : public QObject {
     platform::Dispatch(window_.get(), [&] {
       steps << "handler";
       switch (kind) {
-        case 1: throw platform::Error(platform::MessageId::kTableFull);
-        case 2: throw platform::Error(platform::MessageId::kNotAnInteger, {"''"});
-        case 3: throw 42;
+        case 1:
+          throw platform::Error(platform::MessageId::kTableFull);
+        case 2:
+          throw platform::Error(platform::MessageId::kNotAnInteger, {"''"});
+        case 3:
+          throw 42;
         case 4:
           throw platform::Error(platform::MessageId::kCannotCreateFile,
                                 {"/tmp/\xc3\xa4.txt", "No space left on device"});
-        case 5: throw std::runtime_error("Unable to insert a line");
-        default: break;
+        case 5:
+          throw std::runtime_error("Unable to insert a line");
+        default:
+          break;
       }
       steps << "handler's end";
     });

@@ -46,9 +46,8 @@ class SaveDialogTest : public QObject {
         << "Text files (*.txt);;CSV files (*.csv);;All files (*)"
         << QStringList{"Text files (*.txt)", "CSV files (*.csv)", "All files (*)"};
     QTest::newRow("one filter") << "Text (*.txt)" << QStringList{"Text (*.txt)"};
-    QTest::newRow("several patterns")
-        << "Texts (*.txt *.text);;PNG images (*.png)"
-        << QStringList{"Texts (*.txt *.text)", "PNG images (*.png)"};
+    QTest::newRow("several patterns") << "Texts (*.txt *.text);;PNG images (*.png)"
+                                      << QStringList{"Texts (*.txt *.text)", "PNG images (*.png)"};
   }
   void nameFilters() {
     QFETCH(QString, filter);

@@ -1,8 +1,8 @@
 #pragma once
 // Qt's own save-file dialog (QFileDialog), with the file name and the folder
 // kept from one use to the next. It takes its name filters in Qt's own form
-// ("Text files (*.txt);;All files (*)"), adds no default extension, asks
-// nothing about overwriting and keeps its file name from one use to the next. It tells which filter the user chose
+// ("Text files (*.txt);;All files (*)"), adds no default extension and asks
+// nothing about overwriting. It tells which filter the user chose
 // (FilterIndex), so that the caller can write the form that filter names.
 // It opens in the folder of the last file saved through it (Saved), or in
 // the user's documents, never where a failed save was aimed; and it names
