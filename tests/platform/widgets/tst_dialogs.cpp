@@ -352,6 +352,28 @@ class DialogsTest : public QObject {
     QCOMPARE(boxes.errors, (QStringList{"inner failed.", "next failed."}));
   }
 
+  // A user action is its window's: a handler of another window dispatched
+  // from inside it is that window's action, whose error is reported over
+  // that window, and the first window's own error is still reported.
+  void actionsBelongToTheirWindow() {
+    RecordedBoxes boxes;
+    QWidget other;
+    other.show();
+    platform::Dispatch(window_.get(), [&] {
+      platform::Dispatch(&other, [] { throw platform::Error(std::string("other failed")); });
+      throw platform::Error(std::string("outer failed"));
+    });
+    QCOMPARE(boxes.errors, (QStringList{"other failed.", "outer failed."}));
+    int shown = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box == nullptr || !box->isVisible()) continue;
+      ++shown;
+      QCOMPARE(box->parentWidget(), box->text() == "other failed." ? &other : window_.get());
+    }
+    QCOMPARE(shown, 2);
+  }
+
   void emptyHandler() {
     RecordedBoxes boxes;
     platform::Dispatch(window_.get(), {});
