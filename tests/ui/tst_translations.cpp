@@ -2,7 +2,8 @@
 // gives the words a translator chose (the astronomical terms among them), the
 // Arabic one turns the window right to left, the window and its messages speak
 // the language of the locale it is started in, and messages of the layers
-// below the window are translated with their quoted parts kept.
+// below the window are translated with their quoted parts kept; the Save
+// dialogs' filters stay in Qt's form in every language.
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -170,12 +171,14 @@ class TranslationsTest : public QObject {
     test_support::AnswerSaveDialog(QString());
     QCOMPARE(window.size(), 3);
     QCOMPARE(window[0], textFiles + "|*.txt");
-    QVERIFY2(window[1].endsWith("|*.csv") && window[2].endsWith("|*"), qPrintable(window.join(' ')));
+    QVERIFY2(window[1].endsWith("|*.csv") && window[2].endsWith("|*"),
+             qPrintable(window.join(' ')));
     const QStringList chart = parts(
         QCoreApplication::translate("ui::ChartWindow", "PNG images (*.png);;SVG images (*.svg)")
             .split(QStringLiteral(";;")));
     QCOMPARE(chart.size(), 2);
-    QVERIFY2(chart[0].endsWith("|*.png") && chart[1].endsWith("|*.svg"), qPrintable(chart.join(' ')));
+    QVERIFY2(chart[0].endsWith("|*.png") && chart[1].endsWith("|*.svg"),
+             qPrintable(chart.join(' ')));
     QVERIFY(!chart[0].startsWith(QStringLiteral("PNG images")));  // translated
     QCOMPARE(boxes.errors, QStringList());
   }
