@@ -23,9 +23,9 @@ void TForm1::BuildChartControls() {
   ShowChart1 = PopupMenu1->addAction(tr("Show Chart"));
   ShowChart1->setObjectName(QStringLiteral("ShowChart1"));
   connect(Button_chart, &QPushButton::clicked, this,
-          [this] { platform::Dispatch([this] { Button_chartClick(); }); });
+          [this] { platform::Dispatch(this, [this] { Button_chartClick(); }); });
   connect(ShowChart1, &QAction::triggered, this,
-          [this] { platform::Dispatch([this] { Button_chartClick(); }); });
+          [this] { platform::Dispatch(this, [this] { Button_chartClick(); }); });
 }
 
 void TForm1::Button_chartClick() {

@@ -318,7 +318,7 @@ void TForm1::Edit_timezoneEntered() {
   const auto read = ZoneOfText(text, locale_, true);
   if (read) return;
   zoneReported_ = text;
-  platform::ReportError(platform::WindowText(read.error(), locale_.decimalSeparator));
+  platform::ReportError(this, platform::WindowText(read.error(), locale_.decimalSeparator));
 }
 
 void TForm1::SettleLoneSign(ui::MomentModel::Apply apply) {

@@ -42,7 +42,7 @@ void TForm1::Button_saveClick() {
     SaveDialog1.SetFileName(platform::WithDefaultExtension(
         SaveDialog1.FileName(), csv ? QStringLiteral(".csv") : QStringLiteral(".txt")));
     const QString name = SaveDialog1.FileName();
-    platform::WriteUnlessKept(name, tr("File exist\r\nOverwrite?"), this,
+    platform::WriteUnlessKept(this, name, tr("File exist\r\nOverwrite?"),
                               [this, name, csv] { SaveTable(name, csv); });
   });
 }
@@ -58,4 +58,4 @@ void TForm1::SaveTable(const QString& name, bool csv) {
 
 void TForm1::CopytoClipboard1Click() { CopyTableToClipboard(*TableModel); }
 
-void TForm1::Button_aboutClick() { platform::ShowMessage(AboutText()); }
+void TForm1::Button_aboutClick() { platform::ShowMessage(this, AboutText()); }

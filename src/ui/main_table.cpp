@@ -61,11 +61,11 @@ evaluation::RowsZone ZoneOfTheEntry(const ui::MomentModel& entry, const platform
 }
 
 // Says why the table of `rows` rows from the entry's date is not made.
-void ShowRefusal(const evaluation::TableRefusal& refusal, std::int32_t rows,
+void ShowRefusal(QWidget* window, const evaluation::TableRefusal& refusal, std::int32_t rows,
                  const ui::MomentModel& entry) {
   if (refusal.reason == evaluation::TableRefusal::Reason::kStartsTooEarly) {
     platform::ShowMessage(
-        platform::WindowText(platform::Message{platform::MessageId::kTableTooEarly, {}}));
+        window, platform::WindowText(platform::Message{platform::MessageId::kTableTooEarly, {}}));
     return;
   }
   // The date value ends with 9999-12-31: a table that would pass it is
@@ -75,7 +75,8 @@ void ShowRefusal(const evaluation::TableRefusal& refusal, std::int32_t rows,
                             .arg(entry.Year(), 4, 10, QLatin1Char('0'))
                             .arg(entry.Month(), 2, 10, QLatin1Char('0'))
                             .arg(entry.Day(), 2, 10, QLatin1Char('0'));
-  platform::ShowMessage(TForm1::tr("%1 days from %2 run past 9999-12-31, the last day a table "
+  platform::ShowMessage(window,
+                        TForm1::tr("%1 days from %2 run past 9999-12-31, the last day a table "
                                    "can show: at most %3 days from that date.")
                             .arg(rows)
                             .arg(start)
@@ -109,7 +110,7 @@ void TForm1::Button1Click() {
   // refused (a zone of 53 hours, a lone "-") is reported here, once, and the
   // list is left as it stands.
   if (const std::optional<platform::Error> shown = CheckEntriesShown()) {
-    platform::ReportError(platform::WindowText(*shown, locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(*shown, locale_.decimalSeparator));
     return;
   }
   const ui::MomentModel& entry = *moment_;
@@ -123,7 +124,7 @@ void TForm1::Button1Click() {
   auto planned =
       evaluation::PlanTable(moment, rows, ZoneOfTheEntry(*moment_, clock_), longitude_);
   if (const auto* refusal = std::get_if<evaluation::TableRefusal>(&planned)) {
-    ShowRefusal(*refusal, rows, entry);
+    ShowRefusal(this, *refusal, rows, entry);
     return;
   }
   evaluation::TablePlan& plan = std::get<evaluation::TablePlan>(planned);
@@ -161,7 +162,8 @@ void TForm1::RequestTableBatch() {
                          run.cancel},
                         this,
                         [this, id](ui::TableBatch batch) {
-                          platform::Dispatch([&] { TableBatchArrived(id, std::move(batch)); });
+                          platform::Dispatch(this,
+                                             [&] { TableBatchArrived(id, std::move(batch)); });
                         });
 }
 
@@ -176,7 +178,7 @@ void TForm1::TableBatchArrived(std::uint64_t id, ui::TableBatch batch) {
   if (failed) {
     run.done += static_cast<std::int64_t>(TableModel->Points().size() - before);
     EndTableRun();
-    platform::ReportError(platform::WindowText(*failed, locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(*failed, locale_.decimalSeparator));
     return;
   }
   run.done += static_cast<std::int64_t>(batch.points.size());
