@@ -7,6 +7,7 @@
 
 #include "astro/calendar.hpp"
 #include "astro/equation_of_time.hpp"
+#include "evaluation/moment.hpp"
 #include "evaluation/texts.hpp"
 #include "platform/conversions.hpp"
 
@@ -57,8 +58,7 @@ TableRowValues Evaluate(std::int64_t index, platform::DateTimeValue moment, cons
   row.local = platform::DecodeDateTime(moment);
   const LocalDateTime& l = row.local;
   row.zone = zone.atLocal(l);
-  row.jd = astro::DateTimeToJD(l.year, l.month, l.day, l.hour, l.minute, l.second,
-                               row.zone.Hours());
+  row.jd = JdOf({{l.year, l.month, l.day, l.hour, l.minute, l.second}, row.zone});
   const SolarValues solar = SolarValuesAt(row.jd);
   row.equationOfTime = solar.equationOfTime;
   row.declination = solar.declination;

@@ -99,7 +99,8 @@ TEST_F(TableRows, SlicesGiveTheRowsOfOneLoop) {
     const TableRowValues& row = whole.rows[static_cast<std::size_t>(k)];
     const platform::DateTimeParts l = platform::DecodeDateTime(moment);
     const evaluation::Evaluation day =
-        evaluation::Evaluate({l.year, l.month, l.day, l.hour, l.minute, l.second, -3.5});
+        evaluation::Evaluate({{l.year, l.month, l.day, l.hour, l.minute, l.second},
+                              evaluation::Offset{-12600}});
     ASSERT_EQ(row.index, k);
     ASSERT_EQ(row.jd, day.jd) << k;
     ASSERT_EQ(row.equationOfTime, day.equationOfTime) << k;
@@ -142,8 +143,8 @@ TEST_F(TableRows, EachRowInTheOffsetOfItsDay) {
   for (std::size_t i = 0; i < 4; ++i) {
     const TableRowValues& row = rows.rows[i];
     EXPECT_EQ(row.zone.Hours(), zones[i]);
-    EXPECT_EQ(row.jd, evaluation::Evaluate({2024, 3, 30 + static_cast<int>(i), 12, 0, 0,
-                                            zones[i]})
+    EXPECT_EQ(row.jd, evaluation::Evaluate({{2024, 3, 30 + static_cast<int>(i), 12, 0, 0},
+                                            evaluation::Offset{static_cast<int>(zones[i]) * 3600}})
                           .jd);
     EXPECT_EQ(Number(Fields(row.text).at(4)), zones[i]) << row.text;
   }

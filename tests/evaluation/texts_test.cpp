@@ -27,7 +27,7 @@ class Texts : public ::testing::Test {};
 // The window's texts for two moments at zone 0, worked out independently (the
 // equation of time to the millisecond of its seconds).
 TEST_F(Texts, ResultsOfAMomentUnderBothSeparators) {
-  const auto march = evaluation::Evaluate({2024, 3, 15, 10, 0, 0, 0.0});
+  const auto march = evaluation::Evaluate({{2024, 3, 15, 10, 0, 0}, evaluation::Offset{0}});
   const auto dot = evaluation::TextsOf(march, Dot24());
   EXPECT_EQ(dot.jd, "2460384.91666667");
   EXPECT_EQ(dot.mjd, "60384.4166666667");
@@ -38,7 +38,7 @@ TEST_F(Texts, ResultsOfAMomentUnderBothSeparators) {
   EXPECT_EQ(comma.mjd, "60384,4166666667");
   EXPECT_EQ(comma.equationOfTime, "-8,781 = -8m 46,889s");
 
-  const auto october = evaluation::Evaluate({1992, 10, 13, 0, 0, 0, 0.0});
+  const auto october = evaluation::Evaluate({{1992, 10, 13, 0, 0, 0}, evaluation::Offset{0}});
   EXPECT_EQ(evaluation::TextsOf(october, Dot24()).equationOfTime, "13.709 = 13m 42.564s");
 }
 

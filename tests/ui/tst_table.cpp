@@ -439,7 +439,8 @@ class TableTest : public QObject {
     for (std::size_t k = 1; k < lines.size(); ++k, moment += 1) {
       const platform::DateTimeParts l = platform::DecodeDateTime(moment);
       const evaluation::Evaluation day =
-          evaluation::Evaluate({l.year, l.month, l.day, l.hour, l.minute, l.second, 5.5});
+          evaluation::Evaluate({{l.year, l.month, l.day, l.hour, l.minute, l.second},
+                                evaluation::Offset{19800}});
       QCOMPARE(lines[k], evaluation::TableRow(moment, day.equationOfTime, locale_));
     }
   }

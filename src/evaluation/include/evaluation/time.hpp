@@ -40,6 +40,18 @@ struct LocalTime {
   std::int64_t Seconds() const;
 };
 
+// An instant as a local date and time of day in a zone: a day number read
+// back, or a clock's reading with the offset it was read at (which tells the
+// two passes of a repeated hour apart).
+struct LocalMoment {
+  LocalTime local;  // Julian calendar before 1582-10-15, Gregorian from then on
+  Offset offset;    // the offset in force at `instant`: local = UT + offset
+  Instant instant;  // whole seconds
+  // The milliseconds past `instant`'s second a clock read (0..999); 0 for a
+  // day number, which is read to the whole second. No computation uses them.
+  std::uint16_t msec = 0;
+};
+
 // ---------------------------------------------------------------------------
 // A zone's rules
 
