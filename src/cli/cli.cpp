@@ -24,7 +24,6 @@
 #include "evaluation/texts.hpp"
 #include "evaluation/time.hpp"
 #include "platform/conversions.hpp"
-#include "platform/date_time.hpp"
 #include "platform/error.hpp"
 #include "platform/standard_output.hpp"
 #include "platform/text_to_number.hpp"
@@ -519,18 +518,12 @@ Result<std::int32_t> ReadDays(const std::string& text) {
   return count;
 }
 
-// The table's first moment as a date-and-time value (less than 0 before 1899-12-30).
-Result<platform::DateTimeValue> TableStartOf(const evaluation::LocalTime& l) {
-  try {
-    return evaluation::TableStart(l.year, static_cast<std::uint16_t>(l.month),
-                                  static_cast<std::uint16_t>(l.day),
-                                  static_cast<std::uint16_t>(l.hour),
-                                  static_cast<std::uint16_t>(l.minute),
-                                  static_cast<std::uint16_t>(l.second), 0);
-  } catch (const platform::Error& e) {
-    // The window shows the runtime's sentence without its full stop.
-    return Error(e.Text() + ".");
-  }
+// The table's first moment, or the runtime's sentence (with its full stop) for
+// a date or time a table's calendar does not hold.
+Result<evaluation::LocalTime> TableStartOf(const evaluation::LocalTime& l) {
+  const Result<evaluation::LocalTime> start = evaluation::TableStart(l);
+  if (!start) return Error(start.error().Text() + ".");
+  return start;
 }
 
 // The rule of a table's rows: each in its own day's offset when the zone has
@@ -541,14 +534,11 @@ evaluation::RowsZone RowsZoneOf(const evaluation::Zone& zone, std::ostream& err)
       zone.zoneSpec.kind == evaluation::ZoneSpec::Kind::kFixed
           ? evaluation::FixedZone(zone.zoneSpec.offset)
           : evaluation::ZoneRule{
-                [&zone, &err](const evaluation::LocalDateTime& l) {
-                  return OffsetIn({l.year, l.month, l.day, l.hour, l.minute, l.second}, zone,
-                                  err);
-                },
+                [&zone, &err](const evaluation::LocalTime& l) { return OffsetIn(l, zone, err); },
                 [&zone](evaluation::Instant at) {
                   return evaluation::Offset{zone.rules->OffsetAt(at.unixSeconds)};
                 }};
-  return [rule](platform::DateTimeValue, platform::DateTimeValue) { return rule; };
+  return [rule](const evaluation::LocalTime&, const evaluation::LocalTime&) { return rule; };
 }
 
 // The header and the rows of `plan`, through the window's own row builder, a
@@ -568,8 +558,8 @@ std::optional<Error> PrintTable(const evaluation::TablePlan& plan, const Options
   const evaluation::RowText text = o.csv ? evaluation::RowText::kCsv : evaluation::RowText::kTable;
   for (std::int64_t k = 0; k < plan.count && out; k += kSlice) {
     const std::int64_t rows = std::min(kSlice, plan.count - k);
-    const evaluation::ZoneRule rule =
-        plan.zone(plan.start + static_cast<double>(k), plan.start + static_cast<double>(k + rows));
+    const evaluation::ZoneRule rule = plan.zone(evaluation::TableDay(plan.start, k),
+                                                evaluation::TableDay(plan.start, k + rows));
     evaluation::TableRows slice =
         plan.longitude
             ? evaluation::BuildRows(plan.start, k, rows, rule, locale, text, *plan.longitude)
@@ -590,7 +580,7 @@ std::optional<Error> Table(const Options& o, const Environment& environment, std
   if (!longitude) return longitude.error();
   const Result<std::int32_t> days = ReadDays(*o.days);
   if (!days) return days.error();
-  const Result<platform::DateTimeValue> start = TableStartOf(*local);
+  const Result<evaluation::LocalTime> start = TableStartOf(*local);
   if (!start) return start.error();
   const auto planned = evaluation::PlanTable(*start, *days, RowsZoneOf(*zone, err), *longitude);
   if (const auto* refusal = std::get_if<evaluation::TableRefusal>(&planned)) {

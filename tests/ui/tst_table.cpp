@@ -435,7 +435,7 @@ class TableTest : public QObject {
     QVERIFY(errors_.isEmpty());
     const std::vector<std::string> lines = Lines();
     QCOMPARE(lines.size(), std::size_t{4322});
-    double moment = evaluation::TableStart(2023, 12, 20, 17, 45, 30, 250);
+    double moment = platform::EncodeDate(2023, 12, 20) + platform::EncodeTime(17, 45, 30, 250);
     for (std::size_t k = 1; k < lines.size(); ++k, moment += 1) {
       const platform::DateTimeParts l = platform::DecodeDateTime(moment);
       const evaluation::Evaluation day =

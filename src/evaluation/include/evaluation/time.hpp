@@ -38,6 +38,7 @@ struct LocalTime {
   std::int32_t month = 1, day = 1, hour = 0, minute = 0, second = 0;
   // Seconds since 1970-01-01 00:00 counted as if the local clock were UT.
   std::int64_t Seconds() const;
+  friend constexpr bool operator==(const LocalTime&, const LocalTime&) = default;
 };
 
 // An instant as a local date and time of day in a zone: a day number read
