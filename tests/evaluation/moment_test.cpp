@@ -7,6 +7,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "astro/earth.hpp"
 #include "astro/nutation.hpp"
@@ -125,6 +127,71 @@ TEST(IsWithinMethodYears, MinusTwoThousandToSixThousand) {
   }
   for (const std::int64_t year : {-2001, 6001, -32768, 32767}) {
     EXPECT_FALSE(evaluation::IsWithinMethodYears(year)) << year;
+  }
+}
+
+// The operands of a local date and time: the date first (its form, the
+// entry's years, the month's length in the calendar it is read in, the
+// reform's ten days), then the time of day.
+TEST(ReadLocalTime, DateThenTimeOrWhyNot) {
+  using Reason = evaluation::DateRefusal::Reason;
+  using evaluation::LocalTime;
+  const struct {
+    const char* date;
+    std::optional<const char*> time;
+    std::optional<LocalTime> local;  // else `reason`
+    Reason reason;
+    int daysInMonth;  // kNoSuchDay
+  } cases[] = {
+      {"2024-03-15", "10:00:00", LocalTime{2024, 3, 15, 10, 0, 0}, {}, 0},
+      {"2024-03-15", std::nullopt, LocalTime{2024, 3, 15, 0, 0, 0}, {}, 0},
+      {"-44-03-15", "12:34:56", LocalTime{-44, 3, 15, 12, 34, 56}, {}, 0},
+      {"002024-3-5", "23:59:59", LocalTime{2024, 3, 5, 23, 59, 59}, {}, 0},
+      {"-32768-01-01", std::nullopt, LocalTime{-32768, 1, 1, 0, 0, 0}, {}, 0},
+      {"32767-12-31", std::nullopt, LocalTime{32767, 12, 31, 0, 0, 0}, {}, 0},
+      {"1500-02-29", std::nullopt, LocalTime{1500, 2, 29, 0, 0, 0}, {}, 0},  // Julian leap year
+      {"1582-10-04", std::nullopt, LocalTime{1582, 10, 4, 0, 0, 0}, {}, 0},
+      {"1582-10-15", std::nullopt, LocalTime{1582, 10, 15, 0, 0, 0}, {}, 0},
+      {"32768-01-01", std::nullopt, std::nullopt, Reason::kNotADate, 0},
+      {"-32769-12-31", std::nullopt, std::nullopt, Reason::kNotADate, 0},
+      {"1234567-01-01", std::nullopt, std::nullopt, Reason::kNotADate, 0},
+      {"-123456-01-01", std::nullopt, std::nullopt, Reason::kNotADate, 0},
+      {"+2024-03-15", std::nullopt, std::nullopt, Reason::kNotADate, 0},
+      {"2024-13-01", std::nullopt, std::nullopt, Reason::kNotADate, 0},
+      {"2024-00-01", std::nullopt, std::nullopt, Reason::kNotADate, 0},
+      {"2024-01-00", std::nullopt, std::nullopt, Reason::kNotADate, 0},
+      {"2024-001-01", std::nullopt, std::nullopt, Reason::kNotADate, 0},
+      {"2024-03", std::nullopt, std::nullopt, Reason::kNotADate, 0},
+      {"-", std::nullopt, std::nullopt, Reason::kNotADate, 0},
+      {"", std::nullopt, std::nullopt, Reason::kNotADate, 0},
+      {"1700-02-29", std::nullopt, std::nullopt, Reason::kNoSuchDay, 28},  // Gregorian, not leap
+      {"2024-04-31", "10:00:00", std::nullopt, Reason::kNoSuchDay, 30},
+      {"1582-10-05", std::nullopt, std::nullopt, Reason::kReformGap, 0},
+      {"1582-10-14", std::nullopt, std::nullopt, Reason::kReformGap, 0},
+      // The date is refused before the time is read.
+      {"2024-13-01", "nonsense", std::nullopt, Reason::kNotADate, 0},
+      {"2024-03-15", "24:00:00", std::nullopt, Reason::kNotATime, 0},
+      {"2024-03-15", "10:60:00", std::nullopt, Reason::kNotATime, 0},
+      {"2024-03-15", "10:00:60", std::nullopt, Reason::kNotATime, 0},
+      {"2024-03-15", "10:00", std::nullopt, Reason::kNotATime, 0},
+      {"2024-03-15", "1:00:000", std::nullopt, Reason::kNotATime, 0},
+      {"2024-03-15", "", std::nullopt, Reason::kNotATime, 0},
+  };
+  for (const auto& c : cases) {
+    const auto read = evaluation::ReadLocalTime(
+        c.date, c.time ? std::optional<std::string_view>(*c.time) : std::nullopt);
+    const auto* local = std::get_if<LocalTime>(&read);
+    ASSERT_EQ(local != nullptr, c.local.has_value()) << c.date;
+    if (local != nullptr) {
+      EXPECT_EQ(*local, *c.local) << c.date;
+      continue;
+    }
+    const auto& refusal = std::get<evaluation::DateRefusal>(read);
+    EXPECT_EQ(refusal.reason, c.reason) << c.date;
+    if (c.reason == Reason::kNoSuchDay) {
+      EXPECT_EQ(refusal.daysInMonth, c.daysInMonth) << c.date;
+      EXPECT_EQ(refusal.read.day, c.daysInMonth + 1) << c.date;  // both one day past the end
+    }
   }
 }
 

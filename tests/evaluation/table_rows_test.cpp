@@ -155,6 +155,29 @@ TEST_F(TableRows, EachRowInTheOffsetOfItsDay) {
   EXPECT_NEAR(rows.rows[2].jd - rows.rows[1].jd, 1.0 - 1.0 / 24, 1e-8);
 }
 
+// Row k stands on the k-th day after the start's at the same clock time:
+// across months, a Gregorian leap day and no leap day in 1900, years, and
+// from the last day back; the days counted by hand.
+TEST_F(TableRows, EachRowAtTheSameClockTimeDaysOn) {
+  const struct {
+    LocalTime start;
+    std::int64_t k;
+    LocalTime row;
+  } cases[] = {
+      {{2024, 3, 15, 10, 20, 30}, 0, {2024, 3, 15, 10, 20, 30}},
+      {{2024, 1, 31, 23, 59, 59}, 1, {2024, 2, 1, 23, 59, 59}},
+      {{2024, 2, 28, 6, 0, 0}, 1, {2024, 2, 29, 6, 0, 0}},
+      {{1900, 2, 28, 6, 0, 0}, 1, {1900, 3, 1, 6, 0, 0}},
+      {{2023, 12, 31, 0, 0, 0}, 1, {2024, 1, 1, 0, 0, 0}},
+      {{2024, 1, 1, 12, 0, 0}, 366, {2025, 1, 1, 12, 0, 0}},
+      {{1899, 12, 30, 0, 0, 0}, 2958465, {9999, 12, 31, 0, 0, 0}},
+      {{2024, 3, 1, 0, 0, 0}, -1, {2024, 2, 29, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(evaluation::TableDay(c.start, c.k), c.row) << c.start.year << " + " << c.k;
+  }
+}
+
 // The last day a date value holds is 9999-12-31: the row after it fails,
 // and no row follows the failure.
 TEST_F(TableRows, TheLastDayEndsTheRows) {
