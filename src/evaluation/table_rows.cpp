@@ -1,7 +1,6 @@
 #include "evaluation/table_rows.hpp"
 
 #include <array>
-#include <cmath>
 #include <charconv>
 #include <utility>
 
