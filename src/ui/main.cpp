@@ -144,7 +144,7 @@ void TForm1::BuildGroupBox() {
   // system's rules from then on until the user types one. Written before the
   // handlers are bound: it computes nothing yet.
   Edit_timezone->setText(QString::fromStdString(
-      evaluation::OffsetText(evaluation::Offset{clock_.Now().utcOffsetSeconds},
+      evaluation::OffsetText(clock_.Now().offset,
                              locale_.decimalSeparator)));
   Label4 = MakeLabel(box, "Label4", tr("Time Zone:"));
   Edit_hour = MakeEdit(box, "Edit_hour", tr("Hour"));

@@ -48,7 +48,7 @@ QString kStop() { return QCoreApplication::translate("TForm1", "Stop"); }
 // day's offset, through a copy of them for those days (the worker must not
 // read the window's rules while the user changes them).
 evaluation::RowsZone ZoneOfTheEntry(const ui::MomentModel& entry, const platform::Clock& clock) {
-  return [&entry, &clock](platform::DateTimeValue first, platform::DateTimeValue last) {
+  return [&entry, &clock](const evaluation::LocalTime& first, const evaluation::LocalTime& last) {
     const bool followsSystem = entry.FollowsSystemZone();
     const std::optional<evaluation::Zone>& typedZone = entry.TypedZone();
     const bool withRules =
@@ -114,15 +114,17 @@ void TForm1::Button1Click() {
     return;
   }
   const ui::MomentModel& entry = *moment_;
-  const platform::DateTimeValue moment =
-      evaluation::TableStart(entry.Year(), entry.Month(), entry.Day(), entry.Hour(), entry.Minute(),
-                             entry.Second(), entry.MSec());
+  const platform::Result<evaluation::LocalTime> start = evaluation::TableStart(entry.Moment().local);
+  if (!start) {
+    platform::ReportError(platform::WindowText(start.error(), locale_.decimalSeparator));
+    return;
+  }
 
   if (Edit_days_generate->text().isEmpty()) Edit_days_generate->setText(QStringLiteral("30"));
   const std::int32_t rows = platform::StrToInt(Edit_days_generate->text().toStdString());
 
   auto planned =
-      evaluation::PlanTable(moment, rows, ZoneOfTheEntry(*moment_, clock_), longitude_);
+      evaluation::PlanTable(*start, rows, ZoneOfTheEntry(*moment_, clock_), longitude_);
   if (const auto* refusal = std::get_if<evaluation::TableRefusal>(&planned)) {
     ShowRefusal(this, *refusal, rows, entry);
     return;
@@ -131,7 +133,7 @@ void TForm1::Button1Click() {
 
   // The rows past the method's years are marked as the result box is.
   TableModel->StartTable(
-      plan.beyondTheMethodFrom,
+      *evaluation::DateValueOf(plan.beyondTheMethodFrom),
       tr("This row is outside the method's range, the years -2000 to 6000 in which it is "
          "accurate"),
       plan.longitude);
@@ -155,8 +157,8 @@ void TForm1::RequestTableBatch() {
   TableRun& run = *tableRun_;
   const std::int64_t count = std::min(run.plan.count - run.done, run.batch);
   run.batch = std::min(run.batch * 2, kMostRowsPerBatch);
-  const double first = run.plan.start + static_cast<double>(run.done);
-  evaluation::ZoneRule rule = run.plan.zone(first, first + static_cast<double>(count));
+  evaluation::ZoneRule rule = run.plan.zone(evaluation::TableDay(run.plan.start, run.done),
+                                            evaluation::TableDay(run.plan.start, run.done + count));
   const std::uint64_t id = run.id;
   tableWorker_->Compute({run.plan.start, run.done, count, std::move(rule), run.plan.longitude,
                          run.cancel},

@@ -428,11 +428,12 @@ class TableTest : public QObject {
     QVERIFY(boxes_.errors.isEmpty());
     const std::vector<std::string> lines = Lines();
     QCOMPARE(lines.size(), std::size_t{4322});
-    double moment = evaluation::TableStart(2023, 12, 20, 17, 45, 30, 250);
+    double moment = platform::EncodeDate(2023, 12, 20) + platform::EncodeTime(17, 45, 30, 250);
     for (std::size_t k = 1; k < lines.size(); ++k, moment += 1) {
       const platform::DateTimeParts l = platform::DecodeDateTime(moment);
       const evaluation::Evaluation day =
-          evaluation::Evaluate({l.year, l.month, l.day, l.hour, l.minute, l.second, 5.5});
+          evaluation::Evaluate({{l.year, l.month, l.day, l.hour, l.minute, l.second},
+                                evaluation::Offset{19800}});
       QCOMPARE(lines[k], evaluation::TableRow(moment, day.equationOfTime, locale_));
     }
   }
