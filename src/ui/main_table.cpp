@@ -116,7 +116,7 @@ void TForm1::Button1Click() {
   const ui::MomentModel& entry = *moment_;
   const platform::Result<evaluation::LocalTime> start = evaluation::TableStart(entry.Moment().local);
   if (!start) {
-    platform::ReportError(platform::WindowText(start.error(), locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(start.error(), locale_.decimalSeparator));
     return;
   }
 

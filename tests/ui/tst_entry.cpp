@@ -1816,7 +1816,7 @@ class EntryTest : public QObject {
       }
     }
     QCOMPARE(w.Text("Edit_timezone"), shown);
-    QCOMPARE(w.form->Moment().Moment().zone, zone);
+    QCOMPARE(w.form->Moment().Moment().offset.Hours(), zone);
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(boxes.errors, QStringList());
   }
