@@ -176,7 +176,7 @@ ChartWindow::ChartWindow(const EotTableModel& series, const platform::LocaleSett
   saveButton_->setAccessibleName(tr("Save image"));
   saveButton_->setAccessibleDescription(
       tr("Saves the view shown as a PNG or SVG picture (Ctrl+S)"));
-  saveDialog_.SetFilter(tr("PNG Image *.png|*.png|SVG Image *.svg|*.svg"));
+  saveDialog_.SetFilter(tr("PNG images (*.png);;SVG images (*.svg)"));
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(hover_, 1);
@@ -186,7 +186,7 @@ ChartWindow::ChartWindow(const EotTableModel& series, const platform::LocaleSett
   layout->addLayout(bottom);
 
   connect(saveButton_, &QPushButton::clicked, this, [this] {
-    platform::Dispatch([this] { Button_saveImageClick(); });
+    platform::Dispatch(this, [this] { Button_saveImageClick(); });
   });
   connect(&series_, &EotTableModel::Changed, this, &ChartWindow::ScheduleRefresh);
   refreshTimer_->setSingleShot(true);
@@ -727,7 +727,7 @@ void ChartWindow::Button_saveImageClick() {
     saveDialog_.SetFileName(platform::WithDefaultExtension(
         saveDialog_.FileName(), svg ? QStringLiteral(".svg") : QStringLiteral(".png")));
     const QString name = saveDialog_.FileName();
-    platform::WriteUnlessKept(name, tr("File exist\r\nOverwrite?"), this, [this, name] {
+    platform::WriteUnlessKept(this, name, tr("File exist\r\nOverwrite?"), [this, name] {
       QWidget* shown = tabs_->currentWidget();
       SaveImage(shown == noonView_ ? SolarNoon : shown == curveView_ ? Curve : Analemma, name);
       saveDialog_.Saved(name);  // not reached when the write fails

@@ -49,7 +49,7 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   Button_about = MakeButton(this, "Button_about", tr("About"));
   ShortcutFor(Button_about, "Alt+A", tr("About Kestrovalunde"));
   connect(Button_about, &QPushButton::clicked, this,
-          [this] { platform::Dispatch([this] { Button_aboutClick(); }); });
+          [this] { platform::Dispatch(this, [this] { Button_aboutClick(); }); });
   ArrangeControls();
   SetTabOrder();
 
@@ -60,7 +60,7 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
          area.y() + (area.height() - (height() + kFrameHeight)) / 2);
   }
 
-  platform::Dispatch([this] { FormCreate(); });
+  platform::Dispatch(this, [this] { FormCreate(); });
 }
 
 TForm1::~TForm1() {
@@ -100,7 +100,7 @@ void TForm1::FormCreate() {
   entry_->TakeNow();
 }
 
-void TForm1::Button_aboutClick() { platform::ShowMessage(AboutText()); }
+void TForm1::Button_aboutClick() { platform::ShowMessage(this, AboutText()); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
   // A close during a run stops it, keeping its rows; the window then closes.
@@ -145,7 +145,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     const int key = keyEvent->key();
     const Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
-    platform::Dispatch([this, key, modifiers] { FormKeyDown(key, modifiers); });
+    platform::Dispatch(this, [this, key, modifiers] { FormKeyDown(key, modifiers); });
     // Not consumed: the focused control still gets the key.
   }
   return QWidget::eventFilter(watched, event);

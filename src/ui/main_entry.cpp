@@ -102,6 +102,11 @@ using ui::look::ShowFromStart;
 
 namespace {
 
+// ARABIC DECIMAL SEPARATOR, the separator of Arabic and Persian numbers
+// (Unicode's Arabic block; CLDR's "decimal" for ar and fa): read as the
+// locale's own separator wherever a number is entered.
+constexpr QChar kArabicDecimalSeparator(0x066B);
+
 // The box's text with the locale's own digits read as ASCII ones (a pasted
 // "١٩٨٤" under ar_EG is the year 1984); everything else as it is.
 QString WithAsciiDigits(const QString& text, const platform::LocaleSettings& locale) {
@@ -114,7 +119,7 @@ QString WithAsciiDigits(const QString& text, const platform::LocaleSettings& loc
 
 QString NumberTextOf(const QString& text, const platform::LocaleSettings& locale) {
   QString ascii = WithAsciiDigits(text, locale);
-  ascii.replace(QChar(0x066B), QChar::fromLatin1(locale.decimalSeparator));
+  ascii.replace(kArabicDecimalSeparator, QChar::fromLatin1(locale.decimalSeparator));
   return ascii;
 }
 
@@ -158,7 +163,7 @@ class ZoneEntryValidator final : public platform::TypedKeyValidator {
   QChar Filter(QChar key, const QString& beside, bool atStart) const override {
     key = QChar(platform::AsciiDigit(key.unicode(), locale_));
     const QChar separator = QChar::fromLatin1(locale_.decimalSeparator);
-    if (key == u'.' || key == u',') key = separator;
+    if (key == u'.' || key == u',' || key == kArabicDecimalSeparator) key = separator;
     const char16_t c = key.unicode();
     const auto isLetter = [](QChar l) {
       return (l >= u'A' && l <= u'Z') || (l >= u'a' && l <= u'z');
@@ -272,7 +277,7 @@ void EntryBox::BuildControls() {
   // system's rules from then on until the user types one. Written before the
   // handlers are bound: it computes nothing yet.
   Edit_timezone->setText(QString::fromStdString(
-      evaluation::OffsetText(evaluation::Offset{clock_.Now().utcOffsetSeconds},
+      evaluation::OffsetText(clock_.Now().offset,
                              locale_.decimalSeparator)));
   Label4 = MakeLabel(this, "Label4", tr("Time Zone:"));
   Edit_hour = MakeEdit(this, "Edit_hour", tr("Hour"));
@@ -282,18 +287,18 @@ void EntryBox::BindHandlers() {
   // Every handler runs as its own error boundary: an error ends that handler
   // only.
   auto dispatched = [this](void (EntryBox::*handler)()) {
-    return [this, handler] { platform::Dispatch([this, handler] { (this->*handler)(); }); };
+    return [this, handler] { platform::Dispatch(this, [this, handler] { (this->*handler)(); }); };
   };
   // An up-down's position moves only by its arrows (its own text is hidden).
   auto clicks = [this](QSpinBox* upDown, void (EntryBox::*handler)(int)) {
     connect(upDown, &QSpinBox::valueChanged, this, [this, handler](int position) {
-      platform::Dispatch([this, handler, position] { (this->*handler)(position); });
+      platform::Dispatch(this, [this, handler, position] { (this->*handler)(position); });
     });
   };
   // A change of a box's text, typed or written, runs its handler at once.
   auto edits = [this](QLineEdit* edit, void (EntryBox::*change)()) {
     connect(edit, &QLineEdit::textChanged, this, [this, change] {
-      platform::Dispatch([this, change] { (this->*change)(); });
+      platform::Dispatch(this, [this, change] { (this->*change)(); });
     });
   };
 
@@ -387,7 +392,7 @@ void EntryBox::Edit_timezoneEntered() {
   const auto read = ZoneOfText(text, locale_, true);
   if (read) return;
   zoneReported_ = text;
-  platform::ReportError(platform::WindowText(read.error(), locale_.decimalSeparator));
+  platform::ReportError(this, platform::WindowText(read.error(), locale_.decimalSeparator));
 }
 
 void EntryBox::SettleLoneSign(ui::MomentModel::Apply apply) {
@@ -494,9 +499,8 @@ void EntryBox::UpDown_secClick(int position) {
 void EntryBox::Edit_timezoneChange() {
   // The text as the box keeps it: separators collapsed, only the characters
   // of zones.
-  const QString kept = ui::ZoneChars(WithAsciiDigits(
-      ui::CollapseSeparators(Edit_timezone->text(), QChar::fromLatin1(locale_.decimalSeparator)),
-      locale_));
+  const QString kept = ui::ZoneChars(ui::CollapseSeparators(
+      NumberTextOf(Edit_timezone->text(), locale_), QChar::fromLatin1(locale_.decimalSeparator)));
   ShowQuietly(Edit_timezone, kept);
   // Emptied, the box gives the zone back to the system with the next change;
   // the user may be about to type a zone.

@@ -33,7 +33,8 @@ void CopyTableToClipboard(const ui::EotTableModel& table, const std::vector<std:
 void ui::TablePanel::Button_saveClick() {
   // Returns at once; the rest runs once the user has chosen a file, and not
   // at all on Cancel.
-  SaveDialog1.Open(this, [this] {
+  // The window's own dialog, modal to it alone.
+  SaveDialog1.Open(window(), [this] {
     // The CSV filter, or a name the user ended in ".csv", asks for CSV; every
     // other choice for the text table.
     const bool csv = SaveDialog1.FilterIndex() == kCsvFilter ||
@@ -41,7 +42,7 @@ void ui::TablePanel::Button_saveClick() {
     SaveDialog1.SetFileName(platform::WithDefaultExtension(
         SaveDialog1.FileName(), csv ? QStringLiteral(".csv") : QStringLiteral(".txt")));
     const QString name = SaveDialog1.FileName();
-    platform::WriteUnlessKept(name, tr("File exist\r\nOverwrite?"), this,
+    platform::WriteUnlessKept(this, name, tr("File exist\r\nOverwrite?"),
                               [this, name, csv] { SaveTable(name, csv); });
   });
 }

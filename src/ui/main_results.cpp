@@ -41,10 +41,11 @@ ResultsPanel::ResultsPanel(ui::MomentModel& moment, ui::EntryBox& entry,
   SetUpAccess();
   connect(moment_, &ui::MomentModel::changed, this, &ResultsPanel::ShowResults);
   connect(Edit_JD, &QLineEdit::editingFinished, this, [this] {
-    platform::Dispatch([this] { DayNumberEntered(Edit_JD, evaluation::DayNumberKind::kJd); });
+    platform::Dispatch(this, [this] { DayNumberEntered(Edit_JD, evaluation::DayNumberKind::kJd); });
   });
   connect(Edit_MJD, &QLineEdit::editingFinished, this, [this] {
-    platform::Dispatch([this] { DayNumberEntered(Edit_MJD, evaluation::DayNumberKind::kMjd); });
+    platform::Dispatch(this,
+                       [this] { DayNumberEntered(Edit_MJD, evaluation::DayNumberKind::kMjd); });
   });
 }
 
@@ -141,7 +142,7 @@ void ResultsPanel::DayNumberEntered(QLineEdit* box, evaluation::DayNumberKind ki
   // reported here, as Generate reports it.
   if (const std::optional<platform::Error> shown = entry_.CheckEntriesShown()) {
     showCurrent();
-    platform::ReportError(platform::WindowText(*shown, locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(*shown, locale_.decimalSeparator));
     return;
   }
   const std::optional<evaluation::Zone>& typed = moment_->TypedZone();
@@ -151,7 +152,7 @@ void ResultsPanel::DayNumberEntered(QLineEdit* box, evaluation::DayNumberKind ki
       NumberTextOf(box->text(), locale_).toStdString(), kind, locale_.decimalSeparator, *rules);
   if (!local) {
     showCurrent();
-    platform::ReportError(platform::WindowText(local.error(), locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(local.error(), locale_.decimalSeparator));
     return;
   }
   moment_->SetLocalMoment(*local);

@@ -81,7 +81,7 @@ SunPanel::SunPanel(const ui::MomentModel& moment, const ui::EntryBox& entry,
   BuildControls();
   Arrange();
   connect(Edit_longitude, &QLineEdit::editingFinished, this,
-          [this] { platform::Dispatch([this] { Edit_longitudeEntered(); }); });
+          [this] { platform::Dispatch(this, [this] { Edit_longitudeEntered(); }); });
   // Shown after each change of the moment that computed something.
   connect(moment_, &ui::MomentModel::changed, this, [this] {
     if (moment_->RecomputeCount() > 0) ShowSunTimes();
@@ -134,7 +134,7 @@ void SunPanel::Edit_longitudeEntered() {
                                                locale_.decimalSeparator);
   if (!read) {
     ShowSunTimes();
-    platform::ReportError(platform::WindowText(read.error(), locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(read.error(), locale_.decimalSeparator));
     return;
   }
   longitude_ = *read;

@@ -52,7 +52,7 @@ QString kStop() { return ui::TablePanel::tr("Stop"); }
 // day's offset, through a copy of them for those days (the worker must not
 // read the window's rules while the user changes them).
 evaluation::RowsZone ZoneOfTheEntry(const ui::MomentModel& entry, const platform::Clock& clock) {
-  return [&entry, &clock](platform::DateTimeValue first, platform::DateTimeValue last) {
+  return [&entry, &clock](const evaluation::LocalTime& first, const evaluation::LocalTime& last) {
     const bool followsSystem = entry.FollowsSystemZone();
     const std::optional<evaluation::Zone>& typedZone = entry.TypedZone();
     const bool withRules =
@@ -65,11 +65,11 @@ evaluation::RowsZone ZoneOfTheEntry(const ui::MomentModel& entry, const platform
 }
 
 // Says why the table of `rows` rows from the entry's date is not made.
-void ShowRefusal(const evaluation::TableRefusal& refusal, std::int32_t rows,
+void ShowRefusal(QWidget* window, const evaluation::TableRefusal& refusal, std::int32_t rows,
                  const ui::MomentModel& entry) {
   if (refusal.reason == evaluation::TableRefusal::Reason::kStartsTooEarly) {
     platform::ShowMessage(
-        platform::WindowText(platform::Message{platform::MessageId::kTableTooEarly, {}}));
+        window, platform::WindowText(platform::Message{platform::MessageId::kTableTooEarly, {}}));
     return;
   }
   // The date value ends with 9999-12-31: a table that would pass it is
@@ -79,8 +79,9 @@ void ShowRefusal(const evaluation::TableRefusal& refusal, std::int32_t rows,
                             .arg(entry.Year(), 4, 10, QLatin1Char('0'))
                             .arg(entry.Month(), 2, 10, QLatin1Char('0'))
                             .arg(entry.Day(), 2, 10, QLatin1Char('0'));
-  platform::ShowMessage(ui::TablePanel::tr("%1 days from %2 run past 9999-12-31, the last day a table "
-                                   "can show: at most %3 days from that date.")
+  platform::ShowMessage(window,
+                        ui::TablePanel::tr("%1 days from %2 run past 9999-12-31, the last day "
+                                           "a table can show: at most %3 days from that date.")
                             .arg(rows)
                             .arg(start)
                             .arg(refusal.mostRows));
@@ -135,7 +136,7 @@ void TablePanel::BuildControls() {
   for (QLabel* label : {Label5, Label6}) Paint(label, BackgroundEnd());
   Button_save = MakeButton(this, "Button_save", tr("Save"));
   Button_save->setEnabled(false);
-  SaveDialog1.SetFilter(tr("Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*"));
+  SaveDialog1.SetFilter(tr("Text files (*.txt);;CSV files (*.csv);;All files (*)"));
   // Above Save, in its column: inside the window's least width (set by Save),
   // so the button shows at every size the window allows and at every scale.
   Button_chart = MakeButton(this, "Button_chart", tr("Chart"));
@@ -158,7 +159,7 @@ void TablePanel::BindHandlers() {
   // Every handler runs as its own error boundary: an error ends that handler
   // only.
   auto dispatched = [this](void (TablePanel::*handler)()) {
-    return [this, handler] { platform::Dispatch([this, handler] { (this->*handler)(); }); };
+    return [this, handler] { platform::Dispatch(this, [this, handler] { (this->*handler)(); }); };
   };
   SetDigitEntryRule(Edit_days_generate, locale_);
   connect(Edit_days_generate, &QLineEdit::textChanged, this,
@@ -187,28 +188,30 @@ void TablePanel::Button1Click() {
   // refused (a zone of 53 hours, a lone "-") is reported here, once, and the
   // list is left as it stands.
   if (const std::optional<platform::Error> shown = entry_.CheckEntriesShown()) {
-    platform::ReportError(platform::WindowText(*shown, locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(*shown, locale_.decimalSeparator));
     return;
   }
   const ui::MomentModel& entry = *moment_;
-  const platform::DateTimeValue moment =
-      evaluation::TableStart(entry.Year(), entry.Month(), entry.Day(), entry.Hour(), entry.Minute(),
-                             entry.Second(), entry.MSec());
+  const platform::Result<evaluation::LocalTime> start = evaluation::TableStart(entry.Moment().local);
+  if (!start) {
+    platform::ReportError(this, platform::WindowText(start.error(), locale_.decimalSeparator));
+    return;
+  }
 
   if (Edit_days_generate->text().isEmpty()) Edit_days_generate->setText(QStringLiteral("30"));
   const std::int32_t rows = platform::StrToInt(Edit_days_generate->text().toStdString());
 
   auto planned =
-      evaluation::PlanTable(moment, rows, ZoneOfTheEntry(*moment_, clock_), sun_.Longitude());
+      evaluation::PlanTable(*start, rows, ZoneOfTheEntry(*moment_, clock_), sun_.Longitude());
   if (const auto* refusal = std::get_if<evaluation::TableRefusal>(&planned)) {
-    ShowRefusal(*refusal, rows, entry);
+    ShowRefusal(this, *refusal, rows, entry);
     return;
   }
   evaluation::TablePlan& plan = std::get<evaluation::TablePlan>(planned);
 
   // The rows past the method's years are marked as the result box is.
   TableModel->StartTable(
-      plan.beyondTheMethodFrom,
+      *evaluation::DateValueOf(plan.beyondTheMethodFrom),
       tr("This row is outside the method's range, the years -2000 to 6000 in which it is "
          "accurate"),
       plan.longitude);
@@ -232,14 +235,15 @@ void TablePanel::RequestTableBatch() {
   TableRun& run = *tableRun_;
   const std::int64_t count = std::min(run.plan.count - run.done, run.batch);
   run.batch = std::min(run.batch * 2, kMostRowsPerBatch);
-  const double first = run.plan.start + static_cast<double>(run.done);
-  evaluation::ZoneRule rule = run.plan.zone(first, first + static_cast<double>(count));
+  evaluation::ZoneRule rule = run.plan.zone(evaluation::TableDay(run.plan.start, run.done),
+                                            evaluation::TableDay(run.plan.start, run.done + count));
   const std::uint64_t id = run.id;
   tableWorker_->Compute({run.plan.start, run.done, count, std::move(rule), run.plan.longitude,
                          run.cancel},
                         this,
                         [this, id](ui::TableBatch batch) {
-                          platform::Dispatch([&] { TableBatchArrived(id, std::move(batch)); });
+                          platform::Dispatch(this,
+                                             [&] { TableBatchArrived(id, std::move(batch)); });
                         });
 }
 
@@ -254,7 +258,7 @@ void TablePanel::TableBatchArrived(std::uint64_t id, ui::TableBatch batch) {
   if (failed) {
     run.done += static_cast<std::int64_t>(TableModel->Points().size() - before);
     EndTableRun();
-    platform::ReportError(platform::WindowText(*failed, locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(*failed, locale_.decimalSeparator));
     return;
   }
   run.done += static_cast<std::int64_t>(batch.points.size());

@@ -3,8 +3,8 @@
 // Day, equation of time, the Sun's declination and the zone offset it was read
 // in), under a header line. Everything that shows the table reads this one
 // model: the list (a row's text is made only when the row is shown, the header
-// line is its header), the chart, Save (text and CSV) and the clipboard. Rows are appended on the GUI thread
-// in batches that a worker thread computed.
+// line is its header), the chart, Save (text and CSV) and the clipboard. Rows
+// are appended on the GUI thread in batches that a worker thread computed.
 #include <QAbstractTableModel>
 #include <QString>
 #include <cstddef>
