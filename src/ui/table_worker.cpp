@@ -31,7 +31,10 @@ struct RowJob {
 constexpr std::size_t kBlock = 16;
 
 void WorkOn(RowJob& job) {
-  const std::size_t n = job.points.size();
+  // The batch's size from the request, which no thread changes: a task that
+  // starts as the caller takes the finished rows must not read the vector
+  // while it is moved away (it would see a size the vector no longer has).
+  const auto n = static_cast<std::size_t>(std::max<std::int64_t>(0, job.request.count));
   const evaluation::ZoneRule zone = job.request.zone;  // each thread calls its own copy
   // No locale: the rows carry no text, only numbers.
   const platform::LocaleSettings noText{};
