@@ -76,7 +76,9 @@ ListBox::ListBox(QWidget* parent) : QTreeView(parent) {
   header()->setStretchLastSection(true);
   header()->setSectionsMovable(false);
   header()->setSectionsClickable(false);
-  header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // Over the rows' start, as the rows read, also under a right-to-left
+  // application.
+  header()->setDefaultAlignment(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter);
   header()->setHighlightSections(false);
 }
 

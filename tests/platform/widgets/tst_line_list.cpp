@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QProxyStyle>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -209,6 +210,32 @@ class LineListTest : public QObject {
     QVERIFY(list.isHeaderHidden());
     model.setHorizontalHeaderItem(0, new QStandardItem("Local Time"));
     QVERIFY(!list.isHeaderHidden());
+  }
+
+  // Right to left the header's text stays over the rows' start, on the left.
+  void headerReadsLeftToRight() {
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    QStandardItemModel model(1, 1);
+    model.setHorizontalHeaderLabels({"Local Time"});
+    ListBox list;
+    list.setModel(&model);
+    list.resize(400, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QImage image = list.header()->grab().toImage();
+    int leftmost = image.width(), rightmost = -1;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) < 96) {
+          leftmost = std::min(leftmost, x);
+          rightmost = std::max(rightmost, x);
+        }
+      }
+    }
+    QVERIFY2(rightmost >= 0, "no text drawn");
+    QVERIFY2(rightmost < image.width() / 2,
+             qPrintable(QStringLiteral("text at %1..%2").arg(leftmost).arg(rightmost)));
   }
 
   void popupMenu_data() {
