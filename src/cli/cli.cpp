@@ -356,8 +356,10 @@ Result<evaluation::LocalTime> ReadDate(const std::string& text) {
     return bad;
   }
   // Up to six digits and two: within the 32-bit range, so these convert.
-  const evaluation::LocalTime date{platform::StrToInt(year), platform::StrToInt(month),
-                                   platform::StrToInt(day), 0, 0, 0};
+  const Result<std::int32_t> y = platform::ParseInt(year), mo = platform::ParseInt(month),
+                             d = platform::ParseInt(day);
+  if (!y || !mo || !d) return bad;
+  const evaluation::LocalTime date{*y, *mo, *d, 0, 0, 0};
   // The window holds years -32768..32767 and real months and days, counted in
   // the calendar the date is read in.
   if (date.year < -32768 || date.year > 32767 || date.month < 1 || date.month > 12 ||
@@ -387,9 +389,12 @@ Result<evaluation::LocalTime> ReadTime(evaluation::LocalTime date, const std::st
   if (text.size() != 8 || text[2] != ':' || text[5] != ':') return bad;
   const std::string h = text.substr(0, 2), m = text.substr(3, 2), s = text.substr(6, 2);
   if (!AllDigits(h) || !AllDigits(m) || !AllDigits(s)) return bad;
-  date.hour = platform::StrToInt(h);
-  date.minute = platform::StrToInt(m);
-  date.second = platform::StrToInt(s);
+  const Result<std::int32_t> hour = platform::ParseInt(h), minute = platform::ParseInt(m),
+                             second = platform::ParseInt(s);
+  if (!hour || !minute || !second) return bad;
+  date.hour = *hour;
+  date.minute = *minute;
+  date.second = *second;
   if (date.hour > 23 || date.minute > 59 || date.second > 59) return bad;
   return date;
 }
@@ -574,16 +579,13 @@ Result<std::int32_t> ReadDays(const std::string& text) {
 
 // The table's first moment as a date-and-time value (less than 0 before 1899-12-30).
 Result<platform::DateTimeValue> TableStartOf(const evaluation::LocalTime& l) {
-  try {
-    return evaluation::TableStart(l.year, static_cast<std::uint16_t>(l.month),
-                                  static_cast<std::uint16_t>(l.day),
-                                  static_cast<std::uint16_t>(l.hour),
-                                  static_cast<std::uint16_t>(l.minute),
-                                  static_cast<std::uint16_t>(l.second), 0);
-  } catch (const platform::Error& e) {
-    // The window shows the runtime's sentence without its full stop.
-    return Error(e.Text() + ".");
-  }
+  Result<platform::DateTimeValue> start = evaluation::TableStart(
+      l.year, static_cast<std::uint16_t>(l.month), static_cast<std::uint16_t>(l.day),
+      static_cast<std::uint16_t>(l.hour), static_cast<std::uint16_t>(l.minute),
+      static_cast<std::uint16_t>(l.second), 0);
+  // The window shows the runtime's sentence without its full stop.
+  if (!start) return Error(start.error().Text() + ".");
+  return start;
 }
 
 // The rule of a table's rows: each in its own day's offset when the zone has

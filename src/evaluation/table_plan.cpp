@@ -16,11 +16,13 @@ std::variant<TablePlan, TableRefusal> PlanTable(platform::DateTimeValue start, s
   if (count > mostRows) return TableRefusal{TableRefusal::Reason::kRunsPastTheLastDay, mostRows};
 
   TablePlan plan{start, count, std::move(zone), longitude,
-                 platform::EncodeDate(kLastAccurateYear + 1, 1, 1), std::nullopt};
+                 platform::EncodeDate(kLastAccurateYear + 1, 1, 1).value(), std::nullopt};
   if (count > 0) {
     // Local years only grow from row to row: the first and the last row decide.
-    const std::int32_t first = platform::DecodeDateTime(start).year;
-    const std::int32_t last = platform::DecodeDateTime(start + static_cast<double>(count - 1)).year;
+    // Both lie from 1899-12-30 to the last day, which the checks above ensure.
+    const std::int32_t first = platform::DecodeDateTime(start).value().year;
+    const std::int32_t last =
+        platform::DecodeDateTime(start + static_cast<double>(count - 1)).value().year;
     if (!IsWithinMethodYears(first) || !IsWithinMethodYears(last)) {
       plan.reachesBeyondTheMethod = last;
     }

@@ -48,13 +48,16 @@ ZoneRule SnapshotRule(const ZoneRules& rules, platform::DateTimeValue first,
 
 namespace {
 
-TableRowValues Evaluate(std::int64_t index, platform::DateTimeValue moment, const ZoneRule& zone,
-                        const platform::LocaleSettings& locale, RowText text,
-                        std::optional<double> longitude) {
+platform::Result<TableRowValues> Evaluate(std::int64_t index, platform::DateTimeValue moment,
+                                          const ZoneRule& zone,
+                                          const platform::LocaleSettings& locale, RowText text,
+                                          std::optional<double> longitude) {
+  const platform::Result<platform::DateTimeParts> local = platform::DecodeDateTime(moment);
+  if (!local) return local.error();  // past 9999-12-31
   TableRowValues row;
   row.index = index;
   row.moment = moment;
-  row.local = platform::DecodeDateTime(moment);
+  row.local = *local;
   const LocalDateTime& l = row.local;
   row.zone = zone.atLocal(l);
   row.jd = astro::DateTimeToJD(l.year, l.month, l.day, l.hour, l.minute, l.second,
@@ -89,9 +92,16 @@ TableRows Build(platform::DateTimeValue start, std::int64_t firstIndex, std::int
   if (count <= 0) return result;
   result.rows.reserve(static_cast<std::size_t>(count));
   for (std::int64_t k = firstIndex; k < firstIndex + count; ++k) {
+    // The system's zone reports a failure of its own by throwing (ZoneRules):
+    // it ends the rows as a row that cannot be made does.
     try {
-      result.rows.push_back(
-          Evaluate(k, start + static_cast<double>(k), zone, locale, text, longitude));
+      platform::Result<TableRowValues> row =
+          Evaluate(k, start + static_cast<double>(k), zone, locale, text, longitude);
+      if (!row) {
+        result.error = row.error();
+        break;
+      }
+      result.rows.push_back(*std::move(row));
     } catch (const platform::Error& e) {
       result.error = e;
       break;
@@ -102,15 +112,17 @@ TableRows Build(platform::DateTimeValue start, std::int64_t firstIndex, std::int
 
 }  // namespace
 
-TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
-                           const ZoneRule& zone, const platform::LocaleSettings& locale,
-                           RowText text) {
+platform::Result<TableRowValues> EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
+                                             const ZoneRule& zone,
+                                             const platform::LocaleSettings& locale,
+                                             RowText text) {
   return Evaluate(index, moment, zone, locale, text, std::nullopt);
 }
 
-TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
-                           const ZoneRule& zone, const platform::LocaleSettings& locale,
-                           RowText text, double longitude) {
+platform::Result<TableRowValues> EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
+                                             const ZoneRule& zone,
+                                             const platform::LocaleSettings& locale, RowText text,
+                                             double longitude) {
   return Evaluate(index, moment, zone, locale, text, longitude);
 }
 

@@ -78,13 +78,17 @@ ResultTexts TextsOf(const Evaluation& evaluation, const platform::LocaleSettings
                      UtLabelText(evaluation.ut)};
 }
 
-platform::DateTimeValue TableStart(std::int32_t year, std::uint16_t month, std::uint16_t day,
-                                   std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
-                                   std::uint16_t msec) {
+platform::Result<platform::DateTimeValue> TableStart(std::int32_t year, std::uint16_t month,
+                                                     std::uint16_t day, std::uint16_t hour,
+                                                     std::uint16_t minute, std::uint16_t second,
+                                                     std::uint16_t msec) {
   // Years outside 1..9999 (negative ones included) are refused by EncodeDate.
-  platform::DateTimeValue moment = platform::EncodeDate(year, month, day);
-  moment += platform::EncodeTime(hour, minute, second, msec);
-  return moment;
+  const platform::Result<platform::DateTimeValue> date = platform::EncodeDate(year, month, day);
+  if (!date) return date.error();
+  const platform::Result<platform::DateTimeValue> time =
+      platform::EncodeTime(hour, minute, second, msec);
+  if (!time) return time.error();
+  return *date + *time;
 }
 
 std::string EquationOfTimeField(double minutes, const platform::LocaleSettings& locale) {
@@ -108,12 +112,12 @@ std::string EquationOfTimeField(double minutes, const platform::LocaleSettings& 
 std::string TableDateText(platform::DateTimeValue moment, const platform::LocaleSettings& locale) {
   platform::LocaleSettings wide = locale;
   wide.shortDateFormat = FourDigitYears(locale.shortDateFormat);
-  return platform::DateToStr(moment, wide);
+  return platform::DateToStr(moment, wide).value();  // a table's moment: within the years
 }
 
 std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
                      const platform::LocaleSettings& locale) {
-  const std::string time = platform::TimeToStr(moment, locale);
+  const std::string time = platform::TimeToStr(moment, locale).value();  // within the years
   const std::string date = TableDateText(moment, locale);
   const std::string field = EquationOfTimeField(equationOfTime, locale);
   // Built at its exact size: a table keeps a million of these, and the spare

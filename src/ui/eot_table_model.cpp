@@ -37,7 +37,7 @@ evaluation::TableRowValues RowValues(std::size_t index, const EotPoint& p,
   evaluation::TableRowValues row;
   row.index = static_cast<std::int64_t>(index);
   row.moment = p.local;
-  row.local = platform::DecodeDateTime(p.local);
+  row.local = platform::DecodeDateTime(p.local).value();  // a row of the table: within the years
   row.zone = p.zone;
   row.jd = p.jd;
   row.equationOfTime = p.eot;

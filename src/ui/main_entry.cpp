@@ -336,10 +336,14 @@ void TForm1::Edit_yearChange() {
   if (IsLoneSign(text)) return;
   const QString kept = ui::SignedNumberChars(WithAsciiDigits(text, locale_));
   ShowQuietly(Edit_year, kept);
-  const std::int32_t value = platform::StrToInt(kept.toStdString());
+  const platform::Result<std::int32_t> value = platform::ParseInt(kept.toStdString());
+  if (!value) {  // a sign after the digits, or more digits than 32 bits hold
+    platform::ReportError(platform::WindowText(value.error(), locale_.decimalSeparator));
+    return;
+  }
   SettleLoneSign();
   // Shown clamped, without a plus or leading zeros.
-  moment_->SetYear(static_cast<std::int16_t>(std::clamp<std::int32_t>(value, -32768, 32767)));
+  moment_->SetYear(static_cast<std::int16_t>(std::clamp<std::int32_t>(*value, -32768, 32767)));
 }
 
 // The five digit boxes share one scheme: keep the digits, convert, clamp the
@@ -350,9 +354,13 @@ void TForm1::StoreDigitBox(QLineEdit* box, void (ui::MomentModel::*store)(std::u
   if (box->text().isEmpty()) return;
   const QString kept = ui::DigitsOnly(WithAsciiDigits(box->text(), locale_));
   ShowQuietly(box, kept);
-  const std::uint16_t value = AtMost(platform::StrToInt(kept.toStdString()), highest);
+  const platform::Result<std::int32_t> value = platform::ParseInt(kept.toStdString());
+  if (!value) {  // more digits than 32 bits hold
+    platform::ReportError(platform::WindowText(value.error(), locale_.decimalSeparator));
+    return;
+  }
   SettleLoneSign();
-  (moment_->*store)(value);
+  (moment_->*store)(AtMost(*value, highest));
 }
 
 void TForm1::Edit_monthChange() { StoreDigitBox(Edit_month, &ui::MomentModel::SetMonth, 12); }
@@ -455,7 +463,9 @@ std::optional<platform::Error> TForm1::CheckEntriesShown() {
                {Edit_hour, m.Hour()}, {Edit_min, m.Minute()},  {Edit_sec, m.Second()}};
   for (const auto& entry : whole) {
     const std::string text = entry.box->text().toStdString();
-    if (platform::StrToInt(text) != entry.value) {
+    const platform::Result<std::int32_t> shown = platform::ParseInt(text);
+    if (!shown) return shown.error();
+    if (*shown != entry.value) {
       return platform::Error(platform::MessageId::kNotTheValueInUse,
                              {platform::QuotedText(text), std::to_string(entry.value)});
     }

@@ -60,6 +60,26 @@ evaluation::RowsZone ZoneOfTheEntry(const ui::MomentModel& entry, const platform
   };
 }
 
+// The table's first moment (a date value, local time) and its number of rows.
+struct TableToMake {
+  platform::DateTimeValue start;
+  std::int32_t rows;
+};
+
+// The table the entry and the days box ask for (30 rows when the box is
+// empty, shown there then); else the Error saying why there is none: a year
+// the date values cannot hold, a count that is no number.
+platform::Result<TableToMake> TableWanted(const ui::MomentModel& entry, QLineEdit* daysBox) {
+  const platform::Result<platform::DateTimeValue> start =
+      evaluation::TableStart(entry.Year(), entry.Month(), entry.Day(), entry.Hour(), entry.Minute(),
+                             entry.Second(), entry.MSec());
+  if (!start) return start.error();
+  if (daysBox->text().isEmpty()) daysBox->setText(QStringLiteral("30"));
+  const platform::Result<std::int32_t> rows = platform::ParseInt(daysBox->text().toStdString());
+  if (!rows) return rows.error();
+  return TableToMake{*start, *rows};
+}
+
 // Says why the table of `rows` rows from the entry's date is not made.
 void ShowRefusal(const evaluation::TableRefusal& refusal, std::int32_t rows,
                  const ui::MomentModel& entry) {
@@ -113,12 +133,13 @@ void TForm1::Button1Click() {
     return;
   }
   const ui::MomentModel& entry = *moment_;
-  const platform::DateTimeValue moment =
-      evaluation::TableStart(entry.Year(), entry.Month(), entry.Day(), entry.Hour(), entry.Minute(),
-                             entry.Second(), entry.MSec());
-
-  if (Edit_days_generate->text().isEmpty()) Edit_days_generate->setText(QStringLiteral("30"));
-  const std::int32_t rows = platform::StrToInt(Edit_days_generate->text().toStdString());
+  const platform::Result<TableToMake> wanted = TableWanted(entry, Edit_days_generate);
+  if (!wanted) {  // reported, and the list is left as it stands
+    platform::ReportError(platform::WindowText(wanted.error(), locale_.decimalSeparator));
+    return;
+  }
+  const platform::DateTimeValue moment = wanted->start;
+  const std::int32_t rows = wanted->rows;
 
   auto planned =
       evaluation::PlanTable(moment, rows, ZoneOfTheEntry(*moment_, clock_), longitude_);

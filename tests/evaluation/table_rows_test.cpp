@@ -41,8 +41,8 @@ using evaluation_test::Number;
 
 TEST_F(TableRows, RowOfAKnownDay) {
   // Meeus's 1992-10-13 0h: E = 13.709405 minutes, 13 min 42.5643 s.
-  const double start = evaluation::TableStart(1992, 10, 13, 0, 0, 0, 0);
-  const TableRowValues row = evaluation::EvaluateRow(0, start, FixedZone(Offset{0}), Dot24());
+  const double start = evaluation::TableStart(1992, 10, 13, 0, 0, 0, 0).value();
+  const TableRowValues row = evaluation::EvaluateRow(0, start, FixedZone(Offset{0}), Dot24()).value();
   EXPECT_EQ(row.text, "00:00:00    1992-10-13     13 42.564");
   EXPECT_EQ(row.jd, 2448908.5);
   EXPECT_NEAR(row.equationOfTime, 13.709405, 1e-6);
@@ -54,12 +54,12 @@ TEST_F(TableRows, RowOfAKnownDay) {
   EXPECT_EQ(row.local.day, 13);
 
   // The same instant read two hours east, in the German forms.
-  const double east = evaluation::TableStart(1992, 10, 13, 2, 0, 0, 0);
-  EXPECT_EQ(evaluation::EvaluateRow(0, east, FixedZone(Offset{7200}), Comma24()).text,
+  const double east = evaluation::TableStart(1992, 10, 13, 2, 0, 0, 0).value();
+  EXPECT_EQ(evaluation::EvaluateRow(0, east, FixedZone(Offset{7200}), Comma24())->text,
             "02:00:00    13.10.1992     13 42,564");
   // Numbers alone: no text.
   EXPECT_EQ(
-      evaluation::EvaluateRow(0, east, FixedZone(Offset{7200}), Comma24(), RowText::kNone).text,
+      evaluation::EvaluateRow(0, east, FixedZone(Offset{7200}), Comma24(), RowText::kNone)->text,
       "");
 }
 
@@ -87,7 +87,7 @@ TEST_F(TableRows, SolarValuesOfOneEvaluation) {
 // of its date, time and zone), and any slicing of the table gives the rows of
 // one loop over it.
 TEST_F(TableRows, SlicesGiveTheRowsOfOneLoop) {
-  const double start = evaluation::TableStart(2023, 12, 20, 17, 45, 30, 250);
+  const double start = evaluation::TableStart(2023, 12, 20, 17, 45, 30, 250).value();
   constexpr std::int64_t kCount = 3000;
   const evaluation::ZoneRule zone = FixedZone(Offset{-12600});
   const evaluation::TableRows whole = BuildRows(start, 0, kCount, zone, Dot24());
@@ -97,7 +97,7 @@ TEST_F(TableRows, SlicesGiveTheRowsOfOneLoop) {
   double moment = start;
   for (std::int64_t k = 0; k < kCount; ++k, moment += 1) {
     const TableRowValues& row = whole.rows[static_cast<std::size_t>(k)];
-    const platform::DateTimeParts l = platform::DecodeDateTime(moment);
+    const platform::DateTimeParts l = platform::DecodeDateTime(moment).value();
     const evaluation::Evaluation day =
         evaluation::Evaluate({l.year, l.month, l.day, l.hour, l.minute, l.second, -3.5});
     ASSERT_EQ(row.index, k);
@@ -135,7 +135,7 @@ TEST_F(TableRows, EachRowInTheOffsetOfItsDay) {
         return Offset{l.month >= 4 && l.month <= 10 ? 7200 : 3600};
       },
       [](evaluation::Instant) { return Offset{3600}; }};
-  const double start = evaluation::TableStart(2024, 3, 30, 12, 0, 0, 0);
+  const double start = evaluation::TableStart(2024, 3, 30, 12, 0, 0, 0).value();
   const evaluation::TableRows rows = BuildRows(start, 0, 4, central, Dot24(), RowText::kCsv);
   ASSERT_EQ(rows.rows.size(), 4u);
   const double zones[] = {1, 1, 2, 2};  // 03-30, 03-31, 04-01, 04-02
@@ -154,7 +154,7 @@ TEST_F(TableRows, EachRowInTheOffsetOfItsDay) {
 // The last day a date value holds is 9999-12-31: the row after it fails,
 // and no row follows the failure.
 TEST_F(TableRows, TheLastDayEndsTheRows) {
-  const double start = evaluation::TableStart(9999, 12, 29, 6, 0, 0, 0);
+  const double start = evaluation::TableStart(9999, 12, 29, 6, 0, 0, 0).value();
   const evaluation::TableRows rows = BuildRows(start, 0, 5, FixedZone(Offset{0}), Dot24());
   ASSERT_EQ(rows.rows.size(), 3u);
   EXPECT_EQ(rows.rows.back().text.substr(0, 22), "06:00:00    9999-12-31");
@@ -168,7 +168,7 @@ TEST_F(TableRows, TheLastDayEndsTheRows) {
       },
       [](evaluation::Instant) { return Offset{0}; }};
   const evaluation::TableRows cut =
-      BuildRows(evaluation::TableStart(2024, 1, 29, 0, 0, 0, 0), 0, 5, failing, Dot24());
+      BuildRows(evaluation::TableStart(2024, 1, 29, 0, 0, 0, 0).value(), 0, 5, failing, Dot24());
   EXPECT_EQ(cut.rows.size(), 2u);
   ASSERT_TRUE(cut.error);
   EXPECT_EQ(cut.error->Text(), "no offset");
@@ -176,8 +176,9 @@ TEST_F(TableRows, TheLastDayEndsTheRows) {
 
 TEST_F(TableRows, CommaSeparatedRowsAtFullPrecision) {
   const TableRowValues row =
-      evaluation::EvaluateRow(0, evaluation::TableStart(2000, 1, 1, 13, 0, 0, 0),
-                              FixedZone(Offset{3600}), Comma24(), RowText::kCsv);
+      evaluation::EvaluateRow(0, evaluation::TableStart(2000, 1, 1, 13, 0, 0, 0).value(),
+                              FixedZone(Offset{3600}), Comma24(), RowText::kCsv)
+          .value();
   const std::vector<std::string> fields = Fields(row.text);
   ASSERT_EQ(fields.size(), 5u) << row.text;
   EXPECT_EQ(fields[0], "2000-01-01T13:00:00");
@@ -199,7 +200,7 @@ TEST_F(TableRows, CommaSeparatedRowsAtFullPrecision) {
 // and the day's solar noon follows under its own head; the other fields are
 // those of the row without it.
 TEST_F(TableRows, SolarNoonFieldUnderItsHead) {
-  const double start = evaluation::TableStart(2000, 1, 1, 12, 0, 0, 0);
+  const double start = evaluation::TableStart(2000, 1, 1, 12, 0, 0, 0).value();
   const struct {
     double equationOfTime;
     std::optional<evaluation::ClockTime> noon;
@@ -226,7 +227,7 @@ TEST_F(TableRows, SolarNoonFieldUnderItsHead) {
 // that day's offset (the step on the Sunday of the change), against the long
 // double pipeline; the CSV's last column; the rows otherwise unchanged.
 TEST_F(TableRows, EachRowsSolarNoonInItsDaysOffset) {
-  const double start = evaluation::TableStart(2026, 3, 27, 12, 0, 0, 0);
+  const double start = evaluation::TableStart(2026, 3, 27, 12, 0, 0, 0).value();
   const evaluation::ZoneRule berlin =
       evaluation::SnapshotRule(test_zones::kBerlin, start, start + 4);
   const double longitude = 13.4;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ namespace {
 using platform::LocaleSettings;
 using test_support::Comma24;
 using test_support::Dot24;
+
+// The value in `result`, or nothing when it holds an Error.
+std::optional<double> ValueOf(const platform::Result<double>& result) {
+  if (!result) return std::nullopt;
+  return *result;
+}
 
 class Texts : public ::testing::Test {};
 
@@ -145,9 +152,9 @@ TEST(EquationOfTimeField, DigitsAndSignUnderBothSeparators) {
 }
 
 TEST(TableStart, DateAndTimeOrTheRuntimeError) {
-  EXPECT_EQ(evaluation::TableStart(1899, 12, 30, 0, 0, 0, 0), 0.0);
-  EXPECT_EQ(evaluation::TableStart(1899, 12, 29, 18, 0, 0, 0), -1.0 + 0.75);
-  EXPECT_EQ(evaluation::TableStart(2024, 3, 15, 12, 0, 0, 0), 45366.5);
+  EXPECT_EQ(ValueOf(evaluation::TableStart(1899, 12, 30, 0, 0, 0, 0)), 0.0);
+  EXPECT_EQ(ValueOf(evaluation::TableStart(1899, 12, 29, 18, 0, 0, 0)), -1.0 + 0.75);
+  EXPECT_EQ(ValueOf(evaluation::TableStart(2024, 3, 15, 12, 0, 0, 0)), 45366.5);
   struct Bad {
     std::int32_t year;
     std::uint16_t month, day, hour;
@@ -162,19 +169,17 @@ TEST(TableStart, DateAndTimeOrTheRuntimeError) {
       {2024, 1, 1, 24, "Invalid argument to time encode"},
   };
   for (const Bad& b : bad) {
-    try {
-      evaluation::TableStart(b.year, b.month, b.day, b.hour, 0, 0, 0);
-      ADD_FAILURE() << b.year << "-" << b.month << "-" << b.day << " " << b.hour;
-    } catch (const platform::Error& e) {
-      EXPECT_EQ(e.Text(), b.message) << b.year;
-    }
+    const platform::Result<double> start =
+        evaluation::TableStart(b.year, b.month, b.day, b.hour, 0, 0, 0);
+    ASSERT_FALSE(start) << b.year << "-" << b.month << "-" << b.day << " " << b.hour;
+    EXPECT_EQ(start.error().Text(), b.message) << b.year;
   }
 }
 
 // The table shows four-digit years whatever the locale's short form says;
 // quoted text is left alone.
 TEST(TableDateText, FourDigitYears) {
-  const double day = evaluation::TableStart(1924, 1, 5, 0, 0, 0, 0);
+  const double day = evaluation::TableStart(1924, 1, 5, 0, 0, 0, 0).value();
   LocaleSettings l = Dot24();
   const std::pair<const char*, const char*> cases[] = {
       {"m/d/yy", "1-5-1924"},      {"dd/mm/yy", "05-01-1924"}, {"d/m/y", "5-1-1924"},
@@ -188,12 +193,12 @@ TEST(TableDateText, FourDigitYears) {
 
 TEST(TableRow, RowOfAValue) {
   LocaleSettings us;  // the defaults: "m/d/yy", 12-hour clock, "am"/"pm" after
-  const double evening = evaluation::TableStart(2024, 3, 15, 21, 5, 9, 0);
+  const double evening = evaluation::TableStart(2024, 3, 15, 21, 5, 9, 0).value();
   EXPECT_EQ(evaluation::TableRow(evening, 16.5, us), "9:05:09 pm    3/15/2024     16 30.000");
 }
 
 TEST(TableRow, TimeDateAndFieldWithTheirSpacing) {
-  const double moment = evaluation::TableStart(2024, 3, 15, 10, 0, 0, 0);
+  const double moment = evaluation::TableStart(2024, 3, 15, 10, 0, 0, 0).value();
   EXPECT_EQ(evaluation::TableRow(moment, -0.25, Dot24()), "10:00:00    2024-03-15     -00 15.000");
   EXPECT_EQ(evaluation::TableRow(moment, 7.0009765625, Comma24()),
             "10:00:00    15.03.2024     07 00,058");
@@ -217,7 +222,7 @@ TEST(TableRow, TimeDateAndFieldWithTheirSpacing) {
       {1924, german, "21:05:09    15.03.1924     16 30,000"},
   };
   for (const Case& c : cases) {
-    const double evening = evaluation::TableStart(c.year, 3, 15, 21, 5, 9, 0);
+    const double evening = evaluation::TableStart(c.year, 3, 15, 21, 5, 9, 0).value();
     EXPECT_EQ(evaluation::TableRow(evening, 16.5, c.locale), c.row);
   }
 }
@@ -248,9 +253,9 @@ TEST_F(Texts, CommaSeparatedRowsKeepTheSecondsAndTheirZone) {
   };
   for (const auto& c : cases) {
     const evaluation::TableRowValues row = evaluation::EvaluateRow(
-        0, evaluation::TableStart(2000, 1, 1, 12, 34, 56, 0),
+        0, evaluation::TableStart(2000, 1, 1, 12, 34, 56, 0).value(),
         evaluation::FixedZone(evaluation::Offset{c.zoneSeconds}), Dot24(),
-        evaluation::RowText::kCsv);
+        evaluation::RowText::kCsv).value();
     const std::vector<std::string> fields = Fields(row.text);
     ASSERT_EQ(fields.size(), 5u);
     EXPECT_EQ(fields[0], "2000-01-01T12:34:56") << c.zoneText;

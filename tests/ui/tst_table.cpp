@@ -435,9 +435,9 @@ class TableTest : public QObject {
     QVERIFY(errors_.isEmpty());
     const std::vector<std::string> lines = Lines();
     QCOMPARE(lines.size(), std::size_t{4322});
-    double moment = evaluation::TableStart(2023, 12, 20, 17, 45, 30, 250);
+    double moment = evaluation::TableStart(2023, 12, 20, 17, 45, 30, 250).value();
     for (std::size_t k = 1; k < lines.size(); ++k, moment += 1) {
-      const platform::DateTimeParts l = platform::DecodeDateTime(moment);
+      const platform::DateTimeParts l = platform::DecodeDateTime(moment).value();
       const evaluation::Evaluation day =
           evaluation::Evaluate({l.year, l.month, l.day, l.hour, l.minute, l.second, 5.5});
       QCOMPARE(lines[k], evaluation::TableRow(moment, day.equationOfTime, locale_));

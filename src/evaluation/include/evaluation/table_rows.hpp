@@ -100,11 +100,13 @@ struct TableRowValues {
 // The values of one row on their own: `index` and `moment` as given, the rest
 // computed (the local date and time, the rule's offset, the JD by the core's
 // DateTimeToJD to the whole second, SolarValuesAt(jd)), and the text asked
-// for. Throws what the date split (Error "Invalid argument to date
-// decode" past 9999-12-31), the zone rule or the texts throw.
-TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
-                           const ZoneRule& zone, const platform::LocaleSettings& locale,
-                           RowText text = RowText::kTable);
+// for; else the Error of the date split (kDateDecode, "Invalid argument to
+// date decode", past 9999-12-31). A zone rule that throws (the system's zone
+// when the system gives no offset) throws through.
+platform::Result<TableRowValues> EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
+                                             const ZoneRule& zone,
+                                             const platform::LocaleSettings& locale,
+                                             RowText text = RowText::kTable);
 
 // A run of consecutive rows: those that were made, in order, and the error of
 // the first row that failed, if one did (no row after it is made).
@@ -119,8 +121,9 @@ struct TableRows {
 // time on each following calendar day, and is EvaluateRow(k, start + k, ...).
 // Rows are independent of one another, so any slice of a table can be built
 // on its own (on any thread) and gives the rows a single loop over the whole
-// table gives. A count of 0 or less makes no row. No platform::Error is thrown
-// for a row: the first one ends the run and is kept in `error`.
+// table gives. A count of 0 or less makes no row. The first row that fails
+// (its Error, or the Error its zone rule throws) ends the run and is kept in
+// `error`; nothing is thrown.
 TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
                     const ZoneRule& zone, const platform::LocaleSettings& locale,
                     RowText text = RowText::kTable);
@@ -131,9 +134,10 @@ TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std:
 // CsvRow): SolarNoonOn of the row's local date with the rule's offset at
 // each instant, so in a zone with summer time the summer rows show their
 // noon an hour later, and a date no transit falls on has none.
-TableRowValues EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
-                           const ZoneRule& zone, const platform::LocaleSettings& locale,
-                           RowText text, double longitude);
+platform::Result<TableRowValues> EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
+                                             const ZoneRule& zone,
+                                             const platform::LocaleSettings& locale, RowText text,
+                                             double longitude);
 TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
                     const ZoneRule& zone, const platform::LocaleSettings& locale, RowText text,
                     double longitude);

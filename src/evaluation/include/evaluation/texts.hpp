@@ -52,12 +52,14 @@ inline constexpr std::string_view kTableHeader =
 
 // A start before 1899-12-30 00:00 is refused with MessageId::kTableTooEarly.
 
-// The run's first moment as a date-and-time value: the date (years 1..9999,
-// real months and days, else Error "Invalid argument to date
-// encode"), plus the time of day (else "Invalid argument to time encode").
-platform::DateTimeValue TableStart(std::int32_t year, std::uint16_t month, std::uint16_t day,
-                                   std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
-                                   std::uint16_t msec);
+// The run's first moment as a date-and-time value (days since 1899-12-30,
+// local time): the date (years 1..9999, real months and days, else the Error
+// kDateEncode, "Invalid argument to date encode"), plus the time of day (else
+// kTimeEncode, "Invalid argument to time encode").
+platform::Result<platform::DateTimeValue> TableStart(std::int32_t year, std::uint16_t month,
+                                                     std::uint16_t day, std::uint16_t hour,
+                                                     std::uint16_t minute, std::uint16_t second,
+                                                     std::uint16_t msec);
 
 // The equation of time as "mm ss<sep>ttt": whole minutes with at least two
 // digits, seconds with two, thousandths with three, each truncated toward zero
@@ -68,6 +70,8 @@ std::string EquationOfTimeField(double minutes, const platform::LocaleSettings& 
 
 // The table's date text: the locale's short date form with every two-digit
 // year ("yy") widened to four ("yyyy"), since a table may span millennia.
+// `moment` lies in the years 1..9999 the date values hold, as every row of a
+// planned table does (PlanTable); the same holds for TableRow.
 std::string TableDateText(platform::DateTimeValue moment, const platform::LocaleSettings& locale);
 
 // One row: the moment's long time text, 4 spaces, its date text (four-digit
