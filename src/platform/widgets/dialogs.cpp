@@ -223,6 +223,8 @@ void ReportOncePerAction(const QString& message) {
 void Dispatch(const std::function<void()>& handler) {
   if (!handler) return;
   const ActionScope action;
+  // Handlers report what they meet and return. What still escapes one: the
+  // system zone's Error (kNoSystemOffset) and running out of memory.
   try {
     handler();
   } catch (const Error& error) {

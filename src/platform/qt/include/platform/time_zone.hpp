@@ -43,7 +43,10 @@ std::shared_ptr<const evaluation::ZoneRules> FindZone(std::string_view id);
 // "/usr/share/zoneinfo/Asia/Kathmandu"), that zone through QTimeZone; any
 // other TZ -- a POSIX rule string such as "UTC+3" (three hours behind UT),
 // "<-03>3" or "AEST-10AEDT,M10.1.0,M4.1.0/3", a file outside the database --
-// through the C library's own localtime_r, the conversion `date` uses.
+// through the C library's own localtime_r, the conversion `date` uses. Those
+// rules throw platform::Error kNoSystemOffset {the instant in Unix seconds}
+// from OffsetAt and SpanAt for an instant localtime_r cannot convert: the
+// one error still thrown, as ZoneRules gives an offset and nothing else.
 std::shared_ptr<const evaluation::ZoneRules> SystemZone();
 
 }  // namespace platform

@@ -52,9 +52,12 @@ void ConfirmYesNo(const QString& text, const QObject* context,
 void WriteUnlessKept(const QString& path, const QString& question, const QObject* context,
                      std::function<void()> write);
 
-// Runs one event handler as its own error boundary: an exception escaping
-// `handler` ends it and is reported (its what(), or "Unknown error" for an
-// exception of another type); the caller goes on. An empty handler does
+// Runs one event handler as its own error boundary. Handlers report the
+// errors they meet themselves and return; what may still escape one is what
+// no handler expects: the system zone's platform::Error (kNoSystemOffset,
+// see platform/time_zone.hpp), reported in the window's wording, and any
+// other exception (running out of memory), reported as "Unknown error". The
+// caller goes on. An empty handler does
 // nothing. Dispatch itself never throws. One user action (an outermost
 // Dispatch with everything nested in it) shows at most one error report.
 void Dispatch(const std::function<void()>& handler);
