@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/messages.hpp"
+#include "support/save_dialogs.hpp"
 #include "ui/translations.hpp"
 #include "window_test_support.hpp"
 
@@ -127,6 +128,25 @@ class TranslationsTest : public QObject {
     // The question before a file is replaced.
     QCOMPARE(QCoreApplication::translate("TForm1", "File exist\r\nOverwrite?"),
              QStringLiteral("Die Datei existiert\r\nÜberschreiben?"));
+  }
+
+  // A save that fails for real (a folder that is not there) is told in the
+  // window's language, with the path and the system's own reason.
+  void failedSaveInTheWindowsLanguage() {
+    QCOMPARE(ui::InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))),
+             QStringLiteral("de"));
+    RecordedBoxes boxes;
+    Window w;
+    w.Edit("Edit_days_generate")->setText(QStringLiteral("1"));
+    QVERIFY(controls::GenerateTable(w.form));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kein/Ordner/tabelle.txt"));
+    controls::Button_save(w.form)->click();
+    QVERIFY(test_support::AnswerSaveDialog(path) > 0);
+    QCOMPARE(boxes.errors, QStringList{QStringLiteral("Die Datei %1 kann nicht angelegt werden: "
+                                                      "No such file or directory.")
+                                           .arg(path)});
+    QVERIFY(!QFileInfo::exists(path));
   }
 
   // The templates of the lower layers' messages: translated with their parts
