@@ -416,21 +416,23 @@ Result<evaluation::Zone> ReadZone(const Options& o, const Environment& environme
 }
 
 // The offset `zone`'s rules give `local`, with a note on `err` for a local
-// time skipped or repeated by a change of the offset.
-evaluation::Offset OffsetIn(const evaluation::LocalTime& local, const evaluation::Zone& zone,
-                            std::ostream& err) {
-  const evaluation::Resolution r = evaluation::Resolve(*zone.rules, local);
-  if (r.note) err << "kestrovalunde-cli: note: " << platform::EnglishText(*r.note) << '\n';
-  return r.offset;
+// time skipped or repeated by a change of the offset; or the rules' Error.
+Result<evaluation::Offset> OffsetIn(const evaluation::LocalTime& local,
+                                    const evaluation::Zone& zone, std::ostream& err) {
+  const Result<evaluation::Resolution> r = evaluation::Resolve(*zone.rules, local);
+  if (!r) return r.error();
+  if (r->note) err << "kestrovalunde-cli: note: " << platform::EnglishText(*r->note) << '\n';
+  return r->offset;
 }
 
 // `moment` in `zone`, as OffsetIn reads it.
-evaluation::Moment InZone(evaluation::Moment moment, const evaluation::Zone& zone,
-                          std::ostream& err) {
-  moment.zone = OffsetIn({moment.year, moment.month, moment.day, moment.hour, moment.minute,
-                          moment.second},
-                         zone, err)
-                    .Hours();
+Result<evaluation::Moment> InZone(evaluation::Moment moment, const evaluation::Zone& zone,
+                                  std::ostream& err) {
+  const Result<evaluation::Offset> offset = OffsetIn(
+      {moment.year, moment.month, moment.day, moment.hour, moment.minute, moment.second}, zone,
+      err);
+  if (!offset) return offset.error();
+  moment.zone = offset->Hours();
   return moment;
 }
 
@@ -456,9 +458,22 @@ struct SunAt {
 };
 
 // The window marks the equation of time by the local year of the entry.
-void PrintResults(const evaluation::Moment& moment, const Environment& environment,
-                  std::ostream& out, std::ostream& err,
-                  std::optional<SunAt> sun = std::nullopt) {
+// Prints nothing when the zone gives no offset for the solar noon: its Error.
+std::optional<Error> PrintResults(const evaluation::Moment& moment,
+                                  const Environment& environment, std::ostream& out,
+                                  std::ostream& err, std::optional<SunAt> sun = std::nullopt) {
+  Result<std::optional<evaluation::SolarNoon>> noon = std::optional<evaluation::SolarNoon>();
+  if (sun) {
+    const evaluation::ZoneRules& rules = *sun->rules;
+    noon = evaluation::SolarNoonOn(
+        moment.year, moment.month, moment.day, sun->longitude,
+        [&rules](evaluation::Instant at) -> Result<evaluation::Offset> {
+          const Result<std::int32_t> offset = rules.OffsetAt(at.unixSeconds);
+          if (!offset) return offset.error();
+          return evaluation::Offset{*offset};
+        });
+    if (!noon) return noon.error();
+  }
   if (!evaluation::IsWithinMethodYears(moment.year)) {
     WarnBeyondTheMethod("the year " + std::to_string(moment.year) + " lies", err);
   }
@@ -468,12 +483,7 @@ void PrintResults(const evaluation::Moment& moment, const Environment& environme
       << "MJD  " << texts.mjd << '\n'
       << "EoT  " << texts.equationOfTime << '\n'
       << texts.utLabel << '\n';
-  if (!sun) return;
-  const evaluation::ZoneRules& rules = *sun->rules;
-  const std::optional<evaluation::SolarNoon> noon = evaluation::SolarNoonOn(
-      moment.year, moment.month, moment.day, sun->longitude, [&rules](evaluation::Instant at) {
-        return evaluation::Offset{rules.OffsetAt(at.unixSeconds)};
-      });
+  if (!sun) return std::nullopt;
   // The moment's instant: its local seconds less its offset (whole seconds,
   // which Hours() carries exactly enough to give back).
   const evaluation::Instant ut{
@@ -481,11 +491,12 @@ void PrintResults(const evaluation::Moment& moment, const Environment& environme
                             moment.second}
           .Seconds() -
       std::llround(moment.zone * 3600.0)};
-  out << "Solar noon " << (noon ? evaluation::ClockText(noon->clock) : "--:--:--") << '\n'
+  out << "Solar noon " << (*noon ? evaluation::ClockText((*noon)->clock) : "--:--:--") << '\n'
       << "Sundial time "
       << evaluation::ClockText(
              evaluation::SundialTime(ut, evaluation.equationOfTime, sun->longitude))
       << '\n';
+  return std::nullopt;
 }
 
 Result<std::optional<SunAt>> SunOf(const Options& o, const evaluation::Zone& zone) {
@@ -512,9 +523,9 @@ std::optional<Error> Now(const Options& o, const Environment& environment, std::
   const Result<std::optional<SunAt>> sun = SunOf(o, *zone);
   if (!sun) return sun.error();
   const evaluation::LocalTime& l = there->local;
-  PrintResults({l.year, l.month, l.day, l.hour, l.minute, l.second, there->offset.Hours()},
-               environment, out, err, *sun);
-  return std::nullopt;
+  return PrintResults(
+      {l.year, l.month, l.day, l.hour, l.minute, l.second, there->offset.Hours()}, environment,
+      out, err, *sun);
 }
 
 std::optional<Error> At(const Options& o, const Environment& environment, std::ostream& out,
@@ -527,9 +538,10 @@ std::optional<Error> At(const Options& o, const Environment& environment, std::o
   const Result<std::optional<SunAt>> sun = SunOf(o, *zone);
   if (!sun) return sun.error();
   const evaluation::LocalTime& l = *local;
-  PrintResults(InZone({l.year, l.month, l.day, l.hour, l.minute, l.second, 0.0}, *zone, err),
-               environment, out, err, *sun);
-  return std::nullopt;
+  const Result<evaluation::Moment> moment =
+      InZone({l.year, l.month, l.day, l.hour, l.minute, l.second, 0.0}, *zone, err);
+  if (!moment) return moment.error();
+  return PrintResults(*moment, environment, out, err, *sun);
 }
 
 // "jd" and "mjd": the local moment of the day number, in the form "at"
@@ -554,9 +566,8 @@ std::optional<Error> FromDayNumber(const Options& o, evaluation::DayNumberKind k
   out << "Local " << platform::ZeroPadded(l.year, 4) << '-' << FormatInt2(l.month) << '-'
       << FormatInt2(l.day) << ' ' << FormatInt2(l.hour) << ':' << FormatInt2(l.minute) << ':'
       << FormatInt2(l.second) << ' ' << evaluation::UtOffsetText(m.offset) << '\n';
-  PrintResults({l.year, l.month, l.day, l.hour, l.minute, l.second, m.offset.Hours()},
-               environment, out, err, *sun);
-  return std::nullopt;
+  return PrintResults({l.year, l.month, l.day, l.hour, l.minute, l.second, m.offset.Hours()},
+                      environment, out, err, *sun);
 }
 
 std::optional<Error> Jd(const Options& o, const Environment& environment, std::ostream& out,
@@ -600,10 +611,14 @@ evaluation::RowsZone RowsZoneOf(const evaluation::Zone& zone, std::ostream& err)
                   return OffsetIn({l.year, l.month, l.day, l.hour, l.minute, l.second}, zone,
                                   err);
                 },
-                [&zone](evaluation::Instant at) {
-                  return evaluation::Offset{zone.rules->OffsetAt(at.unixSeconds)};
+                [&zone](evaluation::Instant at) -> Result<evaluation::Offset> {
+                  const Result<std::int32_t> offset = zone.rules->OffsetAt(at.unixSeconds);
+                  if (!offset) return offset.error();
+                  return evaluation::Offset{*offset};
                 }};
-  return [rule](platform::DateTimeValue, platform::DateTimeValue) { return rule; };
+  return [rule](platform::DateTimeValue, platform::DateTimeValue) -> Result<evaluation::ZoneRule> {
+    return rule;
+  };
 }
 
 // The header and the rows of `plan`, through the window's own row builder, a
@@ -623,12 +638,13 @@ std::optional<Error> PrintTable(const evaluation::TablePlan& plan, const Options
   const evaluation::RowText text = o.csv ? evaluation::RowText::kCsv : evaluation::RowText::kTable;
   for (std::int64_t k = 0; k < plan.count && out; k += kSlice) {
     const std::int64_t rows = std::min(kSlice, plan.count - k);
-    const evaluation::ZoneRule rule =
+    const Result<evaluation::ZoneRule> rule =
         plan.zone(plan.start + static_cast<double>(k), plan.start + static_cast<double>(k + rows));
+    if (!rule) return rule.error();
     evaluation::TableRows slice =
         plan.longitude
-            ? evaluation::BuildRows(plan.start, k, rows, rule, locale, text, *plan.longitude)
-            : evaluation::BuildRows(plan.start, k, rows, rule, locale, text);
+            ? evaluation::BuildRows(plan.start, k, rows, *rule, locale, text, *plan.longitude)
+            : evaluation::BuildRows(plan.start, k, rows, *rule, locale, text);
     for (const evaluation::TableRowValues& row : slice.rows) out << row.text << end;
     if (slice.error) return slice.error;
   }
@@ -745,8 +761,6 @@ int Run(const std::vector<std::string>& args, const Environment& environment, st
         return report(kExitBadValue, *failed);
       }
     }
-  } catch (const Error& error) {  // the system's zone gave no offset: said, never a crash
-    return report(kExitBadValue, error);
   } catch (const std::exception& e) {  // out of memory: said, never a crash
     return report(kExitBadValue, Error(e.what()));
   }

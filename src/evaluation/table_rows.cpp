@@ -31,19 +31,26 @@ ZoneRule FixedZone(Offset offset) {
   return {[offset](const LocalDateTime&) { return offset; }, [offset](Instant) { return offset; }};
 }
 
-ZoneRule SnapshotRule(const ZoneRules& rules, platform::DateTimeValue first,
-                      platform::DateTimeValue last) {
+platform::Result<ZoneRule> SnapshotRule(const ZoneRules& rules, platform::DateTimeValue first,
+                                        platform::DateTimeValue last) {
   // Local date values (days since 1899-12-30) to local seconds since 1970.
   const auto seconds = [](platform::DateTimeValue value) {
     constexpr double kUnixEpochDateValue = 25569.0;  // 1970-01-01
     return static_cast<std::int64_t>(std::floor((value - kUnixEpochDateValue) * 86400));
   };
-  const std::shared_ptr<const ZoneRules> copy = SnapshotRules(rules, seconds(first), seconds(last));
-  return {[copy](const LocalDateTime& l) {
-            return ResolvedOffset(*copy, LocalTime{l.year, l.month, l.day, l.hour, l.minute,
-                                                   l.second});
-          },
-          [copy](Instant at) { return Offset{copy->OffsetAt(at.unixSeconds)}; }};
+  platform::Result<std::shared_ptr<const ZoneRules>> snapshot =
+      SnapshotRules(rules, seconds(first), seconds(last));
+  if (!snapshot) return snapshot.error();
+  const std::shared_ptr<const ZoneRules> copy = *std::move(snapshot);
+  return ZoneRule{[copy](const LocalDateTime& l) {
+                    return ResolvedOffset(*copy, LocalTime{l.year, l.month, l.day, l.hour,
+                                                           l.minute, l.second});
+                  },
+                  [copy](Instant at) -> platform::Result<Offset> {
+                    const platform::Result<std::int32_t> offset = copy->OffsetAt(at.unixSeconds);
+                    if (!offset) return offset.error();
+                    return Offset{*offset};
+                  }};
 }
 
 namespace {
@@ -59,7 +66,9 @@ platform::Result<TableRowValues> Evaluate(std::int64_t index, platform::DateTime
   row.moment = moment;
   row.local = *local;
   const LocalDateTime& l = row.local;
-  row.zone = zone.atLocal(l);
+  const platform::Result<Offset> offset = zone.atLocal(l);
+  if (!offset) return offset.error();
+  row.zone = *offset;
   row.jd = astro::DateTimeToJD(l.year, l.month, l.day, l.hour, l.minute, l.second,
                                row.zone.Hours());
   const SolarValues solar = SolarValuesAt(row.jd);
@@ -67,9 +76,10 @@ platform::Result<TableRowValues> Evaluate(std::int64_t index, platform::DateTime
   row.declination = solar.declination;
   if (longitude) {
     row.longitude = longitude;
-    const std::optional<SolarNoon> noon =
+    const platform::Result<std::optional<SolarNoon>> noon =
         SolarNoonOn(l.year, l.month, l.day, *longitude, zone.atInstant);
-    if (noon) row.solarNoon = noon->clock;
+    if (!noon) return noon.error();
+    if (*noon) row.solarNoon = (*noon)->clock;
   }
   switch (text) {
     case RowText::kNone:
@@ -92,20 +102,13 @@ TableRows Build(platform::DateTimeValue start, std::int64_t firstIndex, std::int
   if (count <= 0) return result;
   result.rows.reserve(static_cast<std::size_t>(count));
   for (std::int64_t k = firstIndex; k < firstIndex + count; ++k) {
-    // The system's zone reports a failure of its own by throwing (ZoneRules):
-    // it ends the rows as a row that cannot be made does.
-    try {
-      platform::Result<TableRowValues> row =
-          Evaluate(k, start + static_cast<double>(k), zone, locale, text, longitude);
-      if (!row) {
-        result.error = row.error();
-        break;
-      }
-      result.rows.push_back(*std::move(row));
-    } catch (const platform::Error& e) {
-      result.error = e;
+    platform::Result<TableRowValues> row =
+        Evaluate(k, start + static_cast<double>(k), zone, locale, text, longitude);
+    if (!row) {
+      result.error = row.error();
       break;
     }
+    result.rows.push_back(*std::move(row));
   }
   return result;
 }

@@ -48,15 +48,16 @@ QString kStop() { return QCoreApplication::translate("TForm1", "Stop"); }
 // day's offset, through a copy of them for those days (the worker must not
 // read the window's rules while the user changes them).
 evaluation::RowsZone ZoneOfTheEntry(const ui::MomentModel& entry, const platform::Clock& clock) {
-  return [&entry, &clock](platform::DateTimeValue first, platform::DateTimeValue last) {
+  return [&entry, &clock](platform::DateTimeValue first,
+                          platform::DateTimeValue last) -> platform::Result<evaluation::ZoneRule> {
     const bool followsSystem = entry.FollowsSystemZone();
     const std::optional<evaluation::Zone>& typedZone = entry.TypedZone();
     const bool withRules =
         followsSystem ||
         (typedZone && typedZone->zoneSpec.kind == evaluation::ZoneSpec::Kind::kNamed);
-    return withRules ? evaluation::SnapshotRule(
-                           followsSystem ? *clock.Zone() : *typedZone->rules, first, last)
-                     : evaluation::FixedZone(entry.ZoneOffset());
+    if (!withRules) return evaluation::FixedZone(entry.ZoneOffset());
+    return evaluation::SnapshotRule(followsSystem ? *clock.Zone() : *typedZone->rules, first,
+                                    last);
   };
 }
 
@@ -176,9 +177,15 @@ void TForm1::RequestTableBatch() {
   const std::int64_t count = std::min(run.plan.count - run.done, run.batch);
   run.batch = std::min(run.batch * 2, kMostRowsPerBatch);
   const double first = run.plan.start + static_cast<double>(run.done);
-  evaluation::ZoneRule rule = run.plan.zone(first, first + static_cast<double>(count));
+  platform::Result<evaluation::ZoneRule> rule =
+      run.plan.zone(first, first + static_cast<double>(count));
+  if (!rule) {  // the zone gives no offset for these days: the run ends with the rows it made
+    EndTableRun();
+    platform::ReportError(platform::WindowText(rule.error(), locale_.decimalSeparator));
+    return;
+  }
   const std::uint64_t id = run.id;
-  tableWorker_->Compute({run.plan.start, run.done, count, std::move(rule), run.plan.longitude,
+  tableWorker_->Compute({run.plan.start, run.done, count, *std::move(rule), run.plan.longitude,
                          run.cancel},
                         this,
                         [this, id](ui::TableBatch batch) {

@@ -90,8 +90,8 @@ TEST(TablePlan, CarriesTheStartTheZoneAndTheLongitude) {
   EXPECT_EQ(plan.start, 45366.5);
   EXPECT_EQ(plan.count, 3);
   EXPECT_EQ(plan.longitude, 13.4);
-  const evaluation::ZoneRule rule = plan.zone(45366.5, 45369.5);
-  EXPECT_EQ(rule.atLocal(platform::DecodeDateTime(45366.5).value()).seconds, 3600);
+  const evaluation::ZoneRule rule = plan.zone(45366.5, 45369.5).value();
+  EXPECT_EQ(rule.atLocal(platform::DecodeDateTime(45366.5).value())->seconds, 3600);
   EXPECT_EQ(PlanTable(45366.5, 3, OneHourEast(), std::nullopt).index(), 0u);
   EXPECT_FALSE(std::get<TablePlan>(PlanTable(45366.5, 3, OneHourEast(), std::nullopt)).longitude);
 }

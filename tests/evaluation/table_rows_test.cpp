@@ -42,7 +42,8 @@ using evaluation_test::Number;
 TEST_F(TableRows, RowOfAKnownDay) {
   // Meeus's 1992-10-13 0h: E = 13.709405 minutes, 13 min 42.5643 s.
   const double start = evaluation::TableStart(1992, 10, 13, 0, 0, 0, 0).value();
-  const TableRowValues row = evaluation::EvaluateRow(0, start, FixedZone(Offset{0}), Dot24()).value();
+  const TableRowValues row =
+      evaluation::EvaluateRow(0, start, FixedZone(Offset{0}), Dot24()).value();
   EXPECT_EQ(row.text, "00:00:00    1992-10-13     13 42.564");
   EXPECT_EQ(row.jd, 2448908.5);
   EXPECT_NEAR(row.equationOfTime, 13.709405, 1e-6);
@@ -162,8 +163,8 @@ TEST_F(TableRows, TheLastDayEndsTheRows) {
   EXPECT_EQ(rows.error->Text(), "Invalid argument to date decode");
   // A zone rule that fails ends the rows the same way.
   const evaluation::ZoneRule failing = {
-      [](const evaluation::LocalDateTime& l) -> Offset {
-        if (l.day == 31) throw platform::Error("no offset");
+      [](const evaluation::LocalDateTime& l) -> platform::Result<Offset> {
+        if (l.day == 31) return platform::Error("no offset");
         return Offset{0};
       },
       [](evaluation::Instant) { return Offset{0}; }};
@@ -229,7 +230,7 @@ TEST_F(TableRows, SolarNoonFieldUnderItsHead) {
 TEST_F(TableRows, EachRowsSolarNoonInItsDaysOffset) {
   const double start = evaluation::TableStart(2026, 3, 27, 12, 0, 0, 0).value();
   const evaluation::ZoneRule berlin =
-      evaluation::SnapshotRule(test_zones::kBerlin, start, start + 4);
+      evaluation::SnapshotRule(test_zones::kBerlin, start, start + 4).value();
   const double longitude = 13.4;
   const evaluation::TableRows with = BuildRows(start, 0, 4, berlin, Dot24(), RowText::kTable,
                                                longitude);

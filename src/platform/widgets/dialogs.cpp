@@ -223,12 +223,11 @@ void ReportOncePerAction(const QString& message) {
 void Dispatch(const std::function<void()>& handler) {
   if (!handler) return;
   const ActionScope action;
-  // Handlers report what they meet and return. What still escapes one: the
-  // system zone's Error (kNoSystemOffset) and running out of memory.
+  // Handlers report what they meet and return; no error of the program's is
+  // thrown. What may still escape one is a failure no handler expects, such
+  // as running out of memory: it has no message the window could word.
   try {
     handler();
-  } catch (const Error& error) {
-    ReportOncePerAction(WindowText(error));
   } catch (...) {
     ReportOncePerAction(WindowText(Message{MessageId::kUnknown, {}}));
   }

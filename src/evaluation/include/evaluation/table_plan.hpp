@@ -22,8 +22,9 @@ inline constexpr platform::DateTimeValue kLastTableDay = 2'958'465.0;
 // The zone of a run of a table's rows: the rule for the rows whose local date
 // values lie in [first, last]. The window asks it again at each batch, so that
 // a zone typed meanwhile takes effect; the command line gives one rule for all.
-using RowsZone =
-    std::function<ZoneRule(platform::DateTimeValue first, platform::DateTimeValue last)>;
+// The Error of a zone whose rules give no offset for those rows.
+using RowsZone = std::function<platform::Result<ZoneRule>(platform::DateTimeValue first,
+                                                          platform::DateTimeValue last)>;
 
 struct TablePlan {
   platform::DateTimeValue start = 0;  // the first row's local date and time (a date value)

@@ -51,12 +51,12 @@ using LocalDateTime = platform::DateTimeParts;
 // The window builds the rows of one batch on several threads at once, each
 // with a copy of the rule: both functions must be safe to call concurrently
 // (pure functions of their argument, or reading only state that nothing
-// changes while a batch is built). `atLocal` may throw platform::Error: its
+// changes while a batch is built). Either may give a platform::Error: its
 // row then fails like any other (see TableRows::error). The offsets are used
 // as they are (no range check here; the zone box and --zone check theirs
 // with ParseZone).
 struct ZoneRule {
-  std::function<Offset(const LocalDateTime& local)> atLocal;
+  std::function<platform::Result<Offset>(const LocalDateTime& local)> atLocal;
   OffsetAtInstant atInstant;
 };
 
@@ -67,9 +67,10 @@ ZoneRule FixedZone(Offset offset);
 // rows whose local date values lie in [first, last] (SnapshotRules): each
 // row's offset as Resolve reads its local time (a row in a change is read
 // with the offset before it), and the offset at each instant near them.
-// Safe to call from several threads at once.
-ZoneRule SnapshotRule(const ZoneRules& rules, platform::DateTimeValue first,
-                      platform::DateTimeValue last);
+// Safe to call from several threads at once, and never gives an Error; the
+// Error is `rules`' when they give no offset for the span (SnapshotRules).
+platform::Result<ZoneRule> SnapshotRule(const ZoneRules& rules, platform::DateTimeValue first,
+                                        platform::DateTimeValue last);
 
 // ---------------------------------------------------------------------------
 // The rows
@@ -101,8 +102,7 @@ struct TableRowValues {
 // computed (the local date and time, the rule's offset, the JD by the core's
 // DateTimeToJD to the whole second, SolarValuesAt(jd)), and the text asked
 // for; else the Error of the date split (kDateDecode, "Invalid argument to
-// date decode", past 9999-12-31). A zone rule that throws (the system's zone
-// when the system gives no offset) throws through.
+// date decode", past 9999-12-31) or of the zone rule.
 platform::Result<TableRowValues> EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
                                              const ZoneRule& zone,
                                              const platform::LocaleSettings& locale,
@@ -122,8 +122,7 @@ struct TableRows {
 // Rows are independent of one another, so any slice of a table can be built
 // on its own (on any thread) and gives the rows a single loop over the whole
 // table gives. A count of 0 or less makes no row. The first row that fails
-// (its Error, or the Error its zone rule throws) ends the run and is kept in
-// `error`; nothing is thrown.
+// (EvaluateRow's Error) ends the run and is kept in `error`.
 TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
                     const ZoneRule& zone, const platform::LocaleSettings& locale,
                     RowText text = RowText::kTable);

@@ -24,7 +24,8 @@ class TimeZoneRules final : public evaluation::ZoneRules {
   // The rules of a valid zone Qt made.
   static TimeZoneRules Of(QTimeZone zone);
 
-  evaluation::OffsetSpan SpanAt(std::int64_t utSeconds) const override;
+  // Never an Error: Qt gives every zone of the database an offset.
+  platform::Result<evaluation::OffsetSpan> SpanAt(std::int64_t utSeconds) const override;
   const char* Name() const override { return name_.c_str(); }
 
  private:
@@ -44,9 +45,9 @@ std::shared_ptr<const evaluation::ZoneRules> FindZone(std::string_view id);
 // other TZ -- a POSIX rule string such as "UTC+3" (three hours behind UT),
 // "<-03>3" or "AEST-10AEDT,M10.1.0,M4.1.0/3", a file outside the database --
 // through the C library's own localtime_r, the conversion `date` uses. Those
-// rules throw platform::Error kNoSystemOffset {the instant in Unix seconds}
-// from OffsetAt and SpanAt for an instant localtime_r cannot convert: the
-// one error still thrown, as ZoneRules gives an offset and nothing else.
+// rules give the Error kNoSystemOffset {the instant in Unix seconds} from
+// OffsetAt and SpanAt for an instant localtime_r cannot convert (a year
+// beyond the range of tm_year).
 std::shared_ptr<const evaluation::ZoneRules> SystemZone();
 
 }  // namespace platform

@@ -10,9 +10,7 @@
 // value() has checked has_value() first: value() on an error is a
 // programming fault, caught by an assertion. A step that returns nothing
 // returns std::optional<Error>. (Running out of memory still throws
-// std::bad_alloc, and the system zone read through the C library throws
-// kNoSystemOffset from ZoneRules::OffsetAt, whose interface has no room for
-// an error.)
+// std::bad_alloc.)
 #include <cassert>
 #include <cstdint>
 #include <initializer_list>

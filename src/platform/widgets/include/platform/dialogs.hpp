@@ -53,10 +53,9 @@ void WriteUnlessKept(const QString& path, const QString& question, const QObject
                      std::function<void()> write);
 
 // Runs one event handler as its own error boundary. Handlers report the
-// errors they meet themselves and return; what may still escape one is what
-// no handler expects: the system zone's platform::Error (kNoSystemOffset,
-// see platform/time_zone.hpp), reported in the window's wording, and any
-// other exception (running out of memory), reported as "Unknown error". The
+// errors they meet themselves and return (no platform::Error is thrown);
+// what may still escape one is a failure no handler expects, such as running
+// out of memory: it ends the handler and is reported as "Unknown error". The
 // caller goes on. An empty handler does
 // nothing. Dispatch itself never throws. One user action (an outermost
 // Dispatch with everything nested in it) shows at most one error report.
