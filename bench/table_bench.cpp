@@ -120,8 +120,12 @@ BENCHMARK(BM_TableCommandLine)->Unit(benchmark::kMillisecond)->Iterations(1)->Us
 // The first row's moment, as the window reads it from the clock at start.
 class StartClock final : public platform::Clock {
  public:
-  platform::LocalMoment Now() const override {
-    return {kYear, kMonth, kDay, kHour, 0, 0, 0, static_cast<std::int32_t>(kZone * 3600)};
+  evaluation::LocalMoment Now() const override {
+    evaluation::LocalMoment now;
+    now.local = {kYear, kMonth, kDay, kHour, 0, 0};
+    now.offset = evaluation::Offset{static_cast<std::int32_t>(kZone * 3600)};
+    now.instant = evaluation::Instant{now.local.Seconds() - now.offset.seconds};
+    return now;
   }
   // A fixed zone of kZone hours ("Etc/GMT-1" is UT+1 in the database's POSIX sign).
   std::shared_ptr<const evaluation::ZoneRules> Zone() const override { return zone_; }

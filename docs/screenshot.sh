@@ -3,7 +3,7 @@
 # Usage: docs/screenshot.sh <program> <locale> <out.png>
 #   e.g. docs/screenshot.sh build/src/app/kestrovalunde en_US.UTF-8 docs/window.png
 # Needs xvfb-run and imagemagick; with openbox the window gets a frame, and with
-# xdotool the table is generated (Generate clicked) before the picture is taken.
+# xdotool the table is generated (Alt+G, Generate's key) before the picture is taken.
 set -euo pipefail
 if [[ "${1:-}" != --inside ]]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
@@ -23,10 +23,9 @@ app=$!
 sleep 3
 if command -v xdotool >/dev/null; then
   window=$(xdotool search --onlyvisible --name '^Kestrovalunde$' | head -1)
-  xdotool mousemove --window "$window" 300 212 click 1  # Generate
+  # Generate by its key, wherever the layout put the button in this language.
+  xdotool windowactivate --sync "$window" key --window "$window" alt+g
   sleep 2
-  xdotool mousemove --window "$window" 600 440
-  sleep 1
 fi
 import -window root "$out.full.png"
 kill "$app"

@@ -275,8 +275,8 @@
         <translation>حفظ</translation>
     </message>
     <message>
-        <source>Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*</source>
-        <translation>ملف نصي *.txt|*.txt|CSV|*.csv|كل الملفات *.*|*.*</translation>
+        <source>Text files (*.txt);;CSV files (*.csv);;All files (*)</source>
+        <translation>ملفات نصية (*.txt);;ملفات CSV (*.csv);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>For</source>
@@ -608,8 +608,8 @@ Overwrite?</source>
         <translation>يحفظ العرض المعروض صورةً بصيغة PNG أو SVG ‏(Ctrl+S)</translation>
     </message>
     <message>
-        <source>PNG Image *.png|*.png|SVG Image *.svg|*.svg</source>
-        <translation>صورة PNG *.png|*.png|صورة SVG *.svg|*.svg</translation>
+        <source>PNG images (*.png);;SVG images (*.svg)</source>
+        <translation>صور PNG (*.png);;صور SVG (*.svg)</translation>
     </message>
     <message>
         <source>Equation of time: apparent minus mean solar time</source>

@@ -275,8 +275,8 @@
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*</source>
-        <translation>Textdatei *.txt|*.txt|CSV|*.csv|Alle Dateien *.*|*.*</translation>
+        <source>Text files (*.txt);;CSV files (*.csv);;All files (*)</source>
+        <translation>Textdateien (*.txt);;CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>For</source>
@@ -608,8 +608,8 @@ Overwrite?</source>
         <translation>Speichert die gezeigte Ansicht als PNG- oder SVG-Bild (Strg+S)</translation>
     </message>
     <message>
-        <source>PNG Image *.png|*.png|SVG Image *.svg|*.svg</source>
-        <translation>PNG-Bild *.png|*.png|SVG-Bild *.svg|*.svg</translation>
+        <source>PNG images (*.png);;SVG images (*.svg)</source>
+        <translation>PNG-Bilder (*.png);;SVG-Bilder (*.svg)</translation>
     </message>
     <message>
         <source>Equation of time: apparent minus mean solar time</source>

@@ -275,8 +275,8 @@
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*</source>
-        <translation>Archivo de texto *.txt|*.txt|CSV|*.csv|Todos los archivos *.*|*.*</translation>
+        <source>Text files (*.txt);;CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>For</source>
@@ -608,8 +608,8 @@ Overwrite?</source>
         <translation>Guarda la vista mostrada como imagen PNG o SVG (Ctrl+S)</translation>
     </message>
     <message>
-        <source>PNG Image *.png|*.png|SVG Image *.svg|*.svg</source>
-        <translation>Imagen PNG *.png|*.png|Imagen SVG *.svg|*.svg</translation>
+        <source>PNG images (*.png);;SVG images (*.svg)</source>
+        <translation>Imágenes PNG (*.png);;Imágenes SVG (*.svg)</translation>
     </message>
     <message>
         <source>Equation of time: apparent minus mean solar time</source>

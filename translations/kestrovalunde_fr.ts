@@ -275,8 +275,8 @@
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*</source>
-        <translation>Fichier texte *.txt|*.txt|CSV|*.csv|Tous les fichiers *.*|*.*</translation>
+        <source>Text files (*.txt);;CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>For</source>
@@ -608,8 +608,8 @@ Le remplacer ?</translation>
         <translation>Enregistre la vue affichée comme image PNG ou SVG (Ctrl+S)</translation>
     </message>
     <message>
-        <source>PNG Image *.png|*.png|SVG Image *.svg|*.svg</source>
-        <translation>Image PNG *.png|*.png|Image SVG *.svg|*.svg</translation>
+        <source>PNG images (*.png);;SVG images (*.svg)</source>
+        <translation>Images PNG (*.png);;Images SVG (*.svg)</translation>
     </message>
     <message>
         <source>Equation of time: apparent minus mean solar time</source>

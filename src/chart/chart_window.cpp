@@ -177,7 +177,7 @@ ChartWindow::ChartWindow(const EotTableModel& series, const platform::LocaleSett
   saveButton_->setAccessibleName(tr("Save image"));
   saveButton_->setAccessibleDescription(
       tr("Saves the view shown as a PNG or SVG picture (Ctrl+S)"));
-  saveDialog_.SetFilter(tr("PNG Image *.png|*.png|SVG Image *.svg|*.svg"));
+  saveDialog_.SetFilter(tr("PNG images (*.png);;SVG images (*.svg)"));
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(hover_, 1);
@@ -187,7 +187,7 @@ ChartWindow::ChartWindow(const EotTableModel& series, const platform::LocaleSett
   layout->addLayout(bottom);
 
   connect(saveButton_, &QPushButton::clicked, this, [this] {
-    platform::Dispatch([this] { Button_saveImageClick(); });
+    platform::Dispatch(this, [this] { Button_saveImageClick(); });
   });
   connect(&series_, &EotTableModel::Changed, this, &ChartWindow::ScheduleRefresh);
   refreshTimer_->setSingleShot(true);
@@ -728,12 +728,12 @@ void ChartWindow::Button_saveImageClick() {
     saveDialog_.SetFileName(platform::WithDefaultExtension(
         saveDialog_.FileName(), svg ? QStringLiteral(".svg") : QStringLiteral(".png")));
     const QString name = saveDialog_.FileName();
-    platform::WriteUnlessKept(name, tr("File exist\r\nOverwrite?"), this, [this, name] {
+    platform::WriteUnlessKept(this, name, tr("File exist\r\nOverwrite?"), [this, name] {
       QWidget* shown = tabs_->currentWidget();
       const std::optional<platform::Error> failed =
           SaveImage(shown == noonView_ ? SolarNoon : shown == curveView_ ? Curve : Analemma, name);
       if (failed) {  // shown, and the dialog keeps the name it offered before
-        platform::ReportError(platform::WindowText(*failed, locale_.decimalSeparator));
+        platform::ReportError(this, platform::WindowText(*failed, locale_.decimalSeparator));
         return;
       }
       saveDialog_.Saved(name);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -24,7 +23,6 @@
 #include "evaluation/texts.hpp"
 #include "evaluation/time.hpp"
 #include "platform/conversions.hpp"
-#include "platform/date_time.hpp"
 #include "platform/error.hpp"
 #include "platform/standard_output.hpp"
 #include "platform/text_to_number.hpp"
@@ -328,75 +326,37 @@ std::optional<Error> CheckCommand(const CLI::App& command, Options& o) {
   return std::nullopt;
 }
 
-bool AllDigits(const std::string& text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
 constexpr std::array<std::string_view, 12> kMonthNames{
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
-// "YYYY-MM-DD", the year optionally signed (astronomical numbering, -44 is 45
-// BC), as a local time at 00:00:00.
-Result<evaluation::LocalTime> ReadDate(const std::string& text) {
-  const Error bad("'" + text + "' is not a valid date: use YYYY-MM-DD.");
-  const std::size_t first = text.find('-', text.empty() || text[0] != '-' ? 0 : 1);
-  const std::size_t second = first == std::string::npos ? first : text.find('-', first + 1);
-  if (second == std::string::npos) return bad;
-  const std::string year = text.substr(0, first);
-  const std::string month = text.substr(first + 1, second - first - 1);
-  const std::string day = text.substr(second + 1);
-  const bool negative = !year.empty() && year[0] == '-';
-  if (!AllDigits(negative ? year.substr(1) : year) || year.size() > 6 || !AllDigits(month) ||
-      month.size() > 2 || !AllDigits(day) || day.size() > 2) {
-    return bad;
+// The operands "YYYY-MM-DD" and "HH:MM:SS" (00:00:00 when left out) as a
+// local time, or why not in the program's words.
+Result<evaluation::LocalTime> ReadLocal(const std::string& date,
+                                        const std::optional<std::string>& time) {
+  const auto read = evaluation::ReadLocalTime(date, time);
+  if (const auto* local = std::get_if<evaluation::LocalTime>(&read)) return *local;
+  const evaluation::DateRefusal& refusal = std::get<evaluation::DateRefusal>(read);
+  const evaluation::LocalTime& d = refusal.read;
+  switch (refusal.reason) {
+    case evaluation::DateRefusal::Reason::kNotADate:
+      return Error("'" + date + "' is not a valid date: use YYYY-MM-DD.");
+    case evaluation::DateRefusal::Reason::kNoSuchDay:
+      // The form is right; the day is not in the calendar.
+      return Error("'" + date + "' does not exist: " +
+                   (d.month == 2 && d.day == 29
+                        ? std::to_string(d.year) + " is not a leap year"
+                        : std::string(kMonthNames[static_cast<std::size_t>(d.month - 1)]) + " " +
+                              std::to_string(d.year) + " has " +
+                              std::to_string(refusal.daysInMonth) + " days") +
+                   ".");
+    case evaluation::DateRefusal::Reason::kReformGap:
+      return Error("'" + date + "' is not a valid date: " +
+                   platform::EnglishText({platform::MessageId::kReformGap, {}}) + ".");
+    case evaluation::DateRefusal::Reason::kNotATime:
+      break;
   }
-  // Up to six digits and two: within the 32-bit range, so these convert.
-  const Result<std::int32_t> y = platform::ParseInt(year), mo = platform::ParseInt(month),
-                             d = platform::ParseInt(day);
-  if (!y || !mo || !d) return bad;
-  const evaluation::LocalTime date{*y, *mo, *d, 0, 0, 0};
-  // The window holds years -32768..32767 and real months and days, counted in
-  // the calendar the date is read in.
-  if (date.year < -32768 || date.year > 32767 || date.month < 1 || date.month > 12 ||
-      date.day < 1) {
-    return bad;
-  }
-  const int length = *evaluation::DaysInEntryMonth(date.year, date.month);  // a real month
-  if (date.day > length) {
-    // The form is right; the day is not in the calendar.
-    const std::string why =
-        date.month == 2 && date.day == 29
-            ? std::to_string(date.year) + " is not a leap year"
-            : std::string(kMonthNames[static_cast<std::size_t>(date.month - 1)]) + " " +
-                  std::to_string(date.year) + " has " + std::to_string(length) + " days";
-    return Error("'" + text + "' does not exist: " + why + ".");
-  }
-  if (evaluation::IsSkippedByTheReform(date.year, date.month, date.day)) {
-    return Error("'" + text + "' is not a valid date: " +
-                 platform::EnglishText({platform::MessageId::kReformGap, {}}) + ".");
-  }
-  return date;
-}
-
-// "HH:MM:SS" as the time of day of `date`.
-Result<evaluation::LocalTime> ReadTime(evaluation::LocalTime date, const std::string& text) {
-  const Error bad("'" + text + "' is not a valid time of day: use HH:MM:SS.");
-  if (text.size() != 8 || text[2] != ':' || text[5] != ':') return bad;
-  const std::string h = text.substr(0, 2), m = text.substr(3, 2), s = text.substr(6, 2);
-  if (!AllDigits(h) || !AllDigits(m) || !AllDigits(s)) return bad;
-  const Result<std::int32_t> hour = platform::ParseInt(h), minute = platform::ParseInt(m),
-                             second = platform::ParseInt(s);
-  if (!hour || !minute || !second) return bad;
-  date.hour = *hour;
-  date.minute = *minute;
-  date.second = *second;
-  if (date.hour > 23 || date.minute > 59 || date.second > 59) return bad;
-  return date;
+  return Error("'" + time.value_or("") + "' is not a valid time of day: use HH:MM:SS.");
 }
 
 // The zone of a run: --zone read as the window's zone box reads it, with the
@@ -425,15 +385,12 @@ Result<evaluation::Offset> OffsetIn(const evaluation::LocalTime& local,
   return r->offset;
 }
 
-// `moment` in `zone`, as OffsetIn reads it.
-Result<evaluation::Moment> InZone(evaluation::Moment moment, const evaluation::Zone& zone,
-                                  std::ostream& err) {
-  const Result<evaluation::Offset> offset = OffsetIn(
-      {moment.year, moment.month, moment.day, moment.hour, moment.minute, moment.second}, zone,
-      err);
+// `local` in `zone`, at the offset OffsetIn reads it with; or the rules' Error.
+Result<evaluation::Moment> InZone(const evaluation::LocalTime& local,
+                                  const evaluation::Zone& zone, std::ostream& err) {
+  const Result<evaluation::Offset> offset = OffsetIn(local, zone, err);
   if (!offset) return offset.error();
-  moment.zone = offset->Hours();
-  return moment;
+  return evaluation::Moment{local, *offset};
 }
 
 // Said once per run, on standard error, where the window marks the value.
@@ -462,11 +419,12 @@ struct SunAt {
 std::optional<Error> PrintResults(const evaluation::Moment& moment,
                                   const Environment& environment, std::ostream& out,
                                   std::ostream& err, std::optional<SunAt> sun = std::nullopt) {
+  const evaluation::LocalTime& l = moment.local;
   Result<std::optional<evaluation::SolarNoon>> noon = std::optional<evaluation::SolarNoon>();
   if (sun) {
     const evaluation::ZoneRules& rules = *sun->rules;
     noon = evaluation::SolarNoonOn(
-        moment.year, moment.month, moment.day, sun->longitude,
+        l.year, l.month, l.day, sun->longitude,
         [&rules](evaluation::Instant at) -> Result<evaluation::Offset> {
           const Result<std::int32_t> offset = rules.OffsetAt(at.unixSeconds);
           if (!offset) return offset.error();
@@ -474,8 +432,8 @@ std::optional<Error> PrintResults(const evaluation::Moment& moment,
         });
     if (!noon) return noon.error();
   }
-  if (!evaluation::IsWithinMethodYears(moment.year)) {
-    WarnBeyondTheMethod("the year " + std::to_string(moment.year) + " lies", err);
+  if (!evaluation::IsWithinMethodYears(l.year)) {
+    WarnBeyondTheMethod("the year " + std::to_string(l.year) + " lies", err);
   }
   const evaluation::Evaluation evaluation = evaluation::Evaluate(moment);
   const auto texts = evaluation::TextsOf(evaluation, environment.locale);
@@ -484,17 +442,10 @@ std::optional<Error> PrintResults(const evaluation::Moment& moment,
       << "EoT  " << texts.equationOfTime << '\n'
       << texts.utLabel << '\n';
   if (!sun) return std::nullopt;
-  // The moment's instant: its local seconds less its offset (whole seconds,
-  // which Hours() carries exactly enough to give back).
-  const evaluation::Instant ut{
-      evaluation::LocalTime{moment.year, moment.month, moment.day, moment.hour, moment.minute,
-                            moment.second}
-          .Seconds() -
-      std::llround(moment.zone * 3600.0)};
   out << "Solar noon " << (*noon ? evaluation::ClockText((*noon)->clock) : "--:--:--") << '\n'
       << "Sundial time "
       << evaluation::ClockText(
-             evaluation::SundialTime(ut, evaluation.equationOfTime, sun->longitude))
+             evaluation::SundialTime(moment.At(), evaluation.equationOfTime, sun->longitude))
       << '\n';
   return std::nullopt;
 }
@@ -513,33 +464,23 @@ std::optional<Error> Now(const Options& o, const Environment& environment, std::
   // The clock gives an instant (its reading less the offset it was read
   // with); the zone says where to show it: its local date and time then, at
   // the offset in force there.
-  const platform::LocalMoment now = environment.clock->Now();
-  const evaluation::Instant instant{
-      evaluation::LocalTime{now.year, now.month, now.day, now.hour, now.minute, now.second}
-          .Seconds() -
-      now.utcOffsetSeconds};
-  const Result<evaluation::LocalMoment> there = evaluation::LocalMomentOf(instant, *zone->rules);
+  const Result<evaluation::LocalMoment> there =
+      evaluation::LocalMomentOf(environment.clock->Now().instant, *zone->rules);
   if (!there) return there.error();
   const Result<std::optional<SunAt>> sun = SunOf(o, *zone);
   if (!sun) return sun.error();
-  const evaluation::LocalTime& l = there->local;
-  return PrintResults(
-      {l.year, l.month, l.day, l.hour, l.minute, l.second, there->offset.Hours()}, environment,
-      out, err, *sun);
+  return PrintResults({there->local, there->offset}, environment, out, err, *sun);
 }
 
 std::optional<Error> At(const Options& o, const Environment& environment, std::ostream& out,
                         std::ostream& err) {
-  Result<evaluation::LocalTime> local = ReadDate(*o.date);
-  if (local && o.time) local = ReadTime(*local, *o.time);
+  const Result<evaluation::LocalTime> local = ReadLocal(*o.date, o.time);
   if (!local) return local.error();
   const Result<evaluation::Zone> zone = ReadZone(o, environment);
   if (!zone) return zone.error();
   const Result<std::optional<SunAt>> sun = SunOf(o, *zone);
   if (!sun) return sun.error();
-  const evaluation::LocalTime& l = *local;
-  const Result<evaluation::Moment> moment =
-      InZone({l.year, l.month, l.day, l.hour, l.minute, l.second, 0.0}, *zone, err);
+  const Result<evaluation::Moment> moment = InZone(*local, *zone, err);
   if (!moment) return moment.error();
   return PrintResults(*moment, environment, out, err, *sun);
 }
@@ -566,8 +507,7 @@ std::optional<Error> FromDayNumber(const Options& o, evaluation::DayNumberKind k
   out << "Local " << platform::ZeroPadded(l.year, 4) << '-' << FormatInt2(l.month) << '-'
       << FormatInt2(l.day) << ' ' << FormatInt2(l.hour) << ':' << FormatInt2(l.minute) << ':'
       << FormatInt2(l.second) << ' ' << evaluation::UtOffsetText(m.offset) << '\n';
-  return PrintResults({l.year, l.month, l.day, l.hour, l.minute, l.second, m.offset.Hours()},
-                      environment, out, err, *sun);
+  return PrintResults({l, m.offset}, environment, out, err, *sun);
 }
 
 std::optional<Error> Jd(const Options& o, const Environment& environment, std::ostream& out,
@@ -588,13 +528,10 @@ Result<std::int32_t> ReadDays(const std::string& text) {
   return count;
 }
 
-// The table's first moment as a date-and-time value (less than 0 before 1899-12-30).
-Result<platform::DateTimeValue> TableStartOf(const evaluation::LocalTime& l) {
-  Result<platform::DateTimeValue> start = evaluation::TableStart(
-      l.year, static_cast<std::uint16_t>(l.month), static_cast<std::uint16_t>(l.day),
-      static_cast<std::uint16_t>(l.hour), static_cast<std::uint16_t>(l.minute),
-      static_cast<std::uint16_t>(l.second), 0);
-  // The window shows the runtime's sentence without its full stop.
+// The table's first moment, or the runtime's sentence (with its full stop) for
+// a date or time a table's calendar does not hold.
+Result<evaluation::LocalTime> TableStartOf(const evaluation::LocalTime& l) {
+  const Result<evaluation::LocalTime> start = evaluation::TableStart(l);
   if (!start) return Error(start.error().Text() + ".");
   return start;
 }
@@ -607,18 +544,14 @@ evaluation::RowsZone RowsZoneOf(const evaluation::Zone& zone, std::ostream& err)
       zone.zoneSpec.kind == evaluation::ZoneSpec::Kind::kFixed
           ? evaluation::FixedZone(zone.zoneSpec.offset)
           : evaluation::ZoneRule{
-                [&zone, &err](const evaluation::LocalDateTime& l) {
-                  return OffsetIn({l.year, l.month, l.day, l.hour, l.minute, l.second}, zone,
-                                  err);
-                },
+                [&zone, &err](const evaluation::LocalTime& l) { return OffsetIn(l, zone, err); },
                 [&zone](evaluation::Instant at) -> Result<evaluation::Offset> {
                   const Result<std::int32_t> offset = zone.rules->OffsetAt(at.unixSeconds);
                   if (!offset) return offset.error();
                   return evaluation::Offset{*offset};
                 }};
-  return [rule](platform::DateTimeValue, platform::DateTimeValue) -> Result<evaluation::ZoneRule> {
-    return rule;
-  };
+  return [rule](const evaluation::LocalTime&,
+                const evaluation::LocalTime&) -> Result<evaluation::ZoneRule> { return rule; };
 }
 
 // The header and the rows of `plan`, through the window's own row builder, a
@@ -638,8 +571,8 @@ std::optional<Error> PrintTable(const evaluation::TablePlan& plan, const Options
   const evaluation::RowText text = o.csv ? evaluation::RowText::kCsv : evaluation::RowText::kTable;
   for (std::int64_t k = 0; k < plan.count && out; k += kSlice) {
     const std::int64_t rows = std::min(kSlice, plan.count - k);
-    const Result<evaluation::ZoneRule> rule =
-        plan.zone(plan.start + static_cast<double>(k), plan.start + static_cast<double>(k + rows));
+    const Result<evaluation::ZoneRule> rule = plan.zone(
+        evaluation::TableDay(plan.start, k), evaluation::TableDay(plan.start, k + rows));
     if (!rule) return rule.error();
     evaluation::TableRows slice =
         plan.longitude
@@ -653,8 +586,7 @@ std::optional<Error> PrintTable(const evaluation::TablePlan& plan, const Options
 
 std::optional<Error> Table(const Options& o, const Environment& environment, std::ostream& out,
                            std::ostream& err) {
-  Result<evaluation::LocalTime> local = ReadDate(*o.date);
-  if (local) local = ReadTime(*local, *o.time);
+  const Result<evaluation::LocalTime> local = ReadLocal(*o.date, o.time);
   if (!local) return local.error();
   const Result<evaluation::Zone> zone = ReadZone(o, environment);
   if (!zone) return zone.error();
@@ -662,7 +594,7 @@ std::optional<Error> Table(const Options& o, const Environment& environment, std
   if (!longitude) return longitude.error();
   const Result<std::int32_t> days = ReadDays(*o.days);
   if (!days) return days.error();
-  const Result<platform::DateTimeValue> start = TableStartOf(*local);
+  const Result<evaluation::LocalTime> start = TableStartOf(*local);
   if (!start) return start.error();
   const auto planned = evaluation::PlanTable(*start, *days, RowsZoneOf(*zone, err), *longitude);
   if (const auto* refusal = std::get_if<evaluation::TableRefusal>(&planned)) {

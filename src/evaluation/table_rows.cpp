@@ -1,12 +1,12 @@
 #include "evaluation/table_rows.hpp"
 
 #include <array>
-#include <cmath>
 #include <charconv>
 #include <utility>
 
-#include "astro/calendar.hpp"
+#include "astro/civil_calendar.hpp"
 #include "astro/equation_of_time.hpp"
+#include "evaluation/moment.hpp"
 #include "evaluation/texts.hpp"
 #include "platform/conversions.hpp"
 
@@ -28,24 +28,16 @@ SolarValues SolarValuesAt(double jd) {
 }
 
 ZoneRule FixedZone(Offset offset) {
-  return {[offset](const LocalDateTime&) { return offset; }, [offset](Instant) { return offset; }};
+  return {[offset](const LocalTime&) { return offset; }, [offset](Instant) { return offset; }};
 }
 
-platform::Result<ZoneRule> SnapshotRule(const ZoneRules& rules, platform::DateTimeValue first,
-                                        platform::DateTimeValue last) {
-  // Local date values (days since 1899-12-30) to local seconds since 1970.
-  const auto seconds = [](platform::DateTimeValue value) {
-    constexpr double kUnixEpochDateValue = 25569.0;  // 1970-01-01
-    return static_cast<std::int64_t>(std::floor((value - kUnixEpochDateValue) * 86400));
-  };
+platform::Result<ZoneRule> SnapshotRule(const ZoneRules& rules, const LocalTime& first,
+                                        const LocalTime& last) {
   platform::Result<std::shared_ptr<const ZoneRules>> snapshot =
-      SnapshotRules(rules, seconds(first), seconds(last));
+      SnapshotRules(rules, first.Seconds(), last.Seconds());
   if (!snapshot) return snapshot.error();
   const std::shared_ptr<const ZoneRules> copy = *std::move(snapshot);
-  return ZoneRule{[copy](const LocalDateTime& l) {
-                    return ResolvedOffset(*copy, LocalTime{l.year, l.month, l.day, l.hour,
-                                                           l.minute, l.second});
-                  },
+  return ZoneRule{[copy](const LocalTime& l) { return ResolvedOffset(*copy, l); },
                   [copy](Instant at) -> platform::Result<Offset> {
                     const platform::Result<std::int32_t> offset = copy->OffsetAt(at.unixSeconds);
                     if (!offset) return offset.error();
@@ -53,31 +45,37 @@ platform::Result<ZoneRule> SnapshotRule(const ZoneRules& rules, platform::DateTi
                   }};
 }
 
+LocalTime TableDay(const LocalTime& start, std::int64_t k) {
+  namespace civil = astro::civil;
+  const civil::Date date =
+      civil::CivilFromDays(civil::DaysFromCivil(start.year, start.month, start.day) + k);
+  return {static_cast<std::int32_t>(date.year), date.month, date.day,
+          start.hour, start.minute, start.second};
+}
+
 namespace {
 
-platform::Result<TableRowValues> Evaluate(std::int64_t index, platform::DateTimeValue moment,
+platform::Result<TableRowValues> Evaluate(std::int64_t index, const LocalTime& local,
                                           const ZoneRule& zone,
                                           const platform::LocaleSettings& locale, RowText text,
                                           std::optional<double> longitude) {
-  const platform::Result<platform::DateTimeParts> local = platform::DecodeDateTime(moment);
-  if (!local) return local.error();  // past 9999-12-31
+  // The row's texts are written from its date value; a row none holds is not made.
+  const std::optional<platform::DateTimeValue> value = DateValueOf(local);
+  if (!value) return platform::Error(platform::MessageId::kDateDecode);
   TableRowValues row;
   row.index = index;
-  row.moment = moment;
-  row.local = *local;
-  const LocalDateTime& l = row.local;
-  const platform::Result<Offset> offset = zone.atLocal(l);
+  row.local = local;
+  const platform::Result<Offset> offset = zone.atLocal(local);
   if (!offset) return offset.error();
   row.zone = *offset;
-  row.jd = astro::DateTimeToJD(l.year, l.month, l.day, l.hour, l.minute, l.second,
-                               row.zone.Hours());
+  row.jd = JdOf({local, row.zone});
   const SolarValues solar = SolarValuesAt(row.jd);
   row.equationOfTime = solar.equationOfTime;
   row.declination = solar.declination;
   if (longitude) {
     row.longitude = longitude;
     const platform::Result<std::optional<SolarNoon>> noon =
-        SolarNoonOn(l.year, l.month, l.day, *longitude, zone.atInstant);
+        SolarNoonOn(local.year, local.month, local.day, *longitude, zone.atInstant);
     if (!noon) return noon.error();
     if (*noon) row.solarNoon = (*noon)->clock;
   }
@@ -85,8 +83,8 @@ platform::Result<TableRowValues> Evaluate(std::int64_t index, platform::DateTime
     case RowText::kNone:
       break;
     case RowText::kTable:
-      row.text = longitude ? TableRow(moment, row.equationOfTime, row.solarNoon, locale)
-                           : TableRow(moment, row.equationOfTime, locale);
+      row.text = longitude ? TableRow(*value, row.equationOfTime, row.solarNoon, locale)
+                           : TableRow(*value, row.equationOfTime, locale);
       break;
     case RowText::kCsv:
       row.text = CsvRow(row);
@@ -95,7 +93,7 @@ platform::Result<TableRowValues> Evaluate(std::int64_t index, platform::DateTime
   return row;
 }
 
-TableRows Build(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
+TableRows Build(const LocalTime& start, std::int64_t firstIndex, std::int64_t count,
                 const ZoneRule& zone, const platform::LocaleSettings& locale, RowText text,
                 std::optional<double> longitude) {
   TableRows result;
@@ -103,7 +101,7 @@ TableRows Build(platform::DateTimeValue start, std::int64_t firstIndex, std::int
   result.rows.reserve(static_cast<std::size_t>(count));
   for (std::int64_t k = firstIndex; k < firstIndex + count; ++k) {
     platform::Result<TableRowValues> row =
-        Evaluate(k, start + static_cast<double>(k), zone, locale, text, longitude);
+        Evaluate(k, TableDay(start, k), zone, locale, text, longitude);
     if (!row) {
       result.error = row.error();
       break;
@@ -115,33 +113,33 @@ TableRows Build(platform::DateTimeValue start, std::int64_t firstIndex, std::int
 
 }  // namespace
 
-platform::Result<TableRowValues> EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
+platform::Result<TableRowValues> EvaluateRow(std::int64_t index, const LocalTime& local,
                                              const ZoneRule& zone,
                                              const platform::LocaleSettings& locale,
                                              RowText text) {
-  return Evaluate(index, moment, zone, locale, text, std::nullopt);
+  return Evaluate(index, local, zone, locale, text, std::nullopt);
 }
 
-platform::Result<TableRowValues> EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
+platform::Result<TableRowValues> EvaluateRow(std::int64_t index, const LocalTime& local,
                                              const ZoneRule& zone,
                                              const platform::LocaleSettings& locale, RowText text,
                                              double longitude) {
-  return Evaluate(index, moment, zone, locale, text, longitude);
+  return Evaluate(index, local, zone, locale, text, longitude);
 }
 
-TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
+TableRows BuildRows(const LocalTime& start, std::int64_t firstIndex, std::int64_t count,
                     const ZoneRule& zone, const platform::LocaleSettings& locale, RowText text) {
   return Build(start, firstIndex, count, zone, locale, text, std::nullopt);
 }
 
-TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
+TableRows BuildRows(const LocalTime& start, std::int64_t firstIndex, std::int64_t count,
                     const ZoneRule& zone, const platform::LocaleSettings& locale, RowText text,
                     double longitude) {
   return Build(start, firstIndex, count, zone, locale, text, longitude);
 }
 
 std::string CsvRow(const TableRowValues& row) {
-  const LocalDateTime& l = row.local;
+  const LocalTime& l = row.local;
   using platform::FormatInt2;
   return platform::ZeroPadded(l.year, 4) + "-" + FormatInt2(l.month) + "-" + FormatInt2(l.day) +
          "T" + FormatInt2(l.hour) + ":" + FormatInt2(l.minute) + ":" + FormatInt2(l.second) + "," +

@@ -6,12 +6,17 @@
 #include <cstdlib>
 
 #include "astro/calendar.hpp"
+#include "astro/civil_calendar.hpp"
 #include "astro/equation_of_time.hpp"
 #include "astro/precision.hpp"
 #include "platform/conversions.hpp"
 
 namespace evaluation {
 namespace {
+
+using platform::Error;
+using platform::MessageId;
+using platform::Result;
 
 // Beyond this many minutes the value is no equation of time (those stay
 // within a day); below it |E| x 60000 fits a 64-bit count with room to spare.
@@ -78,17 +83,30 @@ ResultTexts TextsOf(const Evaluation& evaluation, const platform::LocaleSettings
                      UtLabelText(evaluation.ut)};
 }
 
-platform::Result<platform::DateTimeValue> TableStart(std::int32_t year, std::uint16_t month,
-                                                     std::uint16_t day, std::uint16_t hour,
-                                                     std::uint16_t minute, std::uint16_t second,
-                                                     std::uint16_t msec) {
-  // Years outside 1..9999 (negative ones included) are refused by EncodeDate.
-  const platform::Result<platform::DateTimeValue> date = platform::EncodeDate(year, month, day);
-  if (!date) return date.error();
-  const platform::Result<platform::DateTimeValue> time =
-      platform::EncodeTime(hour, minute, second, msec);
-  if (!time) return time.error();
-  return *date + *time;
+Result<LocalTime> TableStart(const LocalTime& local) {
+  const std::optional<int> length = astro::civil::DaysInMonth(
+      astro::civil::Calendar::Gregorian, local.year, local.month);
+  if (local.year < 1 || local.year > 9999 || !length || local.day < 1 || local.day > *length) {
+    return Error(MessageId::kDateEncode);
+  }
+  if (local.hour < 0 || local.hour > 23 || local.minute < 0 || local.minute > 59 ||
+      local.second < 0 || local.second > 59) {
+    return Error(MessageId::kTimeEncode);
+  }
+  return local;
+}
+
+std::optional<platform::DateTimeValue> DateValueOf(const LocalTime& local) {
+  namespace civil = astro::civil;
+  constexpr std::int64_t kFirstValueDay = civil::DaysFromCivil(1899, 12, 30);  // value 0
+  if (!TableStart(local)) return std::nullopt;
+  const std::int64_t days = civil::DaysFromCivil(local.year, local.month, local.day);
+  // Before day 0 the value counts its time of day backwards; no row stands there.
+  if (days < kFirstValueDay) return std::nullopt;
+  // The time of day as the runtime's date value holds it: whole milliseconds
+  // over those of a day.
+  const std::int64_t ms = (local.hour * 3600LL + local.minute * 60LL + local.second) * 1000;
+  return static_cast<double>(days - kFirstValueDay) + static_cast<double>(ms) / 86'400'000.0;
 }
 
 std::string EquationOfTimeField(double minutes, const platform::LocaleSettings& locale) {

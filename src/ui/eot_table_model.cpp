@@ -36,8 +36,10 @@ evaluation::TableRowValues RowValues(std::size_t index, const EotPoint& p,
                                      const std::optional<double>& longitude) {
   evaluation::TableRowValues row;
   row.index = static_cast<std::int64_t>(index);
-  row.moment = p.local;
-  row.local = platform::DecodeDateTime(p.local).value();  // a row of the table: within the years
+  // The stored date value back as the local time it was written from (a row
+  // of the table: within the years a date value holds).
+  const platform::DateTimeParts local = platform::DecodeDateTime(p.local).value();
+  row.local = {local.year, local.month, local.day, local.hour, local.minute, local.second};
   row.zone = p.zone;
   row.jd = p.jd;
   row.equationOfTime = p.eot;

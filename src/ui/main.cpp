@@ -57,7 +57,7 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
          area.y() + (area.height() - (height() + kFrameHeight)) / 2);
   }
 
-  platform::Dispatch([this] { FormCreate(); });
+  platform::Dispatch(this, [this] { FormCreate(); });
 }
 
 TForm1::~TForm1() {
@@ -99,7 +99,7 @@ void TForm1::BuildControls() {
   Label5 = MakeLabel(this, "Label5", tr("Days"));
   Button_save = MakeButton(this, "Button_save", tr("Save"));
   Button_save->setEnabled(false);
-  SaveDialog1.SetFilter(tr("Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*"));
+  SaveDialog1.SetFilter(tr("Text files (*.txt);;CSV files (*.csv);;All files (*)"));
   Label6 = MakeLabel(this, "Label6", tr("For"));
 
   PopupMenu1 = new QMenu(this);
@@ -144,7 +144,7 @@ void TForm1::BuildGroupBox() {
   // system's rules from then on until the user types one. Written before the
   // handlers are bound: it computes nothing yet.
   Edit_timezone->setText(QString::fromStdString(
-      evaluation::OffsetText(evaluation::Offset{clock_.Now().utcOffsetSeconds},
+      evaluation::OffsetText(clock_.Now().offset,
                              locale_.decimalSeparator)));
   Label4 = MakeLabel(box, "Label4", tr("Time Zone:"));
   Edit_hour = MakeEdit(box, "Edit_hour", tr("Hour"));
@@ -167,18 +167,18 @@ void TForm1::BindHandlers() {
   // Every handler runs as its own error boundary: an error ends that handler
   // only.
   auto dispatched = [this](void (TForm1::*handler)()) {
-    return [this, handler] { platform::Dispatch([this, handler] { (this->*handler)(); }); };
+    return [this, handler] { platform::Dispatch(this, [this, handler] { (this->*handler)(); }); };
   };
   // An up-down's position moves only by its arrows (its own text is hidden).
   auto clicks = [this](QSpinBox* upDown, void (TForm1::*handler)(int)) {
     connect(upDown, &QSpinBox::valueChanged, this, [this, handler](int position) {
-      platform::Dispatch([this, handler, position] { (this->*handler)(position); });
+      platform::Dispatch(this, [this, handler, position] { (this->*handler)(position); });
     });
   };
   // A change of a box's text, typed or written, runs its handler at once.
   auto edits = [this](QLineEdit* edit, void (TForm1::*change)()) {
     connect(edit, &QLineEdit::textChanged, this, [this, change] {
-      platform::Dispatch([this, change] { (this->*change)(); });
+      platform::Dispatch(this, [this, change] { (this->*change)(); });
     });
   };
 
@@ -277,7 +277,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     const int key = keyEvent->key();
     const Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
-    platform::Dispatch([this, key, modifiers] { FormKeyDown(key, modifiers); });
+    platform::Dispatch(this, [this, key, modifiers] { FormKeyDown(key, modifiers); });
     // Not consumed: the focused control still gets the key.
   }
   return QWidget::eventFilter(watched, event);

@@ -46,7 +46,7 @@ class KeyboardAccess : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == list_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-      platform::Dispatch([this] { CopyRows(); });
+      platform::Dispatch(list_, [this] { CopyRows(); });
       return true;
     }
     if (event->type() == QEvent::Wheel && qobject_cast<QSpinBox*>(watched) != nullptr) return true;

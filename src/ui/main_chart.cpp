@@ -24,9 +24,9 @@ void TForm1::BuildChartControls() {
   ShowChart1 = PopupMenu1->addAction(tr("Show Chart"));
   ShowChart1->setObjectName(QStringLiteral("ShowChart1"));
   connect(Button_chart, &QPushButton::clicked, this,
-          [this] { platform::Dispatch([this] { Button_chartClick(); }); });
+          [this] { platform::Dispatch(this, [this] { Button_chartClick(); }); });
   connect(ShowChart1, &QAction::triggered, this,
-          [this] { platform::Dispatch([this] { Button_chartClick(); }); });
+          [this] { platform::Dispatch(this, [this] { Button_chartClick(); }); });
 }
 
 void TForm1::Button_chartClick() {
@@ -49,7 +49,7 @@ void TForm1::Button_chartClick() {
     const platform::Result<ui::ChartMaker> maker = ui::ChartMakerToUse();
     if (!maker) {  // reported; the window goes on without the chart
       const QString why = platform::WindowText(maker.error(), locale_.decimalSeparator);
-      platform::ReportError(tr("The chart cannot be shown: %1").arg(why));
+      platform::ReportError(this, tr("The chart cannot be shown: %1").arg(why));
       return;
     }
     Chart = (*maker)(*TableModel, locale_, moment, this);

@@ -104,6 +104,11 @@ using ui::look::ShowFromStart;
 
 namespace {
 
+// ARABIC DECIMAL SEPARATOR, the separator of Arabic and Persian numbers
+// (Unicode's Arabic block; CLDR's "decimal" for ar and fa): read as the
+// locale's own separator wherever a number is entered.
+constexpr QChar kArabicDecimalSeparator(0x066B);
+
 // The box's text with the locale's own digits read as ASCII ones (a pasted
 // "١٩٨٤" under ar_EG is the year 1984); everything else as it is.
 QString WithAsciiDigits(const QString& text, const platform::LocaleSettings& locale) {
@@ -116,7 +121,7 @@ QString WithAsciiDigits(const QString& text, const platform::LocaleSettings& loc
 
 QString NumberTextOf(const QString& text, const platform::LocaleSettings& locale) {
   QString ascii = WithAsciiDigits(text, locale);
-  ascii.replace(QChar(0x066B), QChar::fromLatin1(locale.decimalSeparator));
+  ascii.replace(kArabicDecimalSeparator, QChar::fromLatin1(locale.decimalSeparator));
   return ascii;
 }
 
@@ -160,7 +165,7 @@ class ZoneEntryValidator final : public platform::TypedKeyValidator {
   QChar Filter(QChar key, const QString& beside, bool atStart) const override {
     key = QChar(platform::AsciiDigit(key.unicode(), locale_));
     const QChar separator = QChar::fromLatin1(locale_.decimalSeparator);
-    if (key == u'.' || key == u',') key = separator;
+    if (key == u'.' || key == u',' || key == kArabicDecimalSeparator) key = separator;
     const char16_t c = key.unicode();
     const auto isLetter = [](QChar l) {
       return (l >= u'A' && l <= u'Z') || (l >= u'a' && l <= u'z');
@@ -313,7 +318,7 @@ void TForm1::Edit_timezoneEntered() {
   const auto read = ZoneOfText(text, locale_, true);
   if (read) return;
   zoneReported_ = text;
-  platform::ReportError(platform::WindowText(read.error(), locale_.decimalSeparator));
+  platform::ReportError(this, platform::WindowText(read.error(), locale_.decimalSeparator));
 }
 
 void TForm1::SettleLoneSign(ui::MomentModel::Apply apply) {
@@ -338,7 +343,7 @@ void TForm1::Edit_yearChange() {
   ShowQuietly(Edit_year, kept);
   const platform::Result<std::int32_t> value = platform::ParseInt(kept.toStdString());
   if (!value) {  // a sign after the digits, or more digits than 32 bits hold
-    platform::ReportError(platform::WindowText(value.error(), locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(value.error(), locale_.decimalSeparator));
     return;
   }
   SettleLoneSign();
@@ -356,7 +361,7 @@ void TForm1::StoreDigitBox(QLineEdit* box, void (ui::MomentModel::*store)(std::u
   ShowQuietly(box, kept);
   const platform::Result<std::int32_t> value = platform::ParseInt(kept.toStdString());
   if (!value) {  // more digits than 32 bits hold
-    platform::ReportError(platform::WindowText(value.error(), locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(value.error(), locale_.decimalSeparator));
     return;
   }
   SettleLoneSign();
@@ -428,9 +433,8 @@ void TForm1::UpDown_secClick(int position) {
 void TForm1::Edit_timezoneChange() {
   // The text as the box keeps it: separators collapsed, only the characters
   // of zones.
-  const QString kept = ui::ZoneChars(WithAsciiDigits(
-      ui::CollapseSeparators(Edit_timezone->text(), QChar::fromLatin1(locale_.decimalSeparator)),
-      locale_));
+  const QString kept = ui::ZoneChars(ui::CollapseSeparators(
+      NumberTextOf(Edit_timezone->text(), locale_), QChar::fromLatin1(locale_.decimalSeparator)));
   ShowQuietly(Edit_timezone, kept);
   // Emptied, the box gives the zone back to the system with the next change;
   // the user may be about to type a zone.

@@ -43,7 +43,7 @@ void TForm1::Button_saveClick() {
     SaveDialog1.SetFileName(platform::WithDefaultExtension(
         SaveDialog1.FileName(), csv ? QStringLiteral(".csv") : QStringLiteral(".txt")));
     const QString name = SaveDialog1.FileName();
-    platform::WriteUnlessKept(name, tr("File exist\r\nOverwrite?"), this,
+    platform::WriteUnlessKept(this, name, tr("File exist\r\nOverwrite?"),
                               [this, name, csv] { SaveTable(name, csv); });
   });
 }
@@ -55,7 +55,7 @@ void TForm1::SaveTable(const QString& name, bool csv) {
   const std::optional<platform::Error> failed = platform::WriteFileAtomically(
       name, QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
   if (failed) {  // shown; the dialog keeps the name it offered before
-    platform::ReportError(platform::WindowText(*failed, locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(*failed, locale_.decimalSeparator));
     return;
   }
   SaveDialog1.Saved(name);
@@ -63,4 +63,4 @@ void TForm1::SaveTable(const QString& name, bool csv) {
 
 void TForm1::CopytoClipboard1Click() { CopyTableToClipboard(*TableModel); }
 
-void TForm1::Button_aboutClick() { platform::ShowMessage(AboutText()); }
+void TForm1::Button_aboutClick() { platform::ShowMessage(this, AboutText()); }

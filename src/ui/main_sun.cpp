@@ -97,13 +97,14 @@ void TForm1::BuildSunControls() {
   }
 
   connect(Edit_JD, &QLineEdit::editingFinished, this, [this] {
-    platform::Dispatch([this] { DayNumberEntered(Edit_JD, evaluation::DayNumberKind::kJd); });
+    platform::Dispatch(this, [this] { DayNumberEntered(Edit_JD, evaluation::DayNumberKind::kJd); });
   });
   connect(Edit_MJD, &QLineEdit::editingFinished, this, [this] {
-    platform::Dispatch([this] { DayNumberEntered(Edit_MJD, evaluation::DayNumberKind::kMjd); });
+    platform::Dispatch(this,
+                       [this] { DayNumberEntered(Edit_MJD, evaluation::DayNumberKind::kMjd); });
   });
   connect(Edit_longitude, &QLineEdit::editingFinished, this,
-          [this] { platform::Dispatch([this] { Edit_longitudeEntered(); }); });
+          [this] { platform::Dispatch(this, [this] { Edit_longitudeEntered(); }); });
 }
 
 void TForm1::DayNumberEntered(QLineEdit* box, evaluation::DayNumberKind kind) {
@@ -119,7 +120,7 @@ void TForm1::DayNumberEntered(QLineEdit* box, evaluation::DayNumberKind kind) {
   // reported here, as Generate reports it.
   if (const std::optional<platform::Error> shown = CheckEntriesShown()) {
     showCurrent();
-    platform::ReportError(platform::WindowText(*shown, locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(*shown, locale_.decimalSeparator));
     return;
   }
   const std::optional<evaluation::Zone>& typed = moment_->TypedZone();
@@ -129,7 +130,7 @@ void TForm1::DayNumberEntered(QLineEdit* box, evaluation::DayNumberKind kind) {
       NumberTextOf(box->text(), locale_).toStdString(), kind, locale_.decimalSeparator, *rules);
   if (!local) {
     showCurrent();
-    platform::ReportError(platform::WindowText(local.error(), locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(local.error(), locale_.decimalSeparator));
     return;
   }
   moment_->SetLocalMoment(*local);
@@ -154,7 +155,7 @@ void TForm1::Edit_longitudeEntered() {
                                                locale_.decimalSeparator);
   if (!read) {
     ShowSunTimes();
-    platform::ReportError(platform::WindowText(read.error(), locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(read.error(), locale_.decimalSeparator));
     return;
   }
   longitude_ = *read;

@@ -48,8 +48,9 @@ QString kStop() { return QCoreApplication::translate("TForm1", "Stop"); }
 // day's offset, through a copy of them for those days (the worker must not
 // read the window's rules while the user changes them).
 evaluation::RowsZone ZoneOfTheEntry(const ui::MomentModel& entry, const platform::Clock& clock) {
-  return [&entry, &clock](platform::DateTimeValue first,
-                          platform::DateTimeValue last) -> platform::Result<evaluation::ZoneRule> {
+  return [&entry, &clock](
+             const evaluation::LocalTime& first,
+             const evaluation::LocalTime& last) -> platform::Result<evaluation::ZoneRule> {
     const bool followsSystem = entry.FollowsSystemZone();
     const std::optional<evaluation::Zone>& typedZone = entry.TypedZone();
     const bool withRules =
@@ -61,19 +62,18 @@ evaluation::RowsZone ZoneOfTheEntry(const ui::MomentModel& entry, const platform
   };
 }
 
-// The table's first moment (a date value, local time) and its number of rows.
+// The table's first moment (its local date and time) and its number of rows.
 struct TableToMake {
-  platform::DateTimeValue start;
+  evaluation::LocalTime start;
   std::int32_t rows;
 };
 
 // The table the entry and the days box ask for (30 rows when the box is
 // empty, shown there then); else the Error saying why there is none: a year
-// the date values cannot hold, a count that is no number.
+// the table's calendar does not hold (TableStart), a count that is no number.
 platform::Result<TableToMake> TableWanted(const ui::MomentModel& entry, QLineEdit* daysBox) {
-  const platform::Result<platform::DateTimeValue> start =
-      evaluation::TableStart(entry.Year(), entry.Month(), entry.Day(), entry.Hour(), entry.Minute(),
-                             entry.Second(), entry.MSec());
+  const platform::Result<evaluation::LocalTime> start =
+      evaluation::TableStart(entry.Moment().local);
   if (!start) return start.error();
   if (daysBox->text().isEmpty()) daysBox->setText(QStringLiteral("30"));
   const platform::Result<std::int32_t> rows = platform::ParseInt(daysBox->text().toStdString());
@@ -82,11 +82,11 @@ platform::Result<TableToMake> TableWanted(const ui::MomentModel& entry, QLineEdi
 }
 
 // Says why the table of `rows` rows from the entry's date is not made.
-void ShowRefusal(const evaluation::TableRefusal& refusal, std::int32_t rows,
+void ShowRefusal(QWidget* window, const evaluation::TableRefusal& refusal, std::int32_t rows,
                  const ui::MomentModel& entry) {
   if (refusal.reason == evaluation::TableRefusal::Reason::kStartsTooEarly) {
     platform::ShowMessage(
-        platform::WindowText(platform::Message{platform::MessageId::kTableTooEarly, {}}));
+        window, platform::WindowText(platform::Message{platform::MessageId::kTableTooEarly, {}}));
     return;
   }
   // The date value ends with 9999-12-31: a table that would pass it is
@@ -96,7 +96,8 @@ void ShowRefusal(const evaluation::TableRefusal& refusal, std::int32_t rows,
                             .arg(entry.Year(), 4, 10, QLatin1Char('0'))
                             .arg(entry.Month(), 2, 10, QLatin1Char('0'))
                             .arg(entry.Day(), 2, 10, QLatin1Char('0'));
-  platform::ShowMessage(TForm1::tr("%1 days from %2 run past 9999-12-31, the last day a table "
+  platform::ShowMessage(window,
+                        TForm1::tr("%1 days from %2 run past 9999-12-31, the last day a table "
                                    "can show: at most %3 days from that date.")
                             .arg(rows)
                             .arg(start)
@@ -130,29 +131,29 @@ void TForm1::Button1Click() {
   // refused (a zone of 53 hours, a lone "-") is reported here, once, and the
   // list is left as it stands.
   if (const std::optional<platform::Error> shown = CheckEntriesShown()) {
-    platform::ReportError(platform::WindowText(*shown, locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(*shown, locale_.decimalSeparator));
     return;
   }
   const ui::MomentModel& entry = *moment_;
   const platform::Result<TableToMake> wanted = TableWanted(entry, Edit_days_generate);
   if (!wanted) {  // reported, and the list is left as it stands
-    platform::ReportError(platform::WindowText(wanted.error(), locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(wanted.error(), locale_.decimalSeparator));
     return;
   }
-  const platform::DateTimeValue moment = wanted->start;
+  const evaluation::LocalTime& start = wanted->start;
   const std::int32_t rows = wanted->rows;
 
   auto planned =
-      evaluation::PlanTable(moment, rows, ZoneOfTheEntry(*moment_, clock_), longitude_);
+      evaluation::PlanTable(start, rows, ZoneOfTheEntry(*moment_, clock_), longitude_);
   if (const auto* refusal = std::get_if<evaluation::TableRefusal>(&planned)) {
-    ShowRefusal(*refusal, rows, entry);
+    ShowRefusal(this, *refusal, rows, entry);
     return;
   }
   evaluation::TablePlan& plan = std::get<evaluation::TablePlan>(planned);
 
   // The rows past the method's years are marked as the result box is.
   TableModel->StartTable(
-      plan.beyondTheMethodFrom,
+      *evaluation::DateValueOf(plan.beyondTheMethodFrom),
       tr("This row is outside the method's range, the years -2000 to 6000 in which it is "
          "accurate"),
       plan.longitude);
@@ -176,12 +177,12 @@ void TForm1::RequestTableBatch() {
   TableRun& run = *tableRun_;
   const std::int64_t count = std::min(run.plan.count - run.done, run.batch);
   run.batch = std::min(run.batch * 2, kMostRowsPerBatch);
-  const double first = run.plan.start + static_cast<double>(run.done);
-  platform::Result<evaluation::ZoneRule> rule =
-      run.plan.zone(first, first + static_cast<double>(count));
+  platform::Result<evaluation::ZoneRule> rule = run.plan.zone(
+      evaluation::TableDay(run.plan.start, run.done),
+      evaluation::TableDay(run.plan.start, run.done + count));
   if (!rule) {  // the zone gives no offset for these days: the run ends with the rows it made
     EndTableRun();
-    platform::ReportError(platform::WindowText(rule.error(), locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(rule.error(), locale_.decimalSeparator));
     return;
   }
   const std::uint64_t id = run.id;
@@ -189,7 +190,8 @@ void TForm1::RequestTableBatch() {
                          run.cancel},
                         this,
                         [this, id](ui::TableBatch batch) {
-                          platform::Dispatch([&] { TableBatchArrived(id, std::move(batch)); });
+                          platform::Dispatch(this,
+                                             [&] { TableBatchArrived(id, std::move(batch)); });
                         });
 }
 
@@ -204,7 +206,7 @@ void TForm1::TableBatchArrived(std::uint64_t id, ui::TableBatch batch) {
   if (failed) {
     run.done += static_cast<std::int64_t>(TableModel->Points().size() - before);
     EndTableRun();
-    platform::ReportError(platform::WindowText(*failed, locale_.decimalSeparator));
+    platform::ReportError(this, platform::WindowText(*failed, locale_.decimalSeparator));
     return;
   }
   run.done += static_cast<std::int64_t>(batch.points.size());

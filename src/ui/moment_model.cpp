@@ -28,7 +28,7 @@ MomentModel::MomentModel(const platform::Clock& clock, QObject* parent)
     : QObject(parent), clock_(clock) {}
 
 evaluation::Moment MomentModel::Moment() const {
-  return evaluation::Moment{year_, month_, day_, hour_, minute_, second_, offset_.Hours()};
+  return evaluation::Moment{{year_, month_, day_, hour_, minute_, second_}, offset_};
 }
 
 void MomentModel::SetYear(std::int16_t year) {
@@ -119,27 +119,23 @@ bool MomentModel::Step(Field field, bool up) {
 }
 
 void MomentModel::TakeClock(bool systemZone) {
-  const platform::LocalMoment now = clock_.Now();
+  const evaluation::LocalMoment now = clock_.Now();
   if (systemZone) source_ = ZoneSource::kSystem;
   if (source_ == ZoneSource::kTyped && typedZone_) {
     // The clock gives an instant; a typed zone says where to show it: the
     // local time there, at the offset in force there then.
-    const evaluation::Instant instant{
-        evaluation::LocalTime{now.year, now.month, now.day, now.hour, now.minute, now.second}
-            .Seconds() -
-        now.utcOffsetSeconds};
     const platform::Result<evaluation::LocalMoment> there =
-        evaluation::LocalMomentOf(instant, *typedZone_->rules);
+        evaluation::LocalMomentOf(now.instant, *typedZone_->rules);
     if (there) {
       SetFields(there->local);
       msec_ = now.msec;
-      Recompute(std::nullopt, there->offset.seconds);
+      Recompute(std::nullopt, there->offset);
       return;
     }
   }
-  SetFields({now.year, now.month, now.day, now.hour, now.minute, now.second});
+  SetFields(now.local);
   msec_ = now.msec;
-  Recompute(now.utcOffsetSeconds);
+  Recompute(now.offset);
 }
 
 void MomentModel::SetFields(const evaluation::LocalTime& local) {
@@ -154,7 +150,7 @@ void MomentModel::SetFields(const evaluation::LocalTime& local) {
 void MomentModel::SetLocalMoment(const evaluation::LocalMoment& local) {
   SetFields(local.local);
   msec_ = 0;
-  Recompute(std::nullopt, local.offset.seconds);
+  Recompute(std::nullopt, local.offset);
 }
 
 void MomentModel::SetZone(evaluation::Zone zone, Apply apply) {
@@ -173,8 +169,8 @@ void MomentModel::AwaitZone() {
   emit changed();  // the results are no longer of the zone shown
 }
 
-void MomentModel::Recompute(std::optional<std::int32_t> clockOffset,
-                            std::optional<std::int32_t> instantOffset) {
+void MomentModel::Recompute(std::optional<evaluation::Offset> clockOffset,
+                            std::optional<evaluation::Offset> instantOffset) {
   // The day and month the results are of: month 0 stands for 1, the entered
   // day is limited to the month's length (31 April is 30 April, and 31 again
   // in May; 29 February survives a year typed digit by digit), and day 0
@@ -190,14 +186,11 @@ void MomentModel::Recompute(std::optional<std::int32_t> clockOffset,
     // the clock's zone (a typed zone is given the clock's instant, with its own offset).
     // An instant's own offset (a JD read back) tells them apart in any zone.
     std::shared_ptr<const evaluation::ZoneRules> rules;
-    std::optional<evaluation::Offset> known;
-    if (instantOffset.has_value()) known = evaluation::Offset{instantOffset.value()};
+    std::optional<evaluation::Offset> known = instantOffset;
     if (source_ == ZoneSource::kSystem) {
       typedZone_.reset();
       rules = clock_.Zone();
-      if (!known.has_value() && clockOffset.has_value()) {
-        known = evaluation::Offset{clockOffset.value()};
-      }
+      if (!known.has_value()) known = clockOffset;
     } else {
       rules = typedZone_->rules;
     }

@@ -3,7 +3,6 @@
 #include <QIcon>
 
 #include "platform/clock.hpp"
-#include "platform/dialogs.hpp"
 #include "platform/system_locale.hpp"
 #include "ui/main.hpp"
 #include "ui/translations.hpp"
@@ -15,8 +14,8 @@ int RunProgram(QApplication& app, platform::FontSetUp& fonts) {
   // loaded before any text is made. Arabic lays the window out right to left.
   InstallTranslations(app, QLocale::system());
   const QString title = QStringLiteral("Kestrovalunde");
-  // The title names the task-bar entry and captions every message box.
-  platform::SetApplicationTitle(title);
+  // The display name names the task-bar entry and captions every message box
+  // (platform::ApplicationTitle).
   QApplication::setApplicationName(QStringLiteral("kestrovalunde"));
   QApplication::setApplicationDisplayName(title);
 

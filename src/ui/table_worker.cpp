@@ -1,5 +1,7 @@
 #include "ui/table_worker.hpp"
 
+#include "evaluation/texts.hpp"
+
 #include <QMetaObject>
 #include <QThreadPool>
 #include <algorithm>
@@ -52,8 +54,9 @@ void WorkOn(RowJob& job) {
             row.solarNoon ? (row.solarNoon->hour * 60 + row.solarNoon->minute) * 60 +
                                 row.solarNoon->second
                           : EotPoint::kNoSolarNoon;
-        job.points[begin + i] = {row.moment, row.equationOfTime, row.declination, row.jd,
-                                 row.zone, noon};
+        // BuildRows made only rows a date value holds.
+        job.points[begin + i] = {*evaluation::DateValueOf(row.local), row.equationOfTime,
+                                 row.declination, row.jd, row.zone, noon};
       }
       job.made[begin / kBlock] = rows.rows.size();
       if (rows.error) job.errors[begin / kBlock] = std::move(rows.error);

@@ -40,7 +40,7 @@ Printed AtTexts(const LocalTime& l, const evaluation::ZoneRules& rules,
                 const platform::LocaleSettings& locale) {
   const evaluation::Resolution r = evaluation::Resolve(rules, l).value();
   const evaluation::Evaluation e = evaluation::Evaluate(
-      {l.year, l.month, l.day, l.hour, l.minute, l.second, r.offset.Hours()});
+      {l, r.offset});
   return {evaluation::DayNumberText(e.jd, locale), evaluation::DayNumberText(e.mjd, locale)};
 }
 

@@ -18,6 +18,7 @@
 #include "evaluation/table_rows.hpp"
 #include "evaluation/texts.hpp"
 #include "platform/conversions.hpp"
+#include "platform/date_time.hpp"
 #include "support/locales.hpp"
 
 #include "csv_fields.hpp"
@@ -28,6 +29,7 @@ namespace {
 
 using evaluation::BuildRows;
 using evaluation::FixedZone;
+using evaluation::LocalTime;
 using evaluation::Offset;
 using evaluation::RowText;
 using evaluation::TableRowValues;
@@ -41,7 +43,7 @@ using evaluation_test::Number;
 
 TEST_F(TableRows, RowOfAKnownDay) {
   // Meeus's 1992-10-13 0h: E = 13.709405 minutes, 13 min 42.5643 s.
-  const double start = evaluation::TableStart(1992, 10, 13, 0, 0, 0, 0).value();
+  const LocalTime start{1992, 10, 13, 0, 0, 0};
   const TableRowValues row =
       evaluation::EvaluateRow(0, start, FixedZone(Offset{0}), Dot24()).value();
   EXPECT_EQ(row.text, "00:00:00    1992-10-13     13 42.564");
@@ -55,7 +57,7 @@ TEST_F(TableRows, RowOfAKnownDay) {
   EXPECT_EQ(row.local.day, 13);
 
   // The same instant read two hours east, in the German forms.
-  const double east = evaluation::TableStart(1992, 10, 13, 2, 0, 0, 0).value();
+  const LocalTime east{1992, 10, 13, 2, 0, 0};
   EXPECT_EQ(evaluation::EvaluateRow(0, east, FixedZone(Offset{7200}), Comma24())->text,
             "02:00:00    13.10.1992     13 42,564");
   // Numbers alone: no text.
@@ -88,19 +90,22 @@ TEST_F(TableRows, SolarValuesOfOneEvaluation) {
 // of its date, time and zone), and any slicing of the table gives the rows of
 // one loop over it.
 TEST_F(TableRows, SlicesGiveTheRowsOfOneLoop) {
-  const double start = evaluation::TableStart(2023, 12, 20, 17, 45, 30, 250).value();
+  const LocalTime start{2023, 12, 20, 17, 45, 30};
   constexpr std::int64_t kCount = 3000;
   const evaluation::ZoneRule zone = FixedZone(Offset{-12600});
   const evaluation::TableRows whole = BuildRows(start, 0, kCount, zone, Dot24());
   ASSERT_FALSE(whole.error);
   ASSERT_EQ(whole.rows.size(), std::size_t{kCount});
 
-  double moment = start;
+  // The expected rows from the runtime's date value, a day added at a time.
+  double moment =
+      platform::EncodeDate(2023, 12, 20).value() + platform::EncodeTime(17, 45, 30, 250).value();
   for (std::int64_t k = 0; k < kCount; ++k, moment += 1) {
     const TableRowValues& row = whole.rows[static_cast<std::size_t>(k)];
     const platform::DateTimeParts l = platform::DecodeDateTime(moment).value();
     const evaluation::Evaluation day =
-        evaluation::Evaluate({l.year, l.month, l.day, l.hour, l.minute, l.second, -3.5});
+        evaluation::Evaluate({{l.year, l.month, l.day, l.hour, l.minute, l.second},
+                              evaluation::Offset{-12600}});
     ASSERT_EQ(row.index, k);
     ASSERT_EQ(row.jd, day.jd) << k;
     ASSERT_EQ(row.equationOfTime, day.equationOfTime) << k;
@@ -132,19 +137,19 @@ TEST_F(TableRows, SlicesGiveTheRowsOfOneLoop) {
 TEST_F(TableRows, EachRowInTheOffsetOfItsDay) {
   // +1 h, +2 h from April to October (a rule of months, enough to test).
   const evaluation::ZoneRule central = {
-      [](const evaluation::LocalDateTime& l) {
+      [](const LocalTime& l) {
         return Offset{l.month >= 4 && l.month <= 10 ? 7200 : 3600};
       },
       [](evaluation::Instant) { return Offset{3600}; }};
-  const double start = evaluation::TableStart(2024, 3, 30, 12, 0, 0, 0).value();
+  const LocalTime start{2024, 3, 30, 12, 0, 0};
   const evaluation::TableRows rows = BuildRows(start, 0, 4, central, Dot24(), RowText::kCsv);
   ASSERT_EQ(rows.rows.size(), 4u);
   const double zones[] = {1, 1, 2, 2};  // 03-30, 03-31, 04-01, 04-02
   for (std::size_t i = 0; i < 4; ++i) {
     const TableRowValues& row = rows.rows[i];
     EXPECT_EQ(row.zone.Hours(), zones[i]);
-    EXPECT_EQ(row.jd, evaluation::Evaluate({2024, 3, 30 + static_cast<int>(i), 12, 0, 0,
-                                            zones[i]})
+    EXPECT_EQ(row.jd, evaluation::Evaluate({{2024, 3, 30 + static_cast<int>(i), 12, 0, 0},
+                                            evaluation::Offset{static_cast<int>(zones[i]) * 3600}})
                           .jd);
     EXPECT_EQ(Number(Fields(row.text).at(4)), zones[i]) << row.text;
   }
@@ -152,10 +157,33 @@ TEST_F(TableRows, EachRowInTheOffsetOfItsDay) {
   EXPECT_NEAR(rows.rows[2].jd - rows.rows[1].jd, 1.0 - 1.0 / 24, 1e-8);
 }
 
+// Row k stands on the k-th day after the start's at the same clock time:
+// across months, a Gregorian leap day and no leap day in 1900, years, and
+// from the last day back; the days counted by hand.
+TEST_F(TableRows, EachRowAtTheSameClockTimeDaysOn) {
+  const struct {
+    LocalTime start;
+    std::int64_t k;
+    LocalTime row;
+  } cases[] = {
+      {{2024, 3, 15, 10, 20, 30}, 0, {2024, 3, 15, 10, 20, 30}},
+      {{2024, 1, 31, 23, 59, 59}, 1, {2024, 2, 1, 23, 59, 59}},
+      {{2024, 2, 28, 6, 0, 0}, 1, {2024, 2, 29, 6, 0, 0}},
+      {{1900, 2, 28, 6, 0, 0}, 1, {1900, 3, 1, 6, 0, 0}},
+      {{2023, 12, 31, 0, 0, 0}, 1, {2024, 1, 1, 0, 0, 0}},
+      {{2024, 1, 1, 12, 0, 0}, 366, {2025, 1, 1, 12, 0, 0}},
+      {{1899, 12, 30, 0, 0, 0}, 2958465, {9999, 12, 31, 0, 0, 0}},
+      {{2024, 3, 1, 0, 0, 0}, -1, {2024, 2, 29, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(evaluation::TableDay(c.start, c.k), c.row) << c.start.year << " + " << c.k;
+  }
+}
+
 // The last day a date value holds is 9999-12-31: the row after it fails,
 // and no row follows the failure.
 TEST_F(TableRows, TheLastDayEndsTheRows) {
-  const double start = evaluation::TableStart(9999, 12, 29, 6, 0, 0, 0).value();
+  const LocalTime start{9999, 12, 29, 6, 0, 0};
   const evaluation::TableRows rows = BuildRows(start, 0, 5, FixedZone(Offset{0}), Dot24());
   ASSERT_EQ(rows.rows.size(), 3u);
   EXPECT_EQ(rows.rows.back().text.substr(0, 22), "06:00:00    9999-12-31");
@@ -163,13 +191,13 @@ TEST_F(TableRows, TheLastDayEndsTheRows) {
   EXPECT_EQ(rows.error->Text(), "Invalid argument to date decode");
   // A zone rule that fails ends the rows the same way.
   const evaluation::ZoneRule failing = {
-      [](const evaluation::LocalDateTime& l) -> platform::Result<Offset> {
+      [](const LocalTime& l) -> platform::Result<Offset> {
         if (l.day == 31) return platform::Error("no offset");
         return Offset{0};
       },
       [](evaluation::Instant) { return Offset{0}; }};
   const evaluation::TableRows cut =
-      BuildRows(evaluation::TableStart(2024, 1, 29, 0, 0, 0, 0).value(), 0, 5, failing, Dot24());
+      BuildRows(LocalTime{2024, 1, 29, 0, 0, 0}, 0, 5, failing, Dot24());
   EXPECT_EQ(cut.rows.size(), 2u);
   ASSERT_TRUE(cut.error);
   EXPECT_EQ(cut.error->Text(), "no offset");
@@ -177,7 +205,7 @@ TEST_F(TableRows, TheLastDayEndsTheRows) {
 
 TEST_F(TableRows, CommaSeparatedRowsAtFullPrecision) {
   const TableRowValues row =
-      evaluation::EvaluateRow(0, evaluation::TableStart(2000, 1, 1, 13, 0, 0, 0).value(),
+      evaluation::EvaluateRow(0, LocalTime{2000, 1, 1, 13, 0, 0},
                               FixedZone(Offset{3600}), Comma24(), RowText::kCsv)
           .value();
   const std::vector<std::string> fields = Fields(row.text);
@@ -201,7 +229,7 @@ TEST_F(TableRows, CommaSeparatedRowsAtFullPrecision) {
 // and the day's solar noon follows under its own head; the other fields are
 // those of the row without it.
 TEST_F(TableRows, SolarNoonFieldUnderItsHead) {
-  const double start = evaluation::TableStart(2000, 1, 1, 12, 0, 0, 0).value();
+  const double start = *evaluation::DateValueOf({2000, 1, 1, 12, 0, 0});
   const struct {
     double equationOfTime;
     std::optional<evaluation::ClockTime> noon;
@@ -228,9 +256,10 @@ TEST_F(TableRows, SolarNoonFieldUnderItsHead) {
 // that day's offset (the step on the Sunday of the change), against the long
 // double pipeline; the CSV's last column; the rows otherwise unchanged.
 TEST_F(TableRows, EachRowsSolarNoonInItsDaysOffset) {
-  const double start = evaluation::TableStart(2026, 3, 27, 12, 0, 0, 0).value();
+  const LocalTime start{2026, 3, 27, 12, 0, 0};
   const evaluation::ZoneRule berlin =
-      evaluation::SnapshotRule(test_zones::kBerlin, start, start + 4).value();
+      evaluation::SnapshotRule(test_zones::kBerlin, start, LocalTime{2026, 3, 31, 12, 0, 0})
+          .value();
   const double longitude = 13.4;
   const evaluation::TableRows with = BuildRows(start, 0, 4, berlin, Dot24(), RowText::kTable,
                                                longitude);

@@ -23,18 +23,12 @@ using platform::LocaleSettings;
 using test_support::Comma24;
 using test_support::Dot24;
 
-// The value in `result`, or nothing when it holds an Error.
-std::optional<double> ValueOf(const platform::Result<double>& result) {
-  if (!result) return std::nullopt;
-  return *result;
-}
-
 class Texts : public ::testing::Test {};
 
 // The window's texts for two moments at zone 0, worked out independently (the
 // equation of time to the millisecond of its seconds).
 TEST_F(Texts, ResultsOfAMomentUnderBothSeparators) {
-  const auto march = evaluation::Evaluate({2024, 3, 15, 10, 0, 0, 0.0});
+  const auto march = evaluation::Evaluate({{2024, 3, 15, 10, 0, 0}, evaluation::Offset{0}});
   const auto dot = evaluation::TextsOf(march, Dot24());
   EXPECT_EQ(dot.jd, "2460384.91666667");
   EXPECT_EQ(dot.mjd, "60384.4166666667");
@@ -45,7 +39,7 @@ TEST_F(Texts, ResultsOfAMomentUnderBothSeparators) {
   EXPECT_EQ(comma.mjd, "60384,4166666667");
   EXPECT_EQ(comma.equationOfTime, "-8,781 = -8m 46,889s");
 
-  const auto october = evaluation::Evaluate({1992, 10, 13, 0, 0, 0, 0.0});
+  const auto october = evaluation::Evaluate({{1992, 10, 13, 0, 0, 0}, evaluation::Offset{0}});
   EXPECT_EQ(evaluation::TextsOf(october, Dot24()).equationOfTime, "13.709 = 13m 42.564s");
 }
 
@@ -152,12 +146,18 @@ TEST(EquationOfTimeField, DigitsAndSignUnderBothSeparators) {
 }
 
 TEST(TableStart, DateAndTimeOrTheRuntimeError) {
-  EXPECT_EQ(ValueOf(evaluation::TableStart(1899, 12, 30, 0, 0, 0, 0)), 0.0);
-  EXPECT_EQ(ValueOf(evaluation::TableStart(1899, 12, 29, 18, 0, 0, 0)), -1.0 + 0.75);
-  EXPECT_EQ(ValueOf(evaluation::TableStart(2024, 3, 15, 12, 0, 0, 0)), 45366.5);
+  // A start the table's calendar holds comes back as given, also one before
+  // the first day a table shows (PlanTable refuses it).
+  for (const evaluation::LocalTime& good :
+       {evaluation::LocalTime{1899, 12, 30, 0, 0, 0}, evaluation::LocalTime{1899, 12, 29, 18, 0, 0},
+        evaluation::LocalTime{2024, 3, 15, 12, 0, 0}, evaluation::LocalTime{9999, 12, 31, 23, 59, 59},
+        evaluation::LocalTime{1, 1, 1, 0, 0, 0}}) {
+    const auto start = evaluation::TableStart(good);
+    ASSERT_TRUE(start) << good.year;
+    EXPECT_EQ(*start, good);
+  }
   struct Bad {
-    std::int32_t year;
-    std::uint16_t month, day, hour;
+    std::int32_t year, month, day, hour;
     const char* message;
   };
   const Bad bad[] = {
@@ -165,21 +165,44 @@ TEST(TableStart, DateAndTimeOrTheRuntimeError) {
       {-44, 3, 15, 0, "Invalid argument to date encode"},
       {10000, 1, 1, 0, "Invalid argument to date encode"},
       {2023, 2, 29, 0, "Invalid argument to date encode"},
+      // A Julian leap day the Gregorian calendar of the date value has not.
+      {1500, 2, 29, 0, "Invalid argument to date encode"},
       {2024, 13, 1, 0, "Invalid argument to date encode"},
       {2024, 1, 1, 24, "Invalid argument to time encode"},
   };
   for (const Bad& b : bad) {
-    const platform::Result<double> start =
-        evaluation::TableStart(b.year, b.month, b.day, b.hour, 0, 0, 0);
+    const auto start = evaluation::TableStart({b.year, b.month, b.day, b.hour, 0, 0});
     ASSERT_FALSE(start) << b.year << "-" << b.month << "-" << b.day << " " << b.hour;
     EXPECT_EQ(start.error().Text(), b.message) << b.year;
+  }
+}
+
+// The date value a row's texts are written from: days since 1899-12-30 with
+// the time of day as the fraction, worked out by hand; nothing before the
+// first day a row can stand on or past the last.
+TEST(DateValueOf, DaysSince30December1899) {
+  const struct {
+    evaluation::LocalTime local;
+    std::optional<double> value;
+  } cases[] = {
+      {{1899, 12, 30, 0, 0, 0}, 0.0},
+      {{2024, 3, 15, 12, 0, 0}, 45366.5},
+      {{2024, 3, 15, 6, 0, 0}, 45366.25},
+      {{6001, 1, 1, 0, 0, 0}, 1497862.0},
+      {{9999, 12, 31, 0, 0, 0}, 2958465.0},
+      {{1899, 12, 29, 18, 0, 0}, std::nullopt},
+      {{10000, 1, 1, 0, 0, 0}, std::nullopt},
+      {{2023, 2, 29, 0, 0, 0}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(evaluation::DateValueOf(c.local), c.value) << c.local.year;
   }
 }
 
 // The table shows four-digit years whatever the locale's short form says;
 // quoted text is left alone.
 TEST(TableDateText, FourDigitYears) {
-  const double day = evaluation::TableStart(1924, 1, 5, 0, 0, 0, 0).value();
+  const double day = *evaluation::DateValueOf({1924, 1, 5, 0, 0, 0});
   LocaleSettings l = Dot24();
   const std::pair<const char*, const char*> cases[] = {
       {"m/d/yy", "1-5-1924"},      {"dd/mm/yy", "05-01-1924"}, {"d/m/y", "5-1-1924"},
@@ -193,12 +216,12 @@ TEST(TableDateText, FourDigitYears) {
 
 TEST(TableRow, RowOfAValue) {
   LocaleSettings us;  // the defaults: "m/d/yy", 12-hour clock, "am"/"pm" after
-  const double evening = evaluation::TableStart(2024, 3, 15, 21, 5, 9, 0).value();
+  const double evening = *evaluation::DateValueOf({2024, 3, 15, 21, 5, 9});
   EXPECT_EQ(evaluation::TableRow(evening, 16.5, us), "9:05:09 pm    3/15/2024     16 30.000");
 }
 
 TEST(TableRow, TimeDateAndFieldWithTheirSpacing) {
-  const double moment = evaluation::TableStart(2024, 3, 15, 10, 0, 0, 0).value();
+  const double moment = *evaluation::DateValueOf({2024, 3, 15, 10, 0, 0});
   EXPECT_EQ(evaluation::TableRow(moment, -0.25, Dot24()), "10:00:00    2024-03-15     -00 15.000");
   EXPECT_EQ(evaluation::TableRow(moment, 7.0009765625, Comma24()),
             "10:00:00    15.03.2024     07 00,058");
@@ -222,7 +245,7 @@ TEST(TableRow, TimeDateAndFieldWithTheirSpacing) {
       {1924, german, "21:05:09    15.03.1924     16 30,000"},
   };
   for (const Case& c : cases) {
-    const double evening = evaluation::TableStart(c.year, 3, 15, 21, 5, 9, 0).value();
+    const double evening = *evaluation::DateValueOf({c.year, 3, 15, 21, 5, 9});
     EXPECT_EQ(evaluation::TableRow(evening, 16.5, c.locale), c.row);
   }
 }
@@ -253,7 +276,7 @@ TEST_F(Texts, CommaSeparatedRowsKeepTheSecondsAndTheirZone) {
   };
   for (const auto& c : cases) {
     const evaluation::TableRowValues row = evaluation::EvaluateRow(
-        0, evaluation::TableStart(2000, 1, 1, 12, 34, 56, 0).value(),
+        0, evaluation::LocalTime{2000, 1, 1, 12, 34, 56},
         evaluation::FixedZone(evaluation::Offset{c.zoneSeconds}), Dot24(),
         evaluation::RowText::kCsv).value();
     const std::vector<std::string> fields = Fields(row.text);

@@ -17,7 +17,12 @@ namespace test_support {
 // hour that happens twice).
 class FakeClock final : public platform::Clock {
  public:
-  platform::LocalMoment moment{2024, 3, 15, 10, 0, 0, 250, 0};
+  // The local reading the test sets; its offset is found as said above.
+  struct Reading {
+    std::int32_t year = 0;
+    std::uint16_t month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
+  };
+  Reading moment{2024, 3, 15, 10, 0, 0, 250};
   std::optional<std::int32_t> offsetSeconds;
 
   void SetZone(const char* id) {
@@ -27,12 +32,16 @@ class FakeClock final : public platform::Clock {
     id_ = id;
   }
 
-  platform::LocalMoment Now() const override {
-    platform::LocalMoment m = moment;
+  evaluation::LocalMoment Now() const override {
+    const Reading& m = moment;
     const QDateTime local(QDate(m.year, m.month, m.day),
                           QTime(m.hour, m.minute, m.second, m.msec), QTimeZone(id_));
-    m.utcOffsetSeconds = offsetSeconds ? *offsetSeconds : local.offsetFromUtc();
-    return m;
+    evaluation::LocalMoment now;
+    now.local = {m.year, m.month, m.day, m.hour, m.minute, m.second};
+    now.offset = evaluation::Offset{offsetSeconds ? *offsetSeconds : local.offsetFromUtc()};
+    now.instant = evaluation::Instant{now.local.Seconds() - now.offset.seconds};
+    now.msec = m.msec;
+    return now;
   }
   std::shared_ptr<const evaluation::ZoneRules> Zone() const override { return zone_; }
 

@@ -10,7 +10,7 @@
 
 namespace test_support {
 
-// Answers the save dialog the last action opened (application-modal): types
+// Answers the save dialog the last action opened (modal to its window): types
 // `path` as the name, chooses the `filter`-th name filter (1 for the first;
 // 0 leaves the one offered) and presses Save; an empty `path` is Cancel. The
 // choice runs before this returns. Returns the number of the filter the

@@ -93,10 +93,7 @@ class ChartTest : public QObject {
     boxes_->answer = platform::ConfirmAnswer::Yes;
     boxes_->onError = [](const QString& text) { qWarning() << text; };
   }
-  void cleanup() {
-    boxes_.reset();
-    platform::ResetDialogHooks();  // after the tests that set their own hooks
-  }
+  void cleanup() { boxes_.reset(); }
 
   // ---- The data of one year ----
 
@@ -797,31 +794,25 @@ class ChartTest : public QObject {
     const auto saveImage = [chart](const QString& path) {
       chart->findChild<QPushButton*>("Button_saveImage")->click();
       test_support::AnswerSaveDialog(path);
+      test_support::RecordedBoxes::Answer();  // the question of overwriting, if any
     };
     saveImage(dir.filePath("plain"));
     QVERIFY(QFile::exists(dir.filePath("plain.png")));
 
     // An existing file is replaced only on Yes.
     QFile::resize(dir.filePath("plain.png"), 3);
-    platform::ConfirmAnswer answer = platform::ConfirmAnswer::No;
-    QStringList questions;
-    platform::SetDialogHooks({{}, {}, [&](const QString&, const QString& text) {
-                                questions << text;
-                                return answer;
-                              }});
+    boxes_->answer = platform::ConfirmAnswer::No;
     saveImage(dir.filePath("plain"));
-    QCOMPARE(questions, QStringList{"File exist\r\nOverwrite?"});
+    QCOMPARE(boxes_->questions, QStringList{"File exist\r\nOverwrite?"});
     QCOMPARE(QFileInfo(dir.filePath("plain.png")).size(), 3);
-    answer = platform::ConfirmAnswer::Yes;
+    boxes_->answer = platform::ConfirmAnswer::Yes;
     saveImage(dir.filePath("plain"));
     QVERIFY(QFileInfo(dir.filePath("plain.png")).size() > 1000);
 
-    QStringList errors;
-    platform::SetDialogHooks(
-        {[&](const QString&, const QString& text) { errors << text; }, {}, {}});
+    boxes_->onError = {};
     const QString missing = dir.filePath("no/such/folder/c.svg");
     saveImage(missing);
-    QCOMPARE(errors,
+    QCOMPARE(boxes_->errors,
              QStringList{"Cannot create file " + missing + ": No such file or directory."});
   }
 };

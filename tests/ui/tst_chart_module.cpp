@@ -3,21 +3,25 @@
 // before. This test links no chart code: what it sees of the chart is the
 // module's. A module that cannot be loaded is reported once and nothing
 // else happens; the next opening tries again.
+#include <dlfcn.h>
+
 #include <QDir>
 #include <QFile>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
-#include <QPushButton>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPluginLoader>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 #include <algorithm>
 
 #include "form_controls.hpp"
+#include "platform/dialogs.hpp"
 #include "support/save_dialogs.hpp"
 #include "ui/chart_maker.hpp"
 #include "window_test_support.hpp"
@@ -162,6 +166,7 @@ class ChartModuleTest : public QObject {
     QCOMPARE(QDir::cleanPath(match.captured(1)), match.captured(1));
     QCOMPARE(w.form->findChild<QWidget*>(QStringLiteral("ChartWindow")), nullptr);
     QVERIFY(!ChartsLoaded());
+    RecordedBoxes::Answer();  // the report read and closed, as before a second click
     controls::Button_chart(*w.form)->click();
     QCOMPARE(boxes.errors.size(), 2);
     QCOMPARE(boxes.errors[1], boxes.errors[0]);
@@ -192,10 +197,11 @@ class ChartModuleTest : public QObject {
     QCOMPARE(boxes.errors, QStringList());
   }
 
-  // The module runs the program's platform code, not a copy of its own: a
-  // failed Save Image is reported through the program's message boxes (which
-  // the test records), and then a second save through the same dialog code
-  // writes the picture.
+  // The module runs the program's platform code, not a copy of its own: the
+  // module resolves the error report to the very function this program
+  // links (one symbol, in the shared library), a failed Save Image shows
+  // the real report owned by the chart's window, and then a second save
+  // through the same dialog code writes the picture.
   void moduleSharesTheProgramsDialogs() {
     RecordedBoxes boxes;
     Window w;
@@ -206,6 +212,18 @@ class ChartModuleTest : public QObject {
     auto* chart = w.form->findChild<QWidget*>(QStringLiteral("ChartWindow"));
     QVERIFY(chart != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(chart));
+    // platform::ReportError(QWidget*, const QString&) as the module's own
+    // links resolve it: the module, loaded by the window, is asked without
+    // loading it a second time.
+    void* module = ::dlopen(KV_CHART_MODULE, RTLD_LAZY | RTLD_NOLOAD);
+    QVERIFY(module != nullptr);
+    void (*ours)(QWidget*, const QString&) = &platform::ReportError;
+    void* theirs = ::dlsym(module, "_ZN8platform11ReportErrorEP7QWidgetRK7QString");
+    ::dlclose(module);
+    QCOMPARE(theirs, reinterpret_cast<void*>(ours));
+    Dl_info where{};
+    QVERIFY(::dladdr(theirs, &where) != 0);
+    QVERIFY2(QByteArray(where.dli_fname).contains("libkestrovalunde-shared"), where.dli_fname);
     QTemporaryDir dir;
     auto* saveImage = chart->findChild<QPushButton*>(QStringLiteral("Button_saveImage"));
     saveImage->click();
@@ -213,6 +231,12 @@ class ChartModuleTest : public QObject {
     QCOMPARE(boxes.errors.size(), 1);
     QVERIFY2(boxes.errors.front().startsWith(QStringLiteral("Cannot create file")),
              qPrintable(boxes.errors.front()));
+    auto* report = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(report != nullptr);
+    QCOMPARE(report->text(), boxes.errors.front());
+    QCOMPARE(report->parentWidget(), chart->window());
+    QCOMPARE(report->windowModality(), Qt::WindowModal);
+    RecordedBoxes::Answer();
     const QString name = dir.filePath(QStringLiteral("chart.png"));
     saveImage->click();
     QVERIFY(test_support::AnswerSaveDialog(name) > 0);

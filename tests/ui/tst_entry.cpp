@@ -23,13 +23,13 @@ namespace {
 
 // The variable that a box feeds.
 double Variable(const TForm1& form, const QString& box) {
-  if (box == "Edit_year") return form.Moment().Moment().year;
-  if (box == "Edit_month") return form.Moment().Moment().month;
-  if (box == "Edit_day") return form.Moment().Moment().day;
-  if (box == "Edit_hour") return form.Moment().Moment().hour;
-  if (box == "Edit_min") return form.Moment().Moment().minute;
-  if (box == "Edit_sec") return form.Moment().Moment().second;
-  if (box == "Edit_timezone") return form.Moment().Moment().zone;
+  if (box == "Edit_year") return form.Moment().Moment().local.year;
+  if (box == "Edit_month") return form.Moment().Moment().local.month;
+  if (box == "Edit_day") return form.Moment().Moment().local.day;
+  if (box == "Edit_hour") return form.Moment().Moment().local.hour;
+  if (box == "Edit_min") return form.Moment().Moment().local.minute;
+  if (box == "Edit_sec") return form.Moment().Moment().local.second;
+  if (box == "Edit_timezone") return form.Moment().Moment().offset.Hours();
   return -999999;
 }
 
@@ -406,7 +406,7 @@ class EntryTest : public QObject {
     w.Enter(year, month, day, "10", "0", "0", "0");
     controls::ClickArrow(controls::UpDown_day(w.form), true);
     QCOMPARE(w.Text("Edit_day"), day);
-    QCOMPARE(static_cast<int>(w.form->Moment().Moment().day), day.toInt());
+    QCOMPARE(static_cast<int>(w.form->Moment().Moment().local.day), day.toInt());
   }
 
   // ---- The day limit ----
@@ -446,7 +446,7 @@ class EntryTest : public QObject {
 
     const TForm1& f = *w.form;
     QCOMPARE(w.Text("Edit_day"), QString::number(day));
-    QCOMPARE(static_cast<int>(f.Moment().Moment().day), day);
+    QCOMPARE(static_cast<int>(f.Moment().Moment().local.day), day);
     QCOMPARE(controls::UpDown_day(f)->value(), day);
     QCOMPARE(w.Text("Edit_JD"), JDText(QDate(year, month, day), 10, 0, w.locale));
     QCOMPARE(controls::Label_UT(f)->text(), QStringLiteral("UT = 10:00:00  %1.%2.%3")
@@ -563,7 +563,7 @@ class EntryTest : public QObject {
       w.Paste("Edit_timezone", text);
     }
     QCOMPARE(w.Text("Edit_timezone"), shown);
-    QCOMPARE(w.form->Moment().Moment().zone, zone);
+    QCOMPARE(w.form->Moment().Moment().offset.Hours(), zone);
     QCOMPARE(boxes.errors, QStringList());
     if (error.isEmpty()) {
       QCOMPARE(w.Text("Edit_JD"), JDText(QDate(2024, 3, 15), 10, zone, w.locale));
@@ -593,7 +593,7 @@ class EntryTest : public QObject {
     QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 12:00:00  2024.03.15"));
     w.Type("Edit_timezone", "5");
     QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("5"));
-    QCOMPARE(w.form->Moment().Moment().zone, 5.0);
+    QCOMPARE(w.form->Moment().Moment().offset.Hours(), 5.0);
     QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 07:00:00  2024.03.15"));
     QTest::keyClicks(w.Edit("Edit_timezone"), "3");
     QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("53"));
@@ -629,14 +629,14 @@ class EntryTest : public QObject {
     w.Paste("Edit_timezone", "3");
     w.Type("Edit_timezone", typed);
     QCOMPARE(w.Text("Edit_timezone"), typed);
-    QCOMPARE(w.form->Moment().Moment().zone, 3.0);  // a lone sign or an empty box converts nothing
+    QCOMPARE(w.form->Moment().Moment().offset.Hours(), 3.0);  // a lone sign or an empty box converts nothing
     if (byTimer) {
       w.Tick();
     } else {
       QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
     }
     QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("0"));
-    QCOMPARE(w.form->Moment().Moment().zone, 0.0);
+    QCOMPARE(w.form->Moment().Moment().offset.Hours(), 0.0);
     QCOMPARE(w.Text("Edit_JD"), QStringLiteral("2460384.91666667"));
     QCOMPARE(boxes.errors, QStringList());
   }
@@ -678,7 +678,7 @@ class EntryTest : public QObject {
     const auto before = w.form->Moment().RecomputeCount();
     controls::ClickArrow(w.UpDown(upDown), up);
     QCOMPARE(w.Text("Edit_timezone"), zone);
-    QCOMPARE(w.form->Moment().Moment().zone, offset);
+    QCOMPARE(w.form->Moment().Moment().offset.Hours(), offset);
     QCOMPARE(w.form->Moment().RecomputeCount() - before, static_cast<std::uint64_t>(recomputed));
     QCOMPARE(boxes.errors, QStringList());
   }
@@ -708,11 +708,11 @@ class EntryTest : public QObject {
     w.Paste("Edit_timezone", zone);
     if (error.isEmpty()) {
       QCOMPARE(boxes.errors, QStringList());
-      QCOMPARE(w.form->Moment().Moment().zone, zone.toDouble());
+      QCOMPARE(w.form->Moment().Moment().offset.Hours(), zone.toDouble());
       QCOMPARE(w.form->Moment().RecomputeCount() - before, 1u);
     } else {
       // Nothing computed, the results shown as not computed, the report at Enter.
-      QCOMPARE(w.form->Moment().Moment().zone, 0.0);
+      QCOMPARE(w.form->Moment().Moment().offset.Hours(), 0.0);
       QCOMPARE(w.form->Moment().RecomputeCount(), before);
       QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = --:--:--"));
       QCOMPARE(w.Text("Edit_JD"), QString());
@@ -744,7 +744,7 @@ class EntryTest : public QObject {
     // Typed key by key while the zone is wrong: no box, no lost digit.
     w.Type("Edit_year", "023");
     QCOMPARE(w.Text("Edit_year"), QStringLiteral("23"));
-    QCOMPARE(w.form->Moment().Moment().year, 23);
+    QCOMPARE(w.form->Moment().Moment().local.year, 23);
     QTest::keyClick(w.Edit("Edit_timezone"), Qt::Key_Return);
     QCOMPARE(boxes.errors, QStringList{Forms("1.5.2")});
     QCOMPARE(w.form->Moment().RecomputeCount(), before);
@@ -755,7 +755,7 @@ class EntryTest : public QObject {
     QTest::keyClick(w.Edit("Edit_timezone"), Qt::Key_Return);
     QCOMPARE(boxes.errors, (QStringList{Forms("1.5.2"), Forms("1.5.3")}));
     w.Paste("Edit_timezone", "2");
-    QCOMPARE(w.form->Moment().Moment().zone, 2.0);
+    QCOMPARE(w.form->Moment().Moment().offset.Hours(), 2.0);
     QCOMPARE(w.form->Moment().RecomputeCount(), before + 1);
     QCOMPARE(boxes.errors.size(), 2);
     QVERIFY(!w.Text("Edit_JD").isEmpty());
@@ -763,7 +763,7 @@ class EntryTest : public QObject {
     w.Paste("Edit_timezone", "1.5.4");
     QTest::mouseClick(controls::Button_Now(w.form), Qt::LeftButton);
     QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("0"));
-    QCOMPARE(w.form->Moment().Moment().zone, 0.0);
+    QCOMPARE(w.form->Moment().Moment().offset.Hours(), 0.0);
     QCOMPARE(boxes.errors.size(), 2);
   }
 
@@ -900,7 +900,7 @@ class EntryTest : public QObject {
     const platform::LocaleSettings locale = comma ? test_support::Comma24() : test_support::Dot24();
     TForm1 form(locale, clock);
     QCOMPARE(controls::Edit_timezone(form)->text(), shown);
-    QCOMPARE(form.Moment().Moment().zone, offset);
+    QCOMPARE(form.Moment().Moment().offset.Hours(), offset);
     QCOMPARE(controls::Label_UT(form)->text(), label);
     QVERIFY(form.Moment().FollowsSystemZone());
     QCOMPARE(boxes.errors, QStringList());
@@ -923,7 +923,7 @@ class EntryTest : public QObject {
     w.Tick();
     QCOMPARE(w.Text("Edit_hour"), QStringLiteral("3"));
     QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("2"));
-    QCOMPARE(w.form->Moment().Moment().zone, 2.0);
+    QCOMPARE(w.form->Moment().Moment().offset.Hours(), 2.0);
     QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 01:00:05  2026.03.29"));
     QCOMPARE(w.Text("Edit_JD"), JDText(QDate(2026, 3, 29), 3 + 5 / 3600.0, 2, w.locale));
     controls::CheckBox_Real_Time(w.form)->click();
@@ -975,7 +975,7 @@ class EntryTest : public QObject {
     controls::CheckBox_Real_Time(w.form)->click();  // ticks at once
     CheckBoxes(w, local);
     QCOMPARE(w.Text("Edit_timezone"), zone);
-    QCOMPARE(w.form->Moment().Moment().zone, offset);
+    QCOMPARE(w.form->Moment().Moment().offset.Hours(), offset);
     QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 08:20:09  2026.12.18"));
     // 8:20:09 UT is JD 2461392.5 + 30009 s.
     QCOMPARE(w.Text("Edit_JD"), JDText(QDate(2026, 12, 18), 8 + 20 / 60.0 + 9 / 3600.0, 0,
@@ -1001,13 +1001,13 @@ class EntryTest : public QObject {
     w.Type("Edit_timezone", "Europe/Berlin");
     controls::CheckBox_Real_Time(w.form)->click();
     CheckBoxes(w, {"2026", "10", "25", "2", "59", "59"});
-    QCOMPARE(w.form->Moment().Moment().zone, 2.0);
+    QCOMPARE(w.form->Moment().Moment().offset.Hours(), 2.0);
     // The label's mark says the local time happens twice.
     QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 00:59:59  2026.10.25  *"));
     w.clock.moment = {2026, 10, 24, 21, 0, 0, 0};
     w.Tick();
     CheckBoxes(w, {"2026", "10", "25", "2", "0", "0"});
-    QCOMPARE(w.form->Moment().Moment().zone, 1.0);
+    QCOMPARE(w.form->Moment().Moment().offset.Hours(), 1.0);
     QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 01:00:00  2026.10.25  *"));
     QVERIFY(w.form->Moment().ZoneNote().contains(QStringLiteral("second time")));
     QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("Europe/Berlin"));
@@ -1032,7 +1032,7 @@ class EntryTest : public QObject {
     // UT) at the typed zone: 11:00 there.
     w.Tick();
     QCOMPARE(w.Text("Edit_timezone"), QStringLiteral("1"));
-    QCOMPARE(w.form->Moment().Moment().zone, 1.0);
+    QCOMPARE(w.form->Moment().Moment().offset.Hours(), 1.0);
     QCOMPARE(w.Text("Edit_hour"), QStringLiteral("11"));
     QCOMPARE(controls::Label_UT(w.form)->text(), QStringLiteral("UT = 10:00:00  2026.07.15"));
 
@@ -1288,7 +1288,7 @@ class EntryTest : public QObject {
     QCOMPARE(before.size(), std::size_t{3});
     w.Paste(box, text);
     QCOMPARE(w.Text(box), text);
-    QCOMPARE(w.form->Moment().Moment().zone, 5.0);  // the moment keeps zone 5
+    QCOMPARE(w.form->Moment().Moment().offset.Hours(), 5.0);  // the moment keeps zone 5
     QTest::mouseClick(controls::Button1(w.form), Qt::LeftButton);
     QCOMPARE(boxes.errors, errors);
     QVERIFY(controls::TableDone(w.form));
@@ -1370,7 +1370,7 @@ class EntryTest : public QObject {
       const platform::SystemClock clock;
       TForm1 form(test_support::Dot24(), clock);
       QCOMPARE(controls::Edit_timezone(form)->text(), QStringLiteral("5.5"));
-      QCOMPARE(form.Moment().Moment().zone, 5.5);
+      QCOMPARE(form.Moment().Moment().offset.Hours(), 5.5);
       QCOMPARE(boxes.errors, QStringList());
     }
     if (saved.isNull()) {
@@ -1405,7 +1405,7 @@ class EntryTest : public QObject {
     Window w;
     w.Enter(year, "2", "29", "10", "0", "0", "0");
     QCOMPARE(w.Text("Edit_day"), day);
-    QCOMPARE(w.form->Moment().Moment().day, day.toInt());
+    QCOMPARE(w.form->Moment().Moment().local.day, day.toInt());
     QCOMPARE(controls::Label_UT(w.form)->text(), label);
     QCOMPARE(boxes.errors, QStringList());
   }
@@ -1443,7 +1443,7 @@ class EntryTest : public QObject {
       const QStringList entry = typed[i].split('=');
       w.Type(entry[0], entry[1]);
       QCOMPARE(w.Text("Edit_day"), days[i]);
-      QCOMPARE(w.form->Moment().Moment().day, days[i].toInt());
+      QCOMPARE(w.form->Moment().Moment().local.day, days[i].toInt());
     }
     QCOMPARE(boxes.errors, QStringList());
   }
@@ -1503,7 +1503,7 @@ class EntryTest : public QObject {
     }
     // The clock has moved on when Now or Real Time reads it.
     w.clock.SetZone(action == "now" ? "Europe/Berlin" : "UTC");
-    w.clock.moment = {2024, 3, 16, 11, 30, 0, 0, 0};
+    w.clock.moment = {2024, 3, 16, 11, 30, 0, 0};
 
     int changed = 0;
     QObject::connect(&w.form->Moment(), &ui::MomentModel::changed, [&changed] { ++changed; });
@@ -1535,7 +1535,7 @@ class EntryTest : public QObject {
     QCOMPARE(controls::Label_UT(w.form)->text(), ut);
     QCOMPARE(w.Text("Edit_timezone"), zone);
     // Every box shows the value the results are of.
-    const evaluation::Moment m = w.form->Moment().Moment();
+    const evaluation::LocalTime m = w.form->Moment().Moment().local;
     CheckBoxes(w, {QString::number(m.year), QString::number(m.month), QString::number(m.day),
                    QString::number(m.hour), QString::number(m.minute),
                    QString::number(m.second)});
@@ -1775,6 +1775,50 @@ class EntryTest : public QObject {
     // Pasted, the same digits are the same value.
     w.Paste(box, native.mid(native.size() - 1));
     QCOMPARE(w.Text(box), shown.mid(shown.size() - 1));
+  }
+
+  // The Arabic decimal separator (U+066B) is the separator of numbers written
+  // in Arabic and Persian digits: typed or pasted into the zone box it is the
+  // locale's separator, not a character dropped ("۳٫۵" was read as 35).
+  void nativeDecimalSeparatorInTheZone_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("zone");
+    for (const char* how : {"type", "paste"}) {
+      QTest::addRow("fa_IR, %s", how) << "fa_IR.UTF-8" << how << QStringLiteral("\u06F3\u066B\u06F5") << "3.5"
+                                      << 3.5;
+      QTest::addRow("ar_EG, %s, negative", how)
+          << "ar_EG.UTF-8" << how << QStringLiteral("-\u0664\u066B\u0665") << "-4.5" << -4.5;
+      QTest::addRow("fa_IR, %s, two separators", how)
+          << "fa_IR.UTF-8" << how << QStringLiteral("\u06F1\u066B\u066B\u06F5") << "1.5" << 1.5;
+    }
+  }
+  void nativeDecimalSeparatorInTheZone() {
+    QFETCH(QString, locale);
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(double, zone);
+    const QByteArray name = locale.toLatin1();
+    RecordedBoxes boxes;
+    Window w(platform::LocaleSettingsFromNames(name.constData(), name.constData()));
+    QLineEdit* edit = w.Edit("Edit_timezone");
+    if (how == "paste") {
+      w.Paste("Edit_timezone", text);
+    } else {
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Backspace);
+      for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(c.unicode()), QString(c),
+                            Qt::NoModifier);
+      }
+    }
+    QCOMPARE(w.Text("Edit_timezone"), shown);
+    QCOMPARE(w.form->Moment().Moment().offset.Hours(), zone);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(boxes.errors, QStringList());
   }
 };
 

@@ -457,7 +457,7 @@ class SunTest : public QObject {
     QVERIFY2(noon.startsWith(QStringLiteral("Solar noon 12:14:")), qPrintable(noon));
     QVERIFY2(std::abs(noon.right(2).toInt() - seconds) <= 1, qPrintable(noon));
     // Real Time ticks update both.
-    w.clock.moment = {2024, 2, 11, 13, 0, 0, 0, 0};
+    w.clock.moment = {2024, 2, 11, 13, 0, 0, 0};
     w.Tick();
     QVERIFY2(Label(w, "Label_sundial")->text().startsWith(QStringLiteral("Sundial time 12:45:")),
              qPrintable(Label(w, "Label_sundial")->text()));

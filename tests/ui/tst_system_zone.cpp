@@ -54,13 +54,13 @@ class SystemZoneTest : public QObject {
     TForm1 form(locale, clock);
     const auto box = controls::Edit_timezone(&form);
     const auto shown = [&form] {
-      const evaluation::Moment m = form.Moment().Moment();
+      const evaluation::LocalTime m = form.Moment().Moment().local;
       return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", m.year, m.month, m.day, m.hour,
                                m.minute, m.second)
           .toStdString();
     };
     const auto zoneSeconds = [&form] {
-      return static_cast<int>(std::lround(form.Moment().Moment().zone * 3600));
+      return static_cast<int>(std::lround(form.Moment().Moment().offset.Hours() * 3600));
     };
     QCOMPARE(zoneSeconds(), OffsetOf(shown()));
     QVERIFY(form.Moment().FollowsSystemZone());

@@ -5,15 +5,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QStandardPaths>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTime>
 #include <QTimer>
-#include <QSettings>
-#include <QSignalSpy>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -22,14 +22,15 @@
 #include "evaluation/moment.hpp"
 #include "evaluation/texts.hpp"
 #include "form_controls.hpp"
-#include "platform/dialogs.hpp"
 #include "platform/date_time.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/files.hpp"
 #include "platform/line_list.hpp"
-#include "support/save_dialogs.hpp"
 #include "platform/system_locale.hpp"
 #include "support/fake_clock.hpp"
 #include "support/locales.hpp"
+#include "support/recorded_boxes.hpp"
+#include "support/save_dialogs.hpp"
 #include "support/small_file_system.hpp"
 #include "ui/main.hpp"
 
@@ -62,10 +63,8 @@ class TableTest : public QObject {
   platform::LocaleSettings locale_ = test_support::Dot24();
   test_support::FakeClock clock_;
   std::unique_ptr<TForm1> form_;
-  QStringList errors_;
-  QStringList messages_;
-  QStringList questions_;
-  platform::ConfirmAnswer answer_ = platform::ConfirmAnswer::Yes;
+  // The window's boxes, found as they are shown and answered as a user would.
+  test_support::RecordedBoxes boxes_;
   std::optional<QString> chosenFile_;  // empty optional: the user cancels
   QTemporaryDir settingsDir_;
 
@@ -83,6 +82,7 @@ class TableTest : public QObject {
   void Save(const std::function<void()>& act) {
     act();
     test_support::AnswerSaveDialog(chosenFile_.value_or(QString()));
+    test_support::RecordedBoxes::Answer();  // the question of overwriting, if any
   }
 
   bool Generate() { return controls::GenerateTable(form_); }
@@ -124,28 +124,21 @@ class TableTest : public QObject {
   void init() {
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "kestrovalunde", "kestrovalunde")
         .clear();
-    errors_.clear();
-    messages_.clear();
-    questions_.clear();
-    answer_ = platform::ConfirmAnswer::Yes;
+    boxes_.errors.clear();
+    boxes_.messages.clear();
+    boxes_.questions.clear();
+    boxes_.questionCaptions.clear();
+    boxes_.answer = platform::ConfirmAnswer::Yes;
     chosenFile_.reset();
-    platform::SetDialogHooks({
-        [this](const QString&, const QString& text) { errors_ << text; },
-        [this](const QString&, const QString& text) { messages_ << text; },
-        [this](const QString& caption, const QString& text) {
-          questions_ << caption + "|" + text;
-          return answer_;
-        },
-    });
     clock_.moment = {2024, 3, 15, 10, 0, 0, 250};
     locale_ = test_support::Dot24();
     form_ = std::make_unique<TForm1>(locale_, clock_);
-    errors_.clear();
+    boxes_.errors.clear();
   }
 
   void cleanup() {
+    test_support::RecordedBoxes::Answer();
     form_.reset();
-    platform::ResetDialogHooks();
   }
 
   // One row per day at the same clock time. The time and date of every row
@@ -157,7 +150,7 @@ class TableTest : public QObject {
     SetMoment(2000, 1, 1, 12, 0, 0);
     SetDays("308");
     QVERIFY(Generate());
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(boxes_.errors.isEmpty());
     QCOMPARE(Lines().size(), std::size_t{309});
     QCOMPARE(Row(0), std::string(evaluation::kTableHeader));
     const QDate first(2000, 1, 1);
@@ -210,14 +203,14 @@ class TableTest : public QObject {
     SetMoment(1899, 12, day, hour, minute, second);
     SetDays("2");
     QVERIFY(Generate());
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(boxes_.errors.isEmpty());
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
     if (accepted) {
-      QVERIFY(messages_.isEmpty());
+      QVERIFY(boxes_.messages.isEmpty());
       QCOMPARE(Lines().size(), std::size_t{3});
       QCOMPARE(Lines()[1].substr(0, 22), std::string("00:00:00    1899-12-30"));
     } else {
-      QCOMPARE(messages_, QStringList{"The date must be higher then  30/12/1899"});
+      QCOMPARE(boxes_.messages, QStringList{"The date must be higher then  30/12/1899"});
       QCOMPARE(Lines(), kept);
     }
   }
@@ -233,9 +226,9 @@ class TableTest : public QObject {
     const std::vector<std::string> kept = KeptTable();
     controls::Button_save(form_)->setEnabled(false);
     controls::Edit_year(form_)->setText(year);
-    errors_.clear();
+    boxes_.errors.clear();
     QVERIFY(Generate());
-    QCOMPARE(errors_, QStringList{"Invalid argument to date encode."});
+    QCOMPARE(boxes_.errors, QStringList{"Invalid argument to date encode."});
     QCOMPARE(Lines(), kept);
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
     QVERIFY(!controls::Button_save(form_)->isEnabled());
@@ -246,7 +239,7 @@ class TableTest : public QObject {
     const std::vector<std::string> kept = KeptTable();
     SetDays("99999999999");
     QVERIFY(Generate());
-    QCOMPARE(errors_, QStringList{"'99999999999' is not a valid integer value."});
+    QCOMPARE(boxes_.errors, QStringList{"'99999999999' is not a valid integer value."});
     QCOMPARE(Lines(), kept);
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
   }
@@ -402,7 +395,7 @@ class TableTest : public QObject {
       controls::Button1(form_)->click();
     });
     QVERIFY(Generate());
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(boxes_.errors.isEmpty());
     QCOMPARE(Lines().size(), std::size_t{1 + 2500});
     QCOMPARE(Lines()[0], std::string(evaluation::kTableHeader));
     // Days counted by hand from 2024-03-16: +0 and +2499.
@@ -419,7 +412,7 @@ class TableTest : public QObject {
     SetDays("1500");
     AtFirstBatch([&] { controls::Edit_timezone(form_)->setText("18"); });
     QVERIFY(Generate());
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(boxes_.errors.isEmpty());
     QCOMPARE(Row(1000), std::string("06:00:00    2000-03-20     -07 26.936"));
     QCOMPARE(Row(1001), std::string("06:00:00    2000-03-21     -07 22.463"));
   }
@@ -432,14 +425,16 @@ class TableTest : public QObject {
     controls::Edit_timezone(form_)->setText("5.5");
     SetDays("4321");
     QVERIFY(Generate());
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(boxes_.errors.isEmpty());
     const std::vector<std::string> lines = Lines();
     QCOMPARE(lines.size(), std::size_t{4322});
-    double moment = evaluation::TableStart(2023, 12, 20, 17, 45, 30, 250).value();
+    double moment =
+        platform::EncodeDate(2023, 12, 20).value() + platform::EncodeTime(17, 45, 30, 250).value();
     for (std::size_t k = 1; k < lines.size(); ++k, moment += 1) {
       const platform::DateTimeParts l = platform::DecodeDateTime(moment).value();
       const evaluation::Evaluation day =
-          evaluation::Evaluate({l.year, l.month, l.day, l.hour, l.minute, l.second, 5.5});
+          evaluation::Evaluate({{l.year, l.month, l.day, l.hour, l.minute, l.second},
+                                evaluation::Offset{19800}});
       QCOMPARE(lines[k], evaluation::TableRow(moment, day.equationOfTime, locale_));
     }
   }
@@ -459,7 +454,7 @@ class TableTest : public QObject {
     if (!stop) controls::Button_Clear(form_)->click();
     SetDays("2500");
     QVERIFY(Generate());
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(boxes_.errors.isEmpty());
     QCOMPARE(Lines().size(), std::size_t{2501});
     QCOMPARE(Row(2500).substr(0, 22), std::string("10:00:00    2031-01-17"));
   }
@@ -485,9 +480,9 @@ class TableTest : public QObject {
       });
     });
     QVERIFY(Generate());
-    QCOMPARE(errors_, (QStringList{"Cannot create file " + first + ": No such file or directory.",
-                                   "Cannot create file " + second +
-                                       ": No such file or directory."}));
+    QCOMPARE(boxes_.errors,
+             (QStringList{"Cannot create file " + first + ": No such file or directory.",
+                          "Cannot create file " + second + ": No such file or directory."}));
     QCOMPARE(Lines().size(), std::size_t{2501});
   }
 
@@ -524,21 +519,21 @@ class TableTest : public QObject {
     SetDays(QString::number(days));
     const std::uint64_t computed = form_->Moment().RecomputeCount();
     QVERIFY(Generate());
-    QCOMPARE(errors_, QStringList());
+    QCOMPARE(boxes_.errors, QStringList());
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
     const qint64 most = start.daysTo(QDate(9999, 12, 31)) + 1;
     if (!fits) {
-      QCOMPARE(messages_, QStringList{QString::number(days) + " days from " +
-                                      start.toString(Qt::ISODate) +
-                                      " run past 9999-12-31, the last day a table can show: at "
-                                      "most " +
-                                      QString::number(most) + " days from that date."});
+      QCOMPARE(boxes_.messages,
+               QStringList{QString::number(days) + " days from " + start.toString(Qt::ISODate) +
+                           " run past 9999-12-31, the last day a table can show: at "
+                           "most " +
+                           QString::number(most) + " days from that date."});
       QCOMPARE(Lines(), kept);
       QVERIFY(!controls::Button_save(form_)->isEnabled());
       QCOMPARE(form_->Moment().RecomputeCount(), computed);
       return;
     }
-    QCOMPARE(messages_, QStringList());
+    QCOMPARE(boxes_.messages, QStringList());
     QCOMPARE(static_cast<qint64>(days), most);
     QCOMPARE(Lines().size(), static_cast<std::size_t>(1 + days));
     QCOMPARE(QString::fromStdString(Row(Lines().size() - 1).substr(0, 22)),
@@ -586,7 +581,7 @@ class TableTest : public QObject {
               static_cast<std::uint16_t>(day), 12, 0, 0);
     SetDays(QString::number(days));
     QVERIFY(Generate());
-    QCOMPARE(errors_, QStringList());
+    QCOMPARE(boxes_.errors, QStringList());
     const QAbstractItemModel& model = *controls::ListBox1(form_)->model();
     QCOMPARE(model.rowCount(), 1 + days);
     for (int row = 0; row <= days; ++row) {
@@ -615,7 +610,7 @@ class TableTest : public QObject {
     controls::TableModel(form_)->SetLimit(11);
     SetDays("30");
     QVERIFY(Generate());
-    QCOMPARE(errors_, QStringList{"Unable to insert a line."});
+    QCOMPARE(boxes_.errors, QStringList{"Unable to insert a line."});
     QCOMPARE(Lines().size(), std::size_t{11});
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
   }
@@ -636,8 +631,8 @@ class TableTest : public QObject {
     QVERIFY(!form_->isVisible());
     QCOMPARE(Lines().size(), std::size_t{1001});
     QCOMPARE(controls::Button_Clear(form_)->text(), QString("Clear"));
-    QVERIFY(errors_.isEmpty());
-    QVERIFY(messages_.isEmpty());
+    QVERIFY(boxes_.errors.isEmpty());
+    QVERIFY(boxes_.messages.isEmpty());
     // Gone while a run is under way: nothing arrives afterwards.
     SetDays("2500");
     controls::Button1(form_)->click();
@@ -655,7 +650,7 @@ class TableTest : public QObject {
     QVERIFY(controls::Button_save(form_)->isEnabled());
     chosenFile_ = dir.filePath("empty.txt");
     Save([this] { controls::Button_save(form_)->click(); });
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(boxes_.errors.isEmpty());
     QCOMPARE(QFileInfo(*chosenFile_).size(), qint64{0});
   }
 
@@ -675,8 +670,8 @@ class TableTest : public QObject {
     QVERIFY(Generate());
     chosenFile_ = dir.filePath(typed);
     Save([this] { controls::Button_save(form_)->click(); });
-    QVERIFY(errors_.isEmpty());
-    QVERIFY(questions_.isEmpty());
+    QVERIFY(boxes_.errors.isEmpty());
+    QVERIFY(boxes_.questions.isEmpty());
     const QByteArray bytes = ReadAll(dir.filePath(written));
     QCOMPARE(bytes, WithCrLf(Lines()));
     QVERIFY(bytes.endsWith("\r\n"));
@@ -724,7 +719,7 @@ class TableTest : public QObject {
     SetMoment(static_cast<std::uint16_t>(year), 1, 1, 12, 0, 0);
     SetDays("1");
     QVERIFY(Generate());
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(boxes_.errors.isEmpty());
     QCOMPARE(Lines().size(), std::size_t{2});
     const QString row = QString::fromStdString(Row(1));
     QVERIFY2(row.contains("    " + date + "     "), qPrintable(row));
@@ -751,7 +746,7 @@ class TableTest : public QObject {
     QVERIFY(Generate());
     chosenFile_ = dir.filePath("table");
     Save([this] { controls::Button_save(form_)->click(); });
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(boxes_.errors.isEmpty());
     QCOMPARE(ReadAll(dir.filePath("table.txt")), bytes);
   }
 
@@ -771,10 +766,11 @@ class TableTest : public QObject {
     QVERIFY(WriteAll(path, old));
     SetDays("1");
     QVERIFY(Generate());
-    answer_ = static_cast<platform::ConfirmAnswer>(answer);
+    boxes_.answer = static_cast<platform::ConfirmAnswer>(answer);
     chosenFile_ = dir.filePath("old");  // ".txt" is added before the existence test
     Save([this] { controls::Button_save(form_)->click(); });
-    QCOMPARE(questions_, QStringList{"Confirm|File exist\r\nOverwrite?"});
+    QCOMPARE(boxes_.questions, QStringList{"File exist\r\nOverwrite?"});
+    QCOMPARE(boxes_.questionCaptions, QStringList{"Confirm"});
     QCOMPARE(ReadAll(path), replaced ? WithCrLf(Lines()) : old);
   }
 
@@ -785,7 +781,7 @@ class TableTest : public QObject {
     chosenFile_.reset();
     Save([this] { controls::Button_save(form_)->click(); });
     QVERIFY(QDir(dir.path()).isEmpty());
-    QVERIFY(errors_.isEmpty());
+    QVERIFY(boxes_.errors.isEmpty());
   }
 
   void failedSaveIsReportedAndLosesNothing_data() {
@@ -813,7 +809,7 @@ class TableTest : public QObject {
     const auto lines = Lines();
     chosenFile_ = path;
     Save([this] { controls::Button_save(form_)->click(); });
-    QCOMPARE(errors_, QStringList{error});
+    QCOMPARE(boxes_.errors, QStringList{error});
     QCOMPARE(Lines(), lines);
     if (fullDisk) {
       QCOMPARE(ReadAll(path), old);
@@ -848,8 +844,9 @@ class TableTest : public QObject {
       return folder;
     };
     saveAs(QStringLiteral("/proc/kv.txt"));
-    QCOMPARE(errors_.size(), 1);
-    QVERIFY2(errors_[0].startsWith("Cannot create file /proc/kv.txt"), qPrintable(errors_[0]));
+    QCOMPARE(boxes_.errors.size(), 1);
+    QVERIFY2(boxes_.errors[0].startsWith("Cannot create file /proc/kv.txt"),
+             qPrintable(boxes_.errors[0]));
     QCOMPARE(Lines(), lines);
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(documents).exists()) documents = QDir::homePath();
@@ -857,7 +854,7 @@ class TableTest : public QObject {
     QCOMPARE(saveAs(saved), QDir(documents).absolutePath());
     QCOMPARE(ReadAll(saved), WithCrLf(lines));
     QCOMPARE(saveAs(dir.filePath(QStringLiteral("again.txt"))), QDir(dir.path()).absolutePath());
-    QCOMPARE(errors_.size(), 1);
+    QCOMPARE(boxes_.errors.size(), 1);
 #endif
   }
 
@@ -882,10 +879,10 @@ class TableTest : public QObject {
   void aboutShowsTheSameTextAtEveryClick() {
     controls::Button_about(form_)->click();
     controls::Button_about(form_)->click();
-    QCOMPARE(messages_.size(), 2);
-    QCOMPARE(messages_[0], messages_[1]);
-    QVERIFY(messages_[0].startsWith(QString(17, ' ') + "Kestrovalunde\n\n"));
-    QVERIFY(messages_[0].endsWith("\n\nLight marks the hour"));
+    QCOMPARE(boxes_.messages.size(), 2);
+    QCOMPARE(boxes_.messages[0], boxes_.messages[1]);
+    QVERIFY(boxes_.messages[0].startsWith(QString(17, ' ') + "Kestrovalunde\n\n"));
+    QVERIFY(boxes_.messages[0].endsWith("\n\nLight marks the hour"));
   }
 };
 

@@ -2,11 +2,15 @@
 // gives the words a translator chose (the astronomical terms among them), the
 // Arabic one turns the window right to left, the window and its messages speak
 // the language of the locale it is started in, and messages of the layers
-// below the window are translated with their quoted parts kept.
+// below the window are translated with their quoted parts kept; the Save
+// dialogs' filters stay in Qt's form in every language.
+#include <QFileDialog>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
 #include <memory>
 
+#include "form_controls.hpp"
 #include "platform/messages.hpp"
 #include "support/save_dialogs.hpp"
 #include "ui/translations.hpp"
@@ -147,6 +151,55 @@ class TranslationsTest : public QObject {
                                                       "No such file or directory.")
                                            .arg(path)});
     QVERIFY(!QFileInfo::exists(path));
+  }
+
+  // The Save dialogs' name filters in each language are in Qt's form: the
+  // window's dialog offers the text table, CSV and every file, the chart's
+  // PNG and SVG, each with its pattern in brackets after the translated
+  // description.
+  void saveFiltersInEachLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("textFiles");  // the first filter's description
+    QTest::newRow("German") << "de_DE" << "Textdateien";
+    QTest::newRow("French") << "fr_FR" << "Fichiers texte";
+    QTest::newRow("Spanish") << "es_ES" << "Archivos de texto";
+    QTest::newRow("Arabic") << "ar_EG" << QString::fromUtf8("ملفات نصية");
+  }
+  void saveFiltersInEachLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, textFiles);
+    QVERIFY(!ui::InstallTranslations(*qApp, QLocale(locale)).isEmpty());
+    // "description (patterns)": the description and the patterns.
+    const auto parts = [](const QStringList& filters) {
+      static const QRegularExpression form(QStringLiteral("^(.*\\S) \\(([^()]*)\\)$"));
+      QStringList out;
+      for (const QString& filter : filters) {
+        const QRegularExpressionMatch m = form.match(filter);
+        out << (m.hasMatch() ? m.captured(1) + "|" + m.captured(2) : "<" + filter + ">");
+      }
+      return out;
+    };
+    RecordedBoxes boxes;
+    Window w;
+    controls::Edit_days_generate(w.form)->setText(QStringLiteral("1"));
+    QVERIFY(controls::GenerateTable(w.form));
+    controls::Button_save(*w.form)->click();
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    const QStringList window = parts(dialog->nameFilters());
+    test_support::AnswerSaveDialog(QString());
+    QCOMPARE(window.size(), 3);
+    QCOMPARE(window[0], textFiles + "|*.txt");
+    QVERIFY2(window[1].endsWith("|*.csv") && window[2].endsWith("|*"),
+             qPrintable(window.join(' ')));
+    const QStringList chart = parts(
+        QCoreApplication::translate("ui::ChartWindow", "PNG images (*.png);;SVG images (*.svg)")
+            .split(QStringLiteral(";;")));
+    QCOMPARE(chart.size(), 2);
+    QVERIFY2(chart[0].endsWith("|*.png") && chart[1].endsWith("|*.svg"),
+             qPrintable(chart.join(' ')));
+    QVERIFY(!chart[0].startsWith(QStringLiteral("PNG images")));  // translated
+    QCOMPARE(boxes.errors, QStringList());
   }
 
   // The templates of the lower layers' messages: translated with their parts

@@ -110,9 +110,12 @@ class WindowTest : public QObject {
     controls::Button_save(w.form)->click();
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     QVERIFY(dialog != nullptr);
-    QCOMPARE(dialog->nameFilters(), (QStringList{"Text File *.txt (*.txt)", "CSV (*.csv)",
-                                                 "All Files *.* (*)"}));
-    QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Text File *.txt (*.txt)"));
+    QCOMPARE(dialog->nameFilters(),
+             (QStringList{"Text files (*.txt)", "CSV files (*.csv)", "All files (*)"}));
+    QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Text files (*.txt)"));
+    // The window's own dialog, modal to it alone.
+    QCOMPARE(dialog->parentWidget(), static_cast<QWidget*>(w.form.get()));
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     test_support::AnswerSaveDialog(QString());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(boxes.errors, QStringList());

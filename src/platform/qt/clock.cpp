@@ -8,7 +8,7 @@ namespace platform {
 
 SystemClock::SystemClock() : zone_(SystemZone()) {}
 
-LocalMoment SystemClock::Now() const {
+evaluation::LocalMoment SystemClock::Now() const {
   // The clock's instant, and its local reading by the zone's own rules, so
   // that the reading and every later offset agree whatever form TZ takes.
   const std::int64_t ut = QDateTime::currentMSecsSinceEpoch();
@@ -20,10 +20,12 @@ LocalMoment SystemClock::Now() const {
       QDateTime::fromMSecsSinceEpoch(ut + std::int64_t{offset} * 1000, Qt::UTC);
   const QDate date = local.date();
   const QTime time = local.time();
-  const auto field = [](int value) { return static_cast<std::uint16_t>(value); };
-  return LocalMoment{date.year(),          field(date.month()),  field(date.day()),
-                     field(time.hour()),   field(time.minute()), field(time.second()),
-                     field(time.msec()),   offset};
+  evaluation::LocalMoment now;
+  now.local = {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+  now.offset = evaluation::Offset{offset};
+  now.instant = evaluation::Instant{seconds};
+  now.msec = static_cast<std::uint16_t>(ut - seconds * 1000);
+  return now;
 }
 
 }  // namespace platform

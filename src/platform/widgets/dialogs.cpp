@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QWidget>
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -17,50 +19,53 @@
 namespace platform {
 namespace {
 
-// The application object's state: one title and one set of hooks per process,
-// like the single application object the window library is built around.
-struct DialogState {
-  QString title;
-  DialogHooks hooks;
-  QSet<QString> openReports;  // texts of the error reports shown right now
-  int dispatchDepth = 0;       // Dispatch calls running, one inside the other
+// What the boxes of one window remember: a child of the window, made with
+// its first box or action and gone with it.
+class WindowBoxes final : public QObject {
+ public:
+  explicit WindowBoxes(QWidget* window) : QObject(window) {}
+
+  QSet<QString> openReports;    // texts of the error reports shown right now
+  int dispatchDepth = 0;        // Dispatch calls running, one inside the other
   bool actionReported = false;  // the running user action has shown its report
 };
 
-DialogState& State() {
-  static DialogState state;
-  return state;
+// The top-level window of `widget`, or null where there is no widget.
+QWidget* OwnerOf(QWidget* widget) { return widget != nullptr ? widget->window() : nullptr; }
+
+// The state of `window` (a top-level window, not null), made on first use.
+WindowBoxes& StateOf(QWidget* window) {
+  for (QObject* child : window->children()) {
+    if (auto* boxes = dynamic_cast<WindowBoxes*>(child)) return *boxes;
+  }
+  return *new WindowBoxes(window);
 }
 
-// The window the boxes are modal to: the active one, if any.
-QWidget* BoxParent() { return QApplication::activeWindow(); }
-
-// Boxes need a QApplication; without one (a console test of the core) the
-// text goes to stderr so that nothing is lost.
-bool HaveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+// Boxes need a QApplication and a window to belong to; without them (a
+// console test of the core) the text goes to stderr so that nothing is lost.
+bool CanShow(const QWidget* window) {
+  return window != nullptr && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
 
 void PrintInstead(const QString& caption, const QString& text) {
   std::fprintf(stderr, "%s: %s\n", caption.toLocal8Bit().constData(),
                text.toLocal8Bit().constData());
 }
 
-// Shows `box` as the modal boxes of the window library are, application-modal,
-// without waiting for it: it deletes itself when it closes.
-void ShowWithoutWaiting(QMessageBox* box) {
+// Shows `box`, a child of its window, modal to that window alone and in its
+// language, without waiting for it: it deletes itself when it closes.
+void ShowWithoutWaiting(QMessageBox* box, const QWidget* window) {
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::ApplicationModal);
-  box->show();
+  box->setLocale(window->locale());
+  box->setLayoutDirection(window->layoutDirection());
+  box->open();  // window-modal, returns at once
 }
 
-// The box shown, or nothing where there are no widgets.
-QMessageBox* ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-  if (!HaveWidgets()) {
-    PrintInstead(caption, text);
-    return nullptr;
-  }
-  auto* box = new QMessageBox(icon, caption, text, QMessageBox::NoButton, BoxParent());
+// The box shown over `window` (a top-level window, not null).
+QMessageBox* ShowBox(QWidget* window, QMessageBox::Icon icon, const QString& text) {
+  auto* box = new QMessageBox(icon, ApplicationTitle(), text, QMessageBox::NoButton, window);
   box->addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole);
-  ShowWithoutWaiting(box);
+  ShowWithoutWaiting(box, window);
   return box;
 }
 
@@ -88,148 +93,131 @@ class ConfirmBox : public QMessageBox {
   void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
 
  private:
-  QPushButton* yes_;
-  QPushButton* no_;
-};
-
-// Drops the text from the open reports when the report closes, however it ends.
-class OpenReport {
- public:
-  explicit OpenReport(QString text) : text_(std::move(text)) { State().openReports.insert(text_); }
-  ~OpenReport() { State().openReports.remove(text_); }
-  OpenReport(const OpenReport&) = delete;
-  OpenReport& operator=(const OpenReport&) = delete;
-
- private:
-  QString text_;
+  QPushButton* yes_ = nullptr;
+  QPushButton* no_ = nullptr;
 };
 
 }  // namespace
 
-void SetApplicationTitle(const QString& title) { State().title = title; }
-
-QString ApplicationTitle() {
-  // With none set, the application's display name (its name where it has
-  // none): the chart's module holds its own copy of this library, and its
-  // boxes take the program's title from there.
-  const QString& title = State().title;
-  return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
-}
+QString ApplicationTitle() { return QGuiApplication::applicationDisplayName(); }
 
 QString ErrorReportText(const QString& message) {
   if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
   return message;
 }
 
-void SetDialogHooks(DialogHooks hooks) { State().hooks = std::move(hooks); }
-
-void ResetDialogHooks() { State().hooks = DialogHooks{}; }
-
-void ReportError(const QString& message) {
+void ReportError(QWidget* window, const QString& message) {
   const QString text = ErrorReportText(message);
+  QWidget* owner = OwnerOf(window);
+  if (!CanShow(owner)) {
+    PrintInstead(ApplicationTitle(), text);
+    return;
+  }
   // A report of this text is already on the screen: the user has not read it
   // yet, a second copy would tell nothing new (and a timer would stack them).
-  if (State().openReports.contains(text)) return;
-  // Copied: a hook may replace the hooks while it runs.
-  const auto hook = State().hooks.error;
-  if (hook) {
-    const OpenReport open(text);
-    hook(ApplicationTitle(), text);
-    return;
-  }
-  if (QMessageBox* box = ShowBox(QMessageBox::Critical, ApplicationTitle(), text)) {
-    // Open until the box is gone, however it closes.
-    State().openReports.insert(text);
-    QObject::connect(box, &QObject::destroyed, [text] { State().openReports.remove(text); });
-  }
+  WindowBoxes& state = StateOf(owner);
+  if (state.openReports.contains(text)) return;
+  // Open from before the box shows until the box is gone, however it closes.
+  state.openReports.insert(text);
+  QMessageBox* box = ShowBox(owner, QMessageBox::Critical, text);
+  QObject::connect(box, &QObject::destroyed, &state,
+                   [boxes = &state, text] { boxes->openReports.remove(text); });
 }
 
-void ShowMessage(const QString& text) {
-  const auto hook = State().hooks.message;
-  if (hook)
-    hook(ApplicationTitle(), text);
+void ShowMessage(QWidget* window, const QString& text) {
+  QWidget* owner = OwnerOf(window);
+  if (CanShow(owner))
+    ShowBox(owner, QMessageBox::NoIcon, text);
   else
-    ShowBox(QMessageBox::NoIcon, ApplicationTitle(), text);
+    PrintInstead(ApplicationTitle(), text);
 }
 
-void ConfirmYesNo(const QString& text, const QObject* context,
+void ConfirmYesNo(QWidget* window, const QString& text,
                   std::function<void(ConfirmAnswer)> answered) {
   const QString caption = QCoreApplication::translate("Dialogs", "Confirm");
-  const auto hook = State().hooks.confirm;
-  const auto answer = [answered = std::move(answered)](ConfirmAnswer given) {
-    if (answered) Dispatch([&] { answered(given); });
+  QWidget* owner = OwnerOf(window);
+  const auto answer = [owner, answered = std::move(answered)](ConfirmAnswer given) {
+    if (answered) Dispatch(owner, [&] { answered(given); });
   };
-  if (hook) {
-    answer(hook(caption, text));
-    return;
-  }
-  if (!HaveWidgets()) {
+  if (!CanShow(owner)) {
     PrintInstead(caption, text);
     answer(ConfirmAnswer::None);
     return;
   }
-  auto* box = new ConfirmBox(caption, text, BoxParent());
-  // Emitted as the box closes, whichever way, before it deletes itself.
-  QObject::connect(box, &QDialog::finished, context != nullptr ? context : box,
-                   [box, answer] { answer(box->Answer()); });
-  ShowWithoutWaiting(box);
+  auto* box = new ConfirmBox(caption, text, owner);
+  // Emitted as the box closes, whichever way, before it deletes itself; not
+  // at all when the window (and the box with it) is destroyed first.
+  QObject::connect(box, &QDialog::finished, box, [box, answer] { answer(box->Answer()); });
+  ShowWithoutWaiting(box, owner);
 }
 
-void WriteUnlessKept(const QString& path, const QString& question, const QObject* context,
+void WriteUnlessKept(QWidget* window, const QString& path, const QString& question,
                      std::function<void()> write) {
   if (!QFileInfo(path).isFile()) {
     write();
     return;
   }
-  ConfirmYesNo(question, context, [write = std::move(write)](ConfirmAnswer answer) {
+  ConfirmYesNo(window, question, [write = std::move(write)](ConfirmAnswer answer) {
     if (answer == ConfirmAnswer::Yes) write();
   });
 }
 
 namespace {
 
-// The boundary must hold even if showing the report fails (a hook that
-// throws, no memory for the box): the message then goes to stderr.
-void ReportFromBoundary(const QString& message) {
+// The boundary must hold even if showing the report fails (no memory for the
+// box): the message then goes to stderr.
+void ReportFromBoundary(QWidget* window, const QString& message) {
   try {
-    ReportError(message);
+    ReportError(window, message);
   } catch (...) {
     PrintInstead(ApplicationTitle(), ErrorReportText(message));
   }
 }
 
-// One user action is the outermost Dispatch and every Dispatch nested inside
-// it (the change handlers its text writes start). Its first error is reported;
-// later ones are dropped: nested levels that meet the same bad text one after
-// the other would otherwise show the same box once per level.
+// One user action of a window is its outermost Dispatch and every Dispatch
+// nested inside it (the change handlers its text writes start). Its first
+// error is reported; later ones are dropped: nested levels that meet the same
+// bad text one after the other would otherwise show the same box once per
+// level. The window may go while its handler runs (a handler that closes
+// it): the scope then has nothing left to count.
 class ActionScope {
  public:
-  ActionScope() { ++State().dispatchDepth; }
+  explicit ActionScope(QWidget* window) : window_(window) {
+    if (window_ != nullptr) ++StateOf(window_).dispatchDepth;
+  }
   ~ActionScope() {
-    if (--State().dispatchDepth == 0) State().actionReported = false;
+    if (window_.isNull()) return;
+    WindowBoxes& state = StateOf(window_);
+    if (--state.dispatchDepth == 0) state.actionReported = false;
   }
   ActionScope(const ActionScope&) = delete;
   ActionScope& operator=(const ActionScope&) = delete;
-};
 
-void ReportOncePerAction(const QString& message) {
-  if (State().actionReported) return;
-  State().actionReported = true;
-  ReportFromBoundary(message);
-}
+  void ReportOnce(const QString& message) {
+    if (!window_.isNull()) {
+      WindowBoxes& state = StateOf(window_);
+      if (state.actionReported) return;
+      state.actionReported = true;
+    }
+    ReportFromBoundary(window_, message);
+  }
+
+ private:
+  QPointer<QWidget> window_;
+};
 
 }  // namespace
 
-void Dispatch(const std::function<void()>& handler) {
+void Dispatch(QWidget* window, const std::function<void()>& handler) {
   if (!handler) return;
-  const ActionScope action;
+  ActionScope action(OwnerOf(window));
   // Handlers report what they meet and return; no error of the program's is
   // thrown. What may still escape one is a failure no handler expects, such
   // as running out of memory: it has no message the window could word.
   try {
     handler();
   } catch (...) {
-    ReportOncePerAction(WindowText(Message{MessageId::kUnknown, {}}));
+    action.ReportOnce(WindowText(Message{MessageId::kUnknown, {}}));
   }
 }
 

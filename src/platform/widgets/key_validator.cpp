@@ -68,7 +68,7 @@ QString TypedKeyValidator::Kept(const Typing& typing) const {
     if (pair) ++i;
     const QChar key = pair ? QChar(QChar::ReplacementCharacter) : original[0];
     QChar out;  // null unless the rule ends well: a failed rule drops its key
-    Dispatch([&] { out = Filter(key, beside, typing.selectionStart == 0); });
+    Dispatch(box_, [&] { out = Filter(key, beside, typing.selectionStart == 0); });
     if (out.isNull()) continue;
     kept += out == key ? original : QString(out);
   }

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QStandardPaths>
-#include <QStringList>
 #include <algorithm>
 #include <utility>
 
@@ -14,19 +13,6 @@
 
 namespace platform {
 namespace {
-
-// One pattern list of the runtime's filter in Qt's form: patterns are
-// separated by ";" there and by spaces here, and "*.*", which matches every
-// name on Windows, matches only names with a dot on Linux, so it becomes "*".
-QString QtPatterns(const QString& patterns) {
-  QStringList out;
-  for (QString pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-    pattern = pattern.trimmed();
-    if (pattern.isEmpty()) continue;
-    out << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
-  }
-  return out.isEmpty() ? QStringLiteral("*") : out.join(QLatin1Char(' '));
-}
 
 // Icons and type names by a file's kind and name alone. Qt's own provider
 // asks the MIME database, which reads the first bytes of a file whose name
@@ -66,44 +52,28 @@ QString DocumentsFolder() {
 
 }  // namespace
 
-QString SaveDialog::QtFilter() const {
-  // "description|patterns|description|patterns...": a description without
-  // its patterns (an odd count) stands for every file.
-  if (filter_.isEmpty()) return {};
-  const QStringList parts = filter_.split(QLatin1Char('|'));
-  QStringList filters;
-  for (qsizetype i = 0; i < parts.size(); i += 2) {
-    const QString description = parts[i].trimmed();
-    const QString patterns = QtPatterns(i + 1 < parts.size() ? parts[i + 1] : QString());
-    filters << (description.isEmpty() ? patterns : description) + QStringLiteral(" (") + patterns +
-                   QLatin1Char(')');
-  }
-  return filters.join(QStringLiteral(";;"));
-}
-
 SaveDialog::~SaveDialog() { delete open_; }
 
-void SaveDialog::Open(QWidget* parent, std::function<void()> chosen) {
+void SaveDialog::Open(QWidget* window, std::function<void()> chosen) {
   // Takes a choice: an empty name is a Cancel.
-  const auto take = [this, chosen = std::move(chosen)](const QString& name, int filterIndex) {
+  const auto take = [this, window, chosen = std::move(chosen)](const QString& name,
+                                                               int filterIndex) {
     if (name.isEmpty()) return;
     fileName_ = name;
     filterIndex_ = filterIndex;
-    if (chosen) Dispatch(chosen);
+    if (chosen) Dispatch(window, chosen);
   };
   delete open_;  // one at a time: a second Open replaces the first
-  auto* dialog = new QFileDialog(parent);
+  auto* dialog = new QFileDialog(window);
   open_ = dialog;
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowModality(Qt::ApplicationModal);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setOption(QFileDialog::DontConfirmOverwrite);  // the caller asks, if at all
   dialog->setDefaultSuffix(QString());                   // the name is used as typed
-  const QString filter = QtFilter();
-  const QStringList filters = filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
-  if (!filters.isEmpty()) {
-    dialog->setNameFilters(filters);
+  if (!filter_.isEmpty()) dialog->setNameFilter(filter_);  // Qt reads its own form
+  const QStringList filters = dialog->nameFilters();
+  if (!filter_.isEmpty() && !filters.isEmpty()) {
     dialog->selectNameFilter(
         filters.value(std::clamp<qsizetype>(filterIndex_ - 1, 0, filters.size() - 1)));
   }
@@ -121,7 +91,7 @@ void SaveDialog::Open(QWidget* parent, std::function<void()> chosen) {
                      take(dialog->selectedFiles().value(0),
                           at >= 0 ? static_cast<int>(at) + 1 : filterIndex_);
                    });
-  dialog->show();
+  dialog->open();  // modal to its window, without an event loop of its own
 }
 
 void SaveDialog::Saved(const QString& name) { folder_ = QFileInfo(name).absolutePath(); }

@@ -13,13 +13,14 @@
 
 namespace {
 
-QDateTime AsDateTime(const platform::LocalMoment& m) {
-  return QDateTime(QDate(m.year, m.month, m.day), QTime(m.hour, m.minute, m.second, m.msec));
+QDateTime AsDateTime(const evaluation::LocalMoment& m) {
+  const evaluation::LocalTime& l = m.local;
+  return QDateTime(QDate(l.year, l.month, l.day), QTime(l.hour, l.minute, l.second, m.msec));
 }
 
 TEST(SystemClock, GivesTheLocalMomentBetweenTwoReadings) {
   const QDateTime before = QDateTime::currentDateTime();
-  const platform::LocalMoment now = platform::SystemClock().Now();
+  const evaluation::LocalMoment now = platform::SystemClock().Now();
   const QDateTime after = QDateTime::currentDateTime();
   const QDateTime read = AsDateTime(now);
   ASSERT_TRUE(read.isValid());
@@ -66,7 +67,7 @@ TEST(SystemClock, GivesTheZonesOffset) {
   for (const auto& c : cases) {
     const ZoneEnvironment tz(c.zone);
     const platform::SystemClock clock;
-    EXPECT_EQ(clock.Now().utcOffsetSeconds, c.seconds) << c.zone;
+    EXPECT_EQ(clock.Now().offset.seconds, c.seconds) << c.zone;
     EXPECT_EQ(clock.Zone()->OffsetAt(std::time(nullptr)).value(), c.seconds) << c.zone;
     EXPECT_STREQ(clock.Zone()->Name(), c.zone);
   }
@@ -76,7 +77,7 @@ TEST(SystemClock, GivesTheZonesOffset) {
 TEST(SystemClock, FollowsSummerTime) {
   const ZoneEnvironment tz("Europe/Berlin");
   const platform::SystemClock clock;
-  const std::int32_t seconds = clock.Now().utcOffsetSeconds;
+  const std::int32_t seconds = clock.Now().offset.seconds;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
@@ -129,7 +130,7 @@ TEST(SystemClock, TakesEveryFormOfTZ) {
       EXPECT_EQ(clock.Zone()->OffsetAt(t).value(), expected) << "TZ=" << zone << " at " << t;
       EXPECT_EQ(clock.Zone()->SpanAt(t).value().offset, expected) << "TZ=" << zone << " at " << t;
     }
-    EXPECT_EQ(clock.Now().utcOffsetSeconds, DateOffset(zone, std::time(nullptr))) << zone;
+    EXPECT_EQ(clock.Now().offset.seconds, DateOffset(zone, std::time(nullptr))) << zone;
   }
 }
 

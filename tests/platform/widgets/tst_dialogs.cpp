@@ -29,13 +29,14 @@ QStringList ButtonTexts(const QMessageBox* box) {
 }
 
 // The modal box on the screen, told as a list to compare with a literal one:
-// "application-modal" (or not), its caption, text, icon and buttons.
-QStringList ShownBox() {
+// "modal to its window" (a child of `window`, window-modal; or not), its
+// caption, text, icon and buttons.
+QStringList ShownBox(const QWidget* window) {
   const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (box == nullptr || !box->isVisible()) return {QStringLiteral("no box")};
-  const QString modality = box->windowModality() == Qt::ApplicationModal
-                               ? QStringLiteral("application-modal")
-                               : QStringLiteral("not application-modal");
+  const QString modality = box->windowModality() == Qt::WindowModal && box->parentWidget() == window
+                               ? QStringLiteral("modal to its window")
+                               : QStringLiteral("not modal to its window");
   return {modality, box->windowTitle(), box->text(), QString::number(box->icon()),
           ButtonTexts(box).join(u'|')};
 }
@@ -53,16 +54,19 @@ class DialogsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { platform::SetApplicationTitle(QStringLiteral("Kestrovalunde")); }
+  void initTestCase() {
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kestrovalunde"));
+    window_ = std::make_unique<QWidget>();
+    window_->show();
+  }
+  void cleanupTestCase() { window_.reset(); }
 
-  // A copy of this library that was given no title (the chart's module's)
-  // captions its boxes with the application's display name, which the
+  // The boxes are captioned with the application's display name, which the
   // program sets to its title, not with its lower-case name.
-  void titleWithoutOneSet() {
+  void titleIsTheDisplayName() {
     QCOMPARE(platform::ApplicationTitle(), QStringLiteral("Kestrovalunde"));
-    const auto restore =
-        qScopeGuard([] { platform::SetApplicationTitle(QStringLiteral("Kestrovalunde")); });
-    platform::SetApplicationTitle(QString());
+    const auto restore = qScopeGuard(
+        [] { QGuiApplication::setApplicationDisplayName(QStringLiteral("Kestrovalunde")); });
     QCoreApplication::setApplicationName(QStringLiteral("kestrovalunde"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kestrovalunde Display"));
     QCOMPARE(platform::ApplicationTitle(), QStringLiteral("Kestrovalunde Display"));
@@ -116,26 +120,28 @@ class DialogsTest : public QObject {
     boxes.onError = [&](const QString&) {
       if (nested) return;
       nested = true;
-      for (const QString& text : whileOpen) platform::ReportError(text);
+      for (const QString& text : whileOpen) platform::ReportError(window_.get(), text);
     };
-    platform::ReportError(first);
+    platform::ReportError(window_.get(), first);
     QCOMPARE(boxes.errors, shown);
     QCOMPARE(boxes.errorCaptions, QStringList(shown.size(), QStringLiteral("Kestrovalunde")));
     // Once closed, the same error is reported again.
-    platform::ReportError(first);
+    RecordedBoxes::Answer();
+    platform::ReportError(window_.get(), first);
     QCOMPARE(boxes.errors.size(), shown.size() + 1);
   }
 
   // The real boxes are shown without an event loop of their own: each call
-  // returns with its box on the screen, application-modal, and the test acts
-  // on it from there.
+  // returns with its box on the screen, modal to its window, and the test
+  // acts on it from there.
   void realErrorReport() {
-    platform::ReportError(QStringLiteral("Stream write error"));
-    QCOMPARE(ShownBox(), (QStringList{"application-modal", "Kestrovalunde", "Stream write error.",
-                                      QString::number(QMessageBox::Critical), "OK"}));
+    platform::ReportError(window_.get(), QStringLiteral("Stream write error"));
+    QCOMPARE(ShownBox(window_.get()),
+             (QStringList{"modal to its window", "Kestrovalunde", "Stream write error.",
+                          QString::number(QMessageBox::Critical), "OK"}));
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     // A tick meeting the same error again while the report is open adds none.
-    platform::ReportError(QStringLiteral("Stream write error"));
+    platform::ReportError(window_.get(), QStringLiteral("Stream write error"));
     QCOMPARE(VisibleMessageBoxes(), 1);
     // Closed, the box goes; the same error is then reported again.
     const QPointer<QMessageBox> closed = box;
@@ -143,7 +149,7 @@ class DialogsTest : public QObject {
     QVERIFY(!box->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(closed.isNull());
-    platform::ReportError(QStringLiteral("Stream write error"));
+    platform::ReportError(window_.get(), QStringLiteral("Stream write error"));
     QCOMPARE(VisibleMessageBoxes(), 1);
     auto* again = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     QVERIFY(again != nullptr);
@@ -154,10 +160,11 @@ class DialogsTest : public QObject {
   }
 
   void realMessage() {
-    platform::ShowMessage(QStringLiteral("The date must be higher then  30/12/1899"));
-    QCOMPARE(ShownBox(), (QStringList{"application-modal", "Kestrovalunde",
-                                      "The date must be higher then  30/12/1899",
-                                      QString::number(QMessageBox::NoIcon), "OK"}));
+    platform::ShowMessage(window_.get(),
+                          QStringLiteral("The date must be higher then  30/12/1899"));
+    QCOMPARE(ShownBox(window_.get()), (QStringList{"modal to its window", "Kestrovalunde",
+                                                   "The date must be higher then  30/12/1899",
+                                                   QString::number(QMessageBox::NoIcon), "OK"}));
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY(!box->isVisible());
@@ -177,14 +184,14 @@ class DialogsTest : public QObject {
   void confirm() {
     QFETCH(QString, action);
     QFETCH(ConfirmAnswer, answer);
-    QObject context;
     std::optional<ConfirmAnswer> got;
-    platform::ConfirmYesNo(QStringLiteral("File exist\r\nOverwrite?"), &context,
+    platform::ConfirmYesNo(window_.get(), QStringLiteral("File exist\r\nOverwrite?"),
                            [&](ConfirmAnswer given) { got = given; });
     // Returned at once, the question on the screen and not yet answered.
     QVERIFY(!got.has_value());
-    QCOMPARE(ShownBox(), (QStringList{"application-modal", "Confirm", "File exist\r\nOverwrite?",
-                                      QString::number(QMessageBox::Question), "&Yes|&No"}));
+    QCOMPARE(ShownBox(window_.get()),
+             (QStringList{"modal to its window", "Confirm", "File exist\r\nOverwrite?",
+                          QString::number(QMessageBox::Question), "&Yes|&No"}));
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     QVERIFY(box->defaultButton() != nullptr);
     QCOMPARE(box->defaultButton()->text(), QStringLiteral("&No"));
@@ -206,35 +213,74 @@ class DialogsTest : public QObject {
     QCOMPARE(VisibleMessageBoxes(), 0);
   }
 
-  // The question's asker is gone before the answer (its window closed): the
-  // answer goes nowhere.
-  void confirmOutlivedByItsAsker() {
+  // The question's window is gone before the answer: the box goes with it
+  // and the answer goes nowhere.
+  void confirmOutlivedByItsWindow() {
     bool answered = false;
-    auto context = std::make_unique<QObject>();
-    platform::ConfirmYesNo(QStringLiteral("File exist\r\nOverwrite?"), context.get(),
+    auto window = std::make_unique<QWidget>();
+    window->show();
+    platform::ConfirmYesNo(window.get(), QStringLiteral("File exist\r\nOverwrite?"),
                            [&](ConfirmAnswer) { answered = true; });
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    QVERIFY(box != nullptr);
-    context.reset();
-    box->done(0);
+    const QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(!box.isNull());
+    window.reset();
+    QVERIFY(box.isNull());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!answered);
   }
 
-  void hooksReceiveCaptions() {
-    QStringList captions;
-    platform::SetDialogHooks({{},
-                              [&](const QString& c, const QString&) { captions << c; },
-                              [&](const QString& c, const QString&) {
-                                captions << c;
-                                return ConfirmAnswer::No;
-                              }});
-    platform::ShowMessage(QStringLiteral("x"));
-    ConfirmAnswer got = ConfirmAnswer::Yes;
-    platform::ConfirmYesNo(QStringLiteral("y"), nullptr, [&](ConfirmAnswer given) { got = given; });
-    QCOMPARE(got, ConfirmAnswer::No);  // a hook answers before the call returns
-    platform::ResetDialogHooks();
-    QCOMPARE(captions, (QStringList{QStringLiteral("Kestrovalunde"), QStringLiteral("Confirm")}));
+  // What the boxes remember is their window's: a report open over one window
+  // does not drop the same report over another, and each box is a child of
+  // the window it was shown for (a widget inside it names the window), laid
+  // out in that window's direction (an Arabic window's right to left).
+  void reportsBelongToTheirWindow() {
+    auto other = std::make_unique<QWidget>();
+    auto* inside = new QWidget(other.get());
+    other->setLayoutDirection(Qt::RightToLeft);
+    other->show();
+    const QString text = QStringLiteral("Stream write error");
+    platform::ReportError(window_.get(), text);
+    platform::ReportError(inside, text);
+    platform::ReportError(inside, text);  // open over the other window: dropped
+    QList<QWidget*> parents;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (qobject_cast<QMessageBox*>(widget) && widget->isVisible()) {
+        parents << widget->parentWidget();
+        QCOMPARE(widget->layoutDirection(), widget->parentWidget()->layoutDirection());
+      }
+    }
+    QCOMPARE(parents.size(), 2);
+    QVERIFY(parents.contains(window_.get()));
+    QVERIFY(parents.contains(other.get()));
+    other.reset();  // its box goes with it, the first window's stays
+    QCOMPARE(VisibleMessageBoxes(), 1);
+    RecordedBoxes boxes;
+    platform::ReportError(window_.get(), text);  // still open there: dropped
+    QVERIFY(boxes.errors.isEmpty());
+    qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->done(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(VisibleMessageBoxes(), 0);
+  }
+
+  // The recorder finds the real boxes, with their captions, and answers them
+  // by their buttons: the question's answer arrives once events run.
+  void recordedBoxesAreTheRealOnes() {
+    RecordedBoxes boxes;
+    boxes.answer = ConfirmAnswer::Yes;
+    platform::ShowMessage(window_.get(), QStringLiteral("x"));
+    std::optional<ConfirmAnswer> got;
+    platform::ConfirmYesNo(window_.get(), QStringLiteral("y"),
+                           [&](ConfirmAnswer given) { got = given; });
+    platform::ReportError(window_.get(), QStringLiteral("z"));
+    QCOMPARE(boxes.messages, QStringList{"x"});
+    QCOMPARE(boxes.questions, QStringList{"y"});
+    QCOMPARE(boxes.errors, QStringList{"z."});
+    QCOMPARE(boxes.errorCaptions, QStringList{"Kestrovalunde"});
+    QVERIFY(!got.has_value());
+    QCOMPARE(VisibleMessageBoxes(), 3);
+    RecordedBoxes::Answer();
+    QCOMPARE(got, std::optional<ConfirmAnswer>(ConfirmAnswer::Yes));
+    QCOMPARE(VisibleMessageBoxes(), 0);
   }
 
   void dispatch_data() {
@@ -255,17 +301,22 @@ class DialogsTest : public QObject {
     QFETCH(QStringList, reported);
     RecordedBoxes boxes;
     QStringList steps;
-    platform::Dispatch([&] {
+    platform::Dispatch(window_.get(), [&] {
       steps << "handler";
       switch (kind) {
-        case 1: throw std::bad_alloc();
-        case 2: throw platform::Error(platform::MessageId::kNotAnInteger, {"''"});
-        case 3: throw 42;
+        case 1:
+          throw std::bad_alloc();
+        case 2:
+          throw platform::Error(platform::MessageId::kNotAnInteger, {"''"});
+        case 3:
+          throw 42;
         case 4:
           throw platform::Error(platform::MessageId::kCannotCreateFile,
                                 {"/tmp/\xc3\xa4.txt", "No space left on device"});
-        case 5: throw std::runtime_error("Unable to insert a line");
-        default: break;
+        case 5:
+          throw std::runtime_error("Unable to insert a line");
+        default:
+          break;
       }
       steps << "handler's end";
     });
@@ -283,9 +334,9 @@ class DialogsTest : public QObject {
   void nestedDispatchIsItsOwnBoundary() {
     RecordedBoxes boxes;
     QStringList steps;
-    platform::Dispatch([&] {
+    platform::Dispatch(window_.get(), [&] {
       steps << "outer begins";
-      platform::Dispatch([&] {
+      platform::Dispatch(window_.get(), [&] {
         steps << "inner begins";
         throw std::bad_alloc();
       });
@@ -295,15 +346,43 @@ class DialogsTest : public QObject {
     QCOMPARE(steps, (QStringList{"outer begins", "inner begins", "outer goes on"}));
     QCOMPARE(boxes.errors, QStringList{"Unknown error."});
     // The next action reports again (a report of its own, once the first is closed).
-    platform::Dispatch([] { throw std::runtime_error("next failed"); });
+    RecordedBoxes::Answer();
+    platform::Dispatch(window_.get(), [] { throw std::runtime_error("next failed"); });
     QCOMPARE(boxes.errors, (QStringList{"Unknown error.", "Unknown error."}));
+  }
+
+  // A user action is its window's: a handler of another window dispatched
+  // from inside it is that window's action, whose error is reported over
+  // that window, and the first window's own error is still reported.
+  void actionsBelongToTheirWindow() {
+    RecordedBoxes boxes;
+    QWidget other;
+    other.show();
+    // Only what no handler expects escapes one: both say "Unknown error.", and
+    // each stands over its own window.
+    platform::Dispatch(window_.get(), [&] {
+      platform::Dispatch(&other, [] { throw std::runtime_error("other failed"); });
+      throw std::bad_alloc();
+    });
+    QCOMPARE(boxes.errors, (QStringList{"Unknown error.", "Unknown error."}));
+    QList<QWidget*> over;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box != nullptr && box->isVisible()) over << box->parentWidget();
+    }
+    QCOMPARE(over.size(), 2);
+    QCOMPARE(over.count(&other), 1);
+    QCOMPARE(over.count(window_.get()), 1);
   }
 
   void emptyHandler() {
     RecordedBoxes boxes;
-    platform::Dispatch({});
+    platform::Dispatch(window_.get(), {});
     QVERIFY(boxes.errors.isEmpty());
   }
+
+ private:
+  std::unique_ptr<QWidget> window_;  // the window the boxes belong to
 };
 
 QTEST_MAIN(DialogsTest)

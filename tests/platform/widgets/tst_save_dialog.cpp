@@ -1,4 +1,4 @@
-// The save dialog: filter conversion, options, and the file name kept.
+// The save dialog: its name filters, options, and the file name kept.
 #include <QFile>
 #include <QDir>
 #include <QFileDialog>
@@ -30,27 +30,37 @@ class SaveDialogTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void qtFilter_data() {
-    QTest::addColumn<QString>("filter");
-    QTest::addColumn<QString>("qt");
-    QTest::newRow("the window's filter")
-        << "Text File *.txt|*.txt|All Files *.*|*.*"
-        << "Text File *.txt (*.txt);;All Files *.* (*)";
-    QTest::newRow("one pair") << "Text|*.txt" << "Text (*.txt)";
-    QTest::newRow("several patterns") << "Texts|*.txt;*.text" << "Texts (*.txt *.text)";
-    QTest::newRow("patterns with spaces around")
-        << "Texts| *.txt ; *.asc " << "Texts (*.txt *.asc)";
-    QTest::newRow("description without patterns") << "Anything" << "Anything (*)";
-    QTest::newRow("empty patterns") << "Anything|" << "Anything (*)";
-    QTest::newRow("empty description") << "|*.csv" << "*.csv (*.csv)";
-    QTest::newRow("no filter") << "" << "";
+  void initTestCase() {
+    window_ = std::make_unique<QWidget>();
+    window_->show();
   }
-  void qtFilter() {
+  void cleanupTestCase() { window_.reset(); }
+
+  // The name filters, in Qt's own form, are the dialog's as given: each one
+  // offered by itself, with its patterns, and the one FilterIndex names
+  // offered first.
+  void nameFilters_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("the window's filters")
+        << "Text files (*.txt);;CSV files (*.csv);;All files (*)"
+        << QStringList{"Text files (*.txt)", "CSV files (*.csv)", "All files (*)"};
+    QTest::newRow("one filter") << "Text (*.txt)" << QStringList{"Text (*.txt)"};
+    QTest::newRow("several patterns") << "Texts (*.txt *.text);;PNG images (*.png)"
+                                      << QStringList{"Texts (*.txt *.text)", "PNG images (*.png)"};
+  }
+  void nameFilters() {
     QFETCH(QString, filter);
-    QFETCH(QString, qt);
+    QFETCH(QStringList, offered);
     SaveDialog dialog;
     dialog.SetFilter(filter);
-    QCOMPARE(dialog.QtFilter(), qt);
+    dialog.Open(window_.get(), [] {});
+    auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->nameFilters(), offered);
+    QCOMPARE(box->selectedNameFilter(), offered.first());
+    box->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   // Through the real dialog: the name is offered again next time, Cancel
@@ -68,16 +78,16 @@ class SaveDialogTest : public QObject {
     };
     int chosen = 0;
     const auto count = [&chosen] { ++chosen; };
-    dialog.Open(nullptr, count);
+    dialog.Open(window_.get(), count);
     answer(dir.filePath(QStringLiteral("table")));
     QCOMPARE(chosen, 1);
     QCOMPARE(dialog.FileName(), dir.filePath(QStringLiteral("table")));
     dialog.SetFileName(dir.filePath(QStringLiteral("table.txt")));  // Save adds ".txt"
-    dialog.Open(nullptr, count);
+    dialog.Open(window_.get(), count);
     answer(QString());  // cancelled
     QCOMPARE(chosen, 1);
     QCOMPARE(dialog.FileName(), dir.filePath(QStringLiteral("table.txt")));
-    dialog.Open(nullptr, count);
+    dialog.Open(window_.get(), count);
     answer(dir.filePath(QStringLiteral("other.txt")));
     QCOMPARE(chosen, 2);
     QCOMPARE(offered, (QStringList{"", "table.txt", "table.txt"}));
@@ -103,18 +113,19 @@ class SaveDialogTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
     }
     SaveDialog dialog;
-    dialog.SetFilter(QStringLiteral("Text File *.txt|*.txt|All Files *.*|*.*"));
+    dialog.SetFilter(QStringLiteral("Text files (*.txt);;All files (*)"));
     dialog.Saved(dir.filePath(QStringLiteral("earlier.txt")));
     dialog.SetFileName(dir.filePath(QStringLiteral("last.txt")));
 
     int chosen = 0;
-    dialog.Open(nullptr, [&chosen] { ++chosen; });
+    dialog.Open(window_.get(), [&chosen] { ++chosen; });
     // Returned at once, with the dialog on the screen.
     QCOMPARE(chosen, 0);
     auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     QVERIFY(box != nullptr);
-    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
-    QCOMPARE(box->nameFilters(), (QStringList{"Text File *.txt (*.txt)", "All Files *.* (*)"}));
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
+    QCOMPARE(box->parentWidget(), window_.get());
+    QCOMPARE(box->nameFilters(), (QStringList{"Text files (*.txt)", "All files (*)"}));
     QCOMPARE(box->defaultSuffix(), QString());
     QVERIFY(box->testOption(QFileDialog::DontConfirmOverwrite));
     QCOMPARE(box->directory().absolutePath(), QDir(dir.path()).absolutePath());
@@ -147,8 +158,8 @@ class SaveDialogTest : public QObject {
     QVERIFY(dir.isValid());
     SaveDialog dialog;
     dialog.SetFileName(QStringLiteral("/proc/kv.txt"));  // chosen, never saved
-    const auto openedIn = [&dialog]() -> QString {
-      dialog.Open(nullptr, [] {});
+    const auto openedIn = [this, &dialog]() -> QString {
+      dialog.Open(window_.get(), [] {});
       auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       if (box == nullptr) return QStringLiteral("<no dialog>");
       const QString folder = box->directory().absolutePath();
@@ -184,7 +195,7 @@ class SaveDialogTest : public QObject {
     pdf.close();
     SaveDialog dialog;
     dialog.Saved(dir.filePath(QStringLiteral("eot.txt")));
-    dialog.Open(nullptr, [] {});
+    dialog.Open(window_.get(), [] {});
     auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     QVERIFY(box != nullptr);
     QAbstractFileIconProvider* provider = box->iconProvider();
@@ -229,12 +240,12 @@ class SaveDialogTest : public QObject {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     SaveDialog dialog;
-    dialog.SetFilter(QStringLiteral("Text File *.txt|*.txt|CSV|*.csv|All Files *.*|*.*"));
+    dialog.SetFilter(QStringLiteral("Text files (*.txt);;CSV files (*.csv);;All files (*)"));
     dialog.SetFileName(dir.filePath(QStringLiteral("eot")));
     dialog.SetFilterIndex(offered);
-    const QStringList filters{"Text File *.txt (*.txt)", "CSV (*.csv)", "All Files *.* (*)"};
+    const QStringList filters{"Text files (*.txt)", "CSV files (*.csv)", "All files (*)"};
     int chosen = 0;
-    dialog.Open(nullptr, [&chosen] { ++chosen; });
+    dialog.Open(window_.get(), [&chosen] { ++chosen; });
     auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     QVERIFY(box != nullptr);
     QCOMPARE(box->selectedNameFilter(), filters[std::clamp(offered, 1, 3) - 1]);
@@ -244,10 +255,10 @@ class SaveDialogTest : public QObject {
     QCOMPARE(dialog.FilterIndex(), picked > 0 ? picked : std::clamp(offered, 1, 3));
 
     const int before = dialog.FilterIndex();
-    dialog.Open(nullptr, [&chosen] { ++chosen; });
+    dialog.Open(window_.get(), [&chosen] { ++chosen; });
     box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     QVERIFY(box != nullptr);
-    box->selectNameFilter(QStringLiteral("CSV (*.csv)"));
+    box->selectNameFilter(QStringLiteral("CSV files (*.csv)"));
     box->reject();
     QCOMPARE(chosen, 1);
     QCOMPARE(dialog.FilterIndex(), before);
@@ -258,7 +269,7 @@ class SaveDialogTest : public QObject {
     SaveDialog dialog;
     dialog.SetFileName(QStringLiteral("/tmp/kept.txt"));
     bool chosen = false;
-    dialog.Open(nullptr, [&chosen] { chosen = true; });
+    dialog.Open(window_.get(), [&chosen] { chosen = true; });
     auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     QVERIFY(box != nullptr);
     box->reject();
@@ -281,13 +292,16 @@ class SaveDialogTest : public QObject {
       QVERIFY(box.isNull());
     }
     auto owner = std::make_unique<SaveDialog>();
-    owner->Open(nullptr, [&chosen] { chosen = true; });
+    owner->Open(window_.get(), [&chosen] { chosen = true; });
     QPointer<QFileDialog> box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     QVERIFY(!box.isNull());
     owner.reset();
     QVERIFY(box.isNull());
     QVERIFY(!chosen);
   }
+
+ private:
+  std::unique_ptr<QWidget> window_;  // the window the dialogs belong to
 };
 
 QTEST_MAIN(SaveDialogTest)

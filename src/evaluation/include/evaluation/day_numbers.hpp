@@ -21,13 +21,6 @@ enum class DayNumberKind {
 inline constexpr std::int32_t kFirstEntryYear = -32768;
 inline constexpr std::int32_t kLastEntryYear = 32767;
 
-// An instant as a local date and time of day in a zone.
-struct LocalMoment {
-  LocalTime local;  // Julian calendar before 1582-10-15, Gregorian from then on
-  Offset offset;    // the offset in force at `instant`: local = UT + offset
-  Instant instant;  // whole seconds
-};
-
 // The instant of day number `days` to the nearest whole second (a half
 // second goes up, toward the later instant). The whole days and the fraction
 // of the double are taken apart exactly before the fraction is turned into

@@ -11,30 +11,32 @@
 #include <variant>
 
 #include "evaluation/table_rows.hpp"
-#include "platform/date_time.hpp"
+#include "evaluation/time.hpp"
 
 namespace evaluation {
 
-// The last day a table row can show, as a date value: 9999-12-31, the last
-// day the date-and-time value holds.
-inline constexpr platform::DateTimeValue kLastTableDay = 2'958'465.0;
+// The first and the last day a table row can show: 1899-12-30 and
+// 9999-12-31, the first day a date value counts from and the last it holds
+// (a row's texts are written from its date value, DateValueOf).
+inline constexpr LocalTime kFirstTableDay{1899, 12, 30, 0, 0, 0};
+inline constexpr LocalTime kLastTableDay{9999, 12, 31, 0, 0, 0};
 
-// The zone of a run of a table's rows: the rule for the rows whose local date
-// values lie in [first, last]. The window asks it again at each batch, so that
+// The zone of a run of a table's rows: the rule for the rows whose local
+// times lie in [first, last]. The window asks it again at each batch, so that
 // a zone typed meanwhile takes effect; the command line gives one rule for all.
 // The Error of a zone whose rules give no offset for those rows.
-using RowsZone = std::function<platform::Result<ZoneRule>(platform::DateTimeValue first,
-                                                          platform::DateTimeValue last)>;
+using RowsZone = std::function<platform::Result<ZoneRule>(const LocalTime& first,
+                                                          const LocalTime& last)>;
 
 struct TablePlan {
-  platform::DateTimeValue start = 0;  // the first row's local date and time (a date value)
-  std::int64_t count = 0;             // the rows; none when 0 or less
-  RowsZone zone;                      // as given to PlanTable
-  std::optional<double> longitude;    // degrees east, of each row's solar noon; as given
-  // Rows whose local date value is this or later lie outside the method's
-  // years (kFirstAccurateYear..kLastAccurateYear), and are marked: 1 January
-  // of the year after the last (a table starts in 1899 at the earliest).
-  platform::DateTimeValue beyondTheMethodFrom = 0;
+  LocalTime start;                  // the first row's local date and time
+  std::int64_t count = 0;           // the rows; none when 0 or less
+  RowsZone zone;                    // as given to PlanTable
+  std::optional<double> longitude;  // degrees east, of each row's solar noon; as given
+  // Rows at this local time or later lie outside the method's years
+  // (kFirstAccurateYear..kLastAccurateYear), and are marked: 1 January of the
+  // year after the last, 00:00 (a table starts in 1899 at the earliest).
+  LocalTime beyondTheMethodFrom;
   // When at least one row lies outside the method's years: the local year of
   // the last row, which the warning names.
   std::optional<std::int32_t> reachesBeyondTheMethod;
@@ -43,8 +45,8 @@ struct TablePlan {
 // Why a table is refused whole, before any row is made or shown.
 struct TableRefusal {
   enum class Reason {
-    kStartsTooEarly,      // the start lies before 1899-12-30 00:00 (MessageId::kTableTooEarly)
-    kRunsPastTheLastDay,  // a row would lie after 9999-12-31
+    kStartsTooEarly,      // the start lies before kFirstTableDay (MessageId::kTableTooEarly)
+    kRunsPastTheLastDay,  // a row would lie after kLastTableDay
   };
   Reason reason = Reason::kStartsTooEarly;
   // kRunsPastTheLastDay: the most rows a table from the start's day can have
@@ -53,11 +55,10 @@ struct TableRefusal {
 };
 
 // The plan of the table of `count` rows, one a day, from the local date and
-// time `start` (a date value, as TableStart gives it, or less than 0 for a
-// start before 1899-12-30), read in `zone`, with the solar noons at
-// `longitude` (degrees east) when one is given: the plan, or why there is
-// none. Throws nothing.
-std::variant<TablePlan, TableRefusal> PlanTable(platform::DateTimeValue start, std::int64_t count,
+// time `start` (as TableStart gives it), read in `zone`, with the solar
+// noons at `longitude` (degrees east) when one is given: the plan, or why
+// there is none. Throws nothing.
+std::variant<TablePlan, TableRefusal> PlanTable(const LocalTime& start, std::int64_t count,
                                                 RowsZone zone, std::optional<double> longitude);
 
 }  // namespace evaluation

@@ -14,7 +14,6 @@
 
 #include "evaluation/solar_time.hpp"
 #include "evaluation/time.hpp"
-#include "platform/date_time.hpp"
 #include "platform/error.hpp"
 #include "platform/locale_settings.hpp"
 
@@ -37,10 +36,6 @@ SolarValues SolarValuesAt(double jd);
 // ---------------------------------------------------------------------------
 // The zone of each row
 
-// A row's local date and time of day: the runtime's date value split (years
-// 1..9999; the milliseconds are carried along but no computation uses them).
-using LocalDateTime = platform::DateTimeParts;
-
 // The zone a row is read in: the offset from UT (local = UT + offset) that
 // holds at the row's local date and time, and the offset in force at an
 // instant, which a row's solar noon is read with -- the rule the one-day
@@ -56,7 +51,7 @@ using LocalDateTime = platform::DateTimeParts;
 // as they are (no range check here; the zone box and --zone check theirs
 // with ParseZone).
 struct ZoneRule {
-  std::function<platform::Result<Offset>(const LocalDateTime& local)> atLocal;
+  std::function<platform::Result<Offset>(const LocalTime& local)> atLocal;
   OffsetAtInstant atInstant;
 };
 
@@ -64,28 +59,32 @@ struct ZoneRule {
 ZoneRule FixedZone(Offset offset);
 
 // The rule of a zone with rules, from one copy of `rules`' offsets for the
-// rows whose local date values lie in [first, last] (SnapshotRules): each
+// rows whose local times lie in [first, last] (SnapshotRules): each
 // row's offset as Resolve reads its local time (a row in a change is read
 // with the offset before it), and the offset at each instant near them.
 // Safe to call from several threads at once, and never gives an Error; the
 // Error is `rules`' when they give no offset for the span (SnapshotRules).
-platform::Result<ZoneRule> SnapshotRule(const ZoneRules& rules, platform::DateTimeValue first,
-                                        platform::DateTimeValue last);
+platform::Result<ZoneRule> SnapshotRule(const ZoneRules& rules, const LocalTime& first,
+                                        const LocalTime& last);
 
 // ---------------------------------------------------------------------------
 // The rows
 
+// Row `k`'s local date and time in the table from `start`: the same clock
+// time on the day `k` days after start's, dates in the Gregorian calendar (a
+// table's rows lie in 1899-12-30 .. 9999-12-31).
+LocalTime TableDay(const LocalTime& start, std::int64_t k);
+
 // What each row's `text` holds.
 enum class RowText {
   kNone,   // no text: the numbers alone
-  kTable,  // the table's row: TableRow(moment, equationOfTime, locale)
+  kTable,  // the table's row: TableRow(DateValueOf(local), equationOfTime, locale)
   kCsv,    // the comma-separated row: CsvRow(row)
 };
 
 struct TableRowValues {
   std::int64_t index = 0;               // the row's number in its table, from 0
-  platform::DateTimeValue moment = 0;   // its local date and time: start + index days
-  LocalDateTime local{};                // `moment` split (platform::DecodeDateTime)
+  LocalTime local;                      // its local date and time (TableDay)
   Offset zone{};                        // the offset the zone rule gave
   double jd = 0.0;                      // Julian Day (UT) of `local` read in `zone`
   double equationOfTime = 0.0;          // minutes of time, astro::EquationOfTime(jd)
@@ -98,12 +97,12 @@ struct TableRowValues {
   std::optional<ClockTime> solarNoon;
 };
 
-// The values of one row on their own: `index` and `moment` as given, the rest
-// computed (the local date and time, the rule's offset, the JD by the core's
-// DateTimeToJD to the whole second, SolarValuesAt(jd)), and the text asked
-// for; else the Error of the date split (kDateDecode, "Invalid argument to
-// date decode", past 9999-12-31) or of the zone rule.
-platform::Result<TableRowValues> EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
+// The values of one row on their own: `index` and `local` as given, the rest
+// computed (the rule's offset, the JD by JdOf to the whole second,
+// SolarValuesAt(jd)), and the text asked for; else the Error kDateDecode
+// ("Invalid argument to date decode") for a local time no date value holds
+// (DateValueOf: past 9999-12-31), or the zone rule's.
+platform::Result<TableRowValues> EvaluateRow(std::int64_t index, const LocalTime& local,
                                              const ZoneRule& zone,
                                              const platform::LocaleSettings& locale,
                                              RowText text = RowText::kTable);
@@ -116,14 +115,14 @@ struct TableRows {
 };
 
 // Rows firstIndex .. firstIndex + count - 1 of the table that starts at the
-// local date and time `start` (a date value: days since 1899-12-30 00:00, the
-// time of day as the fraction): row k stands at start + k days, the same clock
-// time on each following calendar day, and is EvaluateRow(k, start + k, ...).
+// local date and time `start`: row k stands at TableDay(start, k), the same
+// clock time on each following calendar day, and is EvaluateRow(k,
+// TableDay(start, k), ...).
 // Rows are independent of one another, so any slice of a table can be built
 // on its own (on any thread) and gives the rows a single loop over the whole
 // table gives. A count of 0 or less makes no row. The first row that fails
 // (EvaluateRow's Error) ends the run and is kept in `error`.
-TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
+TableRows BuildRows(const LocalTime& start, std::int64_t firstIndex, std::int64_t count,
                     const ZoneRule& zone, const platform::LocaleSettings& locale,
                     RowText text = RowText::kTable);
 
@@ -133,11 +132,11 @@ TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std:
 // CsvRow): SolarNoonOn of the row's local date with the rule's offset at
 // each instant, so in a zone with summer time the summer rows show their
 // noon an hour later, and a date no transit falls on has none.
-platform::Result<TableRowValues> EvaluateRow(std::int64_t index, platform::DateTimeValue moment,
+platform::Result<TableRowValues> EvaluateRow(std::int64_t index, const LocalTime& local,
                                              const ZoneRule& zone,
                                              const platform::LocaleSettings& locale, RowText text,
                                              double longitude);
-TableRows BuildRows(platform::DateTimeValue start, std::int64_t firstIndex, std::int64_t count,
+TableRows BuildRows(const LocalTime& start, std::int64_t firstIndex, std::int64_t count,
                     const ZoneRule& zone, const platform::LocaleSettings& locale, RowText text,
                     double longitude);
 

@@ -13,6 +13,7 @@
 #include "evaluation/solar_time.hpp"
 #include "evaluation/table_rows.hpp"
 #include "platform/date_time.hpp"
+#include "platform/error.hpp"
 #include "platform/locale_settings.hpp"
 
 namespace evaluation {
@@ -52,14 +53,18 @@ inline constexpr std::string_view kTableHeader =
 
 // A start before 1899-12-30 00:00 is refused with MessageId::kTableTooEarly.
 
-// The run's first moment as a date-and-time value (days since 1899-12-30,
-// local time): the date (years 1..9999, real months and days, else the Error
-// kDateEncode, "Invalid argument to date encode"), plus the time of day (else
-// kTimeEncode, "Invalid argument to time encode").
-platform::Result<platform::DateTimeValue> TableStart(std::int32_t year, std::uint16_t month,
-                                                     std::uint16_t day, std::uint16_t hour,
-                                                     std::uint16_t minute, std::uint16_t second,
-                                                     std::uint16_t msec);
+// The table's first moment: `local` as given when the table's calendar holds
+// it -- the Gregorian calendar of the date value a row's text is written
+// from, years 1..9999 with real months and days, and a time of day within
+// 23:59:59 -- else the Error kDateEncode (kTimeEncode for the time of day).
+platform::Result<LocalTime> TableStart(const LocalTime& local);
+
+// The date value a row's date and time texts are written from (DateToStr,
+// TimeToStr): days since 1899-12-30 00:00 with the time of day as the
+// fraction, `local` read in the Gregorian calendar. Nothing for a date
+// outside 1899-12-30 .. 9999-12-31, the days a row can stand on, or a time
+// of day outside 00:00:00..23:59:59.
+std::optional<platform::DateTimeValue> DateValueOf(const LocalTime& local);
 
 // The equation of time as "mm ss<sep>ttt": whole minutes with at least two
 // digits, seconds with two, thousandths with three, each truncated toward zero

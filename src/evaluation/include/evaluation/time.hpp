@@ -38,6 +38,19 @@ struct LocalTime {
   std::int32_t month = 1, day = 1, hour = 0, minute = 0, second = 0;
   // Seconds since 1970-01-01 00:00 counted as if the local clock were UT.
   std::int64_t Seconds() const;
+  friend constexpr bool operator==(const LocalTime&, const LocalTime&) = default;
+};
+
+// An instant as a local date and time of day in a zone: a day number read
+// back, or a clock's reading with the offset it was read at (which tells the
+// two passes of a repeated hour apart).
+struct LocalMoment {
+  LocalTime local;  // Julian calendar before 1582-10-15, Gregorian from then on
+  Offset offset;    // the offset in force at `instant`: local = UT + offset
+  Instant instant;  // whole seconds
+  // The milliseconds past `instant`'s second a clock read (0..999); 0 for a
+  // day number, which is read to the whole second. No computation uses them.
+  std::uint16_t msec = 0;
 };
 
 // ---------------------------------------------------------------------------

@@ -41,7 +41,7 @@ class MomentModel : public QObject {
 
   // ---- The moment ----
   // The date and time of day computed for: the entered day limited to the
-  // month, month and day 0 read as 1; the zone in hours east of Greenwich.
+  // month, month and day 0 read as 1; with the offset they were read at.
   evaluation::Moment Moment() const;
   std::int16_t Year() const { return year_; }
   std::uint16_t Month() const { return month_; }
@@ -119,8 +119,8 @@ class MomentModel : public QObject {
   // evaluates; nothing is evaluated while a zone is awaited.
   // `instantOffset` is the offset of an instant read back, which tells the
   // passes of a repeated hour apart in any zone.
-  void Recompute(std::optional<std::int32_t> clockOffset = std::nullopt,
-                 std::optional<std::int32_t> instantOffset = std::nullopt);
+  void Recompute(std::optional<evaluation::Offset> clockOffset = std::nullopt,
+                 std::optional<evaluation::Offset> instantOffset = std::nullopt);
 
   const platform::Clock& clock_;
   std::int16_t year_ = 2000;

@@ -26,10 +26,10 @@ struct TableBatch {
 class TableWorker {
  public:
   // Rows firstIndex .. firstIndex + count - 1 of the table that starts at the
-  // local date value `start` (evaluation::BuildRows), each read in `zone`.
+  // local time `start` (evaluation::BuildRows), each read in `zone`.
   // Setting `*cancel` ends the batch early; its rows are then incomplete.
   struct Request {
-    double start = 0;
+    evaluation::LocalTime start;
     std::int64_t firstIndex = 0;
     std::int64_t count = 0;
     evaluation::ZoneRule zone;

@@ -8,20 +8,12 @@
 
 namespace platform {
 
-struct LocalMoment {
-  std::int32_t year = 0;  // the year as QDate counts it (1 and later for a real clock)
-  std::uint16_t month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
-  // The zone's offset from UT at the instant read, in seconds east of
-  // Greenwich (local = UT + offset): it tells the two passes of an hour that
-  // happens twice apart.
-  std::int32_t utcOffsetSeconds = 0;
-};
-
 class Clock {
  public:
   virtual ~Clock() = default;
-  // The local date and time now, with the offset in force.
-  virtual LocalMoment Now() const = 0;
+  // The instant now (whole seconds of UT, the milliseconds beside them) and
+  // its local date and time in the clock's zone, with the offset in force then.
+  virtual evaluation::LocalMoment Now() const = 0;
   // The rules of the clock's zone, for any instant; used on one thread.
   virtual std::shared_ptr<const evaluation::ZoneRules> Zone() const = 0;
 };
@@ -30,7 +22,7 @@ class Clock {
 class SystemClock final : public Clock {
  public:
   SystemClock();
-  LocalMoment Now() const override;
+  evaluation::LocalMoment Now() const override;
   std::shared_ptr<const evaluation::ZoneRules> Zone() const override { return zone_; }
 
  private:
