@@ -89,10 +89,10 @@ BENCHMARK(BM_TableBareLoop)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRe
 // The row texts alone: the split of the moment and the row of a fixed value.
 void BM_TableRowTexts(benchmark::State& state) {
   const platform::LocaleSettings locale = platform::LocaleSettingsFromSystem();
-  platform::DateTimeValue moment =
-      platform::EncodeDate(kYear, kMonth, kDay) + platform::EncodeTime(kHour, 0, 0, 0);
+  platform::DateTimeValue moment = platform::EncodeDate(kYear, kMonth, kDay).value() +
+                                   platform::EncodeTime(kHour, 0, 0, 0).value();
   for (auto _ : state) {
-    const platform::DateTimeParts local = platform::DecodeDateTime(moment);
+    const platform::DateTimeParts local = platform::DecodeDateTime(moment).value();
     benchmark::DoNotOptimize(local);
     benchmark::DoNotOptimize(evaluation::TableRow(moment, -3.25, locale));
     moment += 1;
@@ -238,10 +238,10 @@ BENCHMARK(BM_TableWindow)
 // The window's rows against the same rows made one by one on this thread.
 bool RowsAsOneThreadMakesThem() {
   const ui::EotTableModel& table = *g_window->table;
-  platform::DateTimeValue moment = platform::EncodeDate(kYear, kMonth, kDay) +
-                                   platform::EncodeTime(kHour, 0, 0, 0);
+  platform::DateTimeValue moment = platform::EncodeDate(kYear, kMonth, kDay).value() +
+                                   platform::EncodeTime(kHour, 0, 0, 0).value();
   for (std::size_t k = 1; k < table.LineCount(); ++k) {
-    const platform::DateTimeParts local = platform::DecodeDateTime(moment);
+    const platform::DateTimeParts local = platform::DecodeDateTime(moment).value();
     const double jd = astro::DateTimeToJD(local.year, local.month, local.day, local.hour,
                                           local.minute, local.second, kZone);
     if (table.Line(k) != evaluation::TableRow(moment, astro::EquationOfTime(jd), g_window->locale))

@@ -54,7 +54,7 @@ inline std::string Expected(std::string_view text, const char* tail) {
   return "'" + std::string(text) + "' " + tail;
 }
 
-// A reading of the integer grammar independent of StrToInt: spaces, sign,
+// A reading of the integer grammar independent of ParseInt: spaces, sign,
 // "$" for hex, digits; std::from_chars for the value; 32-bit range.
 inline std::optional<std::int32_t> ReferenceInt(std::string_view text) {
   std::size_t i = text.find_first_not_of(' ');
@@ -86,17 +86,18 @@ inline std::optional<std::int32_t> ReferenceInt(std::string_view text) {
 inline std::string CheckStrToInt(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::optional<std::int32_t> expected = ReferenceInt(text);
-  try {
-    const std::int32_t value = platform::StrToInt(text);
-    if (!expected) return "StrToInt accepted " + Quoted(text);
-    if (value != *expected) return "StrToInt misread " + Quoted(text);
-    if (platform::StrToInt(platform::IntToStr(value)) != value) return "IntToStr does not read back";
-  } catch (const platform::Error& e) {
-    if (expected) return "StrToInt rejected " + Quoted(text);
-    if (e.Text() != Expected(text, "is not a valid integer value")) {
+  const platform::Result<std::int32_t> read = platform::ParseInt(text);
+  if (!read) {
+    if (expected) return "ParseInt rejected " + Quoted(text);
+    if (read.error().Text() != Expected(text, "is not a valid integer value")) {
       return "wrong integer message for " + Quoted(text);
     }
+    return "";
   }
+  if (!expected) return "ParseInt accepted " + Quoted(text);
+  if (*read != *expected) return "ParseInt misread " + Quoted(text);
+  const platform::Result<std::int32_t> back = platform::ParseInt(platform::IntToStr(*read));
+  if (!back || *back != *read) return "IntToStr does not read back";
   return "";
 }
 
@@ -105,17 +106,18 @@ inline std::string CheckStrToFloat(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return "";
   const platform::LocaleSettings locale = LocaleFor(data[0]);
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-  try {
-    const double value = platform::StrToFloat(text, locale);
-    if (!std::isfinite(value)) return "StrToFloat gave a non-finite value for " + Quoted(text);
-    const std::string general = platform::FloatToStr(value, locale);
-    if (platform::FloatToStr(platform::StrToFloat(general, locale), locale) != general) {
-      return "general text " + Quoted(general) + " does not read back";
-    }
-  } catch (const platform::Error& e) {
-    if (e.Text() != Expected(text, "is not a valid floating point value")) {
+  const platform::Result<double> read = platform::ParseFloat(text, locale);
+  if (!read) {
+    if (read.error().Text() != Expected(text, "is not a valid floating point value")) {
       return "wrong float message for " + Quoted(text);
     }
+    return "";
+  }
+  if (!std::isfinite(*read)) return "ParseFloat gave a non-finite value for " + Quoted(text);
+  const std::string general = platform::FloatToStr(*read, locale);
+  const platform::Result<double> back = platform::ParseFloat(general, locale);
+  if (!back || platform::FloatToStr(*back, locale) != general) {
+    return "general text " + Quoted(general) + " does not read back";
   }
   return "";
 }
@@ -129,34 +131,35 @@ inline std::string CheckDoubleTexts(const std::uint8_t* data, std::size_t size) 
   const std::string general = platform::FloatToStr(value, locale);
   const std::string fixed = platform::FormatFixed3(value, locale);
   if (std::isfinite(value)) {
-    double back;
-    try {
-      back = platform::StrToFloat(general, locale);
-    } catch (const platform::Error&) {
-      return "general text " + Quoted(general) + " does not convert";
-    }
+    const platform::Result<double> read = platform::ParseFloat(general, locale);
+    if (!read) return "general text " + Quoted(general) + " does not convert";
+    const double back = *read;
     if (platform::FloatToStr(back, locale) != general) {
       return "general text " + Quoted(general) + " reads back as " +
              Quoted(platform::FloatToStr(back, locale));
     }
     if (std::fabs(value) < 1e15) {
-      const double f = platform::StrToFloat(fixed, locale);
-      if (!(std::fabs(f - value) <= 0.0005 + 1e-12 * std::fabs(value))) {
+      const platform::Result<double> f = platform::ParseFloat(fixed, locale);
+      if (!f) return "\"%.3f\" text " + Quoted(fixed) + " does not convert";
+      if (!(std::fabs(*f - value) <= 0.0005 + 1e-12 * std::fabs(value))) {
         return "\"%.3f\" text " + Quoted(fixed) + " is off";
       }
     }
   }
-  try {
-    const platform::DateTimeParts p = platform::DecodeDateTime(value);
-    if (p.year < 1 || p.year > 9999 || p.month < 1 || p.month > 12 || p.day < 1 || p.day > 31 ||
-        p.hour > 23 || p.minute > 59 || p.second > 59 || p.msec > 999) {
-      return "DecodeDateTime gave an impossible date or time";
-    }
-    platform::DateToStr(value, locale);
-    platform::TimeToStr(value, locale);
-  } catch (const platform::Error& e) {
-    if (e.Text() != "Invalid argument to date decode") return "wrong date message";
+  const platform::Result<platform::DateTimeParts> decoded = platform::DecodeDateTime(value);
+  const platform::Result<std::string> date = platform::DateToStr(value, locale);
+  const platform::Result<std::string> time = platform::TimeToStr(value, locale);
+  if (!decoded) {
+    if (decoded.error().Text() != "Invalid argument to date decode") return "wrong date message";
+    if (date || time) return "a date text for a value that does not decode";
+    return "";
   }
+  const platform::DateTimeParts& p = *decoded;
+  if (p.year < 1 || p.year > 9999 || p.month < 1 || p.month > 12 || p.day < 1 || p.day > 31 ||
+      p.hour > 23 || p.minute > 59 || p.second > 59 || p.msec > 999) {
+    return "DecodeDateTime gave an impossible date or time";
+  }
+  if (!date || !time) return "no date text for a value that decodes";
   return "";
 }
 

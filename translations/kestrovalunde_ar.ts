@@ -94,8 +94,8 @@
 <context>
     <name>Messages</name>
     <message>
-        <source>use hours (1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET)</source>
-        <translation>استخدم الساعات (1، 5.5، ‎-3.5)، أو الساعات والدقائق (‎+05:30، ‎-03:30، 5:45)، أو UTC أو GMT مع فرق (UTC، UTC+1، GMT-3)، أو Z، أو اسم منطقة (Europe/Berlin، Asia/Kolkata، EST، CET)</translation>
+        <source>use hours (%1), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET)</source>
+        <translation>استخدم الساعات (%1)، أو الساعات والدقائق (‎+05:30، ‎-03:30، 5:45)، أو UTC أو GMT مع فرق (UTC، UTC+1، GMT-3)، أو Z، أو اسم منطقة (Europe/Berlin، Asia/Kolkata، EST، CET)</translation>
     </message>
     <message>
         <source>%1 is not a valid integer value</source>
@@ -154,8 +154,8 @@
         <translation>الأيام من 1582-10-05 إلى 1582-10-14 لم توجد قط، إذ جعل الإصلاح الغريغوري للتقويم يوم 15 أكتوبر الغريغوري يلي يوم 4 أكتوبر 1582 اليولياني</translation>
     </message>
     <message>
-        <source>use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E)</source>
-        <translation>استخدم الدرجات شرق غرينتش من -180 إلى 180، سالبة إلى الغرب، عددًا عشريًا (13.4، -71.06)، أو بالصيغة د:دق أو د:دق:ث (13:24، -71:03:36)، أو متبوعة بـ E أو W ‏(71.06W، 71:03:36W، 13:24E)</translation>
+        <source>use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (%1), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (%2)</source>
+        <translation>استخدم الدرجات شرق غرينتش من -180 إلى 180، سالبة إلى الغرب، عددًا عشريًا (%1)، أو بالصيغة د:دق أو د:دق:ث (13:24، -71:03:36)، أو متبوعة بـ E أو W ‏(%2)</translation>
     </message>
     <message>
         <source>%1 is not a Julian Day: use a number such as %2.</source>
@@ -212,6 +212,16 @@
     <message>
         <source>The system&apos;s time zone gives no offset for the instant %1 s from 1970.</source>
         <translation>لا تعطي المنطقة الزمنية للنظام فرقًا للحظة %1 ث منذ 1970.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the examples of a list whose decimals have a decimal point.</extracomment>
+        <translation>، ‎</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the examples of a list whose decimals have a decimal comma.</extracomment>
+        <translation>، ‎</translation>
     </message>
 </context>
 <context>

@@ -94,8 +94,8 @@
 <context>
     <name>Messages</name>
     <message>
-        <source>use hours (1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET)</source>
-        <translation>Geben Sie Stunden (1, 5.5, -3.5), Stunden und Minuten (+05:30, -03:30, 5:45), UTC oder GMT mit einem Versatz (UTC, UTC+1, GMT-3), Z oder den Namen einer Zone (Europe/Berlin, Asia/Kolkata, EST, CET) ein</translation>
+        <source>use hours (%1), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET)</source>
+        <translation>Geben Sie Stunden (%1), Stunden und Minuten (+05:30, -03:30, 5:45), UTC oder GMT mit einem Versatz (UTC, UTC+1, GMT-3), Z oder den Namen einer Zone (Europe/Berlin, Asia/Kolkata, EST, CET) ein</translation>
     </message>
     <message>
         <source>%1 is not a valid integer value</source>
@@ -154,8 +154,8 @@
         <translation>die Tage 1582-10-05 bis 1582-10-14 hat es nie gegeben, da die Gregorianische Kalenderreform auf den julianischen 4. Oktober 1582 den gregorianischen 15. Oktober folgen ließ</translation>
     </message>
     <message>
-        <source>use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E)</source>
-        <translation>Grad östlich von Greenwich von -180 bis 180 angeben, westlich negativ, als Dezimalzahl (13.4, -71.06), als g:mm oder g:mm:ss (13:24, -71:03:36) oder mit E oder W dahinter (71.06W, 71:03:36W, 13:24E)</translation>
+        <source>use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (%1), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (%2)</source>
+        <translation>Grad östlich von Greenwich von -180 bis 180 angeben, westlich negativ, als Dezimalzahl (%1), als g:mm oder g:mm:ss (13:24, -71:03:36) oder mit E oder W dahinter (%2)</translation>
     </message>
     <message>
         <source>%1 is not a Julian Day: use a number such as %2.</source>
@@ -212,6 +212,16 @@
     <message>
         <source>The system&apos;s time zone gives no offset for the instant %1 s from 1970.</source>
         <translation>Die Zeitzone des Systems gibt für den Zeitpunkt %1 s nach 1970 keinen Versatz an.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the examples of a list whose decimals have a decimal point.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the examples of a list whose decimals have a decimal comma.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>

@@ -94,8 +94,8 @@
 <context>
     <name>Messages</name>
     <message>
-        <source>use hours (1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET)</source>
-        <translation>use horas (1, 5.5, -3.5), horas y minutos (+05:30, -03:30, 5:45), UTC o GMT con un desfase (UTC, UTC+1, GMT-3), Z o el nombre de una zona (Europe/Berlin, Asia/Kolkata, EST, CET)</translation>
+        <source>use hours (%1), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET)</source>
+        <translation>use horas (%1), horas y minutos (+05:30, -03:30, 5:45), UTC o GMT con un desfase (UTC, UTC+1, GMT-3), Z o el nombre de una zona (Europe/Berlin, Asia/Kolkata, EST, CET)</translation>
     </message>
     <message>
         <source>%1 is not a valid integer value</source>
@@ -154,8 +154,8 @@
         <translation>los días del 1582-10-05 al 1582-10-14 nunca existieron, pues la reforma gregoriana del calendario hizo seguir al 4 de octubre de 1582 juliano el 15 de octubre gregoriano</translation>
     </message>
     <message>
-        <source>use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E)</source>
-        <translation>use grados al este de Greenwich de -180 a 180, negativos al oeste, en decimal (13.4, -71.06), como g:mm o g:mm:ss (13:24, -71:03:36), o seguidos de E o W (71.06W, 71:03:36W, 13:24E)</translation>
+        <source>use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (%1), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (%2)</source>
+        <translation>use grados al este de Greenwich de -180 a 180, negativos al oeste, en decimal (%1), como g:mm o g:mm:ss (13:24, -71:03:36), o seguidos de E o W (%2)</translation>
     </message>
     <message>
         <source>%1 is not a Julian Day: use a number such as %2.</source>
@@ -212,6 +212,16 @@
     <message>
         <source>The system&apos;s time zone gives no offset for the instant %1 s from 1970.</source>
         <translation>La zona horaria del sistema no da ningún desfase para el instante %1 s desde 1970.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the examples of a list whose decimals have a decimal point.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the examples of a list whose decimals have a decimal comma.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>

@@ -94,8 +94,8 @@
 <context>
     <name>Messages</name>
     <message>
-        <source>use hours (1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET)</source>
-        <translation>indiquez des heures (1, 5.5, -3.5), des heures et minutes (+05:30, -03:30, 5:45), UTC ou GMT avec un décalage (UTC, UTC+1, GMT-3), Z, ou le nom d’un fuseau (Europe/Berlin, Asia/Kolkata, EST, CET)</translation>
+        <source>use hours (%1), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with an offset (UTC, UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, Asia/Kolkata, EST, CET)</source>
+        <translation>indiquez des heures (%1), des heures et minutes (+05:30, -03:30, 5:45), UTC ou GMT avec un décalage (UTC, UTC+1, GMT-3), Z, ou le nom d’un fuseau (Europe/Berlin, Asia/Kolkata, EST, CET)</translation>
     </message>
     <message>
         <source>%1 is not a valid integer value</source>
@@ -154,8 +154,8 @@
         <translation>les jours du 1582-10-05 au 1582-10-14 n’ont jamais existé : la réforme grégorienne du calendrier a fait suivre le 4 octobre 1582 julien du 15 octobre grégorien</translation>
     </message>
     <message>
-        <source>use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (71.06W, 71:03:36W, 13:24E)</source>
-        <translation>indiquez des degrés à l&apos;est de Greenwich de -180 à 180, négatifs à l&apos;ouest, en décimal (13.4, -71.06), en d:mm ou d:mm:ss (13:24, -71:03:36), ou suivis de E ou W (71.06W, 71:03:36W, 13:24E)</translation>
+        <source>use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal (%1), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (%2)</source>
+        <translation>indiquez des degrés à l&apos;est de Greenwich de -180 à 180, négatifs à l&apos;ouest, en décimal (%1), en d:mm ou d:mm:ss (13:24, -71:03:36), ou suivis de E ou W (%2)</translation>
     </message>
     <message>
         <source>%1 is not a Julian Day: use a number such as %2.</source>
@@ -212,6 +212,16 @@
     <message>
         <source>The system&apos;s time zone gives no offset for the instant %1 s from 1970.</source>
         <translation>Le fuseau horaire du système ne donne aucun décalage pour l&apos;instant %1 s après 1970.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the examples of a list whose decimals have a decimal point.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the examples of a list whose decimals have a decimal comma.</extracomment>
+        <translation>; </translation>
     </message>
 </context>
 <context>

@@ -49,9 +49,10 @@ std::vector<Extreme> YearlyExtremes(const std::vector<EotPoint>& points) {
   for (std::size_t row = 0; row < points.size(); ++row) {
     const double local = points[row].local;
     if (!(local >= yearStart && local < yearEnd)) {
-      year = platform::DecodeDateTime(local).year;
-      yearStart = platform::EncodeDate(year, 1, 1);
-      yearEnd = year < 9999 ? platform::EncodeDate(year + 1, 1, 1)
+      // The table's rows lie in the years 1..9999 the date values hold.
+      year = platform::DecodeDateTime(local).value().year;
+      yearStart = platform::EncodeDate(year, 1, 1).value();
+      yearEnd = year < 9999 ? platform::EncodeDate(year + 1, 1, 1).value()
                             : std::numeric_limits<double>::max();
       pair = &years.try_emplace(year, Pair{row, row}).first->second;
     }
@@ -69,14 +70,15 @@ std::vector<Extreme> YearlyExtremes(const std::vector<EotPoint>& points) {
 std::vector<DateTick> DateTicks(double first, double last) {
   std::vector<DateTick> ticks;
   if (!(last >= first)) return ticks;
-  const platform::DateTimeParts from = platform::DecodeDateTime(first);
-  const platform::DateTimeParts to = platform::DecodeDateTime(last);
+  // A table's span: both ends in the years 1..9999 the date values hold.
+  const platform::DateTimeParts from = platform::DecodeDateTime(first).value();
+  const platform::DateTimeParts to = platform::DecodeDateTime(last).value();
   const double span = last - first;
 
   if (span <= 62) {
     const int step = StepFor(span, {1, 2, 7, 14}, kMostTicks);
     for (double day = std::ceil(first); day <= last; day += step) {
-      const platform::DateTimeParts d = platform::DecodeDateTime(day);
+      const platform::DateTimeParts d = platform::DecodeDateTime(day).value();
       ticks.push_back({day, QCoreApplication::translate("Chart", "%1 %2", "day, month")
                                  .arg(d.day)
                                  .arg(MonthName(d.month))});
@@ -90,7 +92,8 @@ std::vector<DateTick> DateTicks(double first, double last) {
     int year = from.year;
     int month = from.month;
     for (;;) {
-      const double value = platform::EncodeDate(year, static_cast<std::uint16_t>(month), 1);
+      const double value =
+          platform::EncodeDate(year, static_cast<std::uint16_t>(month), 1).value();
       if (value > last) break;
       // January carries its year instead of its name; the axis title names
       // the years of the span.
@@ -110,7 +113,7 @@ std::vector<DateTick> DateTicks(double first, double last) {
                            kMostTicks);
   for (int year = (from.year + step - 1) / step * step; year <= to.year && year <= 9999;
        year += step) {
-    const double value = platform::EncodeDate(year, 1, 1);
+    const double value = platform::EncodeDate(year, 1, 1).value();
     if (value >= first && value <= last) ticks.push_back({value, QString::number(year)});
   }
   return ticks;
@@ -150,8 +153,8 @@ std::vector<std::size_t> RowsToDraw(const std::vector<EotPoint>& points, std::si
 }
 
 QString YearsText(double first, double last) {
-  const int from = platform::DecodeDateTime(first).year;
-  const int to = platform::DecodeDateTime(last).year;
+  const int from = platform::DecodeDateTime(first).value().year;
+  const int to = platform::DecodeDateTime(last).value().year;
   return from == to ? QString::number(from) : QStringLiteral("%1\u2013%2").arg(from).arg(to);
 }
 
@@ -191,8 +194,8 @@ QString LeftToRight(const QString& text) {
 }
 
 QString MomentText(double local, const platform::LocaleSettings& locale) {
-  return QString::fromStdString(platform::DateToStr(local, locale) + " " +
-                                platform::TimeToStr(local, locale));
+  return QString::fromStdString(platform::DateToStr(local, locale).value() + " " +
+                                platform::TimeToStr(local, locale).value());
 }
 
 QString MinutesText(double minutes, char decimalSeparator) {

@@ -32,6 +32,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/file_names.hpp"
 #include "platform/files.hpp"
+#include "platform/messages.hpp"
 
 namespace ui {
 namespace {
@@ -511,7 +512,7 @@ void ChartWindow::LabelExtremes() {
     mark->append(p.local, p.eot);
     const QString text =
         tr("%1, %2").arg(chart::MinutesText(p.eot, locale_.decimalSeparator),
-                         QString::fromStdString(platform::DateToStr(p.local, locale_)));
+                         QString::fromStdString(platform::DateToStr(p.local, locale_).value()));
     mark->setPointLabelsFormat(text);
     Attach(mark, dateAxis_, eotAxis_);
     extremeLabels_.push_back(mark);
@@ -698,7 +699,7 @@ void ChartWindow::ShowHover(View view, QPointF value, bool state) {
   QToolTip::showText(QCursor::pos(), text, ViewOf(view));
 }
 
-void ChartWindow::SaveImage(View view, const QString& path) const {
+std::optional<platform::Error> ChartWindow::SaveImage(View view, const QString& path) const {
   QChartView* chartView = ViewOf(view);
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
@@ -714,7 +715,7 @@ void ChartWindow::SaveImage(View view, const QString& path) const {
   } else {
     chartView->grab().save(&buffer, "PNG");
   }
-  platform::WriteFileAtomically(path, buffer.data());
+  return platform::WriteFileAtomically(path, buffer.data());
 }
 
 void ChartWindow::Button_saveImageClick() {
@@ -729,8 +730,13 @@ void ChartWindow::Button_saveImageClick() {
     const QString name = saveDialog_.FileName();
     platform::WriteUnlessKept(this, name, tr("File exist\r\nOverwrite?"), [this, name] {
       QWidget* shown = tabs_->currentWidget();
-      SaveImage(shown == noonView_ ? SolarNoon : shown == curveView_ ? Curve : Analemma, name);
-      saveDialog_.Saved(name);  // not reached when the write fails
+      const std::optional<platform::Error> failed =
+          SaveImage(shown == noonView_ ? SolarNoon : shown == curveView_ ? Curve : Analemma, name);
+      if (failed) {  // shown, and the dialog keeps the name it offered before
+        platform::ReportError(this, platform::WindowText(*failed, locale_.decimalSeparator));
+        return;
+      }
+      saveDialog_.Saved(name);
     });
   });
 }

@@ -376,18 +376,21 @@ Result<evaluation::Zone> ReadZone(const Options& o, const Environment& environme
 }
 
 // The offset `zone`'s rules give `local`, with a note on `err` for a local
-// time skipped or repeated by a change of the offset.
-evaluation::Offset OffsetIn(const evaluation::LocalTime& local, const evaluation::Zone& zone,
-                            std::ostream& err) {
-  const evaluation::Resolution r = evaluation::Resolve(*zone.rules, local);
-  if (r.note) err << "kestrovalunde-cli: note: " << platform::EnglishText(*r.note) << '\n';
-  return r.offset;
+// time skipped or repeated by a change of the offset; or the rules' Error.
+Result<evaluation::Offset> OffsetIn(const evaluation::LocalTime& local,
+                                    const evaluation::Zone& zone, std::ostream& err) {
+  const Result<evaluation::Resolution> r = evaluation::Resolve(*zone.rules, local);
+  if (!r) return r.error();
+  if (r->note) err << "kestrovalunde-cli: note: " << platform::EnglishText(*r->note) << '\n';
+  return r->offset;
 }
 
-// `local` in `zone`, at the offset OffsetIn reads it with.
-evaluation::Moment InZone(const evaluation::LocalTime& local, const evaluation::Zone& zone,
-                          std::ostream& err) {
-  return {local, OffsetIn(local, zone, err)};
+// `local` in `zone`, at the offset OffsetIn reads it with; or the rules' Error.
+Result<evaluation::Moment> InZone(const evaluation::LocalTime& local,
+                                  const evaluation::Zone& zone, std::ostream& err) {
+  const Result<evaluation::Offset> offset = OffsetIn(local, zone, err);
+  if (!offset) return offset.error();
+  return evaluation::Moment{local, *offset};
 }
 
 // Said once per run, on standard error, where the window marks the value.
@@ -412,10 +415,23 @@ struct SunAt {
 };
 
 // The window marks the equation of time by the local year of the entry.
-void PrintResults(const evaluation::Moment& moment, const Environment& environment,
-                  std::ostream& out, std::ostream& err,
-                  std::optional<SunAt> sun = std::nullopt) {
+// Prints nothing when the zone gives no offset for the solar noon: its Error.
+std::optional<Error> PrintResults(const evaluation::Moment& moment,
+                                  const Environment& environment, std::ostream& out,
+                                  std::ostream& err, std::optional<SunAt> sun = std::nullopt) {
   const evaluation::LocalTime& l = moment.local;
+  Result<std::optional<evaluation::SolarNoon>> noon = std::optional<evaluation::SolarNoon>();
+  if (sun) {
+    const evaluation::ZoneRules& rules = *sun->rules;
+    noon = evaluation::SolarNoonOn(
+        l.year, l.month, l.day, sun->longitude,
+        [&rules](evaluation::Instant at) -> Result<evaluation::Offset> {
+          const Result<std::int32_t> offset = rules.OffsetAt(at.unixSeconds);
+          if (!offset) return offset.error();
+          return evaluation::Offset{*offset};
+        });
+    if (!noon) return noon.error();
+  }
   if (!evaluation::IsWithinMethodYears(l.year)) {
     WarnBeyondTheMethod("the year " + std::to_string(l.year) + " lies", err);
   }
@@ -425,17 +441,13 @@ void PrintResults(const evaluation::Moment& moment, const Environment& environme
       << "MJD  " << texts.mjd << '\n'
       << "EoT  " << texts.equationOfTime << '\n'
       << texts.utLabel << '\n';
-  if (!sun) return;
-  const evaluation::ZoneRules& rules = *sun->rules;
-  const std::optional<evaluation::SolarNoon> noon = evaluation::SolarNoonOn(
-      l.year, l.month, l.day, sun->longitude, [&rules](evaluation::Instant at) {
-        return evaluation::Offset{rules.OffsetAt(at.unixSeconds)};
-      });
-  out << "Solar noon " << (noon ? evaluation::ClockText(noon->clock) : "--:--:--") << '\n'
+  if (!sun) return std::nullopt;
+  out << "Solar noon " << (*noon ? evaluation::ClockText((*noon)->clock) : "--:--:--") << '\n'
       << "Sundial time "
       << evaluation::ClockText(
              evaluation::SundialTime(moment.At(), evaluation.equationOfTime, sun->longitude))
       << '\n';
+  return std::nullopt;
 }
 
 Result<std::optional<SunAt>> SunOf(const Options& o, const evaluation::Zone& zone) {
@@ -457,8 +469,7 @@ std::optional<Error> Now(const Options& o, const Environment& environment, std::
   if (!there) return there.error();
   const Result<std::optional<SunAt>> sun = SunOf(o, *zone);
   if (!sun) return sun.error();
-  PrintResults({there->local, there->offset}, environment, out, err, *sun);
-  return std::nullopt;
+  return PrintResults({there->local, there->offset}, environment, out, err, *sun);
 }
 
 std::optional<Error> At(const Options& o, const Environment& environment, std::ostream& out,
@@ -469,8 +480,9 @@ std::optional<Error> At(const Options& o, const Environment& environment, std::o
   if (!zone) return zone.error();
   const Result<std::optional<SunAt>> sun = SunOf(o, *zone);
   if (!sun) return sun.error();
-  PrintResults(InZone(*local, *zone, err), environment, out, err, *sun);
-  return std::nullopt;
+  const Result<evaluation::Moment> moment = InZone(*local, *zone, err);
+  if (!moment) return moment.error();
+  return PrintResults(*moment, environment, out, err, *sun);
 }
 
 // "jd" and "mjd": the local moment of the day number, in the form "at"
@@ -495,8 +507,7 @@ std::optional<Error> FromDayNumber(const Options& o, evaluation::DayNumberKind k
   out << "Local " << platform::ZeroPadded(l.year, 4) << '-' << FormatInt2(l.month) << '-'
       << FormatInt2(l.day) << ' ' << FormatInt2(l.hour) << ':' << FormatInt2(l.minute) << ':'
       << FormatInt2(l.second) << ' ' << evaluation::UtOffsetText(m.offset) << '\n';
-  PrintResults({l, m.offset}, environment, out, err, *sun);
-  return std::nullopt;
+  return PrintResults({l, m.offset}, environment, out, err, *sun);
 }
 
 std::optional<Error> Jd(const Options& o, const Environment& environment, std::ostream& out,
@@ -534,10 +545,13 @@ evaluation::RowsZone RowsZoneOf(const evaluation::Zone& zone, std::ostream& err)
           ? evaluation::FixedZone(zone.zoneSpec.offset)
           : evaluation::ZoneRule{
                 [&zone, &err](const evaluation::LocalTime& l) { return OffsetIn(l, zone, err); },
-                [&zone](evaluation::Instant at) {
-                  return evaluation::Offset{zone.rules->OffsetAt(at.unixSeconds)};
+                [&zone](evaluation::Instant at) -> Result<evaluation::Offset> {
+                  const Result<std::int32_t> offset = zone.rules->OffsetAt(at.unixSeconds);
+                  if (!offset) return offset.error();
+                  return evaluation::Offset{*offset};
                 }};
-  return [rule](const evaluation::LocalTime&, const evaluation::LocalTime&) { return rule; };
+  return [rule](const evaluation::LocalTime&,
+                const evaluation::LocalTime&) -> Result<evaluation::ZoneRule> { return rule; };
 }
 
 // The header and the rows of `plan`, through the window's own row builder, a
@@ -557,12 +571,13 @@ std::optional<Error> PrintTable(const evaluation::TablePlan& plan, const Options
   const evaluation::RowText text = o.csv ? evaluation::RowText::kCsv : evaluation::RowText::kTable;
   for (std::int64_t k = 0; k < plan.count && out; k += kSlice) {
     const std::int64_t rows = std::min(kSlice, plan.count - k);
-    const evaluation::ZoneRule rule = plan.zone(evaluation::TableDay(plan.start, k),
-                                                evaluation::TableDay(plan.start, k + rows));
+    const Result<evaluation::ZoneRule> rule = plan.zone(
+        evaluation::TableDay(plan.start, k), evaluation::TableDay(plan.start, k + rows));
+    if (!rule) return rule.error();
     evaluation::TableRows slice =
         plan.longitude
-            ? evaluation::BuildRows(plan.start, k, rows, rule, locale, text, *plan.longitude)
-            : evaluation::BuildRows(plan.start, k, rows, rule, locale, text);
+            ? evaluation::BuildRows(plan.start, k, rows, *rule, locale, text, *plan.longitude)
+            : evaluation::BuildRows(plan.start, k, rows, *rule, locale, text);
     for (const evaluation::TableRowValues& row : slice.rows) out << row.text << end;
     if (slice.error) return slice.error;
   }
@@ -678,8 +693,6 @@ int Run(const std::vector<std::string>& args, const Environment& environment, st
         return report(kExitBadValue, *failed);
       }
     }
-  } catch (const Error& error) {  // the system's zone gave no offset: said, never a crash
-    return report(kExitBadValue, error);
   } catch (const std::exception& e) {  // out of memory: said, never a crash
     return report(kExitBadValue, Error(e.what()));
   }

@@ -71,7 +71,9 @@ Result<Instant> InstantOfDayNumber(double days, DayNumberKind kind) {
 
 Result<LocalMoment> LocalMomentOf(Instant instant, const ZoneRules& rules) {
   namespace civil = astro::civil;
-  const std::int32_t offset = rules.OffsetAt(instant.unixSeconds);
+  const Result<std::int32_t> offsetAt = rules.OffsetAt(instant.unixSeconds);
+  if (!offsetAt) return offsetAt.error();
+  const std::int32_t offset = *offsetAt;
   const std::int64_t local = instant.unixSeconds + offset;
   const std::int64_t days = civil::FloorDiv(local, kDay);
   const std::int64_t ofDay = local - days * kDay;

@@ -138,8 +138,9 @@ std::string ClockText(ClockTime time) {
   return FormatInt2(time.hour) + ":" + FormatInt2(time.minute) + ":" + FormatInt2(time.second);
 }
 
-std::optional<SolarNoon> SolarNoonOn(std::int32_t year, std::int32_t month, std::int32_t day,
-                                     double longitude, const OffsetAtInstant& offsetAt) {
+platform::Result<std::optional<SolarNoon>> SolarNoonOn(std::int32_t year, std::int32_t month,
+                                                       std::int32_t day, double longitude,
+                                                       const OffsetAtInstant& offsetAt) {
   namespace civil = astro::civil;
   const std::int64_t date =
       civil::DaysFromCivil(civil::CalendarOfDate(year, month, day), year, month, day);
@@ -147,11 +148,12 @@ std::optional<SolarNoon> SolarNoonOn(std::int32_t year, std::int32_t month, std:
   for (const std::int64_t shift : {0, -1, 1}) {
     const double ut = Transit(date + shift, longitude);
     const auto whole = static_cast<std::int64_t>(std::floor(ut + 0.5));
-    const Offset offset = offsetAt(Instant{whole});
-    const Clock clock = ClockOf(whole, offset);
-    if (clock.day == date) return SolarNoon{ut, offset, clock.time};
+    const platform::Result<Offset> offset = offsetAt(Instant{whole});
+    if (!offset) return offset.error();
+    const Clock clock = ClockOf(whole, *offset);
+    if (clock.day == date) return std::optional<SolarNoon>(SolarNoon{ut, *offset, clock.time});
   }
-  return std::nullopt;
+  return std::optional<SolarNoon>();
 }
 
 ClockTime SundialTime(Instant ut, double equationOfTime, double longitude) {

@@ -31,11 +31,18 @@ ZoneRule FixedZone(Offset offset) {
   return {[offset](const LocalTime&) { return offset; }, [offset](Instant) { return offset; }};
 }
 
-ZoneRule SnapshotRule(const ZoneRules& rules, const LocalTime& first, const LocalTime& last) {
-  const std::shared_ptr<const ZoneRules> copy =
+platform::Result<ZoneRule> SnapshotRule(const ZoneRules& rules, const LocalTime& first,
+                                        const LocalTime& last) {
+  platform::Result<std::shared_ptr<const ZoneRules>> snapshot =
       SnapshotRules(rules, first.Seconds(), last.Seconds());
-  return {[copy](const LocalTime& l) { return ResolvedOffset(*copy, l); },
-          [copy](Instant at) { return Offset{copy->OffsetAt(at.unixSeconds)}; }};
+  if (!snapshot) return snapshot.error();
+  const std::shared_ptr<const ZoneRules> copy = *std::move(snapshot);
+  return ZoneRule{[copy](const LocalTime& l) { return ResolvedOffset(*copy, l); },
+                  [copy](Instant at) -> platform::Result<Offset> {
+                    const platform::Result<std::int32_t> offset = copy->OffsetAt(at.unixSeconds);
+                    if (!offset) return offset.error();
+                    return Offset{*offset};
+                  }};
 }
 
 LocalTime TableDay(const LocalTime& start, std::int64_t k) {
@@ -48,25 +55,29 @@ LocalTime TableDay(const LocalTime& start, std::int64_t k) {
 
 namespace {
 
-TableRowValues Evaluate(std::int64_t index, const LocalTime& local, const ZoneRule& zone,
-                        const platform::LocaleSettings& locale, RowText text,
-                        std::optional<double> longitude) {
+platform::Result<TableRowValues> Evaluate(std::int64_t index, const LocalTime& local,
+                                          const ZoneRule& zone,
+                                          const platform::LocaleSettings& locale, RowText text,
+                                          std::optional<double> longitude) {
   // The row's texts are written from its date value; a row none holds is not made.
   const std::optional<platform::DateTimeValue> value = DateValueOf(local);
-  if (!value) throw platform::Error(platform::MessageId::kDateDecode);
+  if (!value) return platform::Error(platform::MessageId::kDateDecode);
   TableRowValues row;
   row.index = index;
   row.local = local;
-  row.zone = zone.atLocal(local);
+  const platform::Result<Offset> offset = zone.atLocal(local);
+  if (!offset) return offset.error();
+  row.zone = *offset;
   row.jd = JdOf({local, row.zone});
   const SolarValues solar = SolarValuesAt(row.jd);
   row.equationOfTime = solar.equationOfTime;
   row.declination = solar.declination;
   if (longitude) {
     row.longitude = longitude;
-    const std::optional<SolarNoon> noon =
+    const platform::Result<std::optional<SolarNoon>> noon =
         SolarNoonOn(local.year, local.month, local.day, *longitude, zone.atInstant);
-    if (noon) row.solarNoon = noon->clock;
+    if (!noon) return noon.error();
+    if (*noon) row.solarNoon = (*noon)->clock;
   }
   switch (text) {
     case RowText::kNone:
@@ -89,26 +100,30 @@ TableRows Build(const LocalTime& start, std::int64_t firstIndex, std::int64_t co
   if (count <= 0) return result;
   result.rows.reserve(static_cast<std::size_t>(count));
   for (std::int64_t k = firstIndex; k < firstIndex + count; ++k) {
-    try {
-      result.rows.push_back(Evaluate(k, TableDay(start, k), zone, locale, text, longitude));
-    } catch (const platform::Error& e) {
-      result.error = e;
+    platform::Result<TableRowValues> row =
+        Evaluate(k, TableDay(start, k), zone, locale, text, longitude);
+    if (!row) {
+      result.error = row.error();
       break;
     }
+    result.rows.push_back(*std::move(row));
   }
   return result;
 }
 
 }  // namespace
 
-TableRowValues EvaluateRow(std::int64_t index, const LocalTime& local, const ZoneRule& zone,
-                           const platform::LocaleSettings& locale, RowText text) {
+platform::Result<TableRowValues> EvaluateRow(std::int64_t index, const LocalTime& local,
+                                             const ZoneRule& zone,
+                                             const platform::LocaleSettings& locale,
+                                             RowText text) {
   return Evaluate(index, local, zone, locale, text, std::nullopt);
 }
 
-TableRowValues EvaluateRow(std::int64_t index, const LocalTime& local, const ZoneRule& zone,
-                           const platform::LocaleSettings& locale, RowText text,
-                           double longitude) {
+platform::Result<TableRowValues> EvaluateRow(std::int64_t index, const LocalTime& local,
+                                             const ZoneRule& zone,
+                                             const platform::LocaleSettings& locale, RowText text,
+                                             double longitude) {
   return Evaluate(index, local, zone, locale, text, longitude);
 }
 

@@ -130,12 +130,12 @@ std::string EquationOfTimeField(double minutes, const platform::LocaleSettings& 
 std::string TableDateText(platform::DateTimeValue moment, const platform::LocaleSettings& locale) {
   platform::LocaleSettings wide = locale;
   wide.shortDateFormat = FourDigitYears(locale.shortDateFormat);
-  return platform::DateToStr(moment, wide);
+  return platform::DateToStr(moment, wide).value();  // a table's moment: within the years
 }
 
 std::string TableRow(platform::DateTimeValue moment, double equationOfTime,
                      const platform::LocaleSettings& locale) {
-  const std::string time = platform::TimeToStr(moment, locale);
+  const std::string time = platform::TimeToStr(moment, locale).value();  // within the years
   const std::string date = TableDateText(moment, locale);
   const std::string field = EquationOfTimeField(equationOfTime, locale);
   // Built at its exact size: a table keeps a million of these, and the spare

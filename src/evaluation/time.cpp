@@ -116,8 +116,8 @@ std::int64_t LocalTime::Seconds() const {
   return days * kDay + static_cast<std::int64_t>(hour) * 3600 + minute * 60 + second;
 }
 
-OffsetSpan FixedRules::SpanAt(std::int64_t) const {
-  return {offset_.seconds, std::nullopt, std::nullopt};
+Result<OffsetSpan> FixedRules::SpanAt(std::int64_t) const {
+  return OffsetSpan{offset_.seconds, std::nullopt, std::nullopt};
 }
 
 Result<ZoneReading> ParseZone(std::string_view text, char decimalSeparator) {
@@ -221,18 +221,27 @@ std::optional<platform::Message> NoteOf(const LocalTime& m, const Resolution& r,
   return platform::Message{MessageId::kRepeatedFirst, std::move(args)};
 }
 
-// The offset and kind of the local time `local` (local seconds) under `rules`.
-Resolution Read(const ZoneRules& rules, std::int64_t local) {
+// The offset and kind of the local time `local` (local seconds) under `rules`,
+// or the Error of the rules.
+Result<Resolution> Read(const ZoneRules& rules, std::int64_t local) {
   // The offsets a day either side; the local time is an instant of the zone
   // under each offset that is in force at the instant it gives.
-  const Offset before{rules.OffsetAt(local - kDay)};
-  const Offset after{rules.OffsetAt(local + kDay)};
+  const Result<std::int32_t> offsetBefore = rules.OffsetAt(local - kDay);
+  if (!offsetBefore) return offsetBefore.error();
+  const Result<std::int32_t> offsetAfter = rules.OffsetAt(local + kDay);
+  if (!offsetAfter) return offsetAfter.error();
+  const Offset before{*offsetBefore};
+  const Offset after{*offsetAfter};
   Resolution r;
   r.offset = before;
   r.other = before;
   if (before == after) return r;
-  const bool underBefore = rules.OffsetAt(local - before.seconds) == before.seconds;
-  const bool underAfter = rules.OffsetAt(local - after.seconds) == after.seconds;
+  const Result<std::int32_t> atBefore = rules.OffsetAt(local - before.seconds);
+  if (!atBefore) return atBefore.error();
+  const Result<std::int32_t> atAfter = rules.OffsetAt(local - after.seconds);
+  if (!atAfter) return atAfter.error();
+  const bool underBefore = *atBefore == before.seconds;
+  const bool underAfter = *atAfter == after.seconds;
   if (underBefore && underAfter) {
     r.kind = LocalKind::kTwice;
     r.other = after;
@@ -249,15 +258,10 @@ Resolution Read(const ZoneRules& rules, std::int64_t local) {
 // Consecutive spans of a zone's offsets, copied: read-only once made.
 class Snapshot final : public ZoneRules {
  public:
-  Snapshot(const ZoneRules& rules, std::int64_t from, std::int64_t until) : name_(rules.Name()) {
-    for (std::int64_t t = from;;) {
-      const OffsetSpan span = rules.SpanAt(t);
-      spans_.push_back(span);
-      if (!span.until || *span.until >= until || *span.until <= t) break;
-      t = *span.until;
-    }
-  }
-  OffsetSpan SpanAt(std::int64_t utSeconds) const override {
+  // `spans`: at least one, in order.
+  Snapshot(std::string name, std::vector<OffsetSpan> spans)
+      : name_(std::move(name)), spans_(std::move(spans)) {}
+  Result<OffsetSpan> SpanAt(std::int64_t utSeconds) const override {
     // The last span that starts at or before the instant; the first before all.
     const auto after = std::upper_bound(
         spans_.begin(), spans_.end(), utSeconds,
@@ -273,10 +277,12 @@ class Snapshot final : public ZoneRules {
 
 }  // namespace
 
-Resolution Resolve(const ZoneRules& rules, const LocalTime& local,
-                   std::optional<Offset> clockOffset) {
+Result<Resolution> Resolve(const ZoneRules& rules, const LocalTime& local,
+                           std::optional<Offset> clockOffset) {
   const std::int64_t seconds = local.Seconds();
-  Resolution r = Read(rules, seconds);
+  Result<Resolution> read = Read(rules, seconds);
+  if (!read) return read.error();
+  Resolution r = *std::move(read);
   if (clockOffset) {
     if (r.kind == LocalKind::kTwice && *clockOffset == r.other) {
       r.other = r.offset;
@@ -292,17 +298,29 @@ Resolution Resolve(const ZoneRules& rules, const LocalTime& local,
   return r;
 }
 
-Offset ResolvedOffset(const ZoneRules& rules, const LocalTime& local) {
-  return Read(rules, local.Seconds()).offset;
+Result<Offset> ResolvedOffset(const ZoneRules& rules, const LocalTime& local) {
+  const Result<Resolution> read = Read(rules, local.Seconds());
+  if (!read) return read.error();
+  return read->offset;
 }
 
-std::shared_ptr<const ZoneRules> SnapshotRules(const ZoneRules& rules, std::int64_t first,
-                                               std::int64_t last) {
+Result<std::shared_ptr<const ZoneRules>> SnapshotRules(const ZoneRules& rules, std::int64_t first,
+                                                       std::int64_t last) {
   // A local time is read at instants within two days of it (Resolve looks a
   // day either side, and offsets stay within a day); a transit of the Sun on
   // a local date lies within a day and a half of that date's midnight.
   constexpr std::int64_t kMargin = 3 * kDay;
-  return std::make_shared<const Snapshot>(rules, first - kMargin, last + kMargin);
+  const std::int64_t until = last + kMargin;
+  std::vector<OffsetSpan> spans;
+  for (std::int64_t t = first - kMargin;;) {
+    const Result<OffsetSpan> span = rules.SpanAt(t);
+    if (!span) return span.error();
+    spans.push_back(*span);
+    if (!span->until || *span->until >= until || *span->until <= t) break;
+    t = *span->until;
+  }
+  return std::shared_ptr<const ZoneRules>(
+      std::make_shared<const Snapshot>(rules.Name(), std::move(spans)));
 }
 
 }  // namespace evaluation

@@ -36,8 +36,9 @@ evaluation::TableRowValues RowValues(std::size_t index, const EotPoint& p,
                                      const std::optional<double>& longitude) {
   evaluation::TableRowValues row;
   row.index = static_cast<std::int64_t>(index);
-  // The stored date value back as the local time it was written from.
-  const platform::DateTimeParts local = platform::DecodeDateTime(p.local);
+  // The stored date value back as the local time it was written from (a row
+  // of the table: within the years a date value holds).
+  const platform::DateTimeParts local = platform::DecodeDateTime(p.local).value();
   row.local = {local.year, local.month, local.day, local.hour, local.minute, local.second};
   row.zone = p.zone;
   row.jd = p.jd;

@@ -10,6 +10,7 @@
 #include "platform/date_time.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/line_list.hpp"
+#include "platform/messages.hpp"
 #include "ui/chart_maker.hpp"
 #include "ui/eot_table_model.hpp"
 #include "ui/table_panel.hpp"
@@ -22,23 +23,21 @@ void ui::TablePanel::Button_chartClick() {
     auto moment = [this]() -> std::optional<ui::EotPoint> {
       const ui::MomentModel& m = *moment_;
       if (m.Year() < 1 || m.Month() < 1 || m.Day() < 1) return std::nullopt;
-      try {
-        const double local = platform::EncodeDate(m.Year(), m.Month(), m.Day()) +
-                             platform::EncodeTime(m.Hour(), m.Minute(), m.Second(), 0);
-        const evaluation::Evaluation& result = m.Result();
-        return ui::EotPoint{local, result.equationOfTime,
-                            evaluation::SolarValuesAt(result.jd).declination};
-      } catch (const std::exception&) {
-        return std::nullopt;
-      }
+      const platform::Result<double> date = platform::EncodeDate(m.Year(), m.Month(), m.Day());
+      const platform::Result<double> time =
+          platform::EncodeTime(m.Hour(), m.Minute(), m.Second(), 0);
+      if (!date || !time) return std::nullopt;
+      const evaluation::Evaluation& result = m.Result();
+      return ui::EotPoint{*date + *time, result.equationOfTime,
+                          evaluation::SolarValuesAt(result.jd).declination};
     };
     // The chart's libraries are loaded now, at its first opening, not at the
     // program's start.
     const platform::Result<ui::ChartMaker> maker = ui::ChartMakerToUse();
-    if (!maker) {
-      throw platform::Error(tr("The chart cannot be shown: %1")
-                                .arg(QString::fromStdString(maker.error().Text()))
-                                .toStdString());
+    if (!maker) {  // reported; the window goes on without the chart
+      const QString why = platform::WindowText(maker.error(), locale_.decimalSeparator);
+      platform::ReportError(this, tr("The chart cannot be shown: %1").arg(why));
+      return;
     }
     Chart = (*maker)(*TableModel, locale_, moment, window());
   }

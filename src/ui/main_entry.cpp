@@ -415,10 +415,14 @@ void EntryBox::Edit_yearChange() {
   if (IsLoneSign(text)) return;
   const QString kept = ui::SignedNumberChars(WithAsciiDigits(text, locale_));
   ShowQuietly(Edit_year, kept);
-  const std::int32_t value = platform::StrToInt(kept.toStdString());
+  const platform::Result<std::int32_t> value = platform::ParseInt(kept.toStdString());
+  if (!value) {  // a sign after the digits, or more digits than 32 bits hold
+    platform::ReportError(this, platform::WindowText(value.error(), locale_.decimalSeparator));
+    return;
+  }
   SettleLoneSign();
   // Shown clamped, without a plus or leading zeros.
-  moment_->SetYear(static_cast<std::int16_t>(std::clamp<std::int32_t>(value, -32768, 32767)));
+  moment_->SetYear(static_cast<std::int16_t>(std::clamp<std::int32_t>(*value, -32768, 32767)));
 }
 
 // The five digit boxes share one scheme: keep the digits, convert, clamp the
@@ -429,9 +433,13 @@ void EntryBox::StoreDigitBox(QLineEdit* box, void (ui::MomentModel::*store)(std:
   if (box->text().isEmpty()) return;
   const QString kept = ui::DigitsOnly(WithAsciiDigits(box->text(), locale_));
   ShowQuietly(box, kept);
-  const std::uint16_t value = AtMost(platform::StrToInt(kept.toStdString()), highest);
+  const platform::Result<std::int32_t> value = platform::ParseInt(kept.toStdString());
+  if (!value) {  // more digits than 32 bits hold
+    platform::ReportError(this, platform::WindowText(value.error(), locale_.decimalSeparator));
+    return;
+  }
   SettleLoneSign();
-  (moment_->*store)(value);
+  (moment_->*store)(AtMost(*value, highest));
 }
 
 void EntryBox::Edit_monthChange() { StoreDigitBox(Edit_month, &ui::MomentModel::SetMonth, 12); }
@@ -533,7 +541,9 @@ std::optional<platform::Error> EntryBox::CheckEntriesShown() {
                {Edit_hour, m.Hour()}, {Edit_min, m.Minute()},  {Edit_sec, m.Second()}};
   for (const auto& entry : whole) {
     const std::string text = entry.box->text().toStdString();
-    if (platform::StrToInt(text) != entry.value) {
+    const platform::Result<std::int32_t> shown = platform::ParseInt(text);
+    if (!shown) return shown.error();
+    if (*shown != entry.value) {
       return platform::Error(platform::MessageId::kNotTheValueInUse,
                              {platform::QuotedText(text), std::to_string(entry.value)});
     }

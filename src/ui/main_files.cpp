@@ -9,6 +9,7 @@
 #include "platform/dialogs.hpp"
 #include "platform/file_names.hpp"
 #include "platform/files.hpp"
+#include "platform/messages.hpp"
 #include "platform/line_list.hpp"
 #include "ui/eot_table_model.hpp"
 #include "ui/table_panel.hpp"
@@ -51,9 +52,13 @@ void ui::TablePanel::SaveTable(const QString& name, bool csv) {
   // The file is written before `bytes` goes, so the array may borrow its storage
   // instead of holding a second copy of a table of up to millions of lines.
   const std::string bytes = csv ? TableModel->CsvBytes() : TableModel->TextBytes(kLineEnd);
-  platform::WriteFileAtomically(
+  const std::optional<platform::Error> failed = platform::WriteFileAtomically(
       name, QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  SaveDialog1.Saved(name);  // not reached when the write fails
+  if (failed) {  // shown; the dialog keeps the name it offered before
+    platform::ReportError(this, platform::WindowText(*failed, locale_.decimalSeparator));
+    return;
+  }
+  SaveDialog1.Saved(name);
 }
 
 void ui::TablePanel::CopytoClipboard1Click() { CopyTableToClipboard(*TableModel); }

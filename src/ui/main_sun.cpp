@@ -152,11 +152,15 @@ void SunPanel::ShowSunTimes() {
     const std::optional<evaluation::Zone>& typed = m.TypedZone();
     const std::shared_ptr<const evaluation::ZoneRules> rules =
         m.FollowsSystemZone() || !typed ? clock_.Zone() : typed->rules;
-    const std::optional<evaluation::SolarNoon> transit = evaluation::SolarNoonOn(
-        m.Year(), m.Month(), m.Day(), *longitude_, [&rules](evaluation::Instant at) {
-          return evaluation::Offset{rules->OffsetAt(at.unixSeconds)};
+    using Transit = std::optional<evaluation::SolarNoon>;
+    const platform::Result<Transit> transit = evaluation::SolarNoonOn(
+        m.Year(), m.Month(), m.Day(), *longitude_,
+        [&rules](evaluation::Instant at) -> platform::Result<evaluation::Offset> {
+          const platform::Result<std::int32_t> offset = rules->OffsetAt(at.unixSeconds);
+          if (!offset) return offset.error();
+          return evaluation::Offset{*offset};
         });
-    if (transit) noon = transit->clock;
+    if (transit && *transit) noon = (*transit)->clock;
     // The moment's instant: its local seconds less the offset it was read with.
     const evaluation::Instant ut{
         evaluation::LocalTime{m.Year(), m.Month(), m.Day(), m.Hour(), m.Minute(), m.Second()}
@@ -167,7 +171,10 @@ void SunPanel::ShowSunTimes() {
     if (!evaluation::IsWithinMethodYears(m.Year())) {
       noonTip = sundialTip = ui::look::BeyondTheMethodTip();
     }
-    if (!transit) {
+    if (!transit) {  // the zone gives no offset: said in the tooltip
+      noonTip = QStringLiteral("%1\n") +
+                platform::WindowText(transit.error(), locale_.decimalSeparator);
+    } else if (!*transit) {
       noonTip = QStringLiteral("%1\n") +
                 tr("The Sun crosses this meridian at no time of this date's clock: the "
                    "zone's offset moved across its transit.");

@@ -52,16 +52,37 @@ QString kStop() { return ui::TablePanel::tr("Stop"); }
 // day's offset, through a copy of them for those days (the worker must not
 // read the window's rules while the user changes them).
 evaluation::RowsZone ZoneOfTheEntry(const ui::MomentModel& entry, const platform::Clock& clock) {
-  return [&entry, &clock](const evaluation::LocalTime& first, const evaluation::LocalTime& last) {
+  return [&entry, &clock](
+             const evaluation::LocalTime& first,
+             const evaluation::LocalTime& last) -> platform::Result<evaluation::ZoneRule> {
     const bool followsSystem = entry.FollowsSystemZone();
     const std::optional<evaluation::Zone>& typedZone = entry.TypedZone();
     const bool withRules =
         followsSystem ||
         (typedZone && typedZone->zoneSpec.kind == evaluation::ZoneSpec::Kind::kNamed);
-    return withRules ? evaluation::SnapshotRule(
-                           followsSystem ? *clock.Zone() : *typedZone->rules, first, last)
-                     : evaluation::FixedZone(entry.ZoneOffset());
+    if (!withRules) return evaluation::FixedZone(entry.ZoneOffset());
+    return evaluation::SnapshotRule(followsSystem ? *clock.Zone() : *typedZone->rules, first,
+                                    last);
   };
+}
+
+// The table's first moment (its local date and time) and its number of rows.
+struct TableToMake {
+  evaluation::LocalTime start;
+  std::int32_t rows;
+};
+
+// The table the entry and the days box ask for (30 rows when the box is
+// empty, shown there then); else the Error saying why there is none: a year
+// the table's calendar does not hold (TableStart), a count that is no number.
+platform::Result<TableToMake> TableWanted(const ui::MomentModel& entry, QLineEdit* daysBox) {
+  const platform::Result<evaluation::LocalTime> start =
+      evaluation::TableStart(entry.Moment().local);
+  if (!start) return start.error();
+  if (daysBox->text().isEmpty()) daysBox->setText(QStringLiteral("30"));
+  const platform::Result<std::int32_t> rows = platform::ParseInt(daysBox->text().toStdString());
+  if (!rows) return rows.error();
+  return TableToMake{*start, *rows};
 }
 
 // Says why the table of `rows` rows from the entry's date is not made.
@@ -192,17 +213,16 @@ void TablePanel::Button1Click() {
     return;
   }
   const ui::MomentModel& entry = *moment_;
-  const platform::Result<evaluation::LocalTime> start = evaluation::TableStart(entry.Moment().local);
-  if (!start) {
-    platform::ReportError(this, platform::WindowText(start.error(), locale_.decimalSeparator));
+  const platform::Result<TableToMake> wanted = TableWanted(entry, Edit_days_generate);
+  if (!wanted) {  // reported, and the list is left as it stands
+    platform::ReportError(this, platform::WindowText(wanted.error(), locale_.decimalSeparator));
     return;
   }
-
-  if (Edit_days_generate->text().isEmpty()) Edit_days_generate->setText(QStringLiteral("30"));
-  const std::int32_t rows = platform::StrToInt(Edit_days_generate->text().toStdString());
+  const evaluation::LocalTime& start = wanted->start;
+  const std::int32_t rows = wanted->rows;
 
   auto planned =
-      evaluation::PlanTable(*start, rows, ZoneOfTheEntry(*moment_, clock_), sun_.Longitude());
+      evaluation::PlanTable(start, rows, ZoneOfTheEntry(*moment_, clock_), sun_.Longitude());
   if (const auto* refusal = std::get_if<evaluation::TableRefusal>(&planned)) {
     ShowRefusal(this, *refusal, rows, entry);
     return;
@@ -235,10 +255,16 @@ void TablePanel::RequestTableBatch() {
   TableRun& run = *tableRun_;
   const std::int64_t count = std::min(run.plan.count - run.done, run.batch);
   run.batch = std::min(run.batch * 2, kMostRowsPerBatch);
-  evaluation::ZoneRule rule = run.plan.zone(evaluation::TableDay(run.plan.start, run.done),
-                                            evaluation::TableDay(run.plan.start, run.done + count));
+  platform::Result<evaluation::ZoneRule> rule = run.plan.zone(
+      evaluation::TableDay(run.plan.start, run.done),
+      evaluation::TableDay(run.plan.start, run.done + count));
+  if (!rule) {  // the zone gives no offset for these days: the run ends with the rows it made
+    EndTableRun();
+    platform::ReportError(this, platform::WindowText(rule.error(), locale_.decimalSeparator));
+    return;
+  }
   const std::uint64_t id = run.id;
-  tableWorker_->Compute({run.plan.start, run.done, count, std::move(rule), run.plan.longitude,
+  tableWorker_->Compute({run.plan.start, run.done, count, *std::move(rule), run.plan.longitude,
                          run.cancel},
                         this,
                         [this, id](ui::TableBatch batch) {

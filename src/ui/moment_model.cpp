@@ -194,10 +194,14 @@ void MomentModel::Recompute(std::optional<evaluation::Offset> clockOffset,
     } else {
       rules = typedZone_->rules;
     }
-    const evaluation::Resolution resolved =
+    const platform::Result<evaluation::Resolution> resolved =
         evaluation::Resolve(*rules, {year_, month_, day_, hour_, minute_, second_}, known);
-    offset_ = resolved.offset;
-    zoneNote_ = resolved.note ? platform::WindowText(*resolved.note) : QString();
+    if (resolved) {
+      offset_ = resolved->offset;
+      zoneNote_ = resolved->note ? platform::WindowText(*resolved->note) : QString();
+    } else {  // the zone gives no offset: the one before is kept, and the note says why
+      zoneNote_ = platform::WindowText(resolved.error());
+    }
     ++recomputeCount_;
     result_ = evaluation::Evaluate(Moment());
   }

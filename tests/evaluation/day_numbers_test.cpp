@@ -38,7 +38,7 @@ struct Printed {
 };
 Printed AtTexts(const LocalTime& l, const evaluation::ZoneRules& rules,
                 const platform::LocaleSettings& locale) {
-  const evaluation::Resolution r = evaluation::Resolve(rules, l);
+  const evaluation::Resolution r = evaluation::Resolve(rules, l).value();
   const evaluation::Evaluation e = evaluation::Evaluate(
       {l, r.offset});
   return {evaluation::DayNumberText(e.jd, locale), evaluation::DayNumberText(e.mjd, locale)};
@@ -80,7 +80,7 @@ TEST(DayNumbers, EveryYearOfTheEntryComesBackToTheSecond) {
     const LocalTime l{year, k % 12 + 1, k % 28 + 1, (k * 7) % 24, (k * 13) % 60, (k * 29) % 60};
     if (evaluation::IsSkippedByTheReform(l.year, l.month, l.day)) continue;
     const evaluation::ZoneRules& rules = *zones[k % std::size(zones)];
-    const evaluation::Resolution r = evaluation::Resolve(rules, l);
+    const evaluation::Resolution r = evaluation::Resolve(rules, l).value();
     if (r.kind == evaluation::LocalKind::kSkipped) continue;  // the gaps have their own test
     ExpectBack(AtTexts(l, rules, dot), '.', rules, l, r.offset.seconds,
                Show(l) + " in " + rules.Name());

@@ -89,7 +89,18 @@ evaluation::OffsetAtInstant Fixed(std::int32_t seconds) {
 }
 
 evaluation::OffsetAtInstant RulesOf(const evaluation::ZoneRules& rules) {
-  return [&rules](Instant at) { return Offset{rules.OffsetAt(at.unixSeconds)}; };
+  return [&rules](Instant at) -> platform::Result<Offset> {
+    const platform::Result<std::int32_t> offset = rules.OffsetAt(at.unixSeconds);
+    if (!offset) return offset.error();
+    return Offset{*offset};
+  };
+}
+
+// The transit SolarNoonOn gives, for zones that give every instant an offset.
+std::optional<evaluation::SolarNoon> NoonOn(std::int32_t year, std::int32_t month,
+                                            std::int32_t day, double longitude,
+                                            const evaluation::OffsetAtInstant& offsetAt) {
+  return evaluation::SolarNoonOn(year, month, day, longitude, offsetAt).value();
 }
 
 std::string Show(ClockTime t) { return evaluation::ClockText(t); }
@@ -122,7 +133,7 @@ TEST(SolarNoon, HandWorkedAtTheExtremes) {
       {2000, 11, 3, 0.0, 3600, {12, 43, 34}},
   };
   for (const auto& c : cases) {
-    const auto noon = evaluation::SolarNoonOn(c.year, c.month, c.day, c.longitude, Fixed(c.offset));
+    const auto noon = NoonOn(c.year, c.month, c.day, c.longitude, Fixed(c.offset));
     ASSERT_TRUE(noon);
     EXPECT_EQ(noon->clock, c.expected) << Show(noon->clock);
     EXPECT_EQ(noon->offset.seconds, c.offset);
@@ -143,7 +154,7 @@ TEST(SolarNoon, ToTheSecondAgainstAnIndependentComputation) {
       // The place's own mean offset in whole quarter hours, and UT+05:45.
       const std::int32_t own = static_cast<std::int32_t>(std::lround(longitude / 3.75)) * 900;
       for (const std::int32_t offset : {own, 20700}) {
-        const auto noon = evaluation::SolarNoonOn(d[0], d[1], d[2], longitude, Fixed(offset));
+        const auto noon = NoonOn(d[0], d[1], d[2], longitude, Fixed(offset));
         const std::int64_t day = solar_reference::UnixDay(d[0], d[1], d[2]);
         // The transit on the date's clock: its own mean solar day, or one
         // either side of it when the clock lies far from the meridian.
@@ -189,14 +200,14 @@ TEST(SolarNoon, WithinTheNoaaAlgorithmsAccuracyThroughAYear) {
     const std::int64_t first = solar_reference::UnixDay(2026, 1, 1);
     for (std::int64_t day = first; day < first + 365; ++day) {
       const auto ymd = std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{day}}};
-      const auto noon = evaluation::SolarNoonOn(
+      const auto noon = NoonOn(
           static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
           static_cast<unsigned>(ymd.day()), place.longitude,
           place.rules ? RulesOf(*place.rules) : Fixed(0));
       ASSERT_TRUE(noon);
       const real noaa = solar_reference::NoaaTransit(day, place.longitude);
       const std::int32_t offset =
-          place.rules ? place.rules->OffsetAt(static_cast<std::int64_t>(noaa)) : 0;
+          place.rules ? place.rules->OffsetAt(static_cast<std::int64_t>(noaa)).value() : 0;
       EXPECT_EQ(noon->offset.seconds, offset);
       const real clock = solar_reference::ClockSeconds(noaa, offset);
       const std::int64_t ours = noon->clock.hour * 3600 + noon->clock.minute * 60 + noon->clock.second;
@@ -206,11 +217,22 @@ TEST(SolarNoon, WithinTheNoaaAlgorithmsAccuracyThroughAYear) {
   }
 }
 
+// An offset the zone cannot give is the transit's error, never a clock time.
+TEST(SolarNoon, TheZonesErrorWhenItGivesNoOffset) {
+  const platform::Result<std::optional<evaluation::SolarNoon>> noon =
+      evaluation::SolarNoonOn(2026, 6, 15, 13.4, [](Instant at) -> platform::Result<Offset> {
+        return platform::Error(platform::MessageId::kNoSystemOffset,
+                               {std::to_string(at.unixSeconds)});
+      });
+  ASSERT_FALSE(noon);
+  EXPECT_EQ(noon.error().Id(), platform::MessageId::kNoSystemOffset);
+}
+
 // Summer time: Berlin's solar noon steps by an hour between the Saturday and
 // the Sunday of the change, less the half minute the equation of time moves.
 TEST(SolarNoon, ReadWithTheOffsetInForceAtTheTransit) {
-  const auto saturday = evaluation::SolarNoonOn(2026, 3, 28, 13.4, RulesOf(test_zones::kBerlin));
-  const auto sunday = evaluation::SolarNoonOn(2026, 3, 29, 13.4, RulesOf(test_zones::kBerlin));
+  const auto saturday = NoonOn(2026, 3, 28, 13.4, RulesOf(test_zones::kBerlin));
+  const auto sunday = NoonOn(2026, 3, 29, 13.4, RulesOf(test_zones::kBerlin));
   ASSERT_TRUE(saturday && sunday);
   EXPECT_EQ(saturday->offset.seconds, 3600);
   EXPECT_EQ(sunday->offset.seconds, 7200);
@@ -232,7 +254,7 @@ class SamoaRules final : public evaluation::ZoneRules {
  public:
   // 2011-12-30 00:00 local at UT-10 is 2011-12-30 10:00 UT.
   static constexpr std::int64_t kChange = 1325239200;
-  evaluation::OffsetSpan SpanAt(std::int64_t t) const override {
+  platform::Result<evaluation::OffsetSpan> SpanAt(std::int64_t t) const override {
     return t < kChange ? evaluation::OffsetSpan{-36000, std::nullopt, kChange}
                        : evaluation::OffsetSpan{50400, kChange, std::nullopt};
   }
@@ -242,7 +264,7 @@ class SamoaRules final : public evaluation::ZoneRules {
 TEST(SolarNoon, ClocksFarFromTheirMeridian) {
   const SamoaRules apia;
   const double longitude = -(171.0 + 45.0 / 60 + 57.0 / 3600);
-  EXPECT_FALSE(evaluation::SolarNoonOn(2011, 12, 30, longitude, RulesOf(apia)));
+  EXPECT_FALSE(NoonOn(2011, 12, 30, longitude, RulesOf(apia)));
   const struct {
     std::int32_t year, month, day;
     std::int32_t offset;
@@ -253,7 +275,7 @@ TEST(SolarNoon, ClocksFarFromTheirMeridian) {
       {2026, 6, 15, 50400, -1},
   };
   for (const auto& c : cases) {
-    const auto noon = evaluation::SolarNoonOn(c.year, c.month, c.day, longitude, RulesOf(apia));
+    const auto noon = NoonOn(c.year, c.month, c.day, longitude, RulesOf(apia));
     ASSERT_TRUE(noon) << c.day;
     EXPECT_EQ(noon->offset.seconds, c.offset);
     const real ut = solar_reference::ReferenceTransit(

@@ -25,15 +25,17 @@ class SundayRules final : public evaluation::ZoneRules {
               const char* name)
       : standard_(standard), summer_(summer), start_(start), end_(end), name_(name) {}
 
-  evaluation::OffsetSpan SpanAt(std::int64_t t) const override {
+  platform::Result<evaluation::OffsetSpan> SpanAt(std::int64_t t) const override {
     const auto days = std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds{
         std::chrono::seconds{t}});
     const int year = static_cast<int>(std::chrono::year_month_day{days}.year());
-    if (year < -32000 || year > 32000) return {standard_, std::nullopt, std::nullopt};
+    if (year < -32000 || year > 32000) {
+      return evaluation::OffsetSpan{standard_, std::nullopt, std::nullopt};
+    }
     const std::int64_t start = At(year, start_), end = At(year, end_);
-    if (t < start) return {standard_, At(year - 1, end_), start};
-    if (t < end) return {summer_, start, end};
-    return {standard_, end, At(year + 1, start_)};
+    if (t < start) return evaluation::OffsetSpan{standard_, At(year - 1, end_), start};
+    if (t < end) return evaluation::OffsetSpan{summer_, start, end};
+    return evaluation::OffsetSpan{standard_, end, At(year + 1, start_)};
   }
   const char* Name() const override { return name_; }
 

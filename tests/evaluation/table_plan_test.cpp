@@ -94,8 +94,8 @@ TEST(TablePlan, CarriesTheStartTheZoneAndTheLongitude) {
   EXPECT_EQ(plan.start, start);
   EXPECT_EQ(plan.count, 3);
   EXPECT_EQ(plan.longitude, 13.4);
-  const evaluation::ZoneRule rule = plan.zone(start, LocalTime{2024, 3, 18, 12, 0, 0});
-  EXPECT_EQ(rule.atLocal(start).seconds, 3600);
+  const evaluation::ZoneRule rule = plan.zone(start, LocalTime{2024, 3, 18, 12, 0, 0}).value();
+  EXPECT_EQ(rule.atLocal(start)->seconds, 3600);
   EXPECT_EQ(PlanTable(start, 3, OneHourEast(), std::nullopt).index(), 0u);
   EXPECT_FALSE(std::get<TablePlan>(PlanTable(start, 3, OneHourEast(), std::nullopt)).longitude);
 }

@@ -44,7 +44,8 @@ using evaluation_test::Number;
 TEST_F(TableRows, RowOfAKnownDay) {
   // Meeus's 1992-10-13 0h: E = 13.709405 minutes, 13 min 42.5643 s.
   const LocalTime start{1992, 10, 13, 0, 0, 0};
-  const TableRowValues row = evaluation::EvaluateRow(0, start, FixedZone(Offset{0}), Dot24());
+  const TableRowValues row =
+      evaluation::EvaluateRow(0, start, FixedZone(Offset{0}), Dot24()).value();
   EXPECT_EQ(row.text, "00:00:00    1992-10-13     13 42.564");
   EXPECT_EQ(row.jd, 2448908.5);
   EXPECT_NEAR(row.equationOfTime, 13.709405, 1e-6);
@@ -57,11 +58,11 @@ TEST_F(TableRows, RowOfAKnownDay) {
 
   // The same instant read two hours east, in the German forms.
   const LocalTime east{1992, 10, 13, 2, 0, 0};
-  EXPECT_EQ(evaluation::EvaluateRow(0, east, FixedZone(Offset{7200}), Comma24()).text,
+  EXPECT_EQ(evaluation::EvaluateRow(0, east, FixedZone(Offset{7200}), Comma24())->text,
             "02:00:00    13.10.1992     13 42,564");
   // Numbers alone: no text.
   EXPECT_EQ(
-      evaluation::EvaluateRow(0, east, FixedZone(Offset{7200}), Comma24(), RowText::kNone).text,
+      evaluation::EvaluateRow(0, east, FixedZone(Offset{7200}), Comma24(), RowText::kNone)->text,
       "");
 }
 
@@ -97,10 +98,11 @@ TEST_F(TableRows, SlicesGiveTheRowsOfOneLoop) {
   ASSERT_EQ(whole.rows.size(), std::size_t{kCount});
 
   // The expected rows from the runtime's date value, a day added at a time.
-  double moment = platform::EncodeDate(2023, 12, 20) + platform::EncodeTime(17, 45, 30, 250);
+  double moment =
+      platform::EncodeDate(2023, 12, 20).value() + platform::EncodeTime(17, 45, 30, 250).value();
   for (std::int64_t k = 0; k < kCount; ++k, moment += 1) {
     const TableRowValues& row = whole.rows[static_cast<std::size_t>(k)];
-    const platform::DateTimeParts l = platform::DecodeDateTime(moment);
+    const platform::DateTimeParts l = platform::DecodeDateTime(moment).value();
     const evaluation::Evaluation day =
         evaluation::Evaluate({{l.year, l.month, l.day, l.hour, l.minute, l.second},
                               evaluation::Offset{-12600}});
@@ -189,8 +191,8 @@ TEST_F(TableRows, TheLastDayEndsTheRows) {
   EXPECT_EQ(rows.error->Text(), "Invalid argument to date decode");
   // A zone rule that fails ends the rows the same way.
   const evaluation::ZoneRule failing = {
-      [](const LocalTime& l) -> Offset {
-        if (l.day == 31) throw platform::Error("no offset");
+      [](const LocalTime& l) -> platform::Result<Offset> {
+        if (l.day == 31) return platform::Error("no offset");
         return Offset{0};
       },
       [](evaluation::Instant) { return Offset{0}; }};
@@ -204,7 +206,8 @@ TEST_F(TableRows, TheLastDayEndsTheRows) {
 TEST_F(TableRows, CommaSeparatedRowsAtFullPrecision) {
   const TableRowValues row =
       evaluation::EvaluateRow(0, LocalTime{2000, 1, 1, 13, 0, 0},
-                              FixedZone(Offset{3600}), Comma24(), RowText::kCsv);
+                              FixedZone(Offset{3600}), Comma24(), RowText::kCsv)
+          .value();
   const std::vector<std::string> fields = Fields(row.text);
   ASSERT_EQ(fields.size(), 5u) << row.text;
   EXPECT_EQ(fields[0], "2000-01-01T13:00:00");
@@ -255,7 +258,8 @@ TEST_F(TableRows, SolarNoonFieldUnderItsHead) {
 TEST_F(TableRows, EachRowsSolarNoonInItsDaysOffset) {
   const LocalTime start{2026, 3, 27, 12, 0, 0};
   const evaluation::ZoneRule berlin =
-      evaluation::SnapshotRule(test_zones::kBerlin, start, LocalTime{2026, 3, 31, 12, 0, 0});
+      evaluation::SnapshotRule(test_zones::kBerlin, start, LocalTime{2026, 3, 31, 12, 0, 0})
+          .value();
   const double longitude = 13.4;
   const evaluation::TableRows with = BuildRows(start, 0, 4, berlin, Dot24(), RowText::kTable,
                                                longitude);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -277,7 +278,7 @@ TEST_F(Texts, CommaSeparatedRowsKeepTheSecondsAndTheirZone) {
     const evaluation::TableRowValues row = evaluation::EvaluateRow(
         0, evaluation::LocalTime{2000, 1, 1, 12, 34, 56},
         evaluation::FixedZone(evaluation::Offset{c.zoneSeconds}), Dot24(),
-        evaluation::RowText::kCsv);
+        evaluation::RowText::kCsv).value();
     const std::vector<std::string> fields = Fields(row.text);
     ASSERT_EQ(fields.size(), 5u);
     EXPECT_EQ(fields[0], "2000-01-01T12:34:56") << c.zoneText;

@@ -175,7 +175,7 @@ class OneChange final : public evaluation::ZoneRules {
  public:
   OneChange(std::int64_t at, std::int32_t before, std::int32_t after)
       : at_(at), before_(before), after_(after) {}
-  evaluation::OffsetSpan SpanAt(std::int64_t utSeconds) const override {
+  platform::Result<evaluation::OffsetSpan> SpanAt(std::int64_t utSeconds) const override {
     return utSeconds < at_ ? evaluation::OffsetSpan{before_, std::nullopt, at_}
                            : evaluation::OffsetSpan{after_, at_, std::nullopt};
   }
@@ -195,6 +195,49 @@ evaluation::LocalTime Local(std::int64_t seconds) {
 }
 
 using evaluation::LocalKind;
+
+// Rules that give UT+1 before the instant `at` and no offset from it on, as
+// the system's zone does for an instant the C library cannot convert.
+class NoOffsetFrom final : public evaluation::ZoneRules {
+ public:
+  explicit NoOffsetFrom(std::int64_t at) : at_(at) {}
+  platform::Result<evaluation::OffsetSpan> SpanAt(std::int64_t utSeconds) const override {
+    if (utSeconds >= at_) {
+      return platform::Error(platform::MessageId::kNoSystemOffset, {std::to_string(utSeconds)});
+    }
+    return evaluation::OffsetSpan{3600, std::nullopt, at_};
+  }
+  const char* Name() const override { return "Test/Failing"; }
+
+ private:
+  std::int64_t at_;
+};
+
+// Rules that give no offset make every reading of a local time near them
+// give their Error, never a wrong offset; far from it, they read as usual.
+TEST(Resolve, RulesWithoutAnOffsetGiveTheirError) {
+  const NoOffsetFrom rules(1'000'000);
+  // 10^6 + 2 days + 1 h local: the first instant asked, a day before it
+  // (less no offset yet), is 10^6 + 86400 + 3600 = 1090000.
+  const std::string expected =
+      "The system's time zone gives no offset for the instant 1090000 s from 1970.";
+  const evaluation::LocalTime after = Local(1'000'000 + 2 * 86400 + 3600);
+  const platform::Result<evaluation::Resolution> resolved = evaluation::Resolve(rules, after);
+  ASSERT_FALSE(resolved);
+  EXPECT_EQ(resolved.error().Text(), expected);
+  const platform::Result<Offset> offset = evaluation::ResolvedOffset(rules, after);
+  ASSERT_FALSE(offset);
+  EXPECT_EQ(offset.error().Text(), expected);
+  // Three days before the change of rules: UT+1, read on both sides.
+  const platform::Result<evaluation::Resolution> before =
+      evaluation::Resolve(rules, Local(1'000'000 - 3 * 86400));
+  ASSERT_TRUE(before);
+  EXPECT_EQ(before->offset, Offset{3600});
+  // A copy of the rules for a span that reaches the instant fails as they do;
+  // one that stays clear of it (less its three days' margin) is made.
+  EXPECT_FALSE(evaluation::SnapshotRules(rules, 0, 1'000'000));
+  EXPECT_TRUE(evaluation::SnapshotRules(rules, 0, 1'000'000 - 4 * 86400));
+}
 
 // Spring: UT+1 to UT+2 at UT 10^6 s, so the local clock jumps from
 // 10^6 + 3600 to 10^6 + 7200. Autumn: UT+2 to UT+1, the local hour from
@@ -222,7 +265,7 @@ TEST(Resolve, OnceSkippedOrTwice) {
       {&autumn, t - 86400 * 3, 7200, LocalKind::kOnce, 7200},
   };
   for (const auto& c : cases) {
-    const evaluation::Resolution r = evaluation::Resolve(*c.rules, Local(c.local));
+    const evaluation::Resolution r = evaluation::Resolve(*c.rules, Local(c.local)).value();
     EXPECT_EQ(r.offset.seconds, c.offset) << c.local - t;
     EXPECT_EQ(r.kind, c.kind) << c.local - t;
     EXPECT_EQ(r.other.seconds, c.other) << c.local - t;
@@ -236,12 +279,12 @@ TEST(Resolve, OnceSkippedOrTwice) {
 TEST(Resolve, AClocksReadingKeepsItsOffset) {
   const OneChange autumn(1'000'000, 7200, 3600);
   const evaluation::LocalTime twice = Local(1'000'000 + 5400);
-  const evaluation::Resolution second = evaluation::Resolve(autumn, twice, Offset{3600});
+  const evaluation::Resolution second = evaluation::Resolve(autumn, twice, Offset{3600}).value();
   EXPECT_EQ(second.offset.seconds, 3600);
   EXPECT_EQ(second.other.seconds, 7200);
   EXPECT_TRUE(second.secondPass);
   EXPECT_EQ(second.instant.unixSeconds, 1'000'000 + 5400 - 3600);
-  const evaluation::Resolution first = evaluation::Resolve(autumn, twice, Offset{7200});
+  const evaluation::Resolution first = evaluation::Resolve(autumn, twice, Offset{7200}).value();
   EXPECT_EQ(first.offset.seconds, 7200);
   EXPECT_FALSE(first.secondPass);
 }
@@ -250,16 +293,18 @@ TEST(Resolve, SaysHowAChangeWasRead) {
   // 2026-03-29 02:30 is local second 20541 * 86400 + 9000; a change there.
   const evaluation::LocalTime m{2026, 3, 29, 2, 30, 0};
   const std::int64_t local = 20541LL * 86400 + 9000;
-  EXPECT_EQ(NoteText(evaluation::Resolve(OneChange(local - 3600 - 1800, 3600, 7200), m)),
+  EXPECT_EQ(NoteText(evaluation::Resolve(OneChange(local - 3600 - 1800, 3600, 7200), m).value()),
             "02:30:00 on 2026-03-29 does not exist in Test/Zone (the clocks moved from "
             "UT+01:00 to UT+02:00): read with the offset before the change, UT+01:00.");
-  EXPECT_EQ(NoteText(evaluation::Resolve(OneChange(local - 7200 + 1800, 7200, 3600), m)),
+  EXPECT_EQ(NoteText(evaluation::Resolve(OneChange(local - 7200 + 1800, 7200, 3600), m).value()),
             "02:30:00 on 2026-03-29 happens twice in Test/Zone (the clocks moved from UT+02:00 "
             "to UT+01:00): read as the first time, UT+02:00; the second is UT+01:00.");
-  EXPECT_EQ(NoteText(evaluation::Resolve(OneChange(local - 7200 + 1800, 7200, 3600), m, Offset{3600})),
+  EXPECT_EQ(NoteText(evaluation::Resolve(OneChange(local - 7200 + 1800, 7200, 3600), m,
+                                         Offset{3600})
+                         .value()),
             "02:30:00 on 2026-03-29 happens twice in Test/Zone (the clocks moved from UT+02:00 "
             "to UT+01:00): the clock is at the second time, UT+01:00.");
-  EXPECT_EQ(NoteText(evaluation::Resolve(evaluation::FixedRules(Offset{3600}), m)), "");
+  EXPECT_EQ(NoteText(evaluation::Resolve(evaluation::FixedRules(Offset{3600}), m).value()), "");
 }
 
 // A fixed zone, a named one and an unknown name.
@@ -272,7 +317,7 @@ TEST(ZoneOf, GivesEachSpecItsRules) {
   const evaluation::Zone fixed =
       evaluation::ZoneOf(evaluation::ParseCompleteZone("5:30", '.').value(), "5:30", find, system)
           .value();
-  EXPECT_EQ(fixed.rules->OffsetAt(123), 19800);
+  EXPECT_EQ(fixed.rules->OffsetAt(123).value(), 19800);
   const evaluation::Zone named =
       evaluation::ZoneOf(evaluation::ParseCompleteZone("Test/Zone", '.').value(), "Test/Zone",
                          find, system)

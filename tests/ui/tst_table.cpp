@@ -460,9 +460,10 @@ class TableTest : public QObject {
     QVERIFY(boxes_.errors.isEmpty());
     const std::vector<std::string> lines = Lines();
     QCOMPARE(lines.size(), std::size_t{4322});
-    double moment = platform::EncodeDate(2023, 12, 20) + platform::EncodeTime(17, 45, 30, 250);
+    double moment =
+        platform::EncodeDate(2023, 12, 20).value() + platform::EncodeTime(17, 45, 30, 250).value();
     for (std::size_t k = 1; k < lines.size(); ++k, moment += 1) {
-      const platform::DateTimeParts l = platform::DecodeDateTime(moment);
+      const platform::DateTimeParts l = platform::DecodeDateTime(moment).value();
       const evaluation::Evaluation day =
           evaluation::Evaluate({{l.year, l.month, l.day, l.hour, l.minute, l.second},
                                 evaluation::Offset{19800}});

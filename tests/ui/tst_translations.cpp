@@ -134,6 +134,25 @@ class TranslationsTest : public QObject {
              QStringLiteral("Die Datei existiert\r\nÜberschreiben?"));
   }
 
+  // A save that fails for real (a folder that is not there) is told in the
+  // window's language, with the path and the system's own reason.
+  void failedSaveInTheWindowsLanguage() {
+    QCOMPARE(ui::InstallTranslations(*qApp, QLocale(QStringLiteral("de_DE"))),
+             QStringLiteral("de"));
+    RecordedBoxes boxes;
+    Window w;
+    w.Edit("Edit_days_generate")->setText(QStringLiteral("1"));
+    QVERIFY(controls::GenerateTable(w.form));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kein/Ordner/tabelle.txt"));
+    controls::Button_save(w.form)->click();
+    QVERIFY(test_support::AnswerSaveDialog(path) > 0);
+    QCOMPARE(boxes.errors, QStringList{QStringLiteral("Die Datei %1 kann nicht angelegt werden: "
+                                                      "No such file or directory.")
+                                           .arg(path)});
+    QVERIFY(!QFileInfo::exists(path));
+  }
+
   // The Save dialogs' name filters in each language are in Qt's form: the
   // window's dialog offers the text table, CSV and every file, the chart's
   // PNG and SVG, each with its pattern in brackets after the translated
@@ -210,6 +229,9 @@ class TranslationsTest : public QObject {
     row("file and the system's reason", "de_DE", Id::kCannotCreateFile,
         {"/ro/t.txt", "Permission denied"}, "Cannot create file /ro/t.txt: Permission denied",
         "Die Datei /ro/t.txt kann nicht angelegt werden: Permission denied");
+    row("a write that failed, the system's reason", "fr_FR", Id::kWriteFailed,
+        {"No space left on device"}, "Stream write error: No space left on device",
+        QString::fromUtf8("Erreur d\u2019écriture : No space left on device"));
     row("zone out of range", "de_DE", Id::kZoneBeyondADay, {"'53'"},
         "'53' is not a valid time zone: the offset from UT must lie between -24 and 24 hours.",
         "'53' ist keine gültige Zeitzone: Der Versatz zu UT muss zwischen -24 und 24 Stunden "
@@ -284,6 +306,51 @@ class TranslationsTest : public QObject {
     QCOMPARE(QString::fromStdString(platform::EnglishText(message)), english);
     if (!language.isEmpty()) QVERIFY(!ui::InstallTranslations(*qApp, QLocale(language)).isEmpty());
     QCOMPARE(platform::WindowText(message), shown);
+  }
+
+  // The examples of the zone's and the longitude's forms are written with the
+  // locale's decimal separator, parted as the language parts a list ("; "
+  // between decimals with a decimal comma), in every translation.
+  void examplesWithTheLocaleSeparator_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QStringList>("lists");  // as they must appear, in order
+    using Id = platform::MessageId;
+    const QString arabicComma = QString(QChar(0x060C)) + u' ' + QChar(0x200E);
+    QTest::newRow("de, zone, comma")
+        << "de_DE" << static_cast<int>(Id::kNotAZone) << ','
+        << QStringList{"Stunden (1; 5,5; -3,5), Stunden"};
+    QTest::newRow("fr, zone, point")
+        << "fr_FR" << static_cast<int>(Id::kUnknownZone) << '.'
+        << QStringList{"heures (1, 5.5, -3.5), des"};
+    QTest::newRow("es, longitude, comma")
+        << "es_ES" << static_cast<int>(Id::kNotALongitude) << ','
+        << QStringList{"decimal (13,4; -71,06), como", "E o W (71,06W; 71:03:36W; 13:24E)."};
+    QTest::newRow("ar, zone, point")
+        << "ar_EG" << static_cast<int>(Id::kNotAZone) << '.'
+        << QStringList{"(1" + arabicComma + "5.5" + arabicComma + "-3.5)"};
+    QTest::newRow("ar, longitude, comma")
+        << "ar_EG" << static_cast<int>(Id::kNotALongitude) << ','
+        << QStringList{"(13,4" + arabicComma + "-71,06)",
+                       "(71,06W" + arabicComma + "71:03:36W" + arabicComma + "13:24E)"};
+  }
+  void examplesWithTheLocaleSeparator() {
+    QFETCH(QString, language);
+    QFETCH(int, id);
+    QFETCH(char, separator);
+    QFETCH(QStringList, lists);
+    QVERIFY(!ui::InstallTranslations(*qApp, QLocale(language)).isEmpty());
+    const QString text =
+        platform::WindowText(platform::Message{static_cast<platform::MessageId>(id), {"'x'"}},
+                             separator);
+    qsizetype from = 0;
+    for (const QString& list : lists) {
+      const qsizetype at = text.indexOf(list, from);
+      QVERIFY2(at >= 0, qPrintable(list + " not in " + text));
+      from = at + list.size();
+    }
+    QVERIFY2(!text.contains(u'%'), qPrintable(text));
   }
 };
 

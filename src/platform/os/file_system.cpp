@@ -26,13 +26,15 @@ namespace platform::os {
 namespace {
 
 using platform::Error;
+using platform::MessageId;
 
-[[noreturn]] void CannotCreate(const std::string& path, unsigned long code) {
-  throw Error("Cannot create file " + path + ": " + SystemErrorText(code));
+// The path and the system's reason as arguments: each edge words them.
+Error CannotCreate(const std::string& path, unsigned long code) {
+  return Error(MessageId::kCannotCreateFile, {path, SystemErrorText(code)});
 }
 
-[[noreturn]] void WriteFailed(unsigned long code) {
-  throw Error("Stream write error: " + SystemErrorText(code));
+Error WriteFailed(unsigned long code) {
+  return Error(MessageId::kWriteFailed, {SystemErrorText(code)});
 }
 
 // The name of a temporary file beside `target`: the target's name, a dot and
@@ -53,8 +55,8 @@ constexpr int kNameAttempts = 100;
 
 }  // namespace
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  WriteFileAtomically(path, bytes, SystemSaveCalls());
+std::optional<Error> WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  return WriteFileAtomically(path, bytes, SystemSaveCalls());
 }
 
 #ifdef _WIN32
@@ -163,31 +165,32 @@ const SaveCalls& SystemSaveCalls() {
   return calls;
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes,
-                         const SaveCalls& calls) {
-  if (path.empty()) CannotCreate(path, ERROR_PATH_NOT_FOUND);
+std::optional<Error> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                         const SaveCalls& calls) {
+  if (path.empty()) return CannotCreate(path, ERROR_PATH_NOT_FOUND);
   std::wstring target;
-  if (!ToWide(path, target)) CannotCreate(path, ::GetLastError());
+  if (!ToWide(path, target)) return CannotCreate(path, ::GetLastError());
   // A folder cannot be replaced by a file, and a read-only file is protected
   // by its user: both refused as the system refuses to open them for writing.
   const DWORD attributes = ::GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES &&
       (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
-    CannotCreate(path, ERROR_ACCESS_DENIED);
+    return CannotCreate(path, ERROR_ACCESS_DENIED);
   }
 
   TemporaryFile file(calls);
-  if (!file.Create(target)) CannotCreate(path, ::GetLastError());
-  if (!WriteAll(calls, file.Handle(), bytes)) WriteFailed(::GetLastError());
-  if (!calls.flushFileBuffers(file.Handle())) WriteFailed(::GetLastError());
-  if (!file.Close()) WriteFailed(::GetLastError());
+  if (!file.Create(target)) return CannotCreate(path, ::GetLastError());
+  if (!WriteAll(calls, file.Handle(), bytes)) return WriteFailed(::GetLastError());
+  if (!calls.flushFileBuffers(file.Handle())) return WriteFailed(::GetLastError());
+  if (!file.Close()) return WriteFailed(::GetLastError());
   // Replaces the target in one step; WRITE_THROUGH returns only once the
   // move is on disk.
   if (!calls.moveFileEx(file.Name().c_str(), target.c_str(),
                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    WriteFailed(::GetLastError());
+    return WriteFailed(::GetLastError());
   }
   file.Keep();
+  return std::nullopt;
 }
 
 std::string SystemErrorText(unsigned long code) {
@@ -310,32 +313,34 @@ const SaveCalls& SystemSaveCalls() {
   return calls;
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes,
-                         const SaveCalls& calls) {
-  if (path.empty()) CannotCreate(path, ENOENT);
+std::optional<Error> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                         const SaveCalls& calls) {
+  if (path.empty()) return CannotCreate(path, ENOENT);
   const std::string finalPath = FinalPath(path);
   struct stat old {};
   const bool existing = ::stat(finalPath.c_str(), &old) == 0;
   if (existing) {
-    if (S_ISDIR(old.st_mode)) CannotCreate(path, EISDIR);
+    if (S_ISDIR(old.st_mode)) return CannotCreate(path, EISDIR);
     // A file nobody may write to (no write bit at all) is read-only for us
     // too, even for root, whom permission bits do not stop: renaming over it
     // would otherwise replace a file the user has protected.
-    if (::access(finalPath.c_str(), W_OK) != 0) CannotCreate(path, errno);
-    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) CannotCreate(path, EACCES);
+    if (::access(finalPath.c_str(), W_OK) != 0) return CannotCreate(path, errno);
+    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return CannotCreate(path, EACCES);
   }
 
   // Every step is checked: a library's buffered commit may report success
   // after a failed final flush and leave a cut file behind. rename within one
   // folder is atomic (POSIX.1-2017, rename()).
   TemporaryFile file(calls);
-  if (!file.Create(finalPath)) CannotCreate(path, errno);
+  if (!file.Create(finalPath)) return CannotCreate(path, errno);
   // A replaced file keeps its permissions.
-  if (existing && ::fchmod(file.Descriptor(), old.st_mode & 07777) != 0) WriteFailed(errno);
-  if (!WriteAll(calls, file.Descriptor(), bytes)) WriteFailed(errno);
-  if (calls.fsync(file.Descriptor()) != 0) WriteFailed(errno);
-  if (!file.Close()) WriteFailed(errno);
-  if (calls.rename(file.Name().c_str(), finalPath.c_str()) != 0) WriteFailed(errno);
+  if (existing && ::fchmod(file.Descriptor(), old.st_mode & 07777) != 0) {
+    return WriteFailed(errno);
+  }
+  if (!WriteAll(calls, file.Descriptor(), bytes)) return WriteFailed(errno);
+  if (calls.fsync(file.Descriptor()) != 0) return WriteFailed(errno);
+  if (!file.Close()) return WriteFailed(errno);
+  if (calls.rename(file.Name().c_str(), finalPath.c_str()) != 0) return WriteFailed(errno);
   file.Keep();
   // Makes the rename itself durable. The new file is in place whatever this
   // gives, so a failure here has nothing left to undo and is not reported.
@@ -344,6 +349,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes,
     ::fsync(folder);
     ::close(folder);
   }
+  return std::nullopt;
 }
 
 std::string SystemErrorText(unsigned long code) {

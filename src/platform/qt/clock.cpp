@@ -13,7 +13,9 @@ evaluation::LocalMoment SystemClock::Now() const {
   // that the reading and every later offset agree whatever form TZ takes.
   const std::int64_t ut = QDateTime::currentMSecsSinceEpoch();
   const std::int64_t seconds = ut >= 0 ? ut / 1000 : -((-ut + 999) / 1000);
-  const std::int32_t offset = zone_->OffsetAt(seconds);
+  // The present always has an offset: the C library fails only for years
+  // beyond the range of tm_year.
+  const std::int32_t offset = zone_->OffsetAt(seconds).value();
   const QDateTime local =
       QDateTime::fromMSecsSinceEpoch(ut + std::int64_t{offset} * 1000, Qt::UTC);
   const QDate date = local.date();

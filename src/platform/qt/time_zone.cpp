@@ -40,7 +40,7 @@ TimeZoneRules TimeZoneRules::Of(QTimeZone zone) {
   return rules;
 }
 
-OffsetSpan TimeZoneRules::SpanAt(std::int64_t utSeconds) const {
+Result<OffsetSpan> TimeZoneRules::SpanAt(std::int64_t utSeconds) const {
   if (last_ && last_->Contains(utSeconds)) return *last_;
   const QDateTime at = QDateTime::fromSecsSinceEpoch(utSeconds, Qt::UTC);
   OffsetSpan span;
@@ -79,28 +79,34 @@ class LibcZoneRules final : public evaluation::ZoneRules {
  public:
   explicit LibcZoneRules(std::string name) : name_(std::move(name)) { tzset(); }
 
-  std::int32_t OffsetAt(std::int64_t utSeconds) const override {
+  Result<std::int32_t> OffsetAt(std::int64_t utSeconds) const override {
     const auto t = static_cast<std::time_t>(utSeconds);
     std::tm local{};
     if (localtime_r(&t, &local) == nullptr) {
-      throw Error(platform::MessageId::kNoSystemOffset, {std::to_string(utSeconds)});
+      return Error(platform::MessageId::kNoSystemOffset, {std::to_string(utSeconds)});
     }
     return static_cast<std::int32_t>(local.tm_gmtoff);
   }
 
-  OffsetSpan SpanAt(std::int64_t utSeconds) const override {
+  Result<OffsetSpan> SpanAt(std::int64_t utSeconds) const override {
     if (last_ && last_->Contains(utSeconds)) return *last_;
     constexpr std::int64_t kDay = 86400;
     constexpr int kDaysLooked = 400;  // more than a year: any yearly rule shows
-    const std::int32_t offset = OffsetAt(utSeconds);
-    OffsetSpan span{offset, utSeconds, utSeconds + kDaysLooked * kDay};
+    const Result<std::int32_t> offset = OffsetAt(utSeconds);
+    if (!offset) return offset.error();
+    OffsetSpan span{*offset, utSeconds, utSeconds + kDaysLooked * kDay};
+    // An instant beyond the one asked that gives no offset ends the span there.
+    const auto same = [this, &offset](std::int64_t t) {
+      const Result<std::int32_t> at = OffsetAt(t);
+      return at && *at == *offset;
+    };
     for (int k = 1; k <= kDaysLooked; ++k) {
-      if (OffsetAt(utSeconds + k * kDay) == offset) continue;
+      if (same(utSeconds + k * kDay)) continue;
       // The change lies in ((k - 1) days, k days]: halve to the second.
-      std::int64_t same = utSeconds + (k - 1) * kDay, changed = utSeconds + k * kDay;
-      while (changed - same > 1) {
-        const std::int64_t middle = same + (changed - same) / 2;
-        (OffsetAt(middle) == offset ? same : changed) = middle;
+      std::int64_t before = utSeconds + (k - 1) * kDay, changed = utSeconds + k * kDay;
+      while (changed - before > 1) {
+        const std::int64_t middle = before + (changed - before) / 2;
+        (same(middle) ? before : changed) = middle;
       }
       span.until = changed;
       break;

@@ -46,33 +46,33 @@ std::int64_t RoundToMsec(double value) {
 
 }  // namespace
 
-DateTimeValue EncodeDate(std::int32_t year, std::uint16_t month, std::uint16_t day) {
+Result<DateTimeValue> EncodeDate(std::int32_t year, std::uint16_t month, std::uint16_t day) {
   const std::optional<int> length = DaysIn(year, month);
   if (year < 1 || year > 9999 || !length || day < 1 || day > *length) {
-    throw Error(MessageId::kDateEncode);
+    return Error(MessageId::kDateEncode);
   }
   return static_cast<double>(civil::DaysFromCivil(year, month, day) - kEpochDays);
 }
 
-DateTimeValue EncodeTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
-                         std::uint16_t msec) {
+Result<DateTimeValue> EncodeTime(std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
+                                 std::uint16_t msec) {
   if (hour >= 24 || minute >= 60 || second >= 60 || msec >= 1000) {
-    throw Error(MessageId::kTimeEncode);
+    return Error(MessageId::kTimeEncode);
   }
   const std::int64_t ms = hour * 3'600'000LL + minute * 60'000LL + second * 1'000LL + msec;
   return static_cast<double>(ms) / static_cast<double>(kMsecPerDay);
 }
 
-DateTimeParts DecodeDateTime(DateTimeValue value) {
+Result<DateTimeParts> DecodeDateTime(DateTimeValue value) {
   // Outside this window no millisecond count can give a valid day; the test
   // also keeps NaN and huge values away from the integer conversions.
   if (!(value > static_cast<double>(kFirstDay - 1) && value < static_cast<double>(kLastDay + 1))) {
-    throw Error(MessageId::kDateDecode);
+    return Error(MessageId::kDateDecode);
   }
   const std::int64_t msec = RoundToMsec(value);
   const std::int64_t day = msec / kMsecPerDay;  // toward zero: the integral part
   const std::int64_t msecOfDay = (msec < 0 ? -msec : msec) % kMsecPerDay;
-  if (day < kFirstDay || day > kLastDay) throw Error(MessageId::kDateDecode);
+  if (day < kFirstDay || day > kLastDay) return Error(MessageId::kDateDecode);
   const civil::Date date = civil::CivilFromDays(day + kEpochDays);
   DateTimeParts parts{};
   parts.year = static_cast<std::int32_t>(date.year);
@@ -85,8 +85,10 @@ DateTimeParts DecodeDateTime(DateTimeValue value) {
   return parts;
 }
 
-std::string DateToStr(DateTimeValue value, const LocaleSettings& locale) {
-  const DateTimeParts p = DecodeDateTime(value);
+namespace {
+
+// The date of `p` in the locale's short date form.
+std::string DateText(const DateTimeParts& p, const LocaleSettings& locale) {
   const std::string& format = locale.shortDateFormat;
   std::string out;
   std::size_t i = 0;
@@ -118,31 +120,8 @@ std::string DateToStr(DateTimeValue value, const LocaleSettings& locale) {
   return out;
 }
 
-std::string WithFourDigitYear(const std::string& shortDateFormat) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < shortDateFormat.size()) {
-    const char c = shortDateFormat[i];
-    if (c == '\'' || c == '"') {  // quoted text, read as DateToStr reads it
-      const std::size_t close = shortDateFormat.find(c, i + 1);
-      const std::size_t end = close == std::string::npos ? shortDateFormat.size() : close + 1;
-      out.append(shortDateFormat, i, end - i);
-      i = end;
-    } else if (c == 'y') {
-      std::size_t run = 1;
-      while (i + run < shortDateFormat.size() && shortDateFormat[i + run] == 'y') ++run;
-      out.append(run <= 2 ? std::string("yyyy") : shortDateFormat.substr(i, run));
-      i += run;
-    } else {
-      out.push_back(c);
-      ++i;
-    }
-  }
-  return out;
-}
-
-std::string TimeToStr(DateTimeValue value, const LocaleSettings& locale) {
-  const DateTimeParts p = DecodeDateTime(value);
+// The time of day of `p` in the locale's long time form.
+std::string TimeText(const DateTimeParts& p, const LocaleSettings& locale) {
   unsigned hour = p.hour;
   const std::string* designator = nullptr;
   if (!locale.clock24) {
@@ -164,6 +143,43 @@ std::string TimeToStr(DateTimeValue value, const LocaleSettings& locale) {
   if (designator != nullptr && !locale.designatorBefore) {
     out.push_back(' ');
     out += *designator;
+  }
+  return out;
+}
+
+}  // namespace
+
+Result<std::string> DateToStr(DateTimeValue value, const LocaleSettings& locale) {
+  const Result<DateTimeParts> parts = DecodeDateTime(value);
+  if (!parts) return parts.error();
+  return DateText(*parts, locale);
+}
+
+Result<std::string> TimeToStr(DateTimeValue value, const LocaleSettings& locale) {
+  const Result<DateTimeParts> parts = DecodeDateTime(value);
+  if (!parts) return parts.error();
+  return TimeText(*parts, locale);
+}
+
+std::string WithFourDigitYear(const std::string& shortDateFormat) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < shortDateFormat.size()) {
+    const char c = shortDateFormat[i];
+    if (c == '\'' || c == '"') {  // quoted text, read as DateToStr reads it
+      const std::size_t close = shortDateFormat.find(c, i + 1);
+      const std::size_t end = close == std::string::npos ? shortDateFormat.size() : close + 1;
+      out.append(shortDateFormat, i, end - i);
+      i = end;
+    } else if (c == 'y') {
+      std::size_t run = 1;
+      while (i + run < shortDateFormat.size() && shortDateFormat[i + run] == 'y') ++run;
+      out.append(run <= 2 ? std::string("yyyy") : shortDateFormat.substr(i, run));
+      i += run;
+    } else {
+      out.push_back(c);
+      ++i;
+    }
   }
   return out;
 }

@@ -195,18 +195,6 @@ Result<double> ParseFloat(std::string_view text, char separator) {
   return negative ? -*magnitude : *magnitude;
 }
 
-std::int32_t StrToInt(std::string_view text) {
-  Result<std::int32_t> read = ParseInt(text);
-  if (!read) throw read.error();
-  return *read;
-}
-
-double StrToFloat(std::string_view text, char decimalSeparator) {
-  Result<double> read = ParseFloat(text, decimalSeparator);
-  if (!read) throw read.error();
-  return *read;
-}
-
 std::string WithAsciiDigits(std::string_view text) {
   // In UTF-8, U+0660..U+0669 are D9 A0..D9 A9, U+066B is D9 AB, and
   // U+06F0..U+06F9 are DB B0..DB B9.

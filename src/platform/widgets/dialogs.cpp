@@ -211,10 +211,11 @@ class ActionScope {
 void Dispatch(QWidget* window, const std::function<void()>& handler) {
   if (!handler) return;
   ActionScope action(OwnerOf(window));
+  // Handlers report what they meet and return; no error of the program's is
+  // thrown. What may still escape one is a failure no handler expects, such
+  // as running out of memory: it has no message the window could word.
   try {
     handler();
-  } catch (const Error& error) {
-    action.ReportOnce(WindowText(error));
   } catch (...) {
     action.ReportOnce(WindowText(Message{MessageId::kUnknown, {}}));
   }

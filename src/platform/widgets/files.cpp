@@ -26,8 +26,8 @@ std::string SystemPath(const QString& path) {
 
 }  // namespace
 
-void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-  os::WriteFileAtomically(
+std::optional<Error> WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+  return os::WriteFileAtomically(
       SystemPath(path),
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

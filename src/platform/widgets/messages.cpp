@@ -1,27 +1,36 @@
 #include "platform/messages.hpp"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+#include <QStringList>
 #include <array>
+#include <initializer_list>
 
 namespace platform {
 namespace {
 
 // The forms of a time zone, as the zone messages list them; translated as one
-// piece.
+// piece. %1 is the list of examples in hours, which holds decimals: the window
+// writes them with the locale's separator (ExampleList).
 constexpr const char* kZoneForms =
     QT_TRANSLATE_NOOP("Messages",
-                      "use hours (1, 5.5, -3.5), hours and minutes (+05:30, -03:30, 5:45), UTC "
-                      "or GMT with an offset (UTC, UTC+1, GMT-3), Z, or a zone name "
-                      "(Europe/Berlin, Asia/Kolkata, EST, CET)");
+                      "use hours (%1), hours and minutes (+05:30, -03:30, 5:45), UTC or GMT with "
+                      "an offset (UTC, UTC+1, GMT-3), Z, or a zone name (Europe/Berlin, "
+                      "Asia/Kolkata, EST, CET)");
 
 // The forms of a longitude, as the longitude message lists them; translated as
-// one piece.
+// one piece. %1 and %2 are the lists of examples that hold decimals.
 constexpr const char* kLongitudeForms = QT_TRANSLATE_NOOP(
     "Messages",
     "use degrees east of Greenwich from -180 to 180, negative to the west, as a decimal "
-    "(13.4, -71.06), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it "
-    "(71.06W, 71:03:36W, 13:24E)");
+    "(%1), as d:mm or d:mm:ss (13:24, -71:03:36), or with E or W after it (%2)");
+
+// What stands between the examples of such a list: ", " under the decimal
+// point; "; " under any other separator, as lists of decimals are written
+// where "," is the decimal comma.
+//: Between the examples of a list whose decimals have a decimal point.
+constexpr const char* kListAfterPoint = QT_TRANSLATE_NOOP("Messages", ", ");
+//: Between the examples of a list whose decimals have a decimal comma.
+constexpr const char* kListAfterComma = QT_TRANSLATE_NOOP("Messages", "; ");
 
 // The window's texts in MessageId's order, translated in the context
 // "Messages"; "%z" and "%l" stand for the zone and the longitude forms.
@@ -80,26 +89,24 @@ static_assert(kSources.size() == static_cast<std::size_t>(MessageId::kWorded) + 
 
 QString Translate(const char* source) { return QCoreApplication::translate("Messages", source); }
 
-// The examples in the brackets of translated forms, with `separator` as the
-// decimal point: under "," a list of decimals is parted by "; ", as such
-// lists are written where "," is the decimal comma.
-QString WithSeparator(QString forms, char separator) {
-  if (separator == '.') return forms;
-  static const QRegularExpression examples(QStringLiteral("\\(([^()]*)\\)"));
-  static const QRegularExpression point(QStringLiteral("(\\d)\\.(\\d)"));
-  const QString decimal = QStringLiteral("\\1") + QChar::fromLatin1(separator) + QStringLiteral("\\2");
-  QString out;
-  qsizetype from = 0;
-  for (const QRegularExpressionMatch& m : examples.globalMatch(forms)) {
-    QString list = m.captured(1);
-    if (list.contains(point)) {
-      list.replace(QStringLiteral(", "), QStringLiteral("; "));
-      list.replace(point, decimal);
-    }
-    out += forms.mid(from, m.capturedStart(1) - from) + list;
-    from = m.capturedEnd(1);
-  }
-  return out + forms.mid(from);
+// `examples` (numbers written with ".") with `separator` as the decimal point,
+// parted by the list's translated joiner.
+QString ExampleList(std::initializer_list<const char*> examples, char separator) {
+  const QString joiner = Translate(separator == '.' ? kListAfterPoint : kListAfterComma);
+  QStringList out;
+  for (const char* example : examples)
+    out << QString::fromLatin1(example).replace(u'.', QChar::fromLatin1(separator));
+  return out.join(joiner);
+}
+
+QString ZoneForms(char separator) {
+  return Translate(kZoneForms).arg(ExampleList({"1", "5.5", "-3.5"}, separator));
+}
+
+QString LongitudeForms(char separator) {
+  return Translate(kLongitudeForms)
+      .arg(ExampleList({"13.4", "-71.06"}, separator),
+           ExampleList({"71.06W", "71:03:36W", "13:24E"}, separator));
 }
 
 }  // namespace
@@ -111,10 +118,10 @@ QString WindowText(const Message& message, char decimalSeparator) {
   switch (message.id) {
     case MessageId::kNotAZone:
     case MessageId::kUnknownZone:
-      parts << WithSeparator(Translate(kZoneForms), decimalSeparator);
+      parts << ZoneForms(decimalSeparator);
       break;
     case MessageId::kNotALongitude:
-      parts << WithSeparator(Translate(kLongitudeForms), decimalSeparator);
+      parts << LongitudeForms(decimalSeparator);
       break;
     default: break;
   }

@@ -118,15 +118,11 @@ bool WriteAll(const std::string& path, std::string_view bytes) {
   return static_cast<bool>(out.flush());
 }
 
-// What the save threw, or "" when it did not throw.
+// The English text of the error the save returned, or "" when it returned none.
 std::string Failure(const std::string& path, std::string_view bytes,
                     const SaveCalls& calls = SystemSaveCalls()) {
-  try {
-    WriteFileAtomically(path, bytes, calls);
-  } catch (const platform::Error& error) {
-    return error.Text();
-  }
-  return {};
+  const std::optional<platform::Error> error = WriteFileAtomically(path, bytes, calls);
+  return error ? error->Text() : std::string();
 }
 
 const std::string kOld = "the table saved before\r\n";
@@ -167,7 +163,7 @@ TEST_P(Writes, LeavesExactlyTheBytesAndNothingBeside) {
   if (c.existing) {
     ASSERT_TRUE(WriteAll(path, std::string(5000, 'x')));
   }
-  WriteFileAtomically(path, c.bytes);
+  ASSERT_FALSE(WriteFileAtomically(path, c.bytes));
   EXPECT_EQ(ReadAll(path), c.bytes);
   // Nothing left beside it: the temporary file became the target.
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.txt"});
@@ -189,7 +185,7 @@ TEST(FileSystem, NameBeyondAscii) {
   Folder folder;
   ASSERT_TRUE(folder.valid());
   const std::string name = "Tabelle \xc3\xa4\xc3\xb6 \xe2\x82\xac.txt";  // "Tabelle äö €.txt"
-  WriteFileAtomically(folder.File(name), "x\r\n");
+  ASSERT_FALSE(WriteFileAtomically(folder.File(name), "x\r\n"));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
   EXPECT_EQ(ReadAll(folder.File(name)), "x\r\n");
 }
@@ -397,6 +393,16 @@ TEST_P(StepFails, ReportsTheReasonAndKeepsTheOldFile) {
       std::string(c.prefix) == "Cannot create file" ? "Cannot create file " + path : c.prefix;
   EXPECT_EQ(Failure(path, std::string(64 * 1024, 'r'), FailingAt(c.step)),
             prefix + ": " + Reason(c.error));
+  // The error is a message with its arguments, not a sentence: the window
+  // words it in the user's language.
+  const platform::Message expected =
+      c.step == Step::Create
+          ? platform::Message{platform::MessageId::kCannotCreateFile, {path, Reason(c.error)}}
+          : platform::Message{platform::MessageId::kWriteFailed, {Reason(c.error)}};
+  const std::optional<platform::Error> error =
+      WriteFileAtomically(path, std::string(64 * 1024, 'r'), FailingAt(c.step));
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->What(), expected);
   EXPECT_EQ(ReadAll(path), kOld);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"table.txt"});
 }
@@ -531,7 +537,7 @@ TEST(FileSystem, ReplacedFileKeepsItsPermissions) {
   const std::string path = folder.File("table.txt");
   ASSERT_TRUE(WriteAll(path, kOld));
   ASSERT_EQ(chmod(path.c_str(), 0640), 0);
-  WriteFileAtomically(path, "new\r\n");
+  ASSERT_FALSE(WriteFileAtomically(path, "new\r\n"));
   EXPECT_EQ(ReadAll(path), "new\r\n");
   struct stat st {};
   ASSERT_EQ(stat(path.c_str(), &st), 0);
@@ -545,7 +551,7 @@ TEST(FileSystem, SaveThroughLinkReplacesTheFileItPointsTo) {
   const std::string link = folder.File("link.txt");
   ASSERT_TRUE(WriteAll(file, kOld));
   ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
-  WriteFileAtomically(link, "new\r\n");
+  ASSERT_FALSE(WriteFileAtomically(link, "new\r\n"));
   EXPECT_EQ(ReadAll(file), "new\r\n");
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(fs::read_symlink(link), fs::path(file));

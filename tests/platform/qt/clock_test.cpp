@@ -68,7 +68,7 @@ TEST(SystemClock, GivesTheZonesOffset) {
     const ZoneEnvironment tz(c.zone);
     const platform::SystemClock clock;
     EXPECT_EQ(clock.Now().offset.seconds, c.seconds) << c.zone;
-    EXPECT_EQ(clock.Zone()->OffsetAt(std::time(nullptr)), c.seconds) << c.zone;
+    EXPECT_EQ(clock.Zone()->OffsetAt(std::time(nullptr)).value(), c.seconds) << c.zone;
     EXPECT_STREQ(clock.Zone()->Name(), c.zone);
   }
 }
@@ -83,7 +83,7 @@ TEST(SystemClock, FollowsSummerTime) {
   localtime_r(&now, &local);
   EXPECT_EQ(seconds, local.tm_gmtoff);
   EXPECT_TRUE(seconds == 3600 || seconds == 7200) << seconds;
-  EXPECT_EQ(clock.Zone()->OffsetAt(now), local.tm_gmtoff);
+  EXPECT_EQ(clock.Zone()->OffsetAt(now).value(), local.tm_gmtoff);
 }
 
 // The offset that `date` prints (%::z, "+05:41:16" or "-03:00:00") for the instant
@@ -127,8 +127,8 @@ TEST(SystemClock, TakesEveryFormOfTZ) {
     for (std::int64_t t : instants) {
       const std::int32_t expected = DateOffset(zone, t);
       ASSERT_NE(expected, -1) << zone << " " << t;
-      EXPECT_EQ(clock.Zone()->OffsetAt(t), expected) << "TZ=" << zone << " at " << t;
-      EXPECT_EQ(clock.Zone()->SpanAt(t).offset, expected) << "TZ=" << zone << " at " << t;
+      EXPECT_EQ(clock.Zone()->OffsetAt(t).value(), expected) << "TZ=" << zone << " at " << t;
+      EXPECT_EQ(clock.Zone()->SpanAt(t).value().offset, expected) << "TZ=" << zone << " at " << t;
     }
     EXPECT_EQ(clock.Now().offset.seconds, DateOffset(zone, std::time(nullptr))) << zone;
   }
@@ -137,16 +137,35 @@ TEST(SystemClock, TakesEveryFormOfTZ) {
 // A POSIX rule string the C library reads: the span of an offset ends at the
 // change, to the second (AEDT from 2026-10-03 16:00 UT, hand-worked from the
 // rule: the first Sunday of October, 02:00 at UT+10).
+// An instant whose year lies beyond the C library's tm_year (2^60 s is some
+// 36 billion years on) has no offset in a zone the C library converts: the
+// rules say so as an Error, in English and in the window's words alike.
+TEST(SystemClock, AnInstantTheCLibraryCannotConvertIsAnError) {
+  const ZoneEnvironment tz("UTC+3");
+  const platform::SystemClock clock;
+  const std::int64_t far = std::int64_t{1} << 60;
+  const platform::Result<std::int32_t> offset = clock.Zone()->OffsetAt(far);
+  ASSERT_FALSE(offset);
+  EXPECT_EQ(offset.error().What(),
+            (platform::Message{platform::MessageId::kNoSystemOffset, {"1152921504606846976"}}));
+  EXPECT_EQ(offset.error().Text(),
+            "The system's time zone gives no offset for the instant 1152921504606846976 s from "
+            "1970.");
+  EXPECT_FALSE(clock.Zone()->SpanAt(far));
+  // Long before it, the same rules give their offset (three hours behind UT).
+  EXPECT_EQ(clock.Zone()->OffsetAt(0).value(), -3 * 3600);
+}
+
 TEST(SystemClock, FindsTheChangesOfAPosixRule) {
   const ZoneEnvironment tz("AEST-10AEDT,M10.1.0,M4.1.0/3");
   const platform::SystemClock clock;
-  const evaluation::OffsetSpan winter = clock.Zone()->SpanAt(1784116800);
+  const evaluation::OffsetSpan winter = clock.Zone()->SpanAt(1784116800).value();
   EXPECT_EQ(winter.offset, 36000);
   ASSERT_TRUE(winter.until);
   EXPECT_EQ(*winter.until, 1791043200);
   ASSERT_TRUE(winter.from);  // the C library's rules are found a span at a time
   EXPECT_LE(*winter.from, 1784116800);
-  const evaluation::OffsetSpan summer = clock.Zone()->SpanAt(1791043200);
+  const evaluation::OffsetSpan summer = clock.Zone()->SpanAt(1791043200).value();
   EXPECT_EQ(summer.offset, 39600);
   EXPECT_STREQ(clock.Zone()->Name(), "AEST-10AEDT,M10.1.0,M4.1.0/3");
 }

@@ -29,8 +29,9 @@ bool operator==(const LocaleSettings& a, const LocaleSettings& b) {
 
 // 2024-03-05 21:07:09 in the locale's date and time texts.
 std::string DateAndTime(const LocaleSettings& l) {
-  const double moment = platform::EncodeDate(2024, 3, 5) + platform::EncodeTime(21, 7, 9, 0);
-  return platform::DateToStr(moment, l) + " | " + platform::TimeToStr(moment, l);
+  const double moment =
+      platform::EncodeDate(2024, 3, 5).value() + platform::EncodeTime(21, 7, 9, 0).value();
+  return platform::DateToStr(moment, l).value() + " | " + platform::TimeToStr(moment, l).value();
 }
 
 struct NamedCase {
@@ -86,10 +87,10 @@ TEST(LocaleSettingsFromNames, HourPaddingOfTheLocale) {
       {"fi_FI.UTF-8", "9.05.07"},
       {"C", "9:05:07 am"},
   };
-  const double morning = platform::EncodeTime(9, 5, 7, 0);
+  const double morning = platform::EncodeTime(9, 5, 7, 0).value();
   for (const Case& c : cases) {
     const LocaleSettings l = LocaleSettingsFromNames(c.name, c.name);
-    EXPECT_EQ(platform::TimeToStr(morning, l), c.text) << c.name;
+    EXPECT_EQ(platform::TimeToStr(morning, l).value(), c.text) << c.name;
   }
 }
 

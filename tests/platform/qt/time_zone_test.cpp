@@ -44,7 +44,7 @@ TEST(TimeZoneRules, GivesTheOffsetInForceAtEachInstant) {
     const auto rules = platform::TimeZoneRules::Find(c.zone);
     ASSERT_TRUE(rules) << c.zone;
     EXPECT_STREQ(rules->Name(), c.zone);
-    EXPECT_EQ(rules->OffsetAt(UnixSeconds(c.date, c.hour, c.minute, c.second)), c.offset)
+    EXPECT_EQ(rules->OffsetAt(UnixSeconds(c.date, c.hour, c.minute, c.second)).value(), c.offset)
         << c.zone << " " << static_cast<int>(c.date.year());
   }
 }
@@ -57,7 +57,7 @@ TEST(TimeZoneRules, AnswersDoNotDependOnTheOrderAsked) {
   const std::int64_t change = UnixSeconds(2026y / March / 29, 1, 0, 0);
   for (std::int64_t at : {change, change - 1, change + 86400 * 200, change - 1, change}) {
     const auto alone = platform::TimeZoneRules::Find("Europe/Berlin");
-    EXPECT_EQ(rules->OffsetAt(at), alone->OffsetAt(at)) << at;
+    EXPECT_EQ(rules->OffsetAt(at).value(), alone->OffsetAt(at).value()) << at;
   }
 }
 

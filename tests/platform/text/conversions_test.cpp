@@ -23,9 +23,10 @@ using platform::FormatFixed3;
 using platform::FormatInt2;
 using platform::IntToStr;
 using platform::LocaleSettings;
-using platform::StrToFloat;
-using platform::StrToInt;
+using platform::ParseFloat;
+using platform::ParseInt;
 using runtime_test::ErrorOf;
+using runtime_test::ValueOf;
 using test_support::Comma24;
 using test_support::CommaProcessLocale;
 using test_support::Dot24;
@@ -45,7 +46,7 @@ struct IntCase {
   std::int32_t value;
 };
 
-TEST(StrToInt, ConvertsDecimalAndHexWithinThe32BitRange) {
+TEST(ParseInt, ConvertsDecimalAndHexWithinThe32BitRange) {
   const std::vector<IntCase> cases = {
       {"0", 0},
       {"7", 7},
@@ -66,7 +67,7 @@ TEST(StrToInt, ConvertsDecimalAndHexWithinThe32BitRange) {
       {"$0000000000001", 1},
   };
   for (const IntCase& c : cases) {
-    EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+    EXPECT_EQ(ValueOf(ParseInt(c.text)), c.value) << c.text;
   }
 }
 
@@ -96,13 +97,13 @@ TEST(ConversionErrors, QuoteOnlyTheStartOfALongText) {
        }()},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ErrorOf([&] { StrToInt(c.text); }), c.quote + " is not a valid integer value");
-    EXPECT_EQ(ErrorOf([&] { StrToFloat(c.text, '.'); }),
+    EXPECT_EQ(ErrorOf(ParseInt(c.text)), c.quote + " is not a valid integer value");
+    EXPECT_EQ(ErrorOf(ParseFloat(c.text, '.')),
               c.quote + " is not a valid floating point value");
   }
 }
 
-TEST(StrToInt, RejectsEverythingElseWithTheIntegerMessage) {
+TEST(ParseInt, RejectsEverythingElseWithTheIntegerMessage) {
   const std::vector<std::string> cases = {
       "",          "   ",          "+",          "-",          "$",          "-$",
       "12 ",       "1 2",          "1.5",        "1,5",        "1e3",        " - 1",
@@ -111,12 +112,11 @@ TEST(StrToInt, RejectsEverythingElseWithTheIntegerMessage) {
       "-$80000001", "٣",           std::string("1\0", 2),
   };
   for (const std::string& text : cases) {
-    EXPECT_EQ(ErrorOf([&] { StrToInt(text); }), IntError(text)) << text;
+    EXPECT_EQ(ErrorOf(ParseInt(text)), IntError(text)) << text;
   }
 }
 
-// The parsers return their error as a value, the same Error that the
-// convert-or-raise forms throw; value() of a failed result throws it.
+// The parsers return their error as a value; nothing is thrown.
 TEST(ParseIntAndFloat, ReturnTheErrorInsteadOfThrowingIt) {
   const struct {
     std::string text;
@@ -156,7 +156,7 @@ struct FloatCase {
   double value;  // bit for bit: a zero's sign counts
 };
 
-TEST(StrToFloat, ConvertsUnderTheLocaleSeparator) {
+TEST(ParseFloat, ConvertsUnderTheLocaleSeparator) {
   const std::vector<FloatCase> cases = {
       {Dot24(), "0", 0.0},
       {Dot24(), "5.5", 5.5},
@@ -201,13 +201,15 @@ TEST(StrToFloat, ConvertsUnderTheLocaleSeparator) {
       {Comma24(), "179769313486232e294", DBL_MAX},
   };
   for (const FloatCase& c : cases) {
-    const double value = StrToFloat(c.text, c.locale);
+    const platform::Result<double> read = ParseFloat(c.text, c.locale);
+    ASSERT_TRUE(read) << c.text;
+    const double value = *read;
     EXPECT_EQ(value, c.value) << c.text;
     EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.text;
   }
 }
 
-TEST(StrToFloat, RejectsEverythingElseWithTheFloatMessage) {
+TEST(ParseFloat, RejectsEverythingElseWithTheFloatMessage) {
   const std::vector<std::pair<LocaleSettings, std::string>> cases = {
       {Dot24(), ""},
       {Dot24(), "   "},
@@ -242,21 +244,21 @@ TEST(StrToFloat, RejectsEverythingElseWithTheFloatMessage) {
     // Plain references for the lambda: clang 14 cannot capture structured bindings.
     const auto& settings = locale;
     const auto& input = text;
-    EXPECT_EQ(ErrorOf([&] { StrToFloat(input, settings); }), FloatError(text)) << text;
+    EXPECT_EQ(ErrorOf(ParseFloat(input, settings)), FloatError(text)) << text;
   }
 }
 
 // Under a process C locale whose decimal point is ",", a text still reads with
 // the separator passed in, as the core's table loaders pass theirs.
-TEST(StrToFloat, IgnoresTheProcessLocale) {
+TEST(ParseFloat, IgnoresTheProcessLocale) {
   const CommaProcessLocale processLocale;
   if (!processLocale.active()) {
     GTEST_SKIP() << "no C locale with a decimal comma is installed";
   }
-  EXPECT_EQ(StrToFloat("4.6692568", '.'), 4.6692568);
-  EXPECT_EQ(ErrorOf([] { StrToFloat("4,6692568", '.'); }), FloatError("4,6692568"));
-  EXPECT_EQ(StrToFloat("4,6692568", ','), 4.6692568);
-  EXPECT_EQ(StrToFloat("4.6692568", Dot24()), 4.6692568);
+  EXPECT_EQ(ValueOf(ParseFloat("4.6692568", '.')), 4.6692568);
+  EXPECT_EQ(ErrorOf(ParseFloat("4,6692568", '.')), FloatError("4,6692568"));
+  EXPECT_EQ(ValueOf(ParseFloat("4,6692568", ',')), 4.6692568);
+  EXPECT_EQ(ValueOf(ParseFloat("4.6692568", Dot24())), 4.6692568);
 }
 
 // --- integer texts ----------------------------------------------------------
@@ -377,7 +379,9 @@ TEST(FloatToStr, ReadsBackToTheSameText) {
     for (const double v : values) {
       if (!std::isfinite(v)) continue;
       const std::string text = FloatToStr(v, locale);
-      ASSERT_EQ(FloatToStr(StrToFloat(text, locale), locale), text) << text;
+      const platform::Result<double> read = ParseFloat(text, locale);
+      ASSERT_TRUE(read) << text;
+      ASSERT_EQ(FloatToStr(*read, locale), text) << text;
     }
   }
 }

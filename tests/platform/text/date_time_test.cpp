@@ -20,6 +20,8 @@ using platform::EncodeDate;
 using platform::EncodeTime;
 using platform::LocaleSettings;
 using runtime_test::ErrorOf;
+using runtime_test::ValueOf;
+using runtime_test::ValueOf;
 using test_support::Comma24;
 using test_support::DesignatorBefore;
 using test_support::Dot24;
@@ -31,6 +33,9 @@ std::string Text(const DateTimeParts& p) {
                 unsigned{p.month}, unsigned{p.day}, unsigned{p.hour}, unsigned{p.minute},
                 unsigned{p.second}, unsigned{p.msec});
   return buf;
+}
+std::string Text(const platform::Result<DateTimeParts>& p) {
+  return p ? Text(*p) : "<error> " + p.error().Text();
 }
 
 // A date value with a time of day, by the sign rule of decoding: before
@@ -50,7 +55,8 @@ TEST(EncodeDate, CountsDaysFrom30December1899) {
       {1, 1, 1, -693593},      {9999, 12, 31, 2958465},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(EncodeDate(c.y, c.m, c.d), c.value) << c.y << "-" << c.m << "-" << c.d;
+    EXPECT_EQ(ValueOf(EncodeDate(c.y, c.m, c.d)), c.value)
+        << c.y << "-" << c.m << "-" << c.d;
   }
 }
 
@@ -64,21 +70,21 @@ TEST(EncodeDate, RejectsYearsOutside1To9999AndDatesThatDoNotExist) {
       {1900, 2, 29}, {2023, 2, 29}, {2000, 2, 30},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ErrorOf([&] { EncodeDate(c.y, c.m, c.d); }), "Invalid argument to date encode")
+    EXPECT_EQ(ErrorOf(EncodeDate(c.y, c.m, c.d)), "Invalid argument to date encode")
         << c.y << "-" << c.m << "-" << c.d;
   }
 }
 
 TEST(EncodeTime, IsTheFractionOfTheDay) {
-  EXPECT_EQ(EncodeTime(0, 0, 0, 0), 0.0);
-  EXPECT_EQ(EncodeTime(12, 0, 0, 0), 0.5);
-  EXPECT_EQ(EncodeTime(6, 0, 0, 0), 0.25);
-  EXPECT_EQ(EncodeTime(10, 0, 0, 0), 36000000.0 / 86400000.0);
-  EXPECT_EQ(EncodeTime(23, 59, 59, 999), 86399999.0 / 86400000.0);
+  EXPECT_EQ(ValueOf(EncodeTime(0, 0, 0, 0)), 0.0);
+  EXPECT_EQ(ValueOf(EncodeTime(12, 0, 0, 0)), 0.5);
+  EXPECT_EQ(ValueOf(EncodeTime(6, 0, 0, 0)), 0.25);
+  EXPECT_EQ(ValueOf(EncodeTime(10, 0, 0, 0)), 36000000.0 / 86400000.0);
+  EXPECT_EQ(ValueOf(EncodeTime(23, 59, 59, 999)), 86399999.0 / 86400000.0);
   const std::vector<std::vector<std::uint16_t>> invalid = {
       {24, 0, 0, 0}, {0, 60, 0, 0}, {0, 0, 60, 0}, {0, 0, 0, 1000}, {65535, 0, 0, 0}};
   for (const auto& t : invalid) {
-    EXPECT_EQ(ErrorOf([&] { EncodeTime(t[0], t[1], t[2], t[3]); }),
+    EXPECT_EQ(ErrorOf(EncodeTime(t[0], t[1], t[2], t[3])),
               "Invalid argument to time encode")
         << t[0] << ":" << t[1] << ":" << t[2] << "." << t[3];
   }
@@ -92,7 +98,8 @@ TEST(DecodeDateTime, RoundsToTheMillisecondAndSplits) {
   const std::vector<Case> cases = {
       {0.0, "1899-12-30 00:00:00.000"},
       {45366.0 + 10.0 / 24.0, "2024-03-15 10:00:00.000"},
-      {EncodeDate(2024, 3, 15) + EncodeTime(23, 59, 59, 999), "2024-03-15 23:59:59.999"},
+      {EncodeDate(2024, 3, 15).value() + EncodeTime(23, 59, 59, 999).value(),
+       "2024-03-15 23:59:59.999"},
       {0.99999999999, "1899-12-31 00:00:00.000"},  // rounds into the next day
       {36585.5, "2000-02-29 12:00:00.000"},
       {2958465.9999999, "9999-12-31 23:59:59.991"},
@@ -129,7 +136,7 @@ TEST(DecodeDateTime, RejectsValuesOutsideTheValidDates) {
       -std::numeric_limits<double>::infinity(),
   };
   for (const double v : cases) {
-    EXPECT_EQ(ErrorOf([&] { DecodeDateTime(v); }), "Invalid argument to date decode") << v;
+    EXPECT_EQ(ErrorOf(DecodeDateTime(v)), "Invalid argument to date decode") << v;
   }
 }
 
@@ -137,22 +144,21 @@ TEST(DecodeDateTime, RejectsValuesOutsideTheValidDates) {
 // date it was encoded from: this covers every month end, leap day and
 // century and 400-year boundary of the calendar.
 TEST(DecodeDateTime, InvertsEncodeOverTheWholeRange) {
-  const double lastMsec = EncodeTime(23, 59, 59, 999);
+  const double lastMsec = EncodeTime(23, 59, 59, 999).value();
   double expected = -693593.0;
   for (std::int32_t y = 1; y <= 9999; ++y) {
     for (unsigned m = 1; m <= 12; ++m) {
       for (unsigned d = 1; d <= 31; ++d) {
-        double value;
-        try {
-          value = EncodeDate(y, static_cast<std::uint16_t>(m),
-                             static_cast<std::uint16_t>(d));
-        } catch (const platform::Error&) {
-          continue;
-        }
+        const platform::Result<double> encoded =
+            EncodeDate(y, static_cast<std::uint16_t>(m), static_cast<std::uint16_t>(d));
+        if (!encoded) continue;
+        const double value = *encoded;
         ASSERT_EQ(value, expected) << y << "-" << m << "-" << d;
         expected += 1.0;
         for (const double t : {0.0, lastMsec}) {
-          const DateTimeParts p = DecodeDateTime(At(value, t));
+          const platform::Result<DateTimeParts> decoded = DecodeDateTime(At(value, t));
+          ASSERT_TRUE(decoded) << y << "-" << m << "-" << d;
+          const DateTimeParts& p = *decoded;
           ASSERT_TRUE(p.year == y && p.month == m && p.day == d)
               << y << "-" << m << "-" << d << " decodes to " << Text(p);
         }
@@ -188,9 +194,10 @@ TEST(DateToStr, FollowsTheShortDateForm) {
     LocaleSettings l;
     l.shortDateFormat = c.format;
     l.dateSeparator = c.separator;
-    EXPECT_EQ(platform::DateToStr(At(EncodeDate(c.y, c.m, c.d), 0.75), l), c.text) << c.format;
+    const double value = At(EncodeDate(c.y, c.m, c.d).value(), 0.75);
+    EXPECT_EQ(ValueOf(platform::DateToStr(value, l)), c.text) << c.format;
   }
-  EXPECT_EQ(ErrorOf([] { platform::DateToStr(-693594.0, Dot24()); }),
+  EXPECT_EQ(ErrorOf(platform::DateToStr(-693594.0, Dot24())),
             "Invalid argument to date decode");
 }
 
@@ -254,8 +261,9 @@ TEST(TimeToStr, FollowsTheLongTimeForm) {
       {noDesignators, 15, 0, 0, 0, "3:00:00"},
   };
   for (const Case& c : cases) {
-    const double value = EncodeDate(2024, 3, 15) + EncodeTime(c.h, c.m, c.s, c.ms);
-    EXPECT_EQ(platform::TimeToStr(value, c.locale), c.text) << c.text;
+    const double value =
+        EncodeDate(2024, 3, 15).value() + EncodeTime(c.h, c.m, c.s, c.ms).value();
+    EXPECT_EQ(ValueOf(platform::TimeToStr(value, c.locale)), c.text) << c.text;
   }
 }
 

@@ -1,21 +1,24 @@
 #pragma once
-// A helper of the runtime tests: the message of the conversion error an
-// expression raises.
+// Helpers of the runtime tests: the English text of the error a conversion
+// returns, and the value it gives.
+#include <optional>
 #include <string>
 
 #include "platform/conversions.hpp"
 
 namespace runtime_test {
 
-// The message of the Error that `f` raises, or "<no error>".
-template <class F>
-std::string ErrorOf(F&& f) {
-  try {
-    f();
-  } catch (const platform::Error& e) {
-    return e.Text();
-  }
-  return "<no error>";
+// The English text of the Error in `result`, or "<no error>".
+template <class T>
+std::string ErrorOf(const platform::Result<T>& result) {
+  return result ? std::string("<no error>") : result.error().Text();
+}
+
+// The value in `result`, or nothing when it holds an Error.
+template <class T>
+std::optional<T> ValueOf(const platform::Result<T>& result) {
+  if (!result) return std::nullopt;
+  return *result;
 }
 
 }  // namespace runtime_test

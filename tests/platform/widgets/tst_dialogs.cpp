@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 #include <optional>
+#include <new>
 #include <stdexcept>
 
 #include "platform/dialogs.hpp"
@@ -286,16 +287,13 @@ class DialogsTest : public QObject {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("reported");
     QTest::newRow("returns normally") << 0 << QStringList{};
-    QTest::newRow("runtime error") << 1 << QStringList{QStringLiteral("Unable to insert a line.")};
-    QTest::newRow("invalid argument")
-        << 2 << QStringList{QStringLiteral("'' is not a valid integer value.")};
+    // Errors are values, reported by the handler that meets them: whatever
+    // still escapes one -- running out of memory, or an Error thrown by
+    // mistake -- says nothing it cannot word in the user's language.
+    QTest::newRow("out of memory") << 1 << QStringList{QStringLiteral("Unknown error.")};
+    QTest::newRow("a message thrown") << 2 << QStringList{QStringLiteral("Unknown error.")};
     QTest::newRow("not a std::exception") << 3 << QStringList{QStringLiteral("Unknown error.")};
-    QTest::newRow("UTF-8 message") << 4
-                                   << QStringList{QString::fromUtf8(
-                                          "Cannot create file /tmp/ä.txt: No space left on "
-                                          "device.")};
-    // A failure that is no message of the program's says nothing it cannot
-    // word in the user's language.
+    QTest::newRow("a UTF-8 message thrown") << 4 << QStringList{QStringLiteral("Unknown error.")};
     QTest::newRow("another exception") << 5 << QStringList{QStringLiteral("Unknown error.")};
   }
   void dispatch() {
@@ -307,7 +305,7 @@ class DialogsTest : public QObject {
       steps << "handler";
       switch (kind) {
         case 1:
-          throw platform::Error(platform::MessageId::kTableFull);
+          throw std::bad_alloc();
         case 2:
           throw platform::Error(platform::MessageId::kNotAnInteger, {"''"});
         case 3:
@@ -340,16 +338,17 @@ class DialogsTest : public QObject {
       steps << "outer begins";
       platform::Dispatch(window_.get(), [&] {
         steps << "inner begins";
-        throw platform::Error(std::string("inner failed"));
+        throw std::bad_alloc();
       });
       steps << "outer goes on";
-      throw platform::Error(std::string("outer failed"));
+      throw std::runtime_error("outer failed");
     });
     QCOMPARE(steps, (QStringList{"outer begins", "inner begins", "outer goes on"}));
-    QCOMPARE(boxes.errors, QStringList{"inner failed."});
-    // The next action reports again.
-    platform::Dispatch(window_.get(), [] { throw platform::Error(std::string("next failed")); });
-    QCOMPARE(boxes.errors, (QStringList{"inner failed.", "next failed."}));
+    QCOMPARE(boxes.errors, QStringList{"Unknown error."});
+    // The next action reports again (a report of its own, once the first is closed).
+    RecordedBoxes::Answer();
+    platform::Dispatch(window_.get(), [] { throw std::runtime_error("next failed"); });
+    QCOMPARE(boxes.errors, (QStringList{"Unknown error.", "Unknown error."}));
   }
 
   // A user action is its window's: a handler of another window dispatched
@@ -359,19 +358,21 @@ class DialogsTest : public QObject {
     RecordedBoxes boxes;
     QWidget other;
     other.show();
+    // Only what no handler expects escapes one: both say "Unknown error.", and
+    // each stands over its own window.
     platform::Dispatch(window_.get(), [&] {
-      platform::Dispatch(&other, [] { throw platform::Error(std::string("other failed")); });
-      throw platform::Error(std::string("outer failed"));
+      platform::Dispatch(&other, [] { throw std::runtime_error("other failed"); });
+      throw std::bad_alloc();
     });
-    QCOMPARE(boxes.errors, (QStringList{"other failed.", "outer failed."}));
-    int shown = 0;
+    QCOMPARE(boxes.errors, (QStringList{"Unknown error.", "Unknown error."}));
+    QList<QWidget*> over;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       auto* box = qobject_cast<QMessageBox*>(widget);
-      if (box == nullptr || !box->isVisible()) continue;
-      ++shown;
-      QCOMPARE(box->parentWidget(), box->text() == "other failed." ? &other : window_.get());
+      if (box != nullptr && box->isVisible()) over << box->parentWidget();
     }
-    QCOMPARE(shown, 2);
+    QCOMPARE(over.size(), 2);
+    QCOMPARE(over.count(&other), 1);
+    QCOMPARE(over.count(window_.get()), 1);
   }
 
   void emptyHandler() {

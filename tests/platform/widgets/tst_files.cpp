@@ -28,21 +28,17 @@ bool WriteAll(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// What the write threw, or "" when it did not throw.
+// The English text of the error the write returned, or "" when it returned none.
 QString Failure(const QString& path, const QByteArray& bytes) {
-  try {
-    platform::WriteFileAtomically(path, bytes);
-  } catch (const platform::Error& error) {
-    return QString::fromUtf8(error.Text());
-  }
-  return {};
+  const std::optional<platform::Error> error = platform::WriteFileAtomically(path, bytes);
+  return error ? QString::fromStdString(error->Text()) : QString();
 }
 
 // Runs the write in a child process whose files may grow to `limit` bytes
 // at most (RLIMIT_FSIZE), so that the write fails part-way even for root and
 // the test process itself keeps writing freely. SIGXFSZ is ignored there, so
 // that a write past the limit fails with EFBIG instead of ending the child.
-// Returns what the write threw, "" when it did not throw.
+// Returns the English text of the error the write returned, "" when none.
 QString FailureUnderSizeLimit(const QString& path, const QByteArray& bytes, rlim_t limit) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return QStringLiteral("<no pipe>");
@@ -122,7 +118,7 @@ class FilesTest : public QObject {
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("table.txt"));
     if (existing) QVERIFY(WriteAll(path, QByteArray(5000, 'x')));
-    platform::WriteFileAtomically(path, bytes);
+    QVERIFY(!platform::WriteFileAtomically(path, bytes));
     QCOMPARE(ReadAll(path), bytes);
     // Nothing left beside it: the temporary file became the target.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.txt"});
@@ -133,7 +129,7 @@ class FilesTest : public QObject {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QString::fromUtf8("Tabelle \xc3\xa4 \xe2\x82\xac.txt"));
-    platform::WriteFileAtomically(path, QByteArray("x\r\n"));
+    QVERIFY(!platform::WriteFileAtomically(path, QByteArray("x\r\n")));
     QCOMPARE(ReadAll(path), QByteArray("x\r\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QString::fromUtf8("Tabelle \xc3\xa4 \xe2\x82\xac.txt")});
@@ -156,7 +152,7 @@ class FilesTest : public QObject {
     const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QVERIFY(QFile::setPermissions(file, mode));
     if (throughLink) QVERIFY(QFile::link(file, link));
-    platform::WriteFileAtomically(throughLink ? link : file, QByteArray("new\r\n"));
+    QVERIFY(!platform::WriteFileAtomically(throughLink ? link : file, QByteArray("new\r\n")));
     QCOMPARE(ReadAll(file), QByteArray("new\r\n"));
     // The "User" flags say what this process may do, not what the file allows.
     QCOMPARE(QFile::permissions(file) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),

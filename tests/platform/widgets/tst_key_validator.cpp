@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTest>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 #include "platform/error.hpp"
@@ -44,7 +45,7 @@ class RuleValidator final : public platform::TypedKeyValidator {
       case KeyRule::CommaToDot: return key == u',' ? QChar(u'.') : key;
       case KeyRule::DropAll: return {};
       case KeyRule::Throws:
-        if (key == u'e') throw platform::Error(std::string("key refused"));
+        if (key == u'e') throw std::bad_alloc();  // a failure no rule expects
         return key;
     }
     return key;
@@ -102,7 +103,7 @@ class KeyValidatorTest : public QObject {
     QCOMPARE(validator->seen, seen);
     QCOMPARE(box.text(), final);
     QCOMPARE(changed, changes);
-    QCOMPARE(boxes.errors, rule == KeyRule::Throws ? QStringList{"key refused."} : QStringList{});
+    QCOMPARE(boxes.errors, rule == KeyRule::Throws ? QStringList{"Unknown error."} : QStringList{});
   }
 
   // A key typed over a selection: the rule sees the text beside it and

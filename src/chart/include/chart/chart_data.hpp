@@ -28,7 +28,9 @@ struct DateTick {
 // Ticks for the span first..last: whole days ("11 Feb") for spans up to two
 // months, first days of months ("Mar"; January as its year, "2027") up to
 // three years, first days of years ("2031") beyond; each
-// kind with a step that keeps the count at twelve or so.
+// kind with a step that keeps the count at twelve or so. Here and below,
+// `first`, `last` and `local` are date values (days since 1899-12-30, local
+// time) in the years 1..9999 they hold, as a table's rows are.
 std::vector<DateTick> DateTicks(double first, double last);
 
 // A value axis range around lowest..highest: widened by `margin`, then out to

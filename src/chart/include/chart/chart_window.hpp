@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/error.hpp"
 #include "platform/locale_settings.hpp"
 #include "platform/save_dialog.hpp"
 #include "chart/chart_data.hpp"
@@ -67,8 +68,9 @@ class ChartWindow : public QWidget {
   // Redraws from the series; runs by itself once events run after a change.
   void Refresh();
   // Writes `view` as SVG when `path` ends in ".svg" (any case), else as PNG.
-  // Throws "Cannot create file <path>: <reason>" or "Stream write error: <reason>".
-  void SaveImage(View view, const QString& path) const;
+  // Nothing when the picture was saved, else the Error the save gave
+  // (kCannotCreateFile or kWriteFailed, platform/files.hpp).
+  std::optional<platform::Error> SaveImage(View view, const QString& path) const;
 
   // Most rows drawn per view. Longer tables are thinned: the curve and the
   // solar noon to the least and greatest value of each run of rows (a band),

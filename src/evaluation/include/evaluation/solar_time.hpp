@@ -48,8 +48,9 @@ struct ClockTime {
 // "HH:MM:SS", every field two digits.
 std::string ClockText(ClockTime time);
 
-// The offset in force at an instant: a zone's rules, or a table row's.
-using OffsetAtInstant = std::function<Offset(Instant)>;
+// The offset in force at an instant: a zone's rules, or a table row's; or the
+// Error of rules that give none.
+using OffsetAtInstant = std::function<platform::Result<Offset>(Instant)>;
 
 struct SolarNoon {
   double utSeconds = 0.0;  // the transit, seconds since 1970-01-01 00:00 UT, unrounded
@@ -66,9 +67,11 @@ struct SolarNoon {
 // offset is far from its longitude's, the transit on the date's clock may
 // belong to the mean solar day before or after it; that one is taken.
 // Nothing when no transit falls on the date's clock (a date that a zone
-// skipped, such as 2011-12-30 in Pacific/Apia).
-std::optional<SolarNoon> SolarNoonOn(std::int32_t year, std::int32_t month, std::int32_t day,
-                                     double longitude, const OffsetAtInstant& offsetAt);
+// skipped, such as 2011-12-30 in Pacific/Apia). The Error `offsetAt` gives,
+// if it gives one.
+platform::Result<std::optional<SolarNoon>> SolarNoonOn(std::int32_t year, std::int32_t month,
+                                                       std::int32_t day, double longitude,
+                                                       const OffsetAtInstant& offsetAt);
 
 // What a sundial at `longitude` (degrees east) reads at the whole-second
 // instant `ut`, given the equation of time there (minutes, as the results

@@ -24,7 +24,9 @@ inline constexpr LocalTime kLastTableDay{9999, 12, 31, 0, 0, 0};
 // The zone of a run of a table's rows: the rule for the rows whose local
 // times lie in [first, last]. The window asks it again at each batch, so that
 // a zone typed meanwhile takes effect; the command line gives one rule for all.
-using RowsZone = std::function<ZoneRule(const LocalTime& first, const LocalTime& last)>;
+// The Error of a zone whose rules give no offset for those rows.
+using RowsZone = std::function<platform::Result<ZoneRule>(const LocalTime& first,
+                                                          const LocalTime& last)>;
 
 struct TablePlan {
   LocalTime start;                  // the first row's local date and time

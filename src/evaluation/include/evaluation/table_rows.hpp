@@ -46,12 +46,12 @@ SolarValues SolarValuesAt(double jd);
 // The window builds the rows of one batch on several threads at once, each
 // with a copy of the rule: both functions must be safe to call concurrently
 // (pure functions of their argument, or reading only state that nothing
-// changes while a batch is built). `atLocal` may throw platform::Error: its
+// changes while a batch is built). Either may give a platform::Error: its
 // row then fails like any other (see TableRows::error). The offsets are used
 // as they are (no range check here; the zone box and --zone check theirs
 // with ParseZone).
 struct ZoneRule {
-  std::function<Offset(const LocalTime& local)> atLocal;
+  std::function<platform::Result<Offset>(const LocalTime& local)> atLocal;
   OffsetAtInstant atInstant;
 };
 
@@ -62,8 +62,10 @@ ZoneRule FixedZone(Offset offset);
 // rows whose local times lie in [first, last] (SnapshotRules): each
 // row's offset as Resolve reads its local time (a row in a change is read
 // with the offset before it), and the offset at each instant near them.
-// Safe to call from several threads at once.
-ZoneRule SnapshotRule(const ZoneRules& rules, const LocalTime& first, const LocalTime& last);
+// Safe to call from several threads at once, and never gives an Error; the
+// Error is `rules`' when they give no offset for the span (SnapshotRules).
+platform::Result<ZoneRule> SnapshotRule(const ZoneRules& rules, const LocalTime& first,
+                                        const LocalTime& last);
 
 // ---------------------------------------------------------------------------
 // The rows
@@ -97,12 +99,13 @@ struct TableRowValues {
 
 // The values of one row on their own: `index` and `local` as given, the rest
 // computed (the rule's offset, the JD by JdOf to the whole second,
-// SolarValuesAt(jd)), and the text asked for. Throws the Error
-// kDateDecode ("Invalid argument to date decode") for a local time no date
-// value holds (DateValueOf: past 9999-12-31), and what the zone rule throws.
-TableRowValues EvaluateRow(std::int64_t index, const LocalTime& local,
-                           const ZoneRule& zone, const platform::LocaleSettings& locale,
-                           RowText text = RowText::kTable);
+// SolarValuesAt(jd)), and the text asked for; else the Error kDateDecode
+// ("Invalid argument to date decode") for a local time no date value holds
+// (DateValueOf: past 9999-12-31), or the zone rule's.
+platform::Result<TableRowValues> EvaluateRow(std::int64_t index, const LocalTime& local,
+                                             const ZoneRule& zone,
+                                             const platform::LocaleSettings& locale,
+                                             RowText text = RowText::kTable);
 
 // A run of consecutive rows: those that were made, in order, and the error of
 // the first row that failed, if one did (no row after it is made).
@@ -117,8 +120,8 @@ struct TableRows {
 // TableDay(start, k), ...).
 // Rows are independent of one another, so any slice of a table can be built
 // on its own (on any thread) and gives the rows a single loop over the whole
-// table gives. A count of 0 or less makes no row. No platform::Error is thrown
-// for a row: the first one ends the run and is kept in `error`.
+// table gives. A count of 0 or less makes no row. The first row that fails
+// (EvaluateRow's Error) ends the run and is kept in `error`.
 TableRows BuildRows(const LocalTime& start, std::int64_t firstIndex, std::int64_t count,
                     const ZoneRule& zone, const platform::LocaleSettings& locale,
                     RowText text = RowText::kTable);
@@ -129,8 +132,10 @@ TableRows BuildRows(const LocalTime& start, std::int64_t firstIndex, std::int64_
 // CsvRow): SolarNoonOn of the row's local date with the rule's offset at
 // each instant, so in a zone with summer time the summer rows show their
 // noon an hour later, and a date no transit falls on has none.
-TableRowValues EvaluateRow(std::int64_t index, const LocalTime& local, const ZoneRule& zone,
-                           const platform::LocaleSettings& locale, RowText text, double longitude);
+platform::Result<TableRowValues> EvaluateRow(std::int64_t index, const LocalTime& local,
+                                             const ZoneRule& zone,
+                                             const platform::LocaleSettings& locale, RowText text,
+                                             double longitude);
 TableRows BuildRows(const LocalTime& start, std::int64_t firstIndex, std::int64_t count,
                     const ZoneRule& zone, const platform::LocaleSettings& locale, RowText text,
                     double longitude);

@@ -75,6 +75,8 @@ std::string EquationOfTimeField(double minutes, const platform::LocaleSettings& 
 
 // The table's date text: the locale's short date form with every two-digit
 // year ("yy") widened to four ("yyyy"), since a table may span millennia.
+// `moment` lies in the years 1..9999 the date values hold, as every row of a
+// planned table does (PlanTable); the same holds for TableRow.
 std::string TableDateText(platform::DateTimeValue moment, const platform::LocaleSettings& locale);
 
 // One row: the moment's long time text, 4 spaces, its date text (four-digit

@@ -73,10 +73,17 @@ class ZoneRules {
  public:
   virtual ~ZoneRules() = default;
   // The offset in force at `utSeconds` (Unix time), in seconds east of
-  // Greenwich, with a span it holds in that contains the instant.
-  virtual OffsetSpan SpanAt(std::int64_t utSeconds) const = 0;
-  // The offset alone (a zone may give it at less cost than its span).
-  virtual std::int32_t OffsetAt(std::int64_t utSeconds) const { return SpanAt(utSeconds).offset; }
+  // Greenwich, with a span it holds in that contains the instant; else the
+  // Error saying why the zone has none (the system's zone read through the
+  // C library: kNoSystemOffset).
+  virtual platform::Result<OffsetSpan> SpanAt(std::int64_t utSeconds) const = 0;
+  // The offset alone (a zone may give it at less cost than its span), or the
+  // Error of SpanAt.
+  virtual platform::Result<std::int32_t> OffsetAt(std::int64_t utSeconds) const {
+    const platform::Result<OffsetSpan> span = SpanAt(utSeconds);
+    if (!span) return span.error();
+    return span->offset;
+  }
   // The zone's name for messages: "Europe/Berlin".
   virtual const char* Name() const = 0;
 };
@@ -85,7 +92,7 @@ class ZoneRules {
 class FixedRules final : public ZoneRules {
  public:
   explicit FixedRules(Offset offset) : offset_(offset) {}
-  OffsetSpan SpanAt(std::int64_t) const override;
+  platform::Result<OffsetSpan> SpanAt(std::int64_t) const override;  // never an Error
   const char* Name() const override { return "a fixed offset"; }
 
  private:
@@ -203,20 +210,22 @@ struct Resolution {
 // its first pass (02:30 on 2026-10-25 is 00:30 UT, not 01:30). When a clock
 // gave `local` with `clockOffset`, that offset is used, and a repeated time
 // is its second pass when the clock was there. Changes less than two days
-// apart are not told apart.
-Resolution Resolve(const ZoneRules& rules, const LocalTime& local,
-                   std::optional<Offset> clockOffset = std::nullopt);
+// apart are not told apart. The Error of `rules` when they give no offset.
+platform::Result<Resolution> Resolve(const ZoneRules& rules, const LocalTime& local,
+                                     std::optional<Offset> clockOffset = std::nullopt);
 
 // The offset Resolve gives `local` under `rules`, without its note: for
 // the many local times of a table, where the note is not wanted.
-Offset ResolvedOffset(const ZoneRules& rules, const LocalTime& local);
+platform::Result<Offset> ResolvedOffset(const ZoneRules& rules, const LocalTime& local);
 
 // A copy of `rules`' offsets for the local times in [first, last] (local
 // seconds, see LocalTime::Seconds) and for the instants within three days of
 // them, made here, on the caller's thread. The copy reads nothing but itself,
 // so several threads may read it at once; instants outside the span take the
-// offset at its nearer end.
-std::shared_ptr<const ZoneRules> SnapshotRules(const ZoneRules& rules, std::int64_t first,
-                                               std::int64_t last);
+// offset at its nearer end. The Error of `rules` when they give no offset
+// for an instant of the span; the copy itself never gives one.
+platform::Result<std::shared_ptr<const ZoneRules>> SnapshotRules(const ZoneRules& rules,
+                                                                 std::int64_t first,
+                                                                 std::int64_t last);
 
 }  // namespace evaluation

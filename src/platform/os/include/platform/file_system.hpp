@@ -2,6 +2,7 @@
 // Saving a file atomically with the system's own calls (no Qt): POSIX on Linux,
 // the Win32 API on Windows. The window's save (platform/files.hpp) calls it.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,17 +22,20 @@ namespace platform::os {
 // `path` is in the system's narrow encoding: the name's bytes on POSIX (UTF-8
 // here), UTF-8 on Windows (converted to UTF-16 for the system's calls).
 //
-// Throws platform::Error with the system's reason after a colon:
-//   "Cannot create file <path>: <reason>" when the temporary file cannot be
+// Returns nothing when the file was replaced, else the Error saying why, with
+// the system's reason (SystemErrorText) as its last argument:
+//   kCannotCreateFile {path, reason} ("Cannot create file <path>: <reason>")
+//     when the temporary file cannot be
 //     created (a missing folder, a refused permission, a read-only file
 //     system), when the target is a folder, and when the target is a file
 //     nobody may write to (no write permission bit at all on POSIX, even for
 //     root; the read-only attribute on Windows);
-//   "Stream write error: <reason>" when any later step fails (a full disk, a
-//     file-size limit, a failed flush, close or replacement).
+//   kWriteFailed {reason} ("Stream write error: <reason>") when any later step
+//     fails (a full disk, a file-size limit, a failed flush, close or
+//     replacement).
 // On POSIX a replaced file keeps its permissions, and a path that is a
 // symbolic link replaces the file the link points to and keeps the link.
-void WriteFileAtomically(const std::string& path, std::string_view bytes);
+std::optional<Error> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // The system calls the save makes, one pointer each, so that a test can make
 // any one of them fail for real (with an errno, or a Win32 error code, of its
@@ -61,7 +65,8 @@ struct SaveCalls {
 const SaveCalls& SystemSaveCalls();
 
 // The same save through the given calls (tests).
-void WriteFileAtomically(const std::string& path, std::string_view bytes, const SaveCalls& calls);
+std::optional<Error> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                         const SaveCalls& calls);
 
 // The system's text for an error code: strerror's for an errno on POSIX,
 // FormatMessage's for a GetLastError() code on Windows (as UTF-8, without the

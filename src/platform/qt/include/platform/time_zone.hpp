@@ -24,7 +24,8 @@ class TimeZoneRules final : public evaluation::ZoneRules {
   // The rules of a valid zone Qt made.
   static TimeZoneRules Of(QTimeZone zone);
 
-  evaluation::OffsetSpan SpanAt(std::int64_t utSeconds) const override;
+  // Never an Error: Qt gives every zone of the database an offset.
+  platform::Result<evaluation::OffsetSpan> SpanAt(std::int64_t utSeconds) const override;
   const char* Name() const override { return name_.c_str(); }
 
  private:
@@ -43,7 +44,10 @@ std::shared_ptr<const evaluation::ZoneRules> FindZone(std::string_view id);
 // "/usr/share/zoneinfo/Asia/Kathmandu"), that zone through QTimeZone; any
 // other TZ -- a POSIX rule string such as "UTC+3" (three hours behind UT),
 // "<-03>3" or "AEST-10AEDT,M10.1.0,M4.1.0/3", a file outside the database --
-// through the C library's own localtime_r, the conversion `date` uses.
+// through the C library's own localtime_r, the conversion `date` uses. Those
+// rules give the Error kNoSystemOffset {the instant in Unix seconds} from
+// OffsetAt and SpanAt for an instant localtime_r cannot convert (a year
+// beyond the range of tm_year).
 std::shared_ptr<const evaluation::ZoneRules> SystemZone();
 
 }  // namespace platform

@@ -17,10 +17,10 @@
 
 namespace platform {
 
-// StrToInt and StrToFloat with an explicit separator come from
+// ParseInt and ParseFloat with an explicit separator come from
 // text_to_number.hpp; here the separator is the locale's.
-inline double StrToFloat(std::string_view text, const LocaleSettings& locale) {
-  return StrToFloat(text, locale.decimalSeparator);
+inline Result<double> ParseFloat(std::string_view text, const LocaleSettings& locale) {
+  return ParseFloat(text, locale.decimalSeparator);
 }
 
 std::string IntToStr(std::int64_t value);    // "%d"

@@ -8,8 +8,9 @@
 // How errors flow: a function that can fail returns Result<T>, the value or
 // the Error saying why; nothing throws for bad input. A caller that takes
 // value() has checked has_value() first: value() on an error is a
-// programming fault, caught by an assertion. (Running out of memory still
-// throws std::bad_alloc.)
+// programming fault, caught by an assertion. A step that returns nothing
+// returns std::optional<Error>. (Running out of memory still throws
+// std::bad_alloc.)
 #include <cassert>
 #include <cstdint>
 #include <initializer_list>

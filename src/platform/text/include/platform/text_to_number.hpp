@@ -37,11 +37,6 @@ Result<std::int32_t> ParseInt(std::string_view text);
 // below the smallest subnormal reads as zero with its sign.
 Result<double> ParseFloat(std::string_view text, char decimalSeparator);
 
-// The runtime's convert-or-raise forms: the value ParseInt / ParseFloat give,
-// else their Error thrown.
-std::int32_t StrToInt(std::string_view text);
-double StrToFloat(std::string_view text, char decimalSeparator);
-
 // The UTF-8 text `text` with the Arabic-Indic digits (U+0660..U+0669) and the
 // Extended Arabic-Indic ones of Persian and Urdu (U+06F0..U+06F9) as ASCII
 // digits, and the Arabic decimal separator (U+066B) as "."; every other byte

@@ -47,12 +47,14 @@ void ConfirmYesNo(QWidget* window, const QString& text,
 void WriteUnlessKept(QWidget* window, const QString& path, const QString& question,
                      std::function<void()> write);
 
-// Runs one event handler of `window` as its own error boundary: an exception
-// escaping `handler` ends it and is reported over `window` (ReportError; a
-// platform::Error in the window's words, any other exception as "Unknown
-// error"); the caller goes on. An empty handler does nothing. Dispatch itself
-// never throws. One user action of a window (an outermost Dispatch with
-// everything nested in it for the same window) shows at most one error report.
+// Runs one event handler of `window` as its own error boundary. Handlers
+// report the errors they meet themselves and return (no platform::Error is
+// thrown); what may still escape one is a failure no handler expects, such
+// as running out of memory: it ends the handler and is reported over
+// `window` as "Unknown error" (ReportError); the caller goes on. An empty
+// handler does nothing. Dispatch itself never throws. One user action of a
+// window (an outermost Dispatch with everything nested in it for the same
+// window) shows at most one error report.
 void Dispatch(QWidget* window, const std::function<void()>& handler);
 
 }  // namespace platform
