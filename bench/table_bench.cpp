@@ -155,8 +155,8 @@ struct Window {
     form.show();
     Control<QPushButton>(form, "Button_Now")->click();
     Control<QLineEdit>(form, "Edit_timezone")->setText(QString::number(kZone));
-    // Room for the whole table, whatever the memory free at start suggests.
-    table->SetLimit(static_cast<std::size_t>(kDays) + 1);
+    // The table's limit is the memory's: a million-day table fits it with
+    // 128 MiB available (EotTableModel::LimitForMemory).
   }
   ~Window() { platform::ResetDialogHooks(); }
 };
