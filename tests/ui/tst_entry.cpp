@@ -1777,6 +1777,49 @@ class EntryTest : public QObject {
     QCOMPARE(w.Text(box), shown.mid(shown.size() - 1));
   }
 
+  // Arabic-Indic and Persian digits pasted or typed under a locale with other
+  // digits are the digits they are, as the command line reads them: not
+  // characters dropped, leaving an empty box and "'' is not a valid integer".
+  void arabicDigitsInAnyLocale_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+    for (const char* how : {"type", "paste"}) {
+      QTest::addRow("minute, Arabic-Indic, %s", how)
+          << how << "Edit_min" << QStringLiteral("\u0664\u0665") << "45" << 45.0;
+      QTest::addRow("year, Persian, %s", how)
+          << how << "Edit_year" << QStringLiteral("-\u06F1\u06F9\u06F8\u06F4") << "-1984" << -1984.0;
+      QTest::addRow("zone, Arabic-Indic, %s", how)
+          << how << "Edit_timezone" << QStringLiteral("\u0665\u066B\u0665") << "5.5" << 5.5;
+    }
+  }
+  void arabicDigitsInAnyLocale() {
+    QFETCH(QString, how);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    RecordedBoxes boxes;
+    Window w;  // "." and ASCII digits
+    QLineEdit* edit = w.Edit(box);
+    if (how == "paste") {
+      w.Paste(box, text);
+    } else {
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Backspace);
+      for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(c.unicode()), QString(c),
+                            Qt::NoModifier);
+      }
+    }
+    QCOMPARE(w.Text(box), shown);
+    QCOMPARE(Variable(*w.form, box), value);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(boxes.errors, QStringList());
+  }
+
   // The Arabic decimal separator (U+066B) is the separator of numbers written
   // in Arabic and Persian digits: typed or pasted into the zone box it is the
   // locale's separator, not a character dropped ("۳٫۵" was read as 35).

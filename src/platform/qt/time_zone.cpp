@@ -48,7 +48,12 @@ Result<OffsetSpan> TimeZoneRules::SpanAt(std::int64_t utSeconds) const {
   // The span between the transitions around the instant; without either, the
   // offset holds on that side for ever.
   const QTimeZone::OffsetData before = zone_.previousTransition(at.addSecs(1));
-  const QTimeZone::OffsetData after = zone_.nextTransition(at);
+  QTimeZone::OffsetData after = zone_.nextTransition(at);
+  // Asked at the very instant of the last change a zone's file lists (Berlin's
+  // 2037-10-25 01:00 UT), Qt 6.4 gives no next change, though it gives those
+  // its rule goes on with (the file's POSIX footer, RFC 8536 3.3) from one
+  // second later: without them the span would run on without summer time.
+  if (!after.atUtc.isValid()) after = zone_.nextTransition(at.addSecs(1));
   if (before.atUtc.isValid()) span.from = before.atUtc.toSecsSinceEpoch();
   if (after.atUtc.isValid()) span.until = after.atUtc.toSecsSinceEpoch();
   if (!span.Contains(utSeconds)) {

@@ -29,10 +29,13 @@ struct LocaleSettings {
 };
 
 // `c` as an ASCII digit when it is one of the locale's own digits (zeroDigit ..
-// zeroDigit + 9); any other character unchanged.
+// zeroDigit + 9), or in any locale one of the Arabic-Indic digits (U+0660 ..
+// U+0669) or the Extended Arabic-Indic ones of Persian and Urdu (U+06F0 ..
+// U+06F9), which the command line reads everywhere too (WithAsciiDigits); any
+// other character unchanged.
 constexpr char16_t AsciiDigit(char16_t c, const LocaleSettings& locale) {
-  if (locale.zeroDigit != u'0' && c >= locale.zeroDigit && c <= locale.zeroDigit + 9) {
-    return static_cast<char16_t>(u'0' + (c - locale.zeroDigit));
+  for (const char16_t zero : {locale.zeroDigit, u'\u0660', u'\u06F0'}) {
+    if (zero != u'0' && c >= zero && c <= zero + 9) return static_cast<char16_t>(u'0' + (c - zero));
   }
   return c;
 }
