@@ -37,6 +37,8 @@
 #include "platform/dialogs.hpp"
 #include "platform/system_locale.hpp"
 #include "ratio_report.hpp"
+#include "recorded_boxes.hpp"
+#include "ui/chart_maker.hpp"
 #include "ui/eot_table_model.hpp"
 #include "ui/main.hpp"
 
@@ -144,21 +146,15 @@ struct Window {
   StartClock clock;
   TForm1 form{locale, clock};
   ui::EotTableModel* table = form.findChild<ui::EotTableModel*>(QStringLiteral("TableModel"));
-  QString error;  // the error report of the last run, if it had one
+  // A failed run's report, the real box, recorded and closed as it opens.
+  test_support::RecordedBoxes boxes;
   Window() {
-    // A failed run reports here instead of in a box nobody would close.
-    platform::SetDialogHooks({
-        [this](const QString&, const QString& text) { error = text; },
-        [](const QString&, const QString&) {},
-        [](const QString&, const QString&) { return platform::ConfirmAnswer::None; },
-    });
     form.show();
     Control<QPushButton>(form, "Button_Now")->click();
     Control<QLineEdit>(form, "Edit_timezone")->setText(QString::number(kZone));
     // The table's limit is the memory's: a million-day table fits it with
     // 128 MiB available (EotTableModel::LimitForMemory).
   }
-  ~Window() { platform::ResetDialogHooks(); }
 };
 
 Window* g_window = nullptr;
@@ -188,7 +184,7 @@ void BM_TableWindow(benchmark::State& state) {
     const std::int64_t before = StatusBytes("VmRSS:");
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
     Control<QLineEdit>(form, "Edit_days_generate")->setText(QString::number(kDays));
-    g_window->error.clear();
+    g_window->boxes.errors.clear();
     QEventLoop loop;
     QObject::connect(&form, &TForm1::tableRunEnded, &loop, &QEventLoop::quit);
     QTimer tick;
@@ -207,13 +203,19 @@ void BM_TableWindow(benchmark::State& state) {
     state.PauseTiming();
     tick.stop();
     cpu += ProcessCpuSeconds() - cpuBefore;
-    if (!g_window->error.isEmpty()) state.SkipWithError(qPrintable(g_window->error));
     bytes = StatusBytes("VmHWM:") - before;
+    QString failed;
+    if (!g_window->boxes.errors.isEmpty()) failed = g_window->boxes.errors.back();
     if (g_window->table->LineCount() != static_cast<std::size_t>(kDays) + 1) {
-      state.SkipWithError("the table does not hold every row");
+      failed = QStringLiteral("the table does not hold every row");
     }
     if (chartOpen && (chart == nullptr || !chart->isVisible())) {
-      state.SkipWithError("the chart is not open");
+      failed = QStringLiteral("the chart is not open");
+    }
+    // A skipped run ends here: the timing must not be resumed after it.
+    if (!failed.isEmpty()) {
+      state.SkipWithError(qPrintable(failed));
+      break;
     }
     state.ResumeTiming();
   }
@@ -339,6 +341,7 @@ int main(int argc, char** argv) {
   if (length > 0) g_self.assign(path, static_cast<std::size_t>(length));
 
   QApplication app(argc, argv);
+  ui::SetChartModule(QStringLiteral(KV_CHART_MODULE));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Window window;

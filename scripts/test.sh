@@ -10,7 +10,8 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
 echo "== normal build =="
-./scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_BUILD_TESTS=ON -DKV_WERROR=ON
+./scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_BUILD_TESTS=ON -DKV_WERROR=ON \
+  -DKV_BUILD_BENCH=ON  # built, not run: the benchmarks keep compiling with the code they time
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer build =="
