@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -220,7 +221,7 @@ ui::EotTableModel* TableModel(const F& form) {
 inline std::vector<std::string> ListLines(const platform::ListBox* list) {
   const QAbstractItemModel* model = list->model();
   std::vector<std::string> lines;
-  if (!list->isHeaderHidden())
+  if (!list->horizontalHeader()->isHidden())
     lines.push_back(model->headerData(0, Qt::Horizontal).toString().toStdString());
   for (int row = 0; row < model->rowCount(); ++row)
     lines.push_back(model->data(model->index(row, 0)).toString().toStdString());

@@ -190,11 +190,11 @@ class TableTest : public QObject {
     const platform::ListBox* list = controls::ListBox1(form_);
     const QAbstractItemModel& model = *list->model();
     QCOMPARE(model.rowCount(), 3);
-    QVERIFY(!list->isHeaderHidden());
+    QVERIFY(!list->horizontalHeader()->isHidden());
     QCOMPARE(model.headerData(ui::EotTableModel::kText, Qt::Horizontal).toString(),
              QString::fromLatin1(evaluation::kTableHeader.data(),
                                  static_cast<qsizetype>(evaluation::kTableHeader.size())));
-    QCOMPARE(list->header()->model(), &model);
+    QCOMPARE(list->horizontalHeader()->model(), &model);
     QVERIFY(model.data(model.index(0, ui::EotTableModel::kText))
                 .toString()
                 .startsWith(QStringLiteral("10:00:00    2024-04-15 ")));
@@ -204,7 +204,7 @@ class TableTest : public QObject {
     controls::Button_Clear(form_)->click();
     QCOMPARE(model.rowCount(), 0);
     QVERIFY(!model.headerData(ui::EotTableModel::kText, Qt::Horizontal).isValid());
-    QVERIFY(list->isHeaderHidden());
+    QVERIFY(list->horizontalHeader()->isHidden());
   }
 
   void zeroDaysGivesTheHeaderOnly() {

@@ -1,6 +1,7 @@
 #include "platform/line_list.hpp"
 
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
@@ -58,14 +59,18 @@ QString LeftToRightDisplay(const QString& line) {
   return out;
 }
 
-ListBox::ListBox(QWidget* parent) : QTreeView(parent) {
-  // Row geometry from one item's size hint: the rows a running table adds
-  // are laid out without asking each for its size.
-  setUniformRowHeights(true);
-  // A list: no tree's branches, no indentation, no expanding.
-  setRootIsDecorated(false);
-  setItemsExpandable(false);
-  setIndentation(0);
+ListBox::ListBox(QWidget* parent) : QTableView(parent) {
+  // A list of lines: one column of text under its header, no row numbers, no
+  // grid. A table view keeps no per-row record of its rows (about 9 bytes a
+  // row here, against 41 for a tree view's), which a million-day table feels.
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setMinimumSectionSize(kItemHeight);
+  FitRowHeight();
+  setShowGrid(false);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  setTabKeyNavigation(false);
   setItemDelegate(new LineDelegate(this));
   // A table reads left to right in every language: under a right-to-left
   // application the rows would otherwise hug the right edge.
@@ -73,18 +78,28 @@ ListBox::ListBox(QWidget* parent) : QTreeView(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
-  header()->setStretchLastSection(true);
-  header()->setSectionsMovable(false);
-  header()->setSectionsClickable(false);
+  QHeaderView* header = horizontalHeader();
+  header->setStretchLastSection(true);
+  header->setSectionsMovable(false);
+  header->setSectionsClickable(false);
   // Over the rows' start, as the rows read, also under a right-to-left
   // application.
-  header()->setDefaultAlignment(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter);
-  header()->setHighlightSections(false);
+  header->setDefaultAlignment(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter);
+  header->setHighlightSections(false);
+}
+
+void ListBox::FitRowHeight() {
+  verticalHeader()->setDefaultSectionSize(std::max(kItemHeight, QFontMetrics(font()).height()));
+}
+
+void ListBox::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FitRowHeight();
 }
 
 void ListBox::setModel(QAbstractItemModel* model) {
   if (QAbstractItemModel* old = this->model()) disconnect(old, nullptr, this, nullptr);
-  QTreeView::setModel(model);
+  QTableView::setModel(model);
   if (model == nullptr) return;
   // A table started anew or cleared changes its header and may change its columns.
   connect(model, &QAbstractItemModel::modelReset, this, &ListBox::ShowFirstColumn);
@@ -98,14 +113,15 @@ void ListBox::ShowFirstColumn() {
   const QAbstractItemModel* shown = model();
   if (shown == nullptr) return;
   for (int column = 1; column < shown->columnCount(); ++column) setColumnHidden(column, true);
-  setHeaderHidden(shown->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty());
+  horizontalHeader()->setVisible(
+      !shown->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty());
 }
 
 void ListBox::SetPopupMenu(QMenu* menu) { popup_ = menu; }
 
 void ListBox::contextMenuEvent(QContextMenuEvent* event) {
   if (!popup_) {
-    QTreeView::contextMenuEvent(event);
+    QTableView::contextMenuEvent(event);
     return;
   }
   popup_->popup(event->globalPos());

@@ -199,17 +199,17 @@ class LineListTest : public QObject {
     list.resize(300, 200);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QVERIFY(!list.isHeaderHidden());
-    QCOMPARE(list.header()->model()->headerData(0, Qt::Horizontal).toString(),
+    QVERIFY(!list.horizontalHeader()->isHidden());
+    QCOMPARE(list.horizontalHeader()->model()->headerData(0, Qt::Horizontal).toString(),
              QString("Local Time  Date"));
     QVERIFY(!list.isColumnHidden(0));
     QVERIFY(list.isColumnHidden(1));
     QVERIFY(list.isColumnHidden(2));
     // The header's text emptied hides the header.
     model.setHorizontalHeaderItem(0, new QStandardItem(QString()));
-    QVERIFY(list.isHeaderHidden());
+    QVERIFY(list.horizontalHeader()->isHidden());
     model.setHorizontalHeaderItem(0, new QStandardItem("Local Time"));
-    QVERIFY(!list.isHeaderHidden());
+    QVERIFY(!list.horizontalHeader()->isHidden());
   }
 
   // Right to left the header's text stays over the rows' start, on the left.
@@ -223,7 +223,7 @@ class LineListTest : public QObject {
     list.resize(400, 200);
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    const QImage image = list.header()->grab().toImage();
+    const QImage image = list.horizontalHeader()->grab().toImage();
     int leftmost = image.width(), rightmost = -1;
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 0; x < image.width(); ++x) {

@@ -2,7 +2,7 @@
 // The list box of table lines: a uniform-row view over the table's model
 // with the model's header above the rows, so that a 100,000-line table stays
 // fast, drawn left to right in every language.
-#include <QTreeView>
+#include <QTableView>
 #include <QMenu>
 #include <QPointer>
 #include <QString>
@@ -25,7 +25,7 @@ QString LeftToRightDisplay(const QString& line);
 // a menu, shows that menu on a right click or the menu key. The rows are laid
 // out left to right (LeftToRightDisplay) also where the application's layout
 // runs right to left. The view owns no model: its owner sets one with setModel.
-class ListBox : public QTreeView {
+class ListBox : public QTableView {
   Q_OBJECT
  public:
   static constexpr int kItemHeight = 13;
@@ -41,10 +41,14 @@ class ListBox : public QTreeView {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // A change of font gives the rows the height it needs.
+  void changeEvent(QEvent* event) override;
 
  private:
   // Hides every column but the first, and the header while its text is empty.
   void ShowFirstColumn();
+  // Rows of kItemHeight pixels, or the font's height where that is more.
+  void FitRowHeight();
 
   QPointer<QMenu> popup_;
 };
