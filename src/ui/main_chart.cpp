@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -15,6 +18,28 @@
 #include "ui/eot_table_model.hpp"
 #include "ui/table_panel.hpp"
 #include "ui/main_look.hpp"
+
+namespace {
+
+// Puts `chart` over the middle of `owner`, moved as far as it must be to lie
+// within the free area of `owner`'s screen (no task bar, no panels): left to
+// the window manager, a chart opened under a low window reached below the
+// screen's edge.
+void PlaceOver(QWidget* chart, const QWidget* owner) {
+  const QScreen* screen = owner->screen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  // The chart has no frame before its first showing: it will get one as
+  // wide as its owner's.
+  const QSize frame = owner->frameGeometry().size() - owner->size();
+  QRect place(QPoint(), (chart->size() + frame).boundedTo(room.size()));
+  place.moveCenter(owner->frameGeometry().center());
+  place.moveLeft(std::clamp(place.left(), room.left(), room.right() + 1 - place.width()));
+  place.moveTop(std::clamp(place.top(), room.top(), room.bottom() + 1 - place.height()));
+  chart->move(place.topLeft());
+}
+
+}  // namespace
 
 void ui::TablePanel::Button_chartClick() {
   if (Chart == nullptr) {
@@ -40,6 +65,7 @@ void ui::TablePanel::Button_chartClick() {
       return;
     }
     Chart = (*maker)(*TableModel, locale_, moment, window());
+    PlaceOver(Chart, window());
   }
   Chart->show();
   Chart->raise();

@@ -389,6 +389,42 @@ class ChartTest : public QObject {
     QCOMPARE(w.form->findChildren<ChartWindow*>().size(), 1);
   }
 
+  // The chart opens over the middle of its window, moved only as far as it
+  // must be to lie within the screen's free area: at the screen's bottom
+  // right corner the window manager had put it below the edge.
+  void opensWithinTheScreen_data() {
+    QTest::addColumn<QString>("where");  // the main window's place
+    QTest::newRow("middle") << "middle";
+    QTest::newRow("bottom right") << "bottom right";
+  }
+  void opensWithinTheScreen() {
+    QFETCH(QString, where);
+    Window w;
+    QVERIFY(w.ShowActive());
+    const QRect room = w.form->screen()->availableGeometry();
+    QRect form = w.form->frameGeometry();
+    if (where == "middle") {
+      form.moveCenter(room.center());
+    } else {
+      form.moveBottomRight(room.bottomRight());
+    }
+    w.form->move(form.topLeft());
+    controls::Button_chart(w.form)->click();
+    auto* chart = w.form->findChild<ChartWindow*>();
+    QVERIFY(chart != nullptr);
+    const QRect shown = chart->frameGeometry();
+    QVERIFY2(room.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4 outside %5x%6")
+                                                  .arg(shown.x()).arg(shown.y())
+                                                  .arg(shown.width()).arg(shown.height())
+                                                  .arg(room.width()).arg(room.height())));
+    if (where == "middle") {
+      const QPoint apart = shown.center() - w.form->frameGeometry().center();
+      QVERIFY2(apart.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(apart.x()).arg(apart.y())));
+    } else {
+      QCOMPARE(shown.bottomRight(), room.bottomRight());
+    }
+  }
+
   // ---- The current moment and hovering ----
 
   void currentMomentMarkedWhenInTheSpan() {
