@@ -10,6 +10,7 @@
 #include "astro/equation_of_time.hpp"
 #include "astro/precision.hpp"
 #include "platform/conversions.hpp"
+#include "platform/date_time.hpp"
 
 namespace evaluation {
 namespace {
@@ -25,30 +26,6 @@ constexpr double kLargestShownMinutes = 1e12;
 // "<whole><sep><ddd>" of a non-negative count of thousandths.
 std::string Thousandths(std::int64_t count, char separator) {
   return platform::IntToStr(count / 1000) + separator + platform::ZeroPadded(count % 1000, 3);
-}
-
-// A short date form with each run of one or two "y" outside quotes widened
-// to "yyyy"; quoted text (in ' or ") is copied as it stands.
-std::string FourDigitYears(const std::string& form) {
-  std::string out;
-  for (std::size_t i = 0; i < form.size();) {
-    const char c = form[i];
-    if (c == '\'' || c == '"') {
-      const std::size_t close = form.find(c, i + 1);
-      const std::size_t end = close == std::string::npos ? form.size() : close + 1;
-      out.append(form, i, end - i);
-      i = end;
-    } else if (c == 'y') {
-      std::size_t run = 1;
-      while (i + run < form.size() && form[i + run] == 'y') ++run;
-      out.append(run <= 2 ? 4 : run, 'y');
-      i += run;
-    } else {
-      out.push_back(c);
-      ++i;
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -129,7 +106,7 @@ std::string EquationOfTimeField(double minutes, const platform::LocaleSettings& 
 
 std::string TableDateText(platform::DateTimeValue moment, const platform::LocaleSettings& locale) {
   platform::LocaleSettings wide = locale;
-  wide.shortDateFormat = FourDigitYears(locale.shortDateFormat);
+  wide.shortDateFormat = platform::WithFourDigitYear(locale.shortDateFormat);
   return platform::DateToStr(moment, wide).value();  // a table's moment: within the years
 }
 
