@@ -22,6 +22,17 @@ using window_test::Window;
 namespace {
 
 // The variable that a box feeds.
+// Empties `edit` (select all, Backspace) and types `text` as a keyboard of
+// the text's script does: each key event carries its character as its text.
+void TypeAsTheLocalesKeyboard(QLineEdit* edit, const QString& text) {
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(c.unicode()), QString(c),
+                        Qt::NoModifier);
+  }
+}
+
 double Variable(const TForm1& form, const QString& box) {
   if (box == "Edit_year") return form.Moment().Moment().local.year;
   if (box == "Edit_month") return form.Moment().Moment().local.month;
@@ -1761,14 +1772,7 @@ class EntryTest : public QObject {
     for (const QChar c : digits) {
       native += c.isDigit() ? QChar(static_cast<char16_t>(zero + c.digitValue())) : c;
     }
-    QLineEdit* edit = w.Edit(box);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    for (const QChar c : native) {
-      // The key event a keyboard of the locale sends: the character as its text.
-      QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(c.unicode()), QString(c),
-                          Qt::NoModifier);
-    }
+    TypeAsTheLocalesKeyboard(w.Edit(box), native);
     QCOMPARE(w.Text(box), shown);
     if (value != -1.0) QCOMPARE(Variable(*w.form, box), value);
     QCOMPARE(boxes.errors, QStringList());
@@ -1777,90 +1781,58 @@ class EntryTest : public QObject {
     QCOMPARE(w.Text(box), shown.mid(shown.size() - 1));
   }
 
-  // Arabic-Indic and Persian digits pasted or typed under a locale with other
-  // digits are the digits they are, as the command line reads them: not
-  // characters dropped, leaving an empty box and "'' is not a valid integer".
-  void arabicDigitsInAnyLocale_data() {
+  // Numbers in Arabic and Persian digits, typed or pasted: their digits under
+  // any locale, as the command line reads them (under en_US they were
+  // dropped, leaving an empty box and "'' is not a valid integer value"), and
+  // the Arabic decimal separator U+066B as the locale's separator ("۳٫۵" in
+  // the zone box was read as 35). An empty locale is "." with ASCII digits.
+  void numbersInArabicScripts_data() {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("value");
+    const struct {
+      const char* locale;
+      const char* box;
+      QString text;
+      const char* shown;
+      double value;
+    } rows[] = {
+        {"", "Edit_min", QStringLiteral("\u0664\u0665"), "45", 45.0},
+        {"", "Edit_year", QStringLiteral("-\u06F1\u06F9\u06F8\u06F4"), "-1984", -1984.0},
+        {"", "Edit_timezone", QStringLiteral("\u0665\u066B\u0665"), "5.5", 5.5},
+        {"fa_IR.UTF-8", "Edit_timezone", QStringLiteral("\u06F3\u066B\u06F5"), "3.5", 3.5},
+        {"ar_EG.UTF-8", "Edit_timezone", QStringLiteral("-\u0664\u066B\u0665"), "-4.5", -4.5},
+        {"fa_IR.UTF-8", "Edit_timezone", QStringLiteral("\u06F1\u066B\u066B\u06F5"), "1.5", 1.5},
+    };
     for (const char* how : {"type", "paste"}) {
-      QTest::addRow("minute, Arabic-Indic, %s", how)
-          << how << "Edit_min" << QStringLiteral("\u0664\u0665") << "45" << 45.0;
-      QTest::addRow("year, Persian, %s", how)
-          << how << "Edit_year" << QStringLiteral("-\u06F1\u06F9\u06F8\u06F4") << "-1984" << -1984.0;
-      QTest::addRow("zone, Arabic-Indic, %s", how)
-          << how << "Edit_timezone" << QStringLiteral("\u0665\u066B\u0665") << "5.5" << 5.5;
+      for (const auto& r : rows) {
+        QTest::addRow("%s, %s, %s, %s", *r.locale ? r.locale : "en", r.box, r.shown, how)
+            << r.locale << how << r.box << r.text << r.shown << r.value;
+      }
     }
   }
-  void arabicDigitsInAnyLocale() {
+  void numbersInArabicScripts() {
+    QFETCH(QString, locale);
     QFETCH(QString, how);
     QFETCH(QString, box);
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QFETCH(double, value);
+    const QByteArray name = locale.toLatin1();
     RecordedBoxes boxes;
-    Window w;  // "." and ASCII digits
-    QLineEdit* edit = w.Edit(box);
+    Window w(locale.isEmpty() ? test_support::Dot24()
+                              : platform::LocaleSettingsFromNames(name.constData(), name.constData()));
     if (how == "paste") {
       w.Paste(box, text);
     } else {
-      edit->selectAll();
-      QTest::keyClick(edit, Qt::Key_Backspace);
-      for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(c.unicode()), QString(c),
-                            Qt::NoModifier);
-      }
+      TypeAsTheLocalesKeyboard(w.Edit(box), text);
     }
     QCOMPARE(w.Text(box), shown);
     QCOMPARE(Variable(*w.form, box), value);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QCOMPARE(boxes.errors, QStringList());
-  }
-
-  // The Arabic decimal separator (U+066B) is the separator of numbers written
-  // in Arabic and Persian digits: typed or pasted into the zone box it is the
-  // locale's separator, not a character dropped ("۳٫۵" was read as 35).
-  void nativeDecimalSeparatorInTheZone_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<double>("zone");
-    for (const char* how : {"type", "paste"}) {
-      QTest::addRow("fa_IR, %s", how) << "fa_IR.UTF-8" << how << QStringLiteral("\u06F3\u066B\u06F5") << "3.5"
-                                      << 3.5;
-      QTest::addRow("ar_EG, %s, negative", how)
-          << "ar_EG.UTF-8" << how << QStringLiteral("-\u0664\u066B\u0665") << "-4.5" << -4.5;
-      QTest::addRow("fa_IR, %s, two separators", how)
-          << "fa_IR.UTF-8" << how << QStringLiteral("\u06F1\u066B\u066B\u06F5") << "1.5" << 1.5;
-    }
-  }
-  void nativeDecimalSeparatorInTheZone() {
-    QFETCH(QString, locale);
-    QFETCH(QString, how);
-    QFETCH(QString, text);
-    QFETCH(QString, shown);
-    QFETCH(double, zone);
-    const QByteArray name = locale.toLatin1();
-    RecordedBoxes boxes;
-    Window w(platform::LocaleSettingsFromNames(name.constData(), name.constData()));
-    QLineEdit* edit = w.Edit("Edit_timezone");
-    if (how == "paste") {
-      w.Paste("Edit_timezone", text);
-    } else {
-      edit->selectAll();
-      QTest::keyClick(edit, Qt::Key_Backspace);
-      for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(c.unicode()), QString(c),
-                            Qt::NoModifier);
-      }
-    }
-    QCOMPARE(w.Text("Edit_timezone"), shown);
-    QCOMPARE(w.form->Moment().Moment().offset.Hours(), zone);
-    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(w.Edit(box), Qt::Key_Return);
     QCOMPARE(boxes.errors, QStringList());
   }
 };
