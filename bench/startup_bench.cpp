@@ -74,13 +74,15 @@ int MainWindowChild(int argc, char** argv, bool fontsAfter) {
   if (!fontsAfter) fonts.emplace();
 #ifdef KV_CHART_LINKED
   // The chart's code, and with it Qt Charts and Svg, linked into the program.
-  ui::SetChartMaker(&ui::MakeChartWindow);
+  const ui::ChartSource chart{&ui::MakeChartWindow, {}};
+#else
+  const ui::ChartSource chart;  // the plug-in, as the program loads it
 #endif
   QApplication app(argc, argv);
   if (!fonts) fonts.emplace();
   FirstPaint firstPaint;
   app.installEventFilter(&firstPaint);
-  return ui::RunProgram(app, *fonts);
+  return ui::RunProgram(app, *fonts, chart);
 }
 
 struct Paint {

@@ -144,7 +144,7 @@ T* Control(const TForm1& form, const char* name) {
 struct Window {
   platform::LocaleSettings locale = platform::LocaleSettingsFromSystem();
   StartClock clock;
-  TForm1 form{locale, clock};
+  TForm1 form{locale, clock, ui::ChartSource{{}, QStringLiteral(KV_CHART_MODULE)}};
   ui::EotTableModel* table = form.findChild<ui::EotTableModel*>(QStringLiteral("TableModel"));
   // A failed run's report, the real box, recorded and closed as it opens.
   test_support::RecordedBoxes boxes;
@@ -341,7 +341,6 @@ int main(int argc, char** argv) {
   if (length > 0) g_self.assign(path, static_cast<std::size_t>(length));
 
   QApplication app(argc, argv);
-  ui::SetChartModule(QStringLiteral(KV_CHART_MODULE));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Window window;

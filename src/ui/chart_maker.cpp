@@ -10,17 +10,6 @@
 namespace ui {
 namespace {
 
-struct ChartModule {
-  ChartMaker set;                     // SetChartMaker
-  const ChartPlugin* loaded = nullptr;  // the plug-in's, once it has loaded
-  QString path;                       // SetChartModule
-};
-
-ChartModule& Module() {
-  static ChartModule module;
-  return module;
-}
-
 // The plug-in's file name as the build writes it (CMake's MODULE suffix, no
 // "lib" prefix). Given a bare name, the loader would try "lib" + name first
 // and report that name when nothing is found; so the full path is given, and
@@ -86,26 +75,14 @@ ChartMaker MakerOf(const ChartPlugin* plugin) {
 
 }  // namespace
 
-void SetChartMaker(ChartMaker maker) { Module().set = std::move(maker); }
-
-void SetChartModule(const QString& path) {
-  Module().path = path;
-  Module().loaded = nullptr;
-}
-
-platform::Result<ChartMaker> ChartMakerToUse() {
-  ChartModule& module = Module();
-  if (module.set) return module.set;
-  if (module.loaded != nullptr) return MakerOf(module.loaded);
-  const QStringList candidates = Candidates(module.path);
+platform::Result<ChartMaker> ChartMakerFrom(const ChartSource& source) {
+  if (source.linked) return source.linked;
+  const QStringList candidates = Candidates(source.module);
   std::optional<platform::Error> failure;  // of the first file that is there but would not serve
   for (const QString& candidate : candidates) {
     if (!QFileInfo(candidate).isFile()) continue;
     platform::Result<const ChartPlugin*> plugin = Load(candidate);
-    if (plugin) {
-      module.loaded = *plugin;
-      return MakerOf(module.loaded);
-    }
+    if (plugin) return MakerOf(*plugin);
     if (!failure) failure = plugin.error();
   }
   if (failure) return *failure;

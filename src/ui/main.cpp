@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <utility>
 #include <initializer_list>
 #include <vector>
 
@@ -29,7 +30,7 @@ using namespace ui::look;
 // Construction
 
 TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& clock,
-               QWidget* parent)
+               ui::ChartSource chart, QWidget* parent)
     : QWidget(parent), locale_(locale), clock_(clock), moment_(new ui::MomentModel(clock, this)) {
   setObjectName(QStringLiteral("Form1"));
   setFont(WindowFont());
@@ -43,7 +44,8 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
   entry_ = new ui::EntryBox(*moment_, locale_, clock_, this);
   results_ = new ui::ResultsPanel(*moment_, *entry_, locale_, clock_, this);
   sun_ = new ui::SunPanel(*moment_, *entry_, locale_, clock_, this);
-  table_ = new ui::TablePanel(*TableModel, *moment_, *entry_, *sun_, locale_, clock_, this);
+  table_ = new ui::TablePanel(*TableModel, *moment_, *entry_, *sun_, locale_, clock_,
+                              std::move(chart), this);
   connect(table_, &ui::TablePanel::tableRowsAdded, this, &TForm1::tableRowsAdded);
   connect(table_, &ui::TablePanel::tableRunEnded, this, &TForm1::tableRunEnded);
   Button_about = MakeButton(this, "Button_about", tr("About"));

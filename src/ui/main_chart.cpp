@@ -58,7 +58,7 @@ void ui::TablePanel::Button_chartClick() {
     };
     // The chart's libraries are loaded now, at its first opening, not at the
     // program's start.
-    const platform::Result<ui::ChartMaker> maker = ui::ChartMakerToUse();
+    const platform::Result<ui::ChartMaker> maker = ui::ChartMakerFrom(chartSource_);
     if (!maker) {  // reported; the window goes on without the chart
       const QString why = platform::WindowText(maker.error(), locale_.decimalSeparator);
       platform::ReportError(this, tr("The chart cannot be shown: %1").arg(why));

@@ -124,7 +124,7 @@ struct TablePanel::TableRun {
 TablePanel::TablePanel(ui::EotTableModel& table, const ui::MomentModel& moment,
                        ui::EntryBox& entry, const ui::SunPanel& sun,
                        const platform::LocaleSettings& locale, const platform::Clock& clock,
-                       QWidget* parent)
+                       ChartSource chart, QWidget* parent)
     : QWidget(parent),
       TableModel(&table),
       moment_(&moment),
@@ -132,6 +132,7 @@ TablePanel::TablePanel(ui::EotTableModel& table, const ui::MomentModel& moment,
       sun_(sun),
       locale_(locale),
       clock_(clock),
+      chartSource_(std::move(chart)),
       tableWorker_(std::make_shared<ui::TableWorker>()) {
   setObjectName(QStringLiteral("Panel_table"));
   BuildControls();

@@ -9,7 +9,7 @@
 
 namespace ui {
 
-int RunProgram(QApplication& app, platform::FontSetUp& fonts) {
+int RunProgram(QApplication& app, platform::FontSetUp& fonts, ChartSource chart) {
   // The window speaks the user's language where it has a translation for it;
   // loaded before any text is made. Arabic lays the window out right to left.
   InstallTranslations(app, QLocale::system());
@@ -27,7 +27,7 @@ int RunProgram(QApplication& app, platform::FontSetUp& fonts) {
   // The window's first text needs the fonts; Qt would otherwise set them up
   // a second time beside the thread still doing it.
   fonts.Wait();
-  TForm1 form(locale, clock);
+  TForm1 form(locale, clock, std::move(chart));
   // Decoding and scaling the icon takes milliseconds that the first sight of
   // the window need not wait for.
   QObject::connect(&form, &TForm1::firstPainted, [] {

@@ -85,7 +85,7 @@ class ChartTest : public QObject {
  private slots:
   // The chart's code linked in, as the chart's module would give it
   // (tst_chart_module loads the module itself).
-  void initTestCase() { ui::SetChartMaker(&ui::MakeChartWindow); }
+  void initTestCase() { window_test::SuiteChart().linked = &ui::MakeChartWindow; }
 
   // Boxes recorded, not shown; a question is answered Yes.
   void init() {

@@ -134,10 +134,10 @@ class ChartModuleTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(content);
     }
-    ui::SetChartModule(module.isEmpty() ? QString() : dir.filePath(module));
     const QString app = QCoreApplication::applicationDirPath();
     RecordedBoxes boxes;
-    Window w;
+    Window w(test_support::Dot24(),
+             ui::ChartSource{{}, module.isEmpty() ? QString() : dir.filePath(module)});
     QVERIFY(w.ShowActive());
     controls::Button_chart(*w.form)->click();
     QCOMPARE(boxes.errors.size(), 1);
@@ -176,9 +176,8 @@ class ChartModuleTest : public QObject {
   // follows it as it is made again.
   void moduleLoadedAtFirstOpening() {
     RecordedBoxes boxes;
-    Window w;
+    Window w(test_support::Dot24(), ui::ChartSource{{}, QStringLiteral(KV_CHART_MODULE)});
     QVERIFY(w.ShowActive());
-    ui::SetChartModule(QStringLiteral(KV_CHART_MODULE));
     Generate(w, QStringLiteral("30"));
     QVERIFY(!ChartsLoaded());
     controls::Button_chart(*w.form)->click();
@@ -204,9 +203,8 @@ class ChartModuleTest : public QObject {
   // through the same dialog code writes the picture.
   void moduleSharesTheProgramsDialogs() {
     RecordedBoxes boxes;
-    Window w;
+    Window w(test_support::Dot24(), ui::ChartSource{{}, QStringLiteral(KV_CHART_MODULE)});
     QVERIFY(w.ShowActive());
-    ui::SetChartModule(QStringLiteral(KV_CHART_MODULE));
     Generate(w, QStringLiteral("30"));
     controls::Button_chart(*w.form)->click();
     auto* chart = w.form->findChild<QWidget*>(QStringLiteral("ChartWindow"));

@@ -232,7 +232,7 @@ class LayoutTest : public QObject {
  private slots:
   // The chart's code linked in, as the chart's module would give it
   // (tst_chart_module loads the module itself).
-  void initTestCase() { ui::SetChartMaker(&ui::MakeChartWindow); }
+  void initTestCase() { window_test::SuiteChart().linked = &ui::MakeChartWindow; }
 
   // The window at its least size: every text whole, nothing overlapping,
   // under the right direction for the language.

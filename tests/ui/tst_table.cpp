@@ -647,7 +647,7 @@ class TableTest : public QObject {
     ui::EntryBox entry(moment, locale_, clock_);
     ui::SunPanel sun(moment, entry, locale_, clock_);
     ui::EotTableModel model(locale_, 11);
-    ui::TablePanel table(model, moment, entry, sun, locale_, clock_);
+    ui::TablePanel table(model, moment, entry, sun, locale_, clock_, ui::ChartSource{});
     const auto find = [&table](const char* name) {
       return table.findChild<QPushButton*>(QString::fromLatin1(name));
     };

@@ -34,12 +34,20 @@ inline void ForgetSettings() {
       .clear();
 }
 
+// Where a suite's windows take their chart from, unless it gives one: the
+// chart's plug-in, or the chart's code when the suite links it.
+inline ui::ChartSource& SuiteChart() {
+  static ui::ChartSource chart;
+  return chart;
+}
+
 // A window under test, with its clock, its locale and recorded boxes.
 struct Window {
-  explicit Window(platform::LocaleSettings settings = test_support::Dot24())
+  explicit Window(platform::LocaleSettings settings = test_support::Dot24(),
+                  ui::ChartSource chart = SuiteChart())
       : locale(std::move(settings)) {
     ForgetSettings();
-    form = std::make_unique<TForm1>(locale, clock);
+    form = std::make_unique<TForm1>(locale, clock, std::move(chart));
   }
   ~Window() {
     form.reset();

@@ -21,19 +21,21 @@ using ChartMaker = std::function<QWidget*(const EotTableModel& series,
                                           const platform::LocaleSettings& locale,
                                           const MomentSource& moment, QWidget* parent)>;
 
-// A maker linked into the program (tests); an empty one to load the plug-in again.
-void SetChartMaker(ChartMaker maker);
+// Where a window takes its chart from, given to it when it is made. By
+// default the chart's plug-in from the program's folder (the build tree),
+// else from <libdir>/kestrovalunde/plugins relative to it (installed); the
+// plug-in in the file `module` instead, when that is set; or, when `linked`
+// is set, a maker of the chart's code linked into the program.
+struct ChartSource {
+  ChartMaker linked;
+  QString module;
+};
 
-// The plug-in's file, instead of the places ChartMakerToUse looks in; an
-// empty path restores those.
-void SetChartModule(const QString& path);
-
-// The maker set, else the plug-in's: loaded at the first call and kept, from
-// the program's folder (the build tree), then from <libdir>/kestrovalunde/plugins
-// relative to it (installed). The error is one sentence in the window's
-// language: the plug-in's file name and the folders it was not found in, or
-// the file that would not load and the loader's reason (Qt's text, whole);
-// the next call tries again.
-platform::Result<ChartMaker> ChartMakerToUse();
+// The maker `source` names. A plug-in is loaded at the first call for its
+// file and stays loaded (the chart's windows run its code). The error is one
+// sentence in the window's language: the plug-in's file name and the folders
+// it was not found in, or the file that would not load and the loader's
+// reason (Qt's text, whole); the next call tries again.
+platform::Result<ChartMaker> ChartMakerFrom(const ChartSource& source);
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 
 #include "platform/clock.hpp"
 #include "platform/locale_settings.hpp"
+#include "ui/chart_maker.hpp"
 #include "ui/moment_model.hpp"
 
 class QGridLayout;
@@ -28,8 +29,9 @@ class TForm1 : public QWidget {
 
  public:
   // `locale` and `clock` must outlive the window.
+  // `chart` says where the chart comes from (the plug-in by default).
   TForm1(const platform::LocaleSettings& locale, const platform::Clock& clock,
-         QWidget* parent = nullptr);
+         ui::ChartSource chart = {}, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The controls are found by their names in the form (objectName); the

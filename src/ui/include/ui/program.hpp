@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "platform/font_set_up.hpp"
+#include "ui/chart_maker.hpp"
 
 namespace ui {
 
@@ -12,7 +13,8 @@ namespace ui {
 // translation of the system's language, names the application, reads the
 // system's locale and clock, waits for the fonts, makes the main window,
 // shows it and runs the event loop; returns its exit code. The icon (from the resource :/icons/kestrovalunde.png, which the
-// program links) is set after the first paint.
-int RunProgram(QApplication& app, platform::FontSetUp& fonts);
+// program links) is set after the first paint. The window's chart comes from
+// `chart` (the plug-in by default).
+int RunProgram(QApplication& app, platform::FontSetUp& fonts, ChartSource chart = {});
 
 }  // namespace ui

@@ -12,6 +12,7 @@
 #include "platform/clock.hpp"
 #include "platform/locale_settings.hpp"
 #include "platform/save_dialog.hpp"
+#include "ui/chart_maker.hpp"
 #include "ui/moment_model.hpp"
 
 class QAction;
@@ -39,10 +40,10 @@ class TablePanel : public QWidget {
   // Fills `table` with the days from `moment`'s, in the zone `entry` has in
   // force (its boxes checked first) and with the longitude `sun` has in use;
   // `clock` gives the system's zone rules, `locale` the rows' texts. All must
-  // outlive the panel.
+  // outlive the panel. Its chart comes from `chart`.
   TablePanel(EotTableModel& table, const MomentModel& moment, EntryBox& entry,
              const SunPanel& sun, const platform::LocaleSettings& locale,
-             const platform::Clock& clock, QWidget* parent = nullptr);
+             const platform::Clock& clock, ChartSource chart, QWidget* parent = nullptr);
   ~TablePanel() override;
 
   // True while a table run is in progress: its rows are being computed off
@@ -104,6 +105,7 @@ class TablePanel : public QWidget {
   const SunPanel& sun_;
   const platform::LocaleSettings& locale_;
   const platform::Clock& clock_;
+  ChartSource chartSource_;  // where the chart comes from at its first opening
 
   QPushButton* Button1;
   QLabel* Label6;
