@@ -48,6 +48,10 @@ TForm1::TForm1(const platform::LocaleSettings& locale, const platform::Clock& cl
                               std::move(chart), this);
   connect(table_, &ui::TablePanel::tableRowsAdded, this, &TForm1::tableRowsAdded);
   connect(table_, &ui::TablePanel::tableRunEnded, this, &TForm1::tableRunEnded);
+  connect(this, &TForm1::firstPainted, this, [this] {
+    results_->MakeTextSelectable();
+    sun_->MakeTextSelectable();
+  });
   Button_about = MakeButton(this, "Button_about", tr("About"));
   ShortcutFor(Button_about, "Alt+A", tr("About Kestrovalunde"));
   connect(Button_about, &QPushButton::clicked, this,

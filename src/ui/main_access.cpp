@@ -181,10 +181,12 @@ void ui::ResultsPanel::SetUpAccess() {
   Label2->setBuddy(Edit_MJD);
   Label3->setBuddy(Edit_KESTROVALUNDE);
 
-  // The UT text can be selected and copied, with the mouse or the keyboard.
-  Label_UT->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Label_UT->setFocusPolicy(Qt::StrongFocus);  // Tab reaches it; Ctrl+A, Ctrl+C copy it
   Name(Label_UT, tr("Universal Time"), Label_UT->toolTip());
+}
+
+void ui::ResultsPanel::MakeTextSelectable() {
+  Label_UT->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void ui::TablePanel::SetUpAccess() {

@@ -262,8 +262,12 @@ bool ui::EntryBox::FitZoneBox(int mostWidth) {
   const int before = Edit_timezone->minimumWidth();
   const int wanted = std::max(zoneLeast_, EditWidthFor(Edit_timezone, Edit_timezone->text()));
   Edit_timezone->setFixedWidth(wanted);
-  const int over = minimumSizeHint().width() - mostWidth;
-  if (over > 0) Edit_timezone->setFixedWidth(std::max(zoneLeast_, wanted - over));
+  // Without a bound there is nothing to measure the group box against: its
+  // layout is asked only once the window's is in place.
+  if (mostWidth < QWIDGETSIZE_MAX) {
+    const int over = minimumSizeHint().width() - mostWidth;
+    if (over > 0) Edit_timezone->setFixedWidth(std::max(zoneLeast_, wanted - over));
+  }
   return Edit_timezone->minimumWidth() != before;
 }
 

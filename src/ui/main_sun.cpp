@@ -96,6 +96,12 @@ SunPanel::~SunPanel() {
 
 std::vector<QWidget*> SunPanel::TabOrder() const { return {Edit_longitude}; }
 
+void SunPanel::MakeTextSelectable() {
+  for (QLabel* label : {Label_solar_noon, Label_sundial}) {
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  }
+}
+
 void SunPanel::BuildControls() {
   Label_longitude = MakeLabel(this, "Label_longitude", tr("Longitude:"));
   Edit_longitude = MakeEdit(this, "Edit_longitude", tr("Longitude"));
@@ -106,9 +112,6 @@ void SunPanel::BuildControls() {
       tr("Degrees east of Greenwich, negative to the west: 13.4, -71.06, 13:24, 71:03:36W; "
          "empty for none"));
   Label_longitude->setBuddy(Edit_longitude);
-  for (QLabel* label : {Label_solar_noon, Label_sundial}) {
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  }
   // The longitude of the last run, shown in this locale's form; a text that
   // no longer reads as one is shown and reported at the first Enter, never used.
   if (const std::optional<QString> stored = RememberedLongitude()) {

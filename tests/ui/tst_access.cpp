@@ -236,8 +236,12 @@ class AccessTest : public QObject {
     QCOMPARE(ut->text(), QStringLiteral("UT = 08:00:00  2024.04.15"));
     // Tab reaches it, and the keyboard selects and copies its text.
     QVERIFY(ut->focusPolicy() & Qt::TabFocus);
-    QVERIFY(ut->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    // Selectable from the window's first paint on.
+    QTRY_VERIFY(ut->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     QVERIFY(ut->textInteractionFlags() & Qt::TextSelectableByMouse);
+    for (const char* sun : {"Label_solar_noon", "Label_sundial"}) {
+      QVERIFY(w.form->findChild<QLabel*>(sun)->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
     ut->setFocus();
     QTest::keyClick(ut, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(ut->selectedText(), ut->text());

@@ -38,13 +38,18 @@ class ResultsPanel : public QWidget {
   int RowHeight() const;
   // The three result boxes in reading order.
   std::vector<QWidget*> TabOrder() const;
+  // Lets the UT text be selected and copied, with the mouse or the keyboard:
+  // after the window's first paint, as the first selectable text sets up
+  // Qt's text machinery (about 3 % of the start's work) that the first
+  // sight of the window does not need.
+  void MakeTextSelectable();
 
  private:
   void BuildControls();
   // The captions right-aligned against their boxes, one row each; each box
   // as wide as its widest text.
   void Arrange();
-  // The names read out, the buddies, the selectable UT text.
+  // The names read out, the buddies, the UT label's focus.
   void SetUpAccess();
   // Shows the moment's results in the boxes and the UT label after each
   // change of the moment; its writes enter nothing.

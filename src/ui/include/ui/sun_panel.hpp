@@ -36,6 +36,9 @@ class SunPanel : public QWidget {
   const std::optional<double>& Longitude() const { return longitude_; }
   // The longitude box, the one control of the panel that takes the focus.
   std::vector<QWidget*> TabOrder() const;
+  // Lets the solar noon's and the sundial time's texts be selected with the
+  // mouse: after the window's first paint, as the UT text (ResultsPanel).
+  void MakeTextSelectable();
 
  private:
   void BuildControls();
